@@ -1,0 +1,88 @@
+#include "platform/Resources.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorvel {
+namespace {
+
+bool staysInside(const QString& name)
+{
+    return !name.isEmpty() && QDir::isRelativePath(name) && !name.contains(u'\\') && !name.split(u'/').contains("..");
+}
+
+} // namespace
+
+void Resources::setSearchPaths(const QStringList& directories)
+{
+    if (directories == m_searchPaths)
+        return;
+    m_searchPaths = directories;
+    purge();
+}
+
+std::optional<QString> Resources::find(const QString& name) const
+{
+    return firstOf({name});
+}
+
+std::optional<QString> Resources::findByStem(const QString& name, const QStringList& suffixes) const
+{
+    QStringList names;
+    for (const QString& suffix : suffixes)
+        names.append(stemOf(name) + u'.' + suffix);
+    return firstOf(names);
+}
+
+QHash<QString, Json> Resources::table(const QString& folder) const
+{
+    QHash<QString, Json> entries;
+    for (const QString& root : roots()) {
+        for (const QFileInfo& info : QDir(root + u'/' + folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
+            QFile file(info.filePath());
+            const auto content = file.open(QIODevice::ReadOnly) ? Json::parse(file.readAll()) : std::nullopt;
+            if (!content) {
+                qCritical() << "Not a JSON table:" << info.filePath();
+                continue;
+            }
+            for (const auto& [key, entry] : content->members()) {
+                if (!entries.contains(key))
+                    entries.insert(key, entry);
+            }
+        }
+    }
+    return entries;
+}
+
+void Resources::purge()
+{
+    m_found.clear();
+    purged.notify();
+}
+
+QString Resources::stemOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > name.lastIndexOf(u'/') ? name.left(dot) : name;
+}
+
+QStringList Resources::roots() const
+{
+    return m_searchPaths + QStringList{packagedRoot};
+}
+
+std::optional<QString> Resources::firstOf(const QStringList& names) const
+{
+    if (const auto known = m_found.constFind(names); known != m_found.constEnd())
+        return *known;
+    for (const QString& root : roots()) {
+        for (const QString& name : names) {
+            if (const QString path = QDir(root).filePath(name); staysInside(name) && QFileInfo(path).isFile())
+                return m_found[names] = path;
+        }
+    }
+    return m_found[names] = std::nullopt;
+}
+
+} // namespace quorvel
