@@ -1,0 +1,146 @@
+#include "core/Formats.h"
+
+#include "core/LanguageMgr.h"
+
+#include <charconv>
+#include <ctime>
+#include <span>
+
+namespace quorvel {
+namespace {
+
+struct Unit {
+    double divisor;
+    const char* letters;
+    int shortFormFrom; // The number of characters from which `formatBigNumber` uses it.
+};
+
+constexpr Unit thousandsUnits[] = {{1e12, "T", 13}, {1e9, "B", 10}, {1e6, "M", 7}, {1e3, "K", 5}};
+constexpr Unit indianUnits[] = {{1e7, "Cr", 8}, {1e5, "L", 5}};
+constexpr int buddhistEraOffset = 543;
+
+// Rounds a tie to the even digit, which QString::number does not.
+QString fixed(double value, int decimals)
+{
+    std::array<char, 320> digits;
+    const char* end = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals).ptr;
+    return QString::fromLatin1(digits.data(), end - digits.data());
+}
+
+} // namespace
+
+ShownAmount::ShownAmount(double number) : value(std::isfinite(number) ? number : 0) {}
+
+ShownAmount::ShownAmount(const QString& text) : ShownAmount(text.toDouble()) {}
+
+QString Formats::getStringGold(ShownAmount amount, int decimals) const
+{
+    return withUnit(amount.value, decimals >= 1 && decimals <= 3 ? decimals : 0, Letters::Capital);
+}
+
+QString Formats::getStringGoldToBairen(ShownAmount amount, int decimals) const
+{
+    const Letters letters = m_config.language == Language::English ? Letters::Capital : Letters::Small;
+    return withUnit(amount.value, decimals == 1 ? 1 : 0, letters);
+}
+
+QString Formats::getStringToBairen(ShownAmount amount) const
+{
+    return withUnit(amount.value, 2, Letters::Small);
+}
+
+QString Formats::getStringIntToBairen(ShownAmount amount) const
+{
+    return withUnit(amount.value, 0, Letters::Small);
+}
+
+QString Formats::number_format(Chips amount, const QString& separator) const
+{
+    QString text = QString::number(amount);
+    if (amount < 1000)
+        return text;
+    const int group = inIndia() ? 2 : 3;
+    for (qsizetype at = text.size() - 3; at > 0; at -= group)
+        text.insert(at, separator);
+    return text;
+}
+
+QString Formats::number_format(const QString& amount, const QString& separator) const
+{
+    const Chips number = amount.toLongLong();
+    return number < 1000 ? amount : number_format(number, separator);
+}
+
+QString Formats::formatBigNumber(Chips amount) const
+{
+    const QString plain = QString::number(amount);
+    for (const Unit& unit : inIndia() ? std::span<const Unit>(indianUnits) : thousandsUnits) {
+        if (plain.size() < unit.shortFormFrom)
+            continue;
+        QString text = fixed(double(amount) / unit.divisor, 3).chopped(1);
+        // Crores keep their zeros.
+        if (qstrlen(unit.letters) == 1) {
+            while (text.endsWith(u'0'))
+                text.chop(1);
+            if (text.endsWith(u'.'))
+                text.chop(1);
+        }
+        return text + unit.letters;
+    }
+    return plain;
+}
+
+QString Formats::getTimeByTimestamp(QString format, qint64 epochSeconds) const
+{
+    const std::time_t time = epochSeconds;
+    std::tm local{};
+    if (!localtime_r(&time, &local))
+        return {};
+    if (m_config.language == Language::Thailand)
+        format.replace("%Y", QString::number(qint64(local.tm_year) + 1900 + buddhistEraOffset));
+    std::array<char, 256> text;
+    const size_t length = std::strftime(text.data(), text.size(), format.toUtf8().constData(), &local);
+    return QString::fromUtf8(text.data(), qsizetype(length));
+}
+
+QString Formats::getCardTypeString(int type) const
+{
+    static constexpr std::array keys{"high_cards",
+                                     "card_type_Joker_pair",
+                                     "one_pair",
+                                     "card_type_Joker_straight",
+                                     "straight",
+                                     "card_type_Joker_flush",
+                                     "flush",
+                                     "straight_flush",
+                                     "straight_flush",
+                                     "card_type_Joker_trail",
+                                     "three_of_a_kind_Ex"};
+    constexpr int threeAces = 11;
+    if (type >= 0 && type < threeAces)
+        return m_texts(keys[type]);
+    return type == threeAces ? "AAA" : "error";
+}
+
+bool Formats::inIndia() const
+{
+    return m_config.language == Language::English && getDistrictByCode(m_config.MY_DISTRICT_CODE) == "India";
+}
+
+QString Formats::withUnit(double amount, int decimals, Letters letters) const
+{
+    QString suffix;
+    // Trillions are for the shortest form only.
+    for (const Unit& unit : inIndia() ? std::span<const Unit>(indianUnits) : std::span(thousandsUnits).subspan(1)) {
+        if (amount >= unit.divisor) {
+            amount /= unit.divisor;
+            suffix = unit.letters;
+            break;
+        }
+    }
+    const double whole = std::trunc(amount) + 0.0; // The sum turns -0 into 0.
+    const QString number = decimals == 0 || whole == amount ? fixed(whole, 0) : fixed(amount, decimals);
+    return number + (letters == Letters::Capital ? suffix : suffix.toLower());
+}
+
+} // namespace quorvel
