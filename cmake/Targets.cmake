@@ -91,3 +91,19 @@ function(quorvel_embed target name prefix base)
                        DEPENDS ${stem}.qrc ${ARGN} COMMENT "Embedding ${name}" VERBATIM)
     target_sources(${target} PRIVATE ${stem}.cpp)
 endfunction()
+
+# quorvel_schemas(<folder>)
+#
+# Compiles the folder's .proto files into its library. "wire/mail.proto" is included as "wire/mail.pb.h".
+function(quorvel_schemas folder)
+    set(generated ${PROJECT_BINARY_DIR}/schemas)
+    file(GLOB schemas CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.proto)
+    list(TRANSFORM schemas REPLACE "(.*)\\.proto" "${generated}/\\1.pb.cc" OUTPUT_VARIABLE sources)
+    list(TRANSFORM sources REPLACE "cc$" "h" OUTPUT_VARIABLE headers)
+    file(MAKE_DIRECTORY ${generated})
+    add_custom_command(OUTPUT ${sources} ${headers} COMMAND protobuf::protoc --cpp_out=${generated} ${schemas}
+                       DEPENDS ${schemas} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       COMMENT "Compiling the schemas of ${folder}" VERBATIM)
+    target_sources(quorvel_${folder} PRIVATE ${sources})
+    target_include_directories(quorvel_${folder} PUBLIC ${generated})
+endfunction()
