@@ -1,0 +1,25 @@
+// The kinds of table chat, and the faces that a player can pull.
+#pragma once
+
+#include "base/Types.h"
+
+#include <QString>
+
+namespace quorvel {
+
+enum class ChatType { Text = 0, Face = 1, Phrase = 2, Voice = 3, Prop = 4, RedPacket = 5, VipFace = 6 };
+
+enum class FaceSet { Standard = 1, Vip = 2 };
+
+constexpr int faceCount(FaceSet set)
+{
+    return set == FaceSet::Standard ? 18 : 12;
+}
+
+// The still picture of a face, as the chat panel offers it.
+QString facePicture(FaceSet set, int number);
+QString faceAnimation(FaceSet set);
+// An unknown standard number gives the last face; an unknown VIP number gives no movement.
+QString faceMovement(FaceSet set, int number);
+
+} // namespace quorvel
