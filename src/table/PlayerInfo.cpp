@@ -1,5 +1,7 @@
 #include "table/PlayerInfo.h"
 
+#include "base/Utf8.h"
+
 namespace quorvel {
 
 void PlayerInfo::UpdateInfo(const PlayerInfo& source)
@@ -30,19 +32,9 @@ void PlayerInfo::UpdateVipinfo(int isValid, int vipLevel, Chips amount)
     money = amount;
 }
 
-QString firstCharacters(const QString& text, qsizetype count)
-{
-    const std::u32string characters = text.toStdU32String();
-    return QString::fromStdU32String(characters.substr(0, count));
-}
-
 QString shownName(const QString& nickName, Uid uid)
 {
-    constexpr qsizetype longest = 6;
-    if (nickName.isEmpty())
-        return QString::number(uid);
-    const QString start = firstCharacters(nickName, longest);
-    return start.size() < nickName.size() ? start + "..." : nickName;
+    return nickName.isEmpty() ? QString::number(uid) : limitNickLength(nickName, 6);
 }
 
 std::optional<QString> vipTitlePicture(int valid, int level)
