@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/Types.h"
-#include "wire/PrivateConfig.pb.h"
+#include "wire/PrivateConfigEnums.pb.h"
 #include "zjh/HandValue.h"
 
 #include <deque>

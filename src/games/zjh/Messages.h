@@ -3,6 +3,8 @@
 
 #include "games/zjh/TableState.h"
 
+#include <map>
+
 namespace quorvel::zjh {
 
 struct ShownHand {
@@ -98,13 +100,28 @@ struct Winner {
 
 struct Settlement {
     std::vector<Winner> winners;
-    std::vector<std::pair<Seat, ShownHand>> hands;
+    std::map<Seat, ShownHand> hands;
     bool isFullRound = false;
 };
 
 struct QueuePlace {
     Uid uid = 0;
     int wait = 0;
+};
+
+// Who sits down after a hand, and who still waits.
+struct SeatsGiven {
+    std::vector<PlayerInfo> sitUserList;
+    std::vector<QueuePlace> waitList;
+};
+
+struct MoneyAndVip {
+    Uid uid = 0;
+    Chips money = 0;
+    int level = 0;
+    int valid = 0;
+    int freemagic = 0;
+    int svipLevel = 0;
 };
 
 struct Exchange {
