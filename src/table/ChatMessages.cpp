@@ -5,10 +5,10 @@ namespace quorvel {
 namespace {
 
 constexpr std::array<const char*, faceCount(FaceSet::Standard)> standardMovements{
-    "biaoqian_ku",       "biaoqing_weiqu",     "biaoqing_shuai",     "biaoqing_youqian", "biaoqing_guzhagn",
-    "biaoqing_naohuo",   "biaoqing_laidawoa",  "biaoqing_wuyu",      "biaoqian_maohan",  "biaoqian_daxiao",
-    "biaoqing_shaoxiang", "biaoqian_ai",       "biaoqing_yiwen",     "biaoqian_wabikong", "biaoqian_maimeng",
-    "biaoqian_jianxiao", "biaoqian_zhuakuang", "biaoqian_touxiang"};
+    "biaoqian_ku",        "biaoqing_weiqu",     "biaoqing_shuai",   "biaoqing_youqian",  "biaoqing_guzhagn",
+    "biaoqing_naohuo",    "biaoqing_laidawoa",  "biaoqing_wuyu",    "biaoqian_maohan",   "biaoqian_daxiao",
+    "biaoqing_shaoxiang", "biaoqian_ai",        "biaoqing_yiwen",   "biaoqian_wabikong", "biaoqian_maimeng",
+    "biaoqian_jianxiao",  "biaoqian_zhuakuang", "biaoqian_touxiang"};
 
 constexpr std::array<const char*, faceCount(FaceSet::Vip)> vipMovements{
     "biaoqian_bq_dese",        "biaoqian_zhengjing",     "biaoqian_biaoqing_bye",     "biaoqian_bq_shengqi",

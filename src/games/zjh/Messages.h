@@ -1,4 +1,5 @@
-// The server's three-card messages as checked values: a seat exists, a hand is three real cards, a multiple is positive.
+// The server's three-card messages as checked values: a seat exists, a hand is three real cards, a multiple is
+// positive.
 #pragma once
 
 #include "games/zjh/TableState.h"
