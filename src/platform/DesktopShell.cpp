@@ -1,0 +1,134 @@
+#include "platform/DesktopShell.h"
+
+#include "platform/Files.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QJsonObject>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace quorvel {
+namespace {
+
+// Loading the system's network monitor takes a moment, which the first frames should not wait for.
+constexpr Millis reachabilityDelay = 3s;
+constexpr int headSide = 512;
+constexpr int pictureSide = 1600;
+
+bool openAddress(const QUrl& url)
+{
+    return (url.scheme() == "https" || url.scheme() == "http") && QDesktopServices::openUrl(url);
+}
+
+QImage fitted(const QImage& image, int side)
+{
+    const bool fits = std::max(image.width(), image.height()) <= side;
+    return fits ? image : image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage middleSquare(const QImage& image)
+{
+    const int side = std::min(image.width(), image.height());
+    return image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+}
+
+} // namespace
+
+DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployment)
+    : SimulatedShell(clock, settings), m_deployment(std::move(deployment))
+{
+    offerActions({"CopyToClipboard", "copyToClipboard"},
+                 [](const NativeCall& call) { QGuiApplication::clipboard()->setText(textArgument(call, 0, "msg")); });
+    offerActions({"goToAppStore"}, [this](const NativeCall&) { openAddress(m_deployment.downloadPage()); });
+    offer("openBrowser", [](const NativeCall& call) {
+        const bool opened = openAddress(textArgument(call, 0, "url"));
+        return NativeResult{opened, Json(opened ? 1 : 0)};
+    });
+    // The file chooser stands in for the camera too.
+    offerActions({"openCamera", "openPhotoClip", "openPhotoAndClip"},
+                 [this](const NativeCall& call) { pickPicture(call, Crop::Square); });
+    offerActions({"openPhotoDir"}, [this](const NativeCall& call) { pickPicture(call, Crop::None); });
+    clock.after(this, reachabilityDelay, [this] { watchReachability(); });
+}
+
+std::optional<NetType> DesktopShell::netType() const
+{
+    const bool linked = std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& link) {
+        return link.flags().testFlag(QNetworkInterface::IsRunning) &&
+               !link.flags().testFlag(QNetworkInterface::IsLoopBack);
+    });
+    return linked ? NetType::WiFi : NetType::NotReachable;
+}
+
+int DesktopShell::batteryPercent() const
+{
+    for (const QFileInfo& battery : QDir("/sys/class/power_supply").entryInfoList({"BAT*"})) {
+        if (const auto capacity = files::read(battery.filePath() + "/capacity"))
+            return std::clamp(capacity->trimmed().toInt(), 0, 100);
+    }
+    return SimulatedShell::batteryPercent();
+}
+
+bool DesktopShell::saveToAlbum(const QString& path)
+{
+    const QString album = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Quorvel/";
+    const QString name = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmsszzz-") + QFileInfo(path).fileName();
+    return files::mkdir(album) && QFile::copy(path, album + name);
+}
+
+void DesktopShell::watchReachability()
+{
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return;
+    QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, &m_connections,
+                     [this](QNetworkInformation::Reachability reachability) {
+                         netChanged.notify(reachability == QNetworkInformation::Reachability::Disconnected ? "0" : "1");
+                     });
+}
+
+void DesktopShell::pickPicture(const NativeCall& call, Crop crop)
+{
+    if (std::exchange(m_picking, true))
+        return;
+    auto* picker = new QProcess(&m_connections);
+    const auto finish = [this, picker, call, crop] {
+        picker->disconnect(&m_connections);
+        picker->deleteLater();
+        m_picking = false;
+        if (picker->error() == QProcess::FailedToStart)
+            qWarning() << "Cannot start" << picker->program();
+        else if (const QByteArray path = picker->readAllStandardOutput(); !path.isEmpty())
+            handOverPicture(call, QString::fromUtf8(path), crop);
+    };
+    QObject::connect(picker, &QProcess::finished, &m_connections, finish);
+    QObject::connect(picker, &QProcess::errorOccurred, &m_connections, finish);
+    picker->start(QCoreApplication::applicationDirPath() + "/quorvel-picker", QStringList());
+}
+
+// The game gets a copy of modest size, which also leaves behind where and when the photo was taken.
+void DesktopShell::handOverPicture(const NativeCall& call, const QString& source, Crop crop)
+{
+    QImageReader reader(source);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    const QString folder = m_deployment.writablePath("cache/picked/");
+    if (m_picked == 0)
+        files::rmdir(folder);
+    const QString path = folder + QString::number(++m_picked) + ".jpg";
+    const QImage copy = crop == Crop::Square ? fitted(middleSquare(image), headSide) : fitted(image, pictureSide);
+    if (copy.isNull() || !files::append(path, {}) || !copy.save(path, "JPG", 90))
+        qInfo() << "The picked file is not a usable picture";
+    else if (call.callback)
+        call.callback(Json(QJsonObject{{"path", path}}));
+    else
+        updataIcon.notify(path);
+}
+
+} // namespace quorvel

@@ -1,0 +1,51 @@
+// Everything that the client asks of the machine it runs on. It outlives the restart after an update.
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/Credentials.h"
+#include "platform/Deployment.h"
+#include "platform/Http.h"
+#include "platform/NativeShell.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+#include "platform/Tcp.h"
+#include "platform/Zip.h"
+
+namespace quorvel {
+
+// The parts of a device that reach outside its writable directory.
+struct Peripherals {
+    std::unique_ptr<Keychain> keychain; // May be null.
+    std::unique_ptr<Audio> audio;
+    std::function<std::unique_ptr<NativeShell>(Settings&)> makeShell;
+};
+
+struct Device {
+    // With the desktop's keychain, audio output and shell, none of which is started before it is used.
+    Device(Clock& clock, const Deployment& deployment);
+    Device(Clock& clock, const Deployment& deployment, Peripherals peripherals);
+
+    // True while a request, a connect or an unpacking waits for something other than the clock.
+    bool busy() const { return http.inFlight() > 0 || tcp.dialling > 0 || zip.inFlight() > 0; }
+
+    Clock& clock;
+    const Deployment deployment;
+    Resources resources;
+    Settings settings;
+    const QByteArray stateKey; // The deployment's, or else this install's own.
+    Credentials credentials;
+    Http http;
+    TcpTraffic tcp; // A socket is made as TcpSocket(device.clock, device.tcp).
+    Unzipper zip;
+
+private:
+    std::unique_ptr<Audio> m_audio;
+    std::unique_ptr<NativeShell> m_shell;
+    Lifetime m_lifetime;
+
+public:
+    Audio& audio;
+    NativeShell& shell;
+};
+
+} // namespace quorvel

@@ -1,0 +1,111 @@
+#include "platform/Files.h"
+
+#include "base/Json.h"
+#include "base/Xxtea.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QJsonObject>
+#include <QMessageAuthenticationCode>
+#include <QSaveFile>
+
+namespace quorvel::files {
+namespace {
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+bool failed(const char* action, const QString& path)
+{
+    qInfo() << "Cannot" << action << path;
+    return false;
+}
+
+bool openPrivately(QFileDevice& file, QIODevice::OpenMode mode)
+{
+    return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(mode) && file.setPermissions(ownerOnly);
+}
+
+QString signatureOf(const QByteArray& cipher, const QByteArray& key)
+{
+    return QMessageAuthenticationCode::hash(cipher, "seal:" + key, QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+bool isFileExist(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool isDirExist(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+bool mkdir(const QString& path)
+{
+    if (isDirExist(path))
+        return true;
+    QStringList parts;
+    for (const QString& part : path.split(u'/')) {
+        const QString trimmed = part.trimmed();
+        if (trimmed == "..") {
+            if (parts.isEmpty())
+                return false;
+            parts.removeLast();
+        } else if (!trimmed.isEmpty() && trimmed != ".") {
+            parts.append(part);
+        }
+    }
+    return QDir().mkpath((path.startsWith(u'/') ? "/" : "./") + parts.join(u'/')) || failed("create", path);
+}
+
+bool rmdir(const QString& path)
+{
+    // Without the slash at its end, a link is seen as the link that it is.
+    const QFileInfo root(QDir::cleanPath(path));
+    if (!root.isDir())
+        return true;
+    const bool removed = root.isSymLink() ? QFile::remove(root.filePath()) : QDir(root.filePath()).removeRecursively();
+    return removed || failed("remove", path);
+}
+
+std::optional<QByteArray> read(const QString& path)
+{
+    QFile file(path);
+    return isFileExist(path) && file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+bool write(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    return (openPrivately(file, QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) ||
+           failed("write", path);
+}
+
+bool append(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return openPrivately(file, QIODevice::Append) && file.write(content) == content.size();
+}
+
+std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key)
+{
+    const Json record = Json::parse(read(path).value_or(QByteArray())).value_or(Json());
+    const QByteArray cipher = QByteArray::fromBase64(record["data"].text().toLatin1());
+    return record["signature"].text() == signatureOf(cipher, key) ? xxteaDecrypt(cipher, key) : std::nullopt;
+}
+
+bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key)
+{
+    const QByteArray cipher = xxteaEncrypt(content, key);
+    const QJsonObject record{{"data", QString(cipher.toBase64())}, {"signature", signatureOf(cipher, key)}};
+    return write(path, Json(record).encode());
+}
+
+QString nameFor(const QString& text)
+{
+    return text.toUtf8().toPercentEncoding({}, ".");
+}
+
+} // namespace quorvel::files

@@ -1,0 +1,39 @@
+#include "platform/Settings.h"
+
+#include "platform/Files.h"
+
+#include <QRandomGenerator>
+
+#include <array>
+
+namespace quorvel {
+
+QByteArray Settings::value(const QString& key) const
+{
+    if (!m_known.contains(key))
+        m_known.insert(key, files::read(pathOf(key)).value_or(QByteArray()));
+    return m_known.value(key);
+}
+
+void Settings::setValue(const QString& key, const QByteArray& value)
+{
+    m_known.insert(key, value);
+    files::write(pathOf(key), value);
+}
+
+QByteArray Settings::randomOnce(const QString& key)
+{
+    std::array<quint32, 4> random{};
+    if (QByteArray::fromHex(value(key)).size() != sizeof random || value(key).size() != 2 * sizeof random) {
+        QRandomGenerator::system()->generate(random.begin(), random.end());
+        setValue(key, QByteArray(reinterpret_cast<const char*>(random.data()), sizeof random).toHex());
+    }
+    return value(key);
+}
+
+QString Settings::pathOf(const QString& key) const
+{
+    return m_directory + u'/' + files::nameFor(key);
+}
+
+} // namespace quorvel

@@ -1,0 +1,28 @@
+// The key-value store that lasts across runs.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace quorvel {
+
+// Each key is a file of its own, written at once and atomically, so damage to one value loses no other.
+class Settings {
+public:
+    explicit Settings(QString directory) : m_directory(std::move(directory)) {}
+
+    // Empty for a key that was never written.
+    QByteArray value(const QString& key) const;
+    // The value holds for this run even when it cannot be stored.
+    void setValue(const QString& key, const QByteArray& value);
+    // 32 random hexadecimal digits, made when first asked for and the same from then on.
+    QByteArray randomOnce(const QString& key);
+
+private:
+    QString pathOf(const QString& key) const;
+
+    QString m_directory;
+    mutable QHash<QString, QByteArray> m_known;
+};
+
+} // namespace quorvel

@@ -1,0 +1,36 @@
+// Unpacks zip archives that came from outside: whole or not at all.
+#pragma once
+
+#include "base/Lifetime.h"
+
+#include <QObject>
+
+#include <functional>
+#include <future>
+#include <list>
+
+namespace quorvel {
+
+struct ZipLimits {
+    qint64 entries = 20'000;
+    qint64 bytes = 1 << 30; // Unpacked, all entries together.
+};
+
+// Refuses an archive with an absolute path, "..", a backslash, a link, a bad checksum, or more than the limits allow.
+// The files pass through a staging directory beside the destination, so a failure leaves the installed ones untouched.
+bool unpackZip(const QString& directory, const QString& archive, ZipLimits limits = {});
+
+// The same off the game's thread, one archive at a time.
+class Unzipper {
+public:
+    // Calls back once, on the game's thread, with whether it worked.
+    void uncompressZip(Owner owner, const QString& directory, const QString& archive, std::function<void(bool)> done);
+
+    int inFlight() const { return static_cast<int>(m_jobs.size()); }
+
+private:
+    QObject m_gameThread;
+    std::list<std::shared_future<void>> m_jobs; // Destroyed first, which waits for them.
+};
+
+} // namespace quorvel
