@@ -169,9 +169,9 @@ TEST(HundredsPacing, EachSettlementStepStartsAtThePollAfterTheLastOneEnded)
     });
     queue.push(decoded<GameEndCommonSettlePB>("bigger: 1 bigWin: 1"));
     clock.advance(10s);
-    EXPECT_THAT(started, ElementsAre(Pair("GameEnd", 500ms), Pair("SeeCard", 1500ms), Pair("Chips", 2500ms),
-                                     Pair("WinAndLose", 3500ms), Pair("ColorPlot", 4500ms),
-                                     Pair("BigWinPlayer", 5500ms)));
+    EXPECT_THAT(started,
+                ElementsAre(Pair("GameEnd", 500ms), Pair("SeeCard", 1500ms), Pair("Chips", 2500ms),
+                            Pair("WinAndLose", 3500ms), Pair("ColorPlot", 4500ms), Pair("BigWinPlayer", 5500ms)));
     EXPECT_FALSE(queue.polling());
 
     started.clear();

@@ -47,8 +47,13 @@ std::vector<Hand> handsOf(const Repeated<pb::GameEndCardsPB>& entries)
 
 Winner winnerOf(const pb::BroadUserWinPB& winner, Chips winColor)
 {
-    return {winner.uid(), fromWire(winner.nickname()), fromWire(winner.fid()), winner.seatid(), winner.win(),
-            winner.money(), winColor};
+    return {winner.uid(),
+            fromWire(winner.nickname()),
+            fromWire(winner.fid()),
+            winner.seatid(),
+            winner.win(),
+            winner.money(),
+            winColor};
 }
 
 std::vector<RankRow> rowsOf(const Repeated<pb::RankListPB>& entries)

@@ -81,7 +81,7 @@ Millis takeWait(qint64 chipsTaken)
 Millis payWait(qint64 chipsPaid)
 {
     constexpr qint64 mostWithinTwoSeconds = 16;
-    return chipsPaid > mostWithinTwoSeconds ? 2500ms : 1500ms + chipsPaid * payStagger;
+    return chipsPaid > mostWithinTwoSeconds ? 2500ms : 1500ms + int(chipsPaid) * payStagger;
 }
 
 Millis payDelay(int n)
