@@ -74,12 +74,14 @@ struct Config {
     bool LOG_TO_FILE = true;
     bool APP_DEBUG = false;
     bool APP_AUTOLOGIN = true;
+    bool encodedRequests = false; // Web API requests and replies are enciphered under the deployment's request key.
 
     QString CLIENT_VERSION = "1.5.5";
     int LAN_PACK_VERSION = 0;
     Json GameVersonData; // The hot-update list of the last start-up reply.
 
     QString WEB; // The web API base, a setting of the deployment.
+    QString WEB_DOWNLOAD_APP;
     QString HEAD_URL_PREF;
     QString GAMELOGO_PREF;
 
@@ -98,7 +100,6 @@ struct Config {
     Edition APP_NAME = APP::APP_DZPK;
 
     QString WEBSERVER() const { return WEB + "/api.php"; }
-    QString WEB_DOWNLOAD_APP() const { return WEB + "/home/down.php?down=1"; }
 
     // Runs the branch of the current language. English falls back to Thailand; no other language has a fallback.
     //     config.autoSwitch({.Thailand = [&] { ... }, .Indonesia = [&] { ... }});
