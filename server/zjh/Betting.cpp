@@ -1,4 +1,4 @@
-#include "zjh/Betting.h"
+#include "server/zjh/Betting.h"
 
 namespace quorvel::server::zjh {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/Types.h"
+#include "server/zjh/HandValue.h"
 #include "wire/PrivateConfigEnums.pb.h"
-#include "zjh/HandValue.h"
 
 #include <deque>
 #include <map>

@@ -1,4 +1,4 @@
-#include "zjh/Bot.h"
+#include "server/zjh/Bot.h"
 
 namespace quorvel::server::zjh {
 

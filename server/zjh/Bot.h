@@ -1,7 +1,7 @@
 // How a bot plays its turn: by its own cards once it has seen them, with a little bluffing.
 #pragma once
 
-#include "zjh/Betting.h"
+#include "server/zjh/Betting.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "zjh/HandValue.h"
+#include "server/zjh/HandValue.h"
 
 #include <algorithm>
 

@@ -1,0 +1,213 @@
+#include "server/Hall.h"
+
+#include "server/Table.h"
+#include "wire/Commands.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace quorvel::server {
+namespace {
+
+constexpr quint16 gameServer = 102;
+constexpr size_t recordLength = 2000;
+
+} // namespace
+
+Hall::Hall() : m_listener(std::make_unique<QTcpServer>())
+{
+    QObject::connect(m_listener.get(), &QTcpServer::newConnection, [this] { accept(); });
+    setListening(true);
+    onOpenCommand(CMD::HEART_MSG,
+                  [](Connection& connection, const Packet&) { connection.send(Packet(CMD::SERVER_HEART_MSG)); });
+}
+
+Hall::~Hall()
+{
+    for (const auto& connection : std::exchange(m_connections, {})) {
+        detach(*connection);
+        close(*connection);
+    }
+}
+
+void Hall::onCommand(Command cmd, CommandHandler handler)
+{
+    onOpenCommand(cmd, [handler = std::move(handler)](Connection& connection, const Packet& packet) {
+        if (connection.player())
+            handler(*connection.player(), packet);
+    });
+}
+
+void Hall::broadcast(const Packet& packet)
+{
+    for (const auto& connection : m_connections) {
+        if (connection->player())
+            connection->send(packet);
+    }
+}
+
+void Hall::announce(const QString& text)
+{
+    broadcast(hallBroadcast(HallEvent::Marquee, {{"ext", QJsonObject{{"msg", text}}}}));
+}
+
+void Hall::attach(Connection& connection, Player& player)
+{
+    connection.m_player = &player;
+    player.connection = &connection;
+}
+
+void Hall::detach(Connection& connection)
+{
+    if (Player* player = std::exchange(connection.m_player, nullptr))
+        player->connection = nullptr;
+}
+
+void Hall::close(Connection& connection)
+{
+    if (!std::exchange(connection.m_open, false))
+        return;
+    Player* player = connection.player();
+    detach(connection);
+    connection.m_line.close();
+    std::erase_if(m_connections, [&](const auto& held) { return held.get() == &connection; });
+    if (player)
+        dropped.notify(*player);
+}
+
+std::shared_ptr<Connection> Hall::connect(Connection::Line line)
+{
+    return m_connections.emplace_back(std::make_shared<Connection>(std::move(line)));
+}
+
+void Hall::accept()
+{
+    while (QTcpSocket* socket = m_listener->nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        const auto write = [socket](const QByteArray& bytes) {
+            socket->write(bytes);
+            socket->flush();
+        };
+        const auto hangUp = [socket] {
+            socket->disconnectFromHost();
+            socket->deleteLater();
+        };
+        const auto connection = connect({write, hangUp});
+        connection->m_overTcp = true;
+        connection->m_silent = m_silent;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                         [this, socket, connection] { receive(*connection, socket->readAll()); });
+        // Queued, since a write can find the socket closed while a table is in the middle of a broadcast.
+        QObject::connect(
+            socket, &QTcpSocket::disconnected, socket, [this, connection] { close(*connection); },
+            Qt::QueuedConnection);
+    }
+}
+
+void Hall::receive(Connection& connection, const QByteArray& bytes)
+{
+    if (!connection.isOpen())
+        return;
+    connection.m_traffic.received += bytes.size();
+    const auto result = connection.m_parser.read(bytes);
+    for (const Packet& packet : result.packets) {
+        if (connection.isOpen())
+            dispatch(connection, packet);
+    }
+    if (!result.ok())
+        close(connection);
+}
+
+void Hall::dispatch(Connection& connection, const Packet& packet)
+{
+    if (connection.m_overTcp) {
+        m_received.push_back(packet);
+        if (m_received.size() > recordLength)
+            m_received.pop_front();
+    }
+    if (connection.m_silent)
+        return;
+
+    Player* player = connection.player();
+    if (const auto script = m_scripted.find(packet.cmd()); script != m_scripted.end() && !script->second.empty()) {
+        for (const Packet& reply : script->second.front())
+            connection.send(reply);
+        script->second.pop_front();
+    } else if (const auto handler = m_commands.find(packet.cmd()); handler != m_commands.end()) {
+        handler->second(connection, packet);
+    } else if (packet.cmd().main == gameServer) {
+        if (player && player->table)
+            player->table->handle(*player, packet);
+    } else if (player) {
+        dispatchAction(*player, packet);
+    } else {
+        connection.send(Request::failureReply(packet.cmd(), "Not signed in"));
+    }
+}
+
+void Hall::dispatchAction(Player& player, const Packet& packet)
+{
+    const Request request{player, packet.cmd(), queryOf(packet), isEnveloped(packet)};
+    if (const auto handler = m_actions.find(request.query.action()); handler != m_actions.end())
+        handler->second(request);
+    else
+        request.fail("Unknown action");
+}
+
+void Hall::dropConnections()
+{
+    for (const auto& connection : overTcp())
+        close(*connection);
+}
+
+void Hall::setSilent(bool silent)
+{
+    m_silent = silent;
+    for (const auto& connection : overTcp())
+        connection->m_silent = silent;
+}
+
+void Hall::setListening(bool listening)
+{
+    if (!listening)
+        m_listener->close();
+    else if (m_listener->isListening() || m_listener->listen(QHostAddress::LocalHost, m_port))
+        m_port = m_listener->serverPort();
+    else
+        qCritical() << "The hall cannot listen:" << m_listener->errorString();
+}
+
+void Hall::sendRaw(const QByteArray& bytes)
+{
+    for (const auto& connection : overTcp())
+        connection->sendRaw(bytes);
+}
+
+void Hall::send(const Packet& packet)
+{
+    for (const auto& connection : overTcp())
+        connection->send(packet);
+}
+
+std::vector<Packet> Hall::received(Command cmd) const
+{
+    std::vector<Packet> packets;
+    std::ranges::copy_if(m_received, std::back_inserter(packets),
+                         [cmd](const Packet& packet) { return packet.cmd() == cmd; });
+    return packets;
+}
+
+bool Hall::isSettledWith(const std::optional<Traffic>& client) const
+{
+    const auto connections = overTcp();
+    return client ? connections.size() == 1 && connections.front()->m_traffic.mirrors(*client) : connections.empty();
+}
+
+std::vector<std::shared_ptr<Connection>> Hall::overTcp() const
+{
+    auto connections = m_connections;
+    std::erase_if(connections, [](const auto& connection) { return !connection->m_overTcp; });
+    return connections;
+}
+
+} // namespace quorvel::server

@@ -1,0 +1,36 @@
+#include "server/Profile.h"
+
+#include "server/Server.h"
+
+namespace quorvel::server {
+namespace {
+
+constexpr int friendLimit = 100;
+
+QJsonObject textConfiguration()
+{
+    const QJsonObject bigHand{{"horn", "{nick} won {money} chips with {cardtype_val}!"}};
+    return {{"currency", "THB"}, {"winhorn", QJsonObject{{"1", bigHand}, {"2", bigHand}, {"3", bigHand}}}};
+}
+
+} // namespace
+
+Profile::Profile(Server& server)
+{
+    Hall& hall = server.hall;
+    hall.onAction("user.getMoney", [](const Request& request) {
+        request.reply(QJsonObject{{"gold", request.player.money()}, {"score", request.player.score}});
+    });
+    hall.onAction("user.vipInfo", [](const Request& request) {
+        request.reply(QJsonObject{{"level", request.player.vipLevel}, {"valid", int(request.player.isVip())}});
+    });
+    hall.onAction("svip.getUserLevel", [](const Request& request) {
+        const int level = request.player.svipLevel;
+        const QJsonObject state{
+            {"status", int(level > 0)}, {"svip", level}, {"friendlimit", friendLimit}, {"istransfer", 0}};
+        request.reply(QJsonObject{{"svipinfo", state}});
+    });
+    hall.onAction("login.cfg", [](const Request& request) { request.reply(textConfiguration()); });
+}
+
+} // namespace quorvel::server

@@ -1,0 +1,71 @@
+#include "server/WebApi.h"
+
+#include "base/Json.h"
+
+#include <QHttpServer>
+
+namespace quorvel::server {
+namespace {
+
+constexpr size_t recordLength = 200;
+constexpr int notFound = 404;
+
+QHttpServerResponse response(const QByteArray& type, int status, const QByteArray& body)
+{
+    return {type, body, QHttpServerResponse::StatusCode(status)};
+}
+
+} // namespace
+
+WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
+{
+    m_http->route("/api.php", QHttpServerRequest::Method::Post, [this](const QHttpServerRequest& request) {
+        const Answer answer = post(Query::parse(request.body()));
+        return response("application/json", answer.status, answer.body);
+    });
+    m_http->route("/cdn/", QHttpServerRequest::Method::Get, [this](const QUrl& path) {
+        const Answer answer = get(path.path());
+        return response(path.path().endsWith(".png") ? "image/png" : "application/octet-stream", answer.status,
+                        answer.body);
+    });
+    m_base = "http://127.0.0.1:" + QString::number(m_http->listen(QHostAddress::LocalHost));
+}
+
+WebApi::~WebApi() = default;
+
+QString WebApi::publish(const QString& name, const QByteArray& bytes)
+{
+    m_files[name] = bytes;
+    return cdn() + name;
+}
+
+WebApi::Answer WebApi::post(const Query& form)
+{
+    m_received.push_back(form);
+    if (m_received.size() > recordLength)
+        m_received.pop_front();
+
+    if (!m_scripted.empty()) {
+        const Answer answer = m_scripted.front();
+        m_scripted.pop_front();
+        return answer;
+    }
+    const auto handler = m_actions.find(form.action());
+    const QJsonObject reply =
+        handler == m_actions.end() ? QJsonObject{{"code", 400}, {"msg", "Unknown action"}} : handler->second(form);
+    return {.body = Json(reply).encode()};
+}
+
+WebApi::Answer WebApi::get(const QString& path) const
+{
+    if (const auto file = m_files.find(path); file != m_files.end())
+        return {.body = file->second};
+    const qsizetype nameStart = path.indexOf('/') + 1;
+    if (const auto folder = m_folders.find(path.first(nameStart)); folder != m_folders.end()) {
+        if (const auto bytes = folder->second(path.sliced(nameStart)))
+            return {.body = *bytes};
+    }
+    return {notFound};
+}
+
+} // namespace quorvel::server

@@ -1,0 +1,57 @@
+// quorvel-server: prints its web base on the first line of its output and serves until it is told to stop.
+#include "server/Server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/signalfd.h>
+
+namespace {
+
+// Readable once the program is asked to stop. Ending by way of the event loop hands back the chips on the tables and
+// saves the accounts. Must be made before any thread is.
+int stopRequests()
+{
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM})
+        sigaddset(&stopping, signal);
+    sigprocmask(SIG_BLOCK, &stopping, nullptr);
+    return signalfd(-1, &stopping, SFD_CLOEXEC);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace quorvel;
+
+    const int stop = stopRequests();
+    QCoreApplication application(argc, argv);
+    QSocketNotifier stopNotifier(stop, QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+
+    const QCommandLineOption accounts("accounts", "Keep the accounts in this file.", "file");
+    const QCommandLineOption seed("seed", "Deal from this seed, in place of a random one.", "number");
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription("The local server of Quorvel.");
+    arguments.addHelpOption();
+    arguments.addOptions({accounts, seed});
+    arguments.process(application);
+
+    server::Options options{arguments.value(accounts), QRandomGenerator::system()->generate64()};
+    if (bool isNumber = false; arguments.isSet(seed)) {
+        options.seed = arguments.value(seed).toULongLong(&isNumber);
+        if (!isNumber)
+            arguments.showHelp(EXIT_FAILURE);
+    }
+
+    SystemClock clock;
+    const server::Server server(clock, options);
+    QTextStream(stdout) << server.web.base() << Qt::endl;
+    return QCoreApplication::exec();
+}
