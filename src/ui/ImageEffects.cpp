@@ -1,0 +1,112 @@
+#include "ui/ImageEffects.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+// Gives every pixel the colour that `shade` makes of its old colour and its position.
+QImage mapPixels(const QImage& image, const auto& shade)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = shade(line[x], x, y);
+    }
+    return result;
+}
+
+// The weights are a product of one for each axis, so two passes of a few samples do the work of their square.
+QImage blurredAlong(QPoint axis, const QImage& image, double pixelsPerPoint, double radius, int samples)
+{
+    std::vector<std::pair<QPoint, int>> taps;
+    for (int step = 1 - samples; step < samples; ++step)
+        taps.emplace_back(axis * qRound(step * radius / samples * pixelsPerPoint), samples - std::abs(step));
+    const int total = samples * samples;
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    const int width = image.width();
+    const int height = image.height();
+
+    return mapPixels(image, [&](QRgb, int x, int y) {
+        int red = total / 2, green = total / 2, blue = total / 2;
+        for (const auto& [offset, weight] : taps) {
+            const QRgb sample =
+                pixels[std::clamp(y + offset.y(), 0, height - 1) * width + std::clamp(x + offset.x(), 0, width - 1)];
+            red += qRed(sample) * weight;
+            green += qGreen(sample) * weight;
+            blue += qBlue(sample) * weight;
+        }
+        return qRgb(red / total, green / total, blue / total);
+    });
+}
+
+double coverage(QPointF at, QSizeF size, const CornerRadii& radii, double gap)
+{
+    const auto fade = [gap](double inside) { return gap > 0 ? std::clamp(inside / gap, 0.0, 1.0) : inside > 0; };
+    const double left = at.x(), top = at.y(), right = size.width() - left, bottom = size.height() - top;
+    const std::array<double, 3> corners[] = {{radii.topLeft, left, top},
+                                             {radii.topRight, right, top},
+                                             {radii.bottomRight, right, bottom},
+                                             {radii.bottomLeft, left, bottom}};
+    for (const auto& [radius, across, along] : corners) {
+        if (across < radius && along < radius)
+            return fade(radius - std::hypot(radius - across, radius - along));
+    }
+    for (const double edge : {right, left, bottom, top}) {
+        if (edge < gap)
+            return fade(edge);
+    }
+    return 1;
+}
+
+} // namespace
+
+QImage blurred(const QImage& image, QSizeF size, double radius, int samples)
+{
+    const QImage opaque = mapPixels(image, [](QRgb pixel, int, int) { return pixel | 0xFF000000; });
+    if (radius <= 0 || samples <= 1 || size.isEmpty())
+        return opaque;
+    const QImage across = blurredAlong({1, 0}, opaque, image.width() / size.width(), radius, samples);
+    return blurredAlong({0, 1}, across, image.height() / size.height(), radius, samples);
+}
+
+QImage greyed(const QImage& image, double factor)
+{
+    return mapPixels(image, [factor](QRgb pixel, int, int) {
+        const int grey = std::clamp(qRound(factor * (qRed(pixel) + qGreen(pixel) + qBlue(pixel))), 0, 255);
+        return qRgba(grey, grey, grey, qAlpha(pixel));
+    });
+}
+
+QImage rounded(const QImage& image, QSizeF size, CornerRadii radii, double gap)
+{
+    const QSizeF pixel(size.width() / image.width(), size.height() / image.height());
+    return mapPixels(image, [&](QRgb colour, int x, int y) {
+        const double shown = coverage({(x + 0.5) * pixel.width(), (y + 0.5) * pixel.height()}, size, radii, gap);
+        return shown > 0 ? qRgba(qRed(colour), qGreen(colour), qBlue(colour), qRound(qAlpha(colour) * shown)) : 0;
+    });
+}
+
+QImage clipped(const QImage& image, const QImage& stencil)
+{
+    QImage result(stencil.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    if (image.isNull() || stencil.isNull())
+        return result;
+
+    // Only the middle of a wide picture shows: cutting it out first bounds the work, whatever its shape.
+    const int shownWidth = std::clamp(int(qint64(image.height()) * stencil.width() / stencil.height()), 1, image.width());
+    const QImage content = image.copy((image.width() - shownWidth) / 2, 0, shownWidth, image.height())
+                               .scaledToHeight(stencil.height(), Qt::SmoothTransformation);
+    QPainter painter(&result);
+    painter.drawImage(QRect({(result.width() - content.width()) / 2, 0}, content.size()), content);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(result.rect(), stencil);
+    painter.end();
+    return result;
+}
+
+} // namespace quorvel
