@@ -28,6 +28,10 @@ public:
     {}
 
     bool alive() const;
+    bool operator==(const Owner& other) const
+    {
+        return !m_span.owner_before(other.m_span) && !other.m_span.owner_before(m_span);
+    }
 
     // The same callback, but one that does nothing once this owner has ended.
     template <class Function>

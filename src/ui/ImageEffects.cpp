@@ -73,14 +73,6 @@ QImage blurred(const QImage& image, QSizeF size, double radius, int samples)
     return blurredAlong({0, 1}, across, image.height() / size.height(), radius, samples);
 }
 
-QImage greyed(const QImage& image, double factor)
-{
-    return mapPixels(image, [factor](QRgb pixel, int, int) {
-        const int grey = std::clamp(qRound(factor * (qRed(pixel) + qGreen(pixel) + qBlue(pixel))), 0, 255);
-        return qRgba(grey, grey, grey, qAlpha(pixel));
-    });
-}
-
 QImage rounded(const QImage& image, QSizeF size, CornerRadii radii, double gap)
 {
     const QSizeF pixel(size.width() / image.width(), size.height() / image.height());
@@ -98,7 +90,8 @@ QImage clipped(const QImage& image, const QImage& stencil)
         return result;
 
     // Only the middle of a wide picture shows: cutting it out first bounds the work, whatever its shape.
-    const int shownWidth = std::clamp(int(qint64(image.height()) * stencil.width() / stencil.height()), 1, image.width());
+    const int shownWidth =
+        std::clamp(int(qint64(image.height()) * stencil.width() / stencil.height()), 1, image.width());
     const QImage content = image.copy((image.width() - shownWidth) / 2, 0, shownWidth, image.height())
                                .scaledToHeight(stencil.height(), Qt::SmoothTransformation);
     QPainter painter(&result);

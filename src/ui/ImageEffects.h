@@ -8,9 +8,6 @@ namespace quorvel {
 // A tent-shaped blur of `samples` steps to each side, within `radius` points of a picture shown at `size`. Opaque.
 QImage blurred(const QImage& image, QSizeF size, double radius = 8, int samples = 4);
 
-// Every channel becomes `factor` times the sum of the three.
-QImage greyed(const QImage& image, double factor = 0.3);
-
 struct CornerRadii {
     double topLeft = 0;
     double topRight = 0;
