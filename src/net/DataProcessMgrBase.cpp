@@ -1,0 +1,112 @@
+#include "net/DataProcessMgrBase.h"
+
+#include "core/Logger.h"
+#include "core/UserInfo.h"
+
+namespace quorvel {
+
+DataProcessMgrBase::DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, Logger& log, ConnectionNotices& notices)
+    : m_socketBase(&socket), m_userInfo(userInfo), m_log(log), m_notices(notices)
+{
+    socket.sentWhileDown.listen(this, [this] { m_notices.showToast("can_not_connect_to_the_net"); });
+}
+
+Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler handler)
+{
+    return Registration(m_subProcesser[cmd] = std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
+}
+
+void DataProcessMgrBase::removeAllCMD2Func()
+{
+    std::erase_if(m_subProcesser, [](const auto& slot) { return !slot.second->active(); });
+}
+
+Registration DataProcessMgrBase::listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise)
+{
+    return listenDecoded<Json>(std::move(owner), cmd, &Packet::readJson, std::move(handler), std::move(otherwise));
+}
+
+Registration DataProcessMgrBase::listenFor(Owner owner, Command cmd, Callback handler)
+{
+    return setCMD2Func(std::move(owner), cmd, [handler = std::move(handler)](const Packet* packet) {
+        if (packet)
+            handler();
+    });
+}
+
+void DataProcessMgrBase::phpReq(Command cmd, const Query& query)
+{
+    if (m_userInfo.isConnect)
+        m_socketBase->sendPacket(Packet::enveloped(cmd, query));
+}
+
+Registration DataProcessMgrBase::ask(Owner owner, Command cmd, const Query& query, On<Json> handler,
+                                     Unanswered unanswered)
+{
+    auto registration = listenJson(std::move(owner), cmd, std::move(handler), std::move(unanswered.callback));
+    if (unanswered.timeOut)
+        m_socketBase->sendPacketAndDelayCall(Packet::enveloped(cmd, query), cmd, *unanswered.timeOut);
+    else
+        phpReq(cmd, query);
+    return registration;
+}
+
+void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
+{
+    const auto slot = m_subProcesser.find(cmd);
+    if (slot == m_subProcesser.end())
+        return;
+    // Held, since the handler may replace or remove itself.
+    if (const auto entry = slot->second; entry->active())
+        entry->handler(packet);
+}
+
+void DataProcessMgrBase::setSocketBase(SocketBase& connection)
+{
+    m_socketBase = &connection;
+    // An open drops the former connection without an event, and takes over from a reconnect that was running.
+    m_userInfo.isConnect = false;
+    m_userInfo.isReconnecting = false;
+}
+
+void DataProcessMgrBase::onConnected()
+{
+    m_userInfo.isLoginConnect = false;
+    if (m_notices.removeDialog())
+        m_notices.showToast("on_connected");
+}
+
+void DataProcessMgrBase::onClosed()
+{
+    m_userInfo.isConnect = false;
+    reConn();
+}
+
+void DataProcessMgrBase::onConnectFailure()
+{
+    m_log.d("DataProcessMgrBase:onConnectFailure");
+}
+
+void DataProcessMgrBase::networkBad()
+{
+    m_notices.showToast("the_net_is_unstable");
+}
+
+void DataProcessMgrBase::reConn()
+{
+    if (m_userInfo.isLoginConnect || m_userInfo.isReconnecting)
+        return;
+    m_notices.showDialog(ConnectionNotices::Dialog::Reconnecting);
+    m_userInfo.isReconnecting = true;
+    m_socketBase->retryConnet();
+}
+
+void DataProcessMgrBase::reConnectFail()
+{
+    if (m_userInfo.isConnect)
+        return;
+    m_userInfo.isReconnecting = false;
+    m_notices.showDialog(ConnectionNotices::Dialog::ReconnectFailed);
+}
+
+} // namespace quorvel

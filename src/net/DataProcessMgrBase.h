@@ -1,0 +1,107 @@
+// The command registry, which hands each packet and each reply time-out to one handler, and the reconnect flow.
+#pragma once
+
+#include "net/ConnectionNotices.h"
+#include "net/SocketBase.h"
+#include "wire/Commands.h"
+#include "wire/Query.h"
+
+namespace quorvel {
+
+class Logger;
+struct UserInfo;
+
+// What a request does when no usable reply comes.
+struct Unanswered {
+    // For a failure reply, a malformed one, or a time-out.
+    Callback callback;
+    // With a time-out, a request made while the connection is down is dropped in silence and nothing follows.
+    std::optional<Millis> timeOut;
+};
+
+class DataProcessMgrBase : public Lifetime {
+public:
+    // Gets no packet when the reply has timed out.
+    using Handler = std::function<void(const Packet*)>;
+    template <class Reply>
+    using On = std::function<void(const Reply&)>;
+
+    DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, Logger& log, ConnectionNotices& notices);
+    virtual ~DataProcessMgrBase() = default;
+
+    // Replaces the command's handler. It ends with its owner, and cancelling it never touches a later one.
+    Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
+    // Whoever registered it.
+    void removeCMD2Func(Command cmd) { m_subProcesser.erase(cmd); }
+    // Removes no handler whose owner is still there: the heartbeat and the open screens outlast a table's exit.
+    void removeAllCMD2Func();
+
+    // Handlers that get what the packet holds. Failure replies, malformed bodies and time-outs go to `otherwise`.
+    template <class Message>
+    Registration listen(Owner owner, Command cmd, On<Message> handler, Callback otherwise = {})
+    {
+        return listenDecoded<Message>(std::move(owner), cmd, &Packet::read<Message>, std::move(handler),
+                                      std::move(otherwise));
+    }
+    // Gets the whole {code, msg, data}.
+    Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
+    // For a command whose body is not read.
+    Registration listenFor(Owner owner, Command cmd, Callback handler);
+
+    // When the connection is down, the player sees a toast.
+    void send(Command cmd) { m_socketBase->sendPacket(Packet(cmd)); }
+    void send(Command cmd, const WireMessage& message) { m_socketBase->sendPacket(Packet(cmd, message)); }
+    void sendBare(Command cmd, const Query& query) { m_socketBase->sendPacket(Packet::bare(cmd, query)); }
+    // An enveloped request. When the connection is down, nothing is sent and nothing is shown.
+    void phpReq(Command cmd, const Query& query);
+
+    // A request and the handler of its reply in one: bare and answered by a message, or enveloped and by JSON.
+    template <class Reply>
+    Registration askBare(Owner owner, Command cmd, const Query& query, On<Reply> handler, Unanswered unanswered = {})
+    {
+        auto registration = listen<Reply>(std::move(owner), cmd, std::move(handler), std::move(unanswered.callback));
+        if (unanswered.timeOut)
+            m_socketBase->sendPacketAndDelayCall(Packet::bare(cmd, query), cmd, *unanswered.timeOut);
+        else
+            sendBare(cmd, query);
+        return registration;
+    }
+    Registration ask(Owner owner, Command cmd, const Query& query, On<Json> handler, Unanswered unanswered = {});
+
+    // The connection's hooks.
+    void setSocketBase(SocketBase& connection);
+    void handlePacket(const Packet& packet) { dispatch(packet.cmd(), &packet); }
+    void handlePacketCMD(Command cmd) { dispatch(cmd, nullptr); }
+    virtual void onConnected();
+    void onClosed();
+    void onConnectFailure();
+    void networkBad();
+    void reConn();
+    void reConnectFail();
+
+private:
+    struct Entry : Registration::Entry {
+        Handler handler;
+    };
+
+    template <class Reply>
+    Registration listenDecoded(Owner owner, Command cmd, auto decode, On<Reply> handler, Callback otherwise)
+    {
+        return setCMD2Func(std::move(owner), cmd, [=](const Packet* packet) {
+            if (const auto reply = packet && !packet->isFailure() ? (packet->*decode)() : std::nullopt)
+                handler(*reply);
+            else if (otherwise)
+                otherwise();
+        });
+    }
+
+    void dispatch(Command cmd, const Packet* packet);
+
+    SocketBase* m_socketBase;
+    UserInfo& m_userInfo;
+    Logger& m_log;
+    ConnectionNotices& m_notices;
+    std::map<Command, std::shared_ptr<Entry>> m_subProcesser;
+};
+
+} // namespace quorvel
