@@ -4,15 +4,15 @@ namespace quorvel::server::zjh {
 
 namespace pb = PrivateConfig_pb;
 
-Betting::Betting(Rules rules, const std::vector<int>& seats, int dealer, std::deque<Card> deck, PurseOf purseOf)
+Betting::Betting(Rules rules, const std::vector<int>& seats, int dealer, Deck deck, PurseOf purseOf)
     : m_rules(rules), m_purseOf(std::move(purseOf)), m_deck(std::move(deck))
 {
     for (const int seat : seats) {
-        m_contestants[seat].cards = {draw(), draw(), draw()};
+        m_contestants[seat].cards = {m_deck.draw(), m_deck.draw(), m_deck.draw()};
         pay(seat, m_rules.base);
     }
     if (m_rules.variant == Variant::Wild)
-        m_wildCard = draw();
+        m_wildCard = m_deck.draw();
     m_turn = m_firstSeat = nextInHand(dealer);
 }
 
@@ -37,7 +37,7 @@ Chips Betting::costAt(int seat, int multiple) const
     return m_rules.base * multiple * (m_contestants.at(seat).sight == Sight::Blind ? 1 : 2);
 }
 
-std::optional<Refusal> Betting::refusesBet(int seat, Chips amount, int multiple) const
+std::optional<ErrorCode> Betting::refusesBet(int seat, Chips amount, int multiple) const
 {
     if (!isInHand(seat))
         return pb::BET_USER_UNGAMING;
@@ -63,7 +63,7 @@ std::optional<Refusal> Betting::refusesBet(int seat, Chips amount, int multiple)
     return std::nullopt;
 }
 
-std::optional<Refusal> Betting::refusesFold(int seat) const
+std::optional<ErrorCode> Betting::refusesFold(int seat) const
 {
     if (m_turn == noSeat)
         return pb::FLOD_GAMESTATUS_ERROR;
@@ -72,7 +72,7 @@ std::optional<Refusal> Betting::refusesFold(int seat) const
     return std::nullopt;
 }
 
-std::optional<Refusal> Betting::refusesSee(int seat) const
+std::optional<ErrorCode> Betting::refusesSee(int seat) const
 {
     if (!isInHand(seat))
         return pb::SEE_USER_UNGAMING;
@@ -85,7 +85,7 @@ std::optional<Refusal> Betting::refusesSee(int seat) const
     return std::nullopt;
 }
 
-std::optional<Refusal> Betting::refusesCompare(int seat, int target) const
+std::optional<ErrorCode> Betting::refusesCompare(int seat, int target) const
 {
     if (!isInHand(seat))
         return pb::CMP_USER_UNGAMING;
@@ -102,7 +102,7 @@ std::optional<Refusal> Betting::refusesCompare(int seat, int target) const
     return std::nullopt;
 }
 
-std::optional<Refusal> Betting::refusesExchange(int seat, int position) const
+std::optional<ErrorCode> Betting::refusesExchange(int seat, int position) const
 {
     if (m_rules.variant != Variant::Exchange)
         return pb::CHANGE_NOT_CHANGE_MOD;
@@ -164,7 +164,7 @@ Card Betting::exchange(int seat, int position)
     Contestant& player = m_contestants.at(seat);
     player.sight = Sight::Exchanged;
     pay(seat, exchangeCost());
-    return m_exchanged.emplace_back(std::exchange(player.cards.at(position), draw()));
+    return m_exchanged.emplace_back(std::exchange(player.cards.at(position), m_deck.draw()));
 }
 
 std::map<int, Chips> Betting::payouts() const
@@ -192,13 +192,6 @@ int Betting::nextInHand(int seat) const
         seat = (seat + 1) % seatCount;
     while (!isInHand(seat));
     return seat;
-}
-
-Card Betting::draw()
-{
-    const Card card = m_deck.front();
-    m_deck.pop_front();
-    return card;
 }
 
 Chips Betting::pay(int seat, Chips stake)

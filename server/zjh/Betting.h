@@ -2,11 +2,10 @@
 // It knows no time, no message and no account; the table takes the chips that each move says it costs.
 #pragma once
 
-#include "base/Types.h"
+#include "server/Deck.h"
 #include "server/zjh/HandValue.h"
 #include "wire/PrivateConfigEnums.pb.h"
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -41,7 +40,7 @@ struct Contestant {
     Loss loss = Loss::None;
 };
 
-using Refusal = PrivateConfig_pb::JINHUAERRCODE;
+using ErrorCode = PrivateConfig_pb::JINHUAERRCODE;
 
 // What a bet or a compare came to.
 struct Play {
@@ -54,14 +53,13 @@ class Betting {
 public:
     using PurseOf = std::function<Chips(int seat)>;
 
-    // Three cards off the front of the deck for each seat in ascending order, then the wild card. The antes are in.
-    Betting(Rules rules, const std::vector<int>& seats, int dealer, std::deque<Card> deck, PurseOf purseOf);
+    // Three cards off the deck for each seat in ascending order, then the wild card. The antes are in.
+    Betting(Rules rules, const std::vector<int>& seats, int dealer, Deck deck, PurseOf purseOf);
 
     const Rules& rules() const { return m_rules; }
     const Contestant* contestant(int seat) const;
     HandValue valueAt(int seat) const { return valueOf(m_contestants.at(seat).cards, m_wildCard); }
     std::vector<int> seatsInHand() const;
-    int dealtCount() const { return static_cast<int>(m_contestants.size()); }
     // `noSeat` once the hand is decided.
     int turn() const { return m_turn; }
     int round() const { return m_round; }
@@ -77,15 +75,17 @@ public:
     Chips costAt(int seat, int multiple) const;
     Chips exchangeCost() const { return m_rules.base * m_rules.changecost; }
 
-    std::optional<Refusal> refusesBet(int seat, Chips amount, int multiple) const;
-    std::optional<Refusal> refusesFold(int seat) const;
-    std::optional<Refusal> refusesSee(int seat) const;
-    std::optional<Refusal> refusesCompare(int seat, int target) const;
-    std::optional<Refusal> refusesExchange(int seat, int position) const;
+    std::optional<ErrorCode> refusesBet(int seat, Chips amount, int multiple) const;
+    std::optional<ErrorCode> refusesFold(int seat) const;
+    std::optional<ErrorCode> refusesSee(int seat) const;
+    std::optional<ErrorCode> refusesCompare(int seat, int target) const;
+    std::optional<ErrorCode> refusesExchange(int seat, int position) const;
 
     // Each of these takes a move that was not refused.
     Play bet(int seat, int multiple);
     void fold(int seat);
+    // Forgets a player who is out and gives up his seat; what he staked stays in the pot.
+    void withdraw(int seat) { m_contestants.erase(seat); }
     void see(int seat);
     Play compare(int seat, int target);
     // Gives the card that was put away.
@@ -97,14 +97,13 @@ public:
 private:
     bool isInHand(int seat) const;
     int nextInHand(int seat) const;
-    Card draw();
     Chips pay(int seat, Chips stake);
     Play compareWithAll(int seat, Chips stake);
     void passTurn();
 
     Rules m_rules;
     PurseOf m_purseOf;
-    std::deque<Card> m_deck;
+    Deck m_deck;
     std::map<int, Contestant> m_contestants;
     std::vector<Card> m_exchanged;
     Card m_wildCard;

@@ -3,8 +3,6 @@
 
 #include "server/zjh/Betting.h"
 
-#include <random>
-
 namespace quorvel::server::zjh {
 
 struct Move {
@@ -18,6 +16,6 @@ struct Move {
 };
 
 // Always a legal move for the seat on turn. After seeing or exchanging the turn stays, and the bot is asked again.
-Move chooseMove(const Betting& hand, Chips purse, std::mt19937& random);
+Move chooseMove(const Betting& hand, Chips purse, Random& random);
 
 } // namespace quorvel::server::zjh
