@@ -4,6 +4,7 @@
 #include "server/Profile.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
+#include "server/zjh/Dealer.h"
 
 namespace quorvel::server {
 
@@ -12,6 +13,7 @@ void Server::installModules()
     install<StartUp>();
     install<SignIn>();
     install<Profile>();
+    install<zjh::Game>();
 }
 
 } // namespace quorvel::server

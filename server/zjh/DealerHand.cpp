@@ -55,7 +55,6 @@ void Dealer::startSoon()
 
 void Dealer::start()
 {
-    m_next = {};
     std::vector<int> dealt;
     for (int seat = 0; seat < seatCount; ++seat) {
         if (m_seats[seat] && canAnte(*m_seats[seat]))
@@ -319,10 +318,7 @@ void Dealer::settle()
     ++m_handsSettled;
     m_wildCardDue.cancel();
     m_next.cancel();
-    m_next = clock().after(this, settlementTime, [this] {
-        m_next = {};
-        reseat();
-    });
+    m_next = clock().after(this, settlementTime, [this] { reseat(); });
 }
 
 void Dealer::offerSharing(Player& winner, int seat, Chips won)
