@@ -1,0 +1,230 @@
+#include "core/CoreServices.h"
+#include "net/DataProcessMgrBase.h"
+#include "server/Server.h"
+#include "support/TestDevice.h"
+#include "support/Testing.h"
+#include "wire/signcfg.pb.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Command ranks = CMD::CLIENT_TOP_DATING;
+constexpr Command mail = CMD::CLIENT_EMAIL_NEW;
+
+class Connection : public testing::Test, public ConnectionNotices, public Lifetime {
+protected:
+    struct Processor : DataProcessMgrBase {
+        using DataProcessMgrBase::DataProcessMgrBase;
+        Callback connected;
+
+        void onConnected() override
+        {
+            DataProcessMgrBase::onConnected();
+            connected();
+        }
+    };
+
+    Connection()
+    {
+        processor.connected = [this] {
+            core.userInfo.isConnect = true;
+            core.userInfo.isReconnecting = false;
+        };
+        clock.setSettler([this] {
+            ASSERT_TRUE(eventually([this] { return !device.busy() && hall.isSettledWith(socket.traffic()); }));
+        });
+    }
+
+    void open()
+    {
+        socket.OpenAndsetProcesser("127.0.0.1", hall.port(), processor);
+        settle();
+    }
+    void settle() { clock.advance(0ms); }
+    void note(const QString& what) { seen.append(fill("%d %s", clock.now().count() / 1000, what)); }
+    Registration watch(Command cmd, const QString& name = "got")
+    {
+        return processor.setCMD2Func(this, cmd, [this, name](const Packet* packet) {
+            note(packet ? name + ' ' + packet->readPHPData() : "time-out");
+        });
+    }
+    static QByteArray bytes(Command cmd, const char* body) { return *Packet(cmd, body).writeEnd(); }
+
+    void showToast(const QString& key) override { note(key); }
+    void showDialog(Dialog dialog) override
+    {
+        hasDialog = true;
+        note(dialog == Dialog::Reconnecting ? "reconnecting" : "failed");
+    }
+    bool removeDialog() override { return std::exchange(hasDialog, false); }
+
+    ManualClock clock;
+    server::Server server{clock};
+    server::Hall& hall = server.hall;
+    TestDevice device{clock};
+    CoreServices core{device};
+    SocketBase socket{clock, device.tcp};
+    Processor processor{socket, core.userInfo, core.log, *this};
+    QStringList seen;
+    bool hasDialog = false;
+};
+
+TEST_F(Connection, WarnsAtTheFirstMissedHeartbeatAndClosesAtTheSecond)
+{
+    open();
+    hall.setSilent(true);
+    clock.advance(27s);
+    EXPECT_THAT(seen, ElementsAre("16 the_net_is_unstable", "26 reconnecting", "26 on_connected"));
+    EXPECT_EQ(hall.received(CMD::HEART_MSG).size(), 2);
+}
+
+TEST_F(Connection, AReplyBetweenTwoMissesKeepsItOpen)
+{
+    open();
+    processor.removeAllCMD2Func();
+    hall.answerNext(CMD::HEART_MSG, {});
+    clock.advance(25s);
+    hall.answerNext(CMD::HEART_MSG, {});
+    clock.advance(60s);
+    EXPECT_THAT(seen, ElementsAre("16 the_net_is_unstable", "36 the_net_is_unstable"));
+}
+
+TEST_F(Connection, RecoversFromASpoiledStreamByTheHeartbeat)
+{
+    open();
+    watch(mail);
+    hall.sendRaw(QByteArray(16, 0) + bytes(mail, "lost"));
+    clock.advance(26s);
+    hall.sendRaw(bytes(mail, "again"));
+    settle();
+    EXPECT_THAT(seen, ElementsAre("16 the_net_is_unstable", "26 reconnecting", "26 on_connected", "26 got again"));
+}
+
+TEST_F(Connection, GivesUpFortySecondsAfterAnOpenAndStaysClosed)
+{
+    socket.reConnect(true);
+    socket.retryConnet();
+    hall.setListening(false);
+    open();
+    clock.advance(45s);
+    hall.setListening(true);
+    socket.reConnect(true);
+    socket.retryConnet();
+    socket.sendPacketAndDelayCall(Packet(mail), mail);
+    clock.advance(15s);
+    processor.send(mail);
+    EXPECT_THAT(seen, ElementsAre("40 failed", "60 can_not_connect_to_the_net"));
+
+    open();
+    EXPECT_TRUE(socket.isConnected());
+}
+
+TEST_F(Connection, FollowsTheNetwork)
+{
+    open();
+    socket.reConnect(true);
+    settle();
+    EXPECT_EQ(hall.received(CMD::HEART_MSG).size(), 1);
+
+    hall.setListening(false);
+    socket.reConnect(false);
+    clock.advance(25s);
+    // The third retry is running; now it is followed by three more, the first of which is abandoned after 2 s.
+    socket.reConnect(true);
+    clock.advance(7s);
+    socket.reConnect(false);
+    clock.advance(60s);
+    EXPECT_THAT(seen, ElementsAre("0 reconnecting", "52 failed"));
+}
+
+TEST_F(Connection, AnExpectedCloseStartsNothing)
+{
+    open();
+    core.userInfo.isLoginConnect = true;
+    hall.dropConnections();
+    clock.advance(60s);
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_FALSE(core.userInfo.isConnect);
+}
+
+TEST_F(Connection, TimesOutByCommand)
+{
+    open();
+    watch(mail);
+    const auto request = [this](Command cmd) {
+        hall.answerNext(cmd, {});
+        socket.sendPacketAndDelayCall(Packet(cmd), cmd);
+    };
+    request(mail);
+    request(ranks);
+    clock.advance(5s);
+    request(mail);
+    // A reply ends the wait even when nobody is listening.
+    hall.send(Packet(ranks));
+    settle();
+    watch(ranks);
+    clock.advance(30s);
+    EXPECT_THAT(seen, ElementsAre("25 time-out"));
+
+    request(mail);
+    socket.ExitSocket();
+    clock.advance(30s);
+    EXPECT_EQ(seen.size(), 1);
+}
+
+TEST_F(Connection, ARegistrationRemovesOnlyItself)
+{
+    open();
+    const Registration first = watch(mail, "first");
+    Lifetime screen;
+    processor.listenFor(screen, ranks, [this] { note("gone"); });
+    processor.listenFor(this, mail, [this] {
+        watch(mail, "third");
+        note("second");
+    });
+    first.cancel();
+    screen.end();
+    hall.sendRaw(bytes(mail, "a") + bytes(ranks, "b") + bytes(mail, "c"));
+    settle();
+    EXPECT_THAT(seen, ElementsAre("0 second", "0 third c"));
+}
+
+TEST_F(Connection, NothingOfAnOldConnectionReachesTheNext)
+{
+    open();
+    watch(mail);
+    processor.listenFor(this, ranks, [this] { socket.OpenAndsetProcesser("127.0.0.1", hall.port(), processor); });
+    hall.sendRaw(bytes(ranks, "") + bytes(mail, "stale") + bytes(mail, "half").first(18));
+    settle();
+
+    const auto pieces = splitIntoPieces(Packet(mail, "ab"), 1);
+    hall.send(pieces[0]);
+    settle();
+    open();
+    hall.send(pieces[1]);
+    hall.send(Packet(mail, QByteArray(70'000, 'x')));
+    settle();
+    EXPECT_THAT(seen, ElementsAre("0 got " + QString(70'000, 'x')));
+}
+
+TEST_F(Connection, ATypedRequestSeesOnlyAUsableReply)
+{
+    open();
+    const std::vector<std::vector<Packet>> answers{
+        {Packet(mail, "\x08\x2a")}, {Packet(mail, "{}", ContentType::Failure)}, {Packet(mail, "\x08")}, {}};
+    for (const auto& answer : answers) {
+        hall.answerNext(mail, answer);
+        processor.askBare<signcfg_pb::Signresult>(this, mail, Query("user.signReward"),
+                                                  [this](const auto& result) { note(asText(result.gold())); },
+                                                  {[this] { note("nothing"); }, 3s});
+        clock.advance(10s);
+    }
+    EXPECT_THAT(seen, ElementsAre("0 42", "10 nothing", "20 nothing", "33 nothing"));
+    EXPECT_EQ(hall.received(mail).back().readPb(), "act=user.signReward");
+}
+
+} // namespace
+} // namespace quorvel
