@@ -1,0 +1,196 @@
+#include "platform/Files.h"
+#include "support/TestDevice.h"
+#include "support/Testing.h"
+
+#include <QDirIterator>
+
+#include <zip.h>
+
+namespace quorvel {
+namespace {
+
+struct StorageTest : ::testing::Test, Lifetime {
+    QString path(const QString& name) const { return home.filePath(name); }
+
+    QMap<QString, QByteArray> tree(const QString& folder) const
+    {
+        QMap<QString, QByteArray> contents;
+        for (QDirIterator entry(path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             entry.hasNext();) {
+            const QString file = entry.next();
+            contents[QDir(path(folder)).relativeFilePath(file)] = *files::read(file);
+        }
+        return contents;
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(StorageTest, MkdirTidiesItsPathAndRmdirFollowsNoLink)
+{
+    EXPECT_TRUE(files::mkdir(path("a/./b//x/../c")));
+    EXPECT_TRUE(files::isDirExist(path("a/b/c")));
+    EXPECT_FALSE(files::isDirExist(path("a/b/x")));
+    EXPECT_FALSE(files::mkdir("../quorvel-nowhere"));
+
+    files::write(path("kept/file"), "kept");
+    EXPECT_FALSE(files::mkdir(path("kept/file/below")));
+    QFile::link(path("kept"), path("a/b/inner"));
+    QFile::link(path("kept"), path("outer"));
+    EXPECT_TRUE(files::rmdir(path("a/")) && files::rmdir(path("outer/")) && files::rmdir(path("kept/file")));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept"});
+    EXPECT_EQ(files::read(path("kept/file")), "kept");
+}
+
+TEST_F(StorageTest, SettingsLastAreOwnerOnlyAndStayInTheirFolder)
+{
+    Settings first(path("settings"));
+    first.setValue("../escape", "1");
+    first.setValue("district", "Thailand");
+    const QByteArray id = first.randomOnce("id");
+
+    Settings second(path("settings"));
+    EXPECT_EQ(second.value("../escape"), "1");
+    EXPECT_EQ(second.randomOnce("id"), id);
+    EXPECT_NE(Settings(path("other")).randomOnce("id"), id);
+    EXPECT_FALSE(files::isFileExist(path("escape")));
+    EXPECT_FALSE(QFile::permissions(path("settings/district")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+struct FakeKeychain final : Keychain {
+    struct Store {
+        QHash<QString, QByteArray> entries;
+        bool answers = true;
+    };
+
+    explicit FakeKeychain(Store& store) : store(store) {}
+
+    std::optional<QByteArray> read(const QString& key) override
+    {
+        return store.answers ? std::optional(store.entries.value(key)) : std::nullopt;
+    }
+
+    bool write(const QString& key, const QByteArray& secret) override
+    {
+        if (store.answers)
+            store.entries[key] = secret;
+        return store.answers;
+    }
+
+    Store& store;
+};
+
+TEST_F(StorageTest, ASecretGoesToAnEncipheredFileOnlyWhileNoKeychainAnswers)
+{
+    FakeKeychain::Store store;
+    const auto run = [&] { return Credentials(std::make_unique<FakeKeychain>(store), path("secrets"), "key"); };
+    run().setValue("login", "first-token");
+    EXPECT_EQ(run().value("login"), "first-token");
+    EXPECT_TRUE(tree("secrets").isEmpty());
+
+    store.answers = false;
+    run().setValue("login", "second-token");
+    EXPECT_FALSE(tree("secrets")["login"].contains("second"));
+    store.answers = true;
+    EXPECT_EQ(run().value("login"), "second-token");
+
+    run().setValue("login", "third-token");
+    EXPECT_EQ(run().value("login"), "third-token");
+    EXPECT_TRUE(tree("secrets").isEmpty());
+}
+
+struct ZipTest : StorageTest {
+    struct Entry {
+        QByteArray name;
+        QByteArray content;
+        zip_uint32_t mode = 0100644;
+    };
+
+    ZipTest()
+    {
+        files::write(path("update/res/a.json"), "old");
+        files::write(path("update/res/kept.json"), "kept");
+    }
+
+    // Its first entry would replace an installed file.
+    QString archive(std::vector<Entry> entries) const
+    {
+        entries.insert(entries.begin(), {"res/a.json", "new"});
+        zip_t* zip = zip_open(qPrintable(path("archive.zip")), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, content, mode] : entries) {
+            const auto index = zip_file_add(zip, name, zip_source_buffer(zip, content.data(), content.size(), 0), 0);
+            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, mode << 16);
+            zip_set_file_compression(zip, index, content.size() > 100 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        }
+        zip_close(zip);
+        return path("archive.zip");
+    }
+
+    void expectRefused(const QString& file, ZipLimits limits = {}) const
+    {
+        const auto before = tree("");
+        EXPECT_FALSE(unpackZip(path("update"), file, limits));
+        EXPECT_EQ(tree(""), before);
+    }
+};
+
+TEST_F(ZipTest, MergesIntoWhatIsInstalledOffTheGamesThread)
+{
+    Unzipper unzipper;
+    std::vector<bool> results;
+    const auto note = [&](bool worked) { results.push_back(worked); };
+    unzipper.uncompressZip(this, path("update/"), archive({{"empty/", "", 040755}, {"games/ไพ่/b", "b"}}), note);
+    unzipper.uncompressZip(this, path("update"), path("missing.zip"), note);
+    ASSERT_TRUE(eventually([&] { return unzipper.inFlight() == 0; }));
+    EXPECT_THAT(results, ::testing::ElementsAre(true, false));
+    EXPECT_EQ(tree("update"),
+              (QMap<QString, QByteArray>{{"games/ไพ่/b", "b"}, {"res/a.json", "new"}, {"res/kept.json", "kept"}}));
+    EXPECT_TRUE(files::isDirExist(path("update/empty")));
+}
+
+TEST_F(ZipTest, OneBadEntryRefusesTheWholeArchive)
+{
+    const Entry bad[] = {{"../../out", "x"},
+                         {"res/../../../out", "x"},
+                         {path("out").toUtf8(), "x"},
+                         {"C:/out", "x"},
+                         {"res\\out", "x"},
+                         {"link", "/etc", 0120777},
+                         {"res/kept.json/below", "fails only while installing"}};
+    for (const Entry& entry : bad) {
+        SCOPED_TRACE(entry.name.toStdString());
+        expectRefused(archive({entry}));
+    }
+}
+
+TEST_F(ZipTest, RefusesDamageAndWhatIsPastALimit)
+{
+    expectRefused(archive({{"b", "b"}, {"c", "c"}}), {.entries = 2});
+    expectRefused(archive({{"bomb", QByteArray(1 << 20, '\0')}}), {.bytes = 1 << 20});
+
+    const QString file = archive({{"b", "intact"}});
+    const QByteArray whole = *files::read(file);
+    for (const QByteArray& damaged : {QByteArray(whole).replace("intact", "broken"), whole.chopped(30), QByteArray()}) {
+        files::write(file, damaged);
+        expectRefused(file);
+    }
+}
+
+TEST(Deployment, ReadsTheEnvironmentAndKeepsTheDefaultForNonsense)
+{
+    qputenv("QUORVEL_WEB", "https://example.test/");
+    qputenv("QUORVEL_PLATFORM", "iOS");
+    qputenv("QUORVEL_FRAME", "2160x0");
+    const ExpectedDefect nonsense("QUORVEL_FRAME");
+    const Deployment deployment = Deployment::fromEnvironment();
+    EXPECT_EQ(deployment.web, "https://example.test");
+    EXPECT_EQ(deployment.platform, Platform::Ios);
+    EXPECT_EQ(deployment.frame, QSize(1280, 720));
+    qputenv("QUORVEL_FRAME", "2160x1080");
+    EXPECT_EQ(Deployment::fromEnvironment().frame, QSize(2160, 1080));
+    for (const char* variable : {"QUORVEL_WEB", "QUORVEL_PLATFORM", "QUORVEL_FRAME"})
+        qunsetenv(variable);
+}
+
+} // namespace
+} // namespace quorvel
