@@ -6,6 +6,8 @@
 #include "server/StartUp.h"
 #include "server/zjh/Dealer.h"
 
+#include "server/hundreds/Game.h"
+
 namespace quorvel::server {
 
 void Server::installModules()
@@ -14,6 +16,8 @@ void Server::installModules()
     install<SignIn>();
     install<Profile>();
     install<zjh::Game>();
+
+    install<hundreds::Game>();
 }
 
 } // namespace quorvel::server

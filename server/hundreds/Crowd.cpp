@@ -98,7 +98,8 @@ void Crowd::chat()
 {
     Player& bot = anyBot();
     const bool speaks = random().chance(60);
-    m_dealer.say(bot, speaks ? ChatKind::Phrase : ChatKind::Face, random().between(1, speaks ? phraseCount : faceCount));
+    m_dealer.say(bot, speaks ? ChatKind::Phrase : ChatKind::Face,
+                 random().between(1, speaks ? phraseCount : faceCount));
 }
 
 // Mostly small chips, and smaller ones still against a banker who covers little.

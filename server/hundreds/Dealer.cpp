@@ -123,7 +123,8 @@ void Dealer::announce(std::chrono::seconds lefttime) const
 int Dealer::secondsLeft() const
 {
     const auto left = std::chrono::floor<std::chrono::seconds>(m_phaseEnd - clock().now());
-    return int((m_phase == GAME_STATE_SETTLE_ROUND ? left + terms::readyTime : std::min(left, terms::bettingTime)).count());
+    return int(
+        (m_phase == GAME_STATE_SETTLE_ROUND ? left + terms::readyTime : std::min(left, terms::bettingTime)).count());
 }
 
 void Dealer::getReady()

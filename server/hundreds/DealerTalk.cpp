@@ -102,7 +102,8 @@ void Dealer::sendBankList(const Player& player) const
 std::vector<const Player*> Dealer::standing() const
 {
     std::vector<const Player*> crowd;
-    std::ranges::copy_if(players(), std::back_inserter(crowd), [this](const Player* each) { return seatOf(*each) < 0; });
+    std::ranges::copy_if(players(), std::back_inserter(crowd),
+                         [this](const Player* each) { return seatOf(*each) < 0; });
     std::ranges::stable_sort(crowd, std::greater(), &Player::money);
     return crowd;
 }
