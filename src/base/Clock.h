@@ -29,6 +29,7 @@ public:
     Timer every(Owner owner, Millis period, Callback callback);
     // Once, when the next picture of something that moves is due.
     Timer nextFrame(Owner owner, Callback callback);
+    Millis untilNextFrame() const { return nextFrameTime() - now(); }
 
 protected:
     std::optional<Millis> nextDue();

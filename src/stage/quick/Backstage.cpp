@@ -1,0 +1,247 @@
+#include "stage/quick/Backstage.h"
+
+#include "platform/Resources.h"
+#include "stage/quick/Items.h"
+#include "stage/quick/NodeState.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QMetaProperty>
+#include <QtQuick/private/qquickwindow_p.h>
+
+namespace quorvel {
+namespace {
+
+constexpr const char* qmlModule = "Quorvel";
+constexpr const char* layoutRoot = ":/layouts";
+constexpr const char* themeFolder = ":/layouts/ui/theme";
+// Textures that no item shows any more are kept up to this size, in case they are wanted again.
+constexpr qsizetype textureCacheBytes = 12 << 20;
+
+QUrl urlOf(const QString& resourcePath)
+{
+    return QUrl("qrc" + resourcePath);
+}
+
+// QML types belong to the process, so this runs once however many stages there are.
+bool registerTypes()
+{
+    // One thread runs everything, drawing included.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qmlRegisterType<PictureItem>(qmlModule, 1, 0, "Picture");
+    qmlRegisterType<SurfaceItem>(qmlModule, 1, 0, "Surface");
+    qmlRegisterType<Scroller>(qmlModule, 1, 0, "Scroller");
+    qmlRegisterType<TemplateItem>(qmlModule, 1, 0, "Template");
+    qmlRegisterSingletonType<StageFacts>(qmlModule, 1, 0, "Stage", [](QQmlEngine* engine, QJSEngine*) {
+        return &static_cast<Backstage*>(engine)->facts();
+    });
+    for (const QFileInfo& file : QDir(themeFolder).entryInfoList({"*.qml"})) {
+        const QByteArray name = file.baseName().toLatin1();
+        if (name == "Theme")
+            qmlRegisterSingletonType(urlOf(file.filePath()), qmlModule, 1, 0, name);
+        else
+            qmlRegisterType(urlOf(file.filePath()), qmlModule, 1, 0, name);
+    }
+    return true;
+}
+
+QHash<QString, QUrl> indexLayouts()
+{
+    [[maybe_unused]] static const bool registered = registerTypes();
+    QHash<QString, QUrl> files;
+    for (QDirIterator each(layoutRoot, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        const QFileInfo file = each.nextFileInfo();
+        if (files.contains(file.baseName()))
+            qCritical() << "Two layouts are called" << file.baseName();
+        files[file.baseName()] = urlOf(file.filePath());
+    }
+    return files;
+}
+
+} // namespace
+
+Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
+    : m_stage(stage), m_resources(resources), m_layoutFiles(indexLayouts()), m_facts(stage),
+      m_fit(ScreenFit::of(frame)), m_textures(textureCacheBytes), m_root(m_window.contentItem()), m_touches(*this)
+{
+    setObjectOwnership(&m_facts, CppOwnership);
+    loadTheme();
+    m_root.setTransformOrigin(QQuickItem::TopLeft);
+    m_window.setColor(stage.gallery().color("roomDark"));
+    m_window.resize(frame);
+    m_window.installEventFilter(this);
+    fitToWindow();
+
+    connect(&m_window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_textures.clear(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state < Qt::ApplicationInactive)
+            m_inBackground = true;
+        else if (state == Qt::ApplicationActive && std::exchange(m_inBackground, false))
+            m_stage.enteredForeground.notify();
+    });
+    resources.purged.listen(m_lifetime, [this] {
+        m_textures.clear();
+        m_animations.reset();
+    });
+}
+
+Backstage::~Backstage()
+{
+    m_window.removeEventFilter(this);
+    m_window.disconnect(this);
+}
+
+Backstage& Backstage::of(const QObject& object)
+{
+    return static_cast<Backstage&>(*qmlEngine(&object));
+}
+
+void Backstage::loadTheme()
+{
+    const auto* theme = singletonInstance<QObject*>(qmlTypeId(qmlModule, 1, 0, "Theme"));
+    QVariantMap values;
+    for (int index = 0; theme && index < theme->metaObject()->propertyCount(); ++index) {
+        const QMetaProperty property = theme->metaObject()->property(index);
+        const QVariant value = property.read(theme);
+        values[property.name()] =
+            value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    }
+    for (const QString family : {"sans", "serif"})
+        QFont::insertSubstitutions(values[family].toString(), values[family + "Fallbacks"].toStringList());
+    m_stage.gallery().setTheme(std::move(values));
+}
+
+void Backstage::fitToWindow()
+{
+    m_fit = ScreenFit::of(m_window.size().expandedTo({1, 1}));
+    m_root.setScale(m_fit.pixelsPerPoint);
+    m_root.setSize(m_fit.visible);
+    m_facts.width = m_fit.visible.width();
+    m_facts.height = m_fit.visible.height();
+    m_facts.marginX = m_fit.ScenePoint().x();
+    m_facts.marginY = m_fit.ScenePoint().y();
+    Q_EMIT m_facts.resized();
+    PaintedItem::repaintBelow(m_root);
+    m_stage.resized.notify();
+}
+
+bool Backstage::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitToWindow();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Back && key.key() != Qt::Key_Escape)
+            return false;
+        if (event->type() == QEvent::KeyRelease && !key.isAutoRepeat())
+            pressBack();
+        return true;
+    }
+    return m_touches.route(*event);
+}
+
+void Backstage::pressBack()
+{
+    // As on a phone, the first press only puts the keyboard away.
+    if (m_touches.endEditing())
+        return;
+    const Weak<Scene> scene = m_stage.runningScene();
+    m_stage.backKey.notify();
+    if (scene)
+        scene->onBackKey();
+}
+
+NodeState& Backstage::state(QQuickItem& item)
+{
+    NodeState*& state = m_states[&item];
+    if (!state)
+        state = new NodeState(*this, item);
+    return *state;
+}
+
+NodeState& Backstage::adopt(std::unique_ptr<QQuickItem> item)
+{
+    item->setParent(&m_wings);
+    NodeState& adopted = state(*item.release());
+    adopted.setPosition({0, 0});
+    return adopted;
+}
+
+void Backstage::bury(QQuickItem& item)
+{
+    item.setParentItem(nullptr);
+    item.setParent(&m_wings);
+    m_buried.emplace_back(&item);
+    if (m_buried.size() == 1)
+        m_stage.clock().after(m_lifetime, 0ms, [this] { deleteBuried(); });
+}
+
+void Backstage::deleteBuried()
+{
+    for (const auto& item : std::exchange(m_buried, {}))
+        delete item.data();
+}
+
+void Backstage::clear()
+{
+    // Deleting a view may remove or detach further nodes.
+    while (!m_wings.children().isEmpty()) {
+        for (const QObjectList waiting = m_wings.children(); QObject * object : waiting)
+            state(static_cast<QQuickItem&>(*object)).remove();
+        deleteBuried();
+    }
+}
+
+QQmlComponent* Backstage::layout(const QString& stem)
+{
+    const auto [entry, isNew] = m_layouts.try_emplace(stem);
+    if (isNew && !m_layoutFiles.contains(stem)) {
+        qCritical() << "Missing layout" << stem;
+    } else if (isNew) {
+        entry->second = std::make_unique<QQmlComponent>(this, m_layoutFiles[stem]);
+        if (!entry->second->isReady()) {
+            qCritical().noquote() << "Broken layout" << entry->second->errorString();
+            entry->second.reset();
+        }
+    }
+    return entry->second.get();
+}
+
+Node Backstage::instantiate(QQmlComponent& component, const QVariantMap& properties)
+{
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(properties, component.creationContext()));
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    if (!item || component.isError()) {
+        qCritical().noquote() << "Broken layout" << component.url().toString() << component.errorString();
+        if (!item)
+            return {};
+    }
+    setObjectOwnership(item, CppOwnership);
+    made.release()->setParent(&m_wings);
+    return Node(&state(*item));
+}
+
+const Json& Backstage::animation(const QString& name)
+{
+    if (!m_animations)
+        m_animations = m_resources.table("animations");
+    return (*m_animations)[name];
+}
+
+Backstage::Texture Backstage::texture(const QString& key, const std::function<QImage()>& render)
+{
+    if (const Texture* cached = m_textures.object(key))
+        return *cached;
+    const QImage image = render();
+    const Texture made(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    if (made && !key.isEmpty())
+        m_textures.insert(key, new Texture(made), image.sizeInBytes());
+    return made;
+}
+
+void Backstage::polish()
+{
+    QQuickWindowPrivate::get(&m_window)->polishItems();
+}
+
+} // namespace quorvel

@@ -1,0 +1,113 @@
+// The Qt Quick side of the stage: the window, the QML engine, and the state kept for items.
+#pragma once
+
+#include "stage/Stage.h"
+#include "stage/quick/TouchRouter.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGTexture>
+
+namespace quorvel {
+
+// What a layout may know of the stage. In QML it is the singleton `Stage`.
+class StageFacts : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double width MEMBER width NOTIFY resized)
+    Q_PROPERTY(double height MEMBER height NOTIFY resized)
+    Q_PROPERTY(double marginX MEMBER marginX NOTIFY resized)
+    Q_PROPERTY(double marginY MEMBER marginY NOTIFY resized)
+    Q_PROPERTY(int edition MEMBER edition NOTIFY retranslated)
+
+public:
+    explicit StageFacts(Stage& stage) : m_stage(stage) {}
+
+    // Taking the edition makes a binding follow a change of language.
+    Q_INVOKABLE QString translate(const QString& key, int /*edition*/) const { return m_stage.translate(key); }
+    Q_INVOKABLE double widthOf(const QString& text, const QFont& font) const
+    {
+        return QFontMetricsF(font).size(0, text).width();
+    }
+
+    double width = 0;
+    double height = 0;
+    double marginX = 0;
+    double marginY = 0;
+    int edition = 0;
+
+Q_SIGNALS:
+    void resized();
+    void retranslated();
+
+private:
+    Stage& m_stage;
+};
+
+class Backstage : public QQmlEngine {
+public:
+    using Texture = std::shared_ptr<QSGTexture>;
+
+    Backstage(Stage& stage, Resources& resources, QSize frame);
+    ~Backstage() override;
+
+    // For an item that a layout made.
+    static Backstage& of(const QObject& object);
+
+    Stage& stage() const { return m_stage; }
+    QQuickWindow& window() { return m_window; }
+    // The parent of the running scene, measured in design points.
+    QQuickItem& root() { return m_root; }
+    // Holds the items that are in no tree.
+    QObject& wings() { return m_wings; }
+    const ScreenFit& fit() const { return m_fit; }
+    StageFacts& facts() { return m_facts; }
+    TouchRouter& touches() { return m_touches; }
+
+    NodeState& state(QQuickItem& item);
+    NodeState* existingState(const QQuickItem& item) const { return m_states.value(&item); }
+    void forget(const QQuickItem& item) { m_states.remove(&item); }
+    // Makes a node, at the origin, of an item that is in no tree.
+    NodeState& adopt(std::unique_ptr<QQuickItem> item);
+    // Takes the item off the stage now and deletes it after the current callback.
+    void bury(QQuickItem& item);
+    void clear();
+
+    QQmlComponent* layout(const QString& stem);
+    Node instantiate(QQmlComponent& component, const QVariantMap& properties = {});
+    const Json& animation(const QString& name);
+
+    // An empty key is not cached.
+    Texture texture(const QString& key, const std::function<QImage()>& render);
+    // Lets layouts settle, as they would before a frame.
+    void polish();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void loadTheme();
+    void fitToWindow();
+    void pressBack();
+    void deleteBuried();
+
+    Stage& m_stage;
+    Resources& m_resources;
+    Lifetime m_lifetime;
+    QHash<const QQuickItem*, NodeState*> m_states;
+    QHash<QString, QUrl> m_layoutFiles;
+    std::map<QString, std::unique_ptr<QQmlComponent>> m_layouts;
+    std::optional<QHash<QString, Json>> m_animations;
+    StageFacts m_facts;
+    ScreenFit m_fit;
+    QQuickWindow m_window;
+    QCache<QString, Texture> m_textures;
+    QQuickItem m_root;
+    QObject m_wings;
+    TouchRouter m_touches;
+    std::vector<QPointer<QQuickItem>> m_buried;
+    bool m_inBackground = false;
+};
+
+} // namespace quorvel

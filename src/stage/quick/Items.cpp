@@ -1,0 +1,171 @@
+#include "stage/quick/Items.h"
+
+#include "stage/quick/Backstage.h"
+#include "stage/quick/NodeState.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSGImageNode>
+
+namespace quorvel {
+namespace {
+
+constexpr double greatestZoom = 3;
+constexpr double longestSideInPixels = 4096;
+
+// Keeps the texture alive for as long as the scene graph may draw it.
+struct SharedImageNode : QSGNode {
+    explicit SharedImageNode(QQuickWindow& window) : image(window.createImageNode())
+    {
+        image->setFiltering(QSGTexture::Linear);
+    }
+
+    QSGImageNode* image;
+    Backstage::Texture texture;
+};
+
+// Erasing gives a smooth edge, which clipping does not.
+void keepOnly(QImage& image, const QPainterPath& shape)
+{
+    QPainterPath outside;
+    outside.addRect(image.rect());
+    outside.addPath(shape);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(outside, Qt::black);
+}
+
+} // namespace
+
+PaintedItem::PaintedItem(Backstage* backstage) : m_backstage(backstage)
+{
+    setFlag(ItemHasContents);
+    connect(this, &PaintedItem::finishChanged, this, &QQuickItem::update);
+}
+
+void PaintedItem::repaintBelow(QQuickItem& root)
+{
+    forSubtree(root, [](QQuickItem& item) {
+        if (auto* painted = qobject_cast<PaintedItem*>(&item))
+            painted->update();
+    });
+}
+
+Backstage& PaintedItem::backstage() const
+{
+    return m_backstage ? *m_backstage : Backstage::of(*this);
+}
+
+void PaintedItem::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+double PaintedItem::pixelsPerPoint() const
+{
+    double zoom = 1;
+    for (const QQuickItem* item = this; item && item != &backstage().root(); item = item->parentItem()) {
+        const NodeState* state = backstage().existingState(*item);
+        // A layout's own scale may be in mid-animation, so it never lowers the resolution.
+        zoom *= std::max(item->scale(), 1.0) * (state ? state->sharpness() : 1);
+    }
+    const double screen = backstage().fit().pixelsPerPoint * window()->effectiveDevicePixelRatio();
+    return std::min(std::min(zoom, greatestZoom) * screen, longestSideInPixels / std::max(width(), height()));
+}
+
+QImage PaintedItem::render(const Art& art, double ratio) const
+{
+    QImage image = rasterise(art, size(), ratio);
+    if (m_grey > 0)
+        turnGrey(image, m_grey);
+    if (m_tint != Qt::white)
+        multiply(image, m_tint);
+    const QRectF whole = image.rect();
+    if (m_round) {
+        const double bleed = art.bleed * ratio;
+        QPainterPath ellipse;
+        ellipse.addEllipse(whole.adjusted(bleed, bleed, -bleed, -bleed));
+        keepOnly(image, ellipse);
+    }
+    if (m_percent < 100) {
+        QPainterPath sector(whole.center());
+        sector.arcTo(whole.adjusted(-whole.width(), -whole.height(), whole.width(), whole.height()), 90,
+                     -3.6 * m_percent);
+        keepOnly(image, sector);
+    }
+    return image;
+}
+
+QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    std::unique_ptr<SharedImageNode> node(static_cast<SharedImageNode*>(old));
+    const Art shown = art();
+    if (!shown.paint || size().isEmpty())
+        return nullptr;
+
+    const double ratio = pixelsPerPoint();
+    const QString key = m_percent < 100 ? QString()
+                                        : shown.key + QString::asprintf("|%gx%g@%g|%x|%g|%d", width(), height(), ratio,
+                                                                        m_tint.rgba(), m_grey, m_round);
+    const Backstage::Texture texture = backstage().texture(key, [&] { return render(shown, ratio); });
+    if (!texture)
+        return nullptr;
+
+    const bool isNew = !node;
+    if (isNew)
+        node = std::make_unique<SharedImageNode>(*window());
+    node->image->setTexture(texture.get());
+    node->image->setSourceRect({{}, texture->textureSize()});
+    node->image->setRect(boundingRect().adjusted(-shown.bleed, -shown.bleed, shown.bleed, shown.bleed));
+    node->texture = texture;
+    if (isNew)
+        node->appendChildNode(node->image);
+    return node.release();
+}
+
+void PictureItem::setName(const QString& name)
+{
+    if (name == m_name && !name.isEmpty())
+        return;
+    m_name = name;
+    show(name.isEmpty() ? Art{.naturalSize = {0, 0}} : backstage().stage().gallery().art(name));
+}
+
+void PictureItem::setArt(Art art)
+{
+    m_name.clear();
+    show(std::move(art));
+}
+
+void PictureItem::show(Art art)
+{
+    m_art = std::move(art);
+    setImplicitSize(m_art.naturalSize.width(), m_art.naturalSize.height());
+    Q_EMIT finishChanged();
+}
+
+SurfaceItem::SurfaceItem(Backstage* backstage) : PaintedItem(backstage)
+{
+    connect(this, &SurfaceItem::lookChanged, this, &QQuickItem::update);
+}
+
+Look SurfaceItem::resolved() const
+{
+    Look look = backstage().stage().gallery().look(m_look);
+    if (m_top.isValid())
+        look.top = look.bottom = m_top;
+    if (m_bottom.isValid())
+        look.bottom = m_bottom;
+    if (m_rim.isValid())
+        look.rim = m_rim;
+    if (m_rimWidth >= 0)
+        look.rimWidth = m_rimWidth;
+    if (m_radius >= 0)
+        look.radius = m_radius;
+    return look;
+}
+
+} // namespace quorvel

@@ -1,0 +1,59 @@
+// One action being played on one node.
+#pragma once
+
+#include "base/Clock.h"
+#include "stage/Action.h"
+
+#include <optional>
+
+namespace quorvel {
+
+class Performance;
+
+// The running form of an Action.
+class Step {
+public:
+    struct Wait {
+        // Until something ends or is called.
+        Millis time;
+        // Whether frames are needed meanwhile.
+        bool moving;
+    };
+
+    virtual ~Step() = default;
+    // Once finished, the part of `elapsed` that it did not need, so that a chain keeps exact time.
+    virtual std::optional<Millis> advance(const Performance& performance, Millis elapsed) = 0;
+    virtual Wait wait() const = 0;
+};
+
+// It sleeps through delays, and wakes for each frame of a tween and at the exact end of every step.
+class Performance {
+public:
+    static void start(NodeState& state, const Action& action, int tag);
+    Performance(NodeState& state, const Action& action, int tag);
+
+    const Node& node() const { return m_node; }
+    int tag() const { return m_tag; }
+    bool isStopped() const { return m_stopped; }
+
+    void pause();
+    void resume();
+    void stop();
+
+private:
+    void sleep(Millis time);
+    void wake();
+
+    NodeState& m_state;
+    Node m_node;
+    Clock& m_clock;
+    std::unique_ptr<Step> m_step;
+    int m_tag;
+    Timer m_timer;
+    // Empty while paused.
+    std::optional<Millis> m_advancedAt;
+    Millis m_playedBeforePause{0};
+    bool m_stopped = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,230 @@
+#include "ui/theme/Artwork.h"
+
+#include "stage/Gallery.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+// In the order of the card byte's high nibble.
+enum class Suit { Diamonds, Clubs, Hearts, Spades };
+
+constexpr std::array chipColours{"#2f7de8", "#e0393f", "#1ea567", "#9a4fe0",
+                                 "#39404f", "#f08a1f", "#e04f9c", "#d9a514"};
+
+QRadialGradient radial(Size size, const QGradientStops& stops)
+{
+    QRadialGradient gradient(centreOf(size), size.width() / 2);
+    gradient.setStops(stops);
+    return gradient;
+}
+
+QColor white(int alpha)
+{
+    return {255, 255, 255, alpha};
+}
+
+QPolygonF diamond(Point centre, double halfWidth, double halfHeight)
+{
+    return {{centre - Point(0, halfHeight), centre + Point(halfWidth, 0), centre + Point(0, halfHeight),
+             centre - Point(halfWidth, 0)}};
+}
+
+// In the unit square.
+QPainterPath suitShape(Suit suit)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    switch (suit) {
+    case Suit::Diamonds:
+        path.moveTo(0.5, 0);
+        path.quadTo(0.68, 0.28, 0.9, 0.5);
+        path.quadTo(0.68, 0.72, 0.5, 1);
+        path.quadTo(0.32, 0.72, 0.1, 0.5);
+        path.quadTo(0.32, 0.28, 0.5, 0);
+        return path;
+    case Suit::Hearts:
+        path.moveTo(0.5, 0.26);
+        path.cubicTo(0.6, -0.08, 1, -0.02, 0.97, 0.33);
+        path.cubicTo(0.95, 0.58, 0.64, 0.72, 0.5, 0.98);
+        path.cubicTo(0.36, 0.72, 0.05, 0.58, 0.03, 0.33);
+        path.cubicTo(0, -0.02, 0.4, -0.08, 0.5, 0.26);
+        return path;
+    case Suit::Spades:
+        path.moveTo(0.5, 0);
+        path.cubicTo(0.64, 0.24, 0.95, 0.36, 0.95, 0.59);
+        path.cubicTo(0.95, 0.84, 0.6, 0.88, 0.5, 0.64);
+        path.cubicTo(0.4, 0.88, 0.05, 0.84, 0.05, 0.59);
+        path.cubicTo(0.05, 0.36, 0.36, 0.24, 0.5, 0);
+        break;
+    case Suit::Clubs:
+        for (const Point leaf : {Point(0.5, 0.24), Point(0.25, 0.58), Point(0.75, 0.58)})
+            path.addEllipse(leaf, 0.23, 0.23);
+        path.addEllipse(Point(0.5, 0.5), 0.12, 0.12);
+        break;
+    }
+    path.moveTo(0.5, 0.5);
+    path.quadTo(0.53, 0.9, 0.68, 1);
+    path.lineTo(0.32, 1);
+    path.quadTo(0.47, 0.9, 0.5, 0.5);
+    return path;
+}
+
+void paintSuit(QPainter& painter, const QRectF& box, Suit suit, const QColor& color)
+{
+    painter.fillPath(QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()).map(suitShape(suit)), color);
+}
+
+void paintCardBack(QPainter& painter, const QColor& gold)
+{
+    const QRectF inner = QRectF({}, cardSize).adjusted(6, 6, -6, -6);
+    paintLook(painter, inner, {.top = "#c42c44", .bottom = "#82162c", .radius = 7});
+    const QRectF panel = inner.adjusted(7, 7, -7, -7);
+    painter.save();
+    painter.setClipRect(panel);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(20));
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 6; ++column)
+            painter.drawPolygon(diamond(panel.topLeft() + Point(column * 20, row * 28 + 1), 10, 14));
+    }
+    painter.restore();
+    paintLook(painter, panel, {.rim = gold, .rimWidth = 2, .radius = 4});
+    painter.setPen(QPen(gold, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(QColor("#8f1a30"));
+    painter.drawPolygon(diamond(panel.center(), 22, 30));
+}
+
+Art card(const Gallery& gallery, int byte)
+{
+    const int rank = byte & 0x0f;
+    const bool faceUp = byte > 0 && byte < 0x40 && rank >= 1 && rank <= 13;
+    const auto paint = [&gallery, faceUp, rank, suit = Suit(byte >> 4 & 3)](QPainter& painter, Size size) {
+        painter.scale(size.width() / cardSize.width(), size.height() / cardSize.height());
+        paintLook(painter, {{}, cardSize},
+                  {.top = Qt::white, .bottom = "#eee9dd", .rim = "#a59f94", .rimWidth = 1, .radius = 11, .shadow = 2});
+        if (!faceUp)
+            return paintCardBack(painter, gallery.color("gold"));
+        const QColor ink = gallery.color(suit == Suit::Hearts || suit == Suit::Diamonds ? "cardRed" : "cardBlack");
+        static constexpr std::array names{"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+        // The corner must read in the strip that an overlapping card leaves visible.
+        QFont font = gallery.font(46, true);
+        if (rank == 10) {
+            font.setStretch(78);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+        }
+        paintText(painter, {5, -1, 40, 58}, names[size_t(rank)], font, ink);
+        paintSuit(painter, {9, 55, 32, 32}, suit, ink);
+        paintSuit(painter, {52, 92, 64, 64}, suit, ink);
+    };
+    return {.key = "card:" + QString::number(faceUp ? byte : 0), .naturalSize = cardSize, .paint = paint, .bleed = 4};
+}
+
+Art chip(const Gallery& gallery, const QString& name)
+{
+    const QColor colour = chipColours[name.section(u'/', 0, 0).toUInt() % chipColours.size()];
+    const auto paint = [&gallery, colour, label = name.section(u'/', 1)](QPainter& painter, Size size) {
+        painter.scale(size.width() / chipSize.width(), size.height() / chipSize.height());
+        const QRectF disc({}, chipSize);
+        paintLook(painter, disc,
+                  {.top = colour.lighter(112),
+                   .bottom = colour.darker(112),
+                   .rim = colour.darker(150),
+                   .rimWidth = 1,
+                   .radius = 32,
+                   .shadow = 2});
+        painter.setPen(QPen(white(245), 7, Qt::SolidLine, Qt::FlatCap));
+        for (int mark = 0; mark < 8; ++mark)
+            painter.drawArc(disc.adjusted(4.5, 4.5, -4.5, -4.5), (mark * 45 + 13) * 16, 19 * 16);
+        paintLook(painter, disc.adjusted(10, 10, -10, -10),
+                  {.top = colour.darker(135),
+                   .bottom = colour.darker(170),
+                   .rim = white(215),
+                   .rimWidth = 1.5,
+                   .radius = 32});
+        if (label.isEmpty())
+            paintSuit(painter, {22, 21, 20, 20}, Suit::Spades, white(235));
+        else
+            paintText(painter, disc.adjusted(13, 13, -13, -13), label, gallery.font(20), Qt::white);
+    };
+    return {.key = "chip:" + name, .naturalSize = chipSize, .paint = paint, .bleed = 4};
+}
+
+Art room(const Gallery& gallery)
+{
+    const auto paint = [&gallery](QPainter& painter, Size size) {
+        QRadialGradient light(Point(size.width() / 2, size.height() * 0.42),
+                              std::hypot(size.width(), size.height()) / 2);
+        light.setStops({{0, gallery.color("roomLight")}, {1, gallery.color("roomDark")}});
+        painter.fillRect(QRectF({}, size), light);
+        // The pattern is too faint to need smooth edges, and is much quicker without.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(5));
+        for (int row = 0; row * 40 < size.height() + 40; ++row) {
+            for (double x = row % 2 * 32; x < size.width() + 32; x += 64)
+                painter.drawPolygon(diamond({x, row * 40.0}, 14, 21));
+        }
+    };
+    return {.key = "room", .naturalSize = designSize, .paint = paint, .elastic = true};
+}
+
+Art ribbon(const Gallery& gallery, const QString& colour)
+{
+    const auto paint = [body = gallery.color(colour), gold = gallery.color("gold")](QPainter& painter, Size size) {
+        const auto fading = [&](QColor middle) {
+            QLinearGradient gradient(0, 0, size.width(), 0);
+            QColor end = middle;
+            end.setAlpha(0);
+            gradient.setStops({{0, end}, {0.22, middle}, {0.78, middle}, {1, end}});
+            return gradient;
+        };
+        painter.fillRect(QRectF({}, size), fading(body.darker(150)));
+        painter.fillRect(QRectF(0, 0, size.width(), size.height() / 2), fading(white(22)));
+        for (const double y : {0.0, size.height() - 3})
+            painter.fillRect(QRectF(0, y, size.width(), 3), fading(gold));
+    };
+    return {.key = "ribbon:" + colour, .naturalSize = {760, 110}, .paint = paint, .elastic = true};
+}
+
+std::optional<Art> effect(const QString& name)
+{
+    const QHash<QString, QGradientStops> lights{
+        {"glow", {{0, white(230)}, {0.4, white(90)}, {1, white(0)}}},
+        {"halo", {{0.62, white(0)}, {0.74, white(255)}, {0.82, white(110)}, {1, white(0)}}},
+        {"rays", {{0, white(210)}, {0.5, white(90)}, {1, white(0)}}},
+    };
+    if (!lights.contains(name))
+        return std::nullopt;
+    const auto paint = [stops = lights[name], inRays = name == "rays"](QPainter& painter, Size size) {
+        painter.scale(1, size.height() / size.width());
+        const QRectF box(0, 0, size.width(), size.width());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(radial(box.size(), stops));
+        if (inRays) {
+            for (int ray = 0; ray < 12; ++ray)
+                painter.drawPie(box, ray * 30 * 16, 15 * 16);
+            painter.setOpacity(0.45);
+        }
+        painter.drawEllipse(box);
+    };
+    return Art{.key = "effect:" + name, .naturalSize = {200, 200}, .paint = paint, .elastic = true};
+}
+
+} // namespace
+
+void defineArtwork(Gallery& gallery)
+{
+    gallery.defineFamily("room", [&gallery](const QString&) { return room(gallery); });
+    gallery.defineFamily("card", [&gallery](const QString& byte) { return card(gallery, byte.toInt()); });
+    gallery.defineFamily("chip", [&gallery](const QString& name) { return chip(gallery, name); });
+    gallery.defineFamily("ribbon", [&gallery](const QString& colour) { return ribbon(gallery, colour); });
+    gallery.defineFamily("effect", effect);
+}
+
+} // namespace quorvel

@@ -1,0 +1,21 @@
+// The theme's painted pictures, as families of names:
+//
+//   room/                  the backdrop, at any size
+//   card/<byte>            a playing card; 0 or any byte that is no card gives the back
+//   chip/<0..7>/<label>    a chip in one of eight colours
+//   ribbon/<colour>        a band that fades out at both ends, at any size
+//   effect/glow, effect/halo, effect/rays    white light, to be tinted
+#pragma once
+
+#include "stage/Geometry.h"
+
+namespace quorvel {
+
+class Gallery;
+
+inline constexpr Size cardSize{126, 168};
+inline constexpr Size chipSize{64, 64};
+
+void defineArtwork(Gallery& gallery);
+
+} // namespace quorvel

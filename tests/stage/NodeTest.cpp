@@ -1,0 +1,242 @@
+#include "StageFixture.h"
+
+#include "stage/Animation.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using NodeTest = StageFixture;
+
+class Witness : public Scene {
+public:
+    Witness(Stage& stage, QStringList& log, QString name) : Scene(stage), m_log(log), m_name(std::move(name))
+    {
+        m_log.append("build " + m_name);
+    }
+    ~Witness() override { m_log.append("delete " + m_name); }
+
+    void onEnter() override { m_log.append("enter " + m_name); }
+    void onExit() override { m_log.append("exit " + m_name); }
+    void onBackKey() override { m_log.append("back " + m_name); }
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+TEST(ScreenFitTest, KeepsTheDesignAreaWhole)
+{
+    const std::tuple<Size, ScreenFit::Policy, Size, double> cases[] = {
+        {{1920, 1080}, ScreenFit::Policy::FixedHeight, {1280, 720}, 1},
+        {{2160, 1080}, ScreenFit::Policy::FixedHeight, {1440, 720}, 1.125},
+        {{2048, 1536}, ScreenFit::Policy::FixedWidth, {1280, 960}, 0.75},
+    };
+    for (const auto& [frame, policy, visible, selector] : cases) {
+        const ScreenFit fit = ScreenFit::of(frame);
+        EXPECT_EQ(fit.policy, policy);
+        EXPECT_EQ(fit.visible, visible);
+        EXPECT_DOUBLE_EQ(fit.scaleSlector(), selector);
+    }
+}
+
+TEST_F(NodeTest, PlacesUpwardsFromTheLowerLeftAtAnyWindowSize)
+{
+    const Weak<Scene> sampler = stage.show<Scene>(stage, "ThemeSampler");
+    const Sheet onScreen = square(*sampler, {0, 0}, Qt::green);
+    onScreen.setAnchor(anchor::bottomLeft);
+    const Sheet inDesign = square(sampler->layout(), {1280, 0}, Qt::blue);
+    inDesign.setAnchor(anchor::bottomRight);
+    inDesign.setScale(0.5);
+
+    hands.resizeWindow({1024, 768});
+
+    EXPECT_EQ(sampler->size(), Size(1280, 960));
+    EXPECT_EQ(hands.picture().pixelColor(5, 762), Qt::green);
+    EXPECT_EQ(inDesign.boundsInScene().toRect(), QRect(1230, 120, 50, 50));
+    EXPECT_EQ(colourAt({1255, 145}), Qt::blue);
+}
+
+TEST_F(NodeTest, ALabelIsMeasuredAtOnceAndGrowsAboutItsAnchor)
+{
+    const Label label = scene.add<Label>("short");
+    label.setAnchor(anchor::topRight);
+    label.setPosition(600, 400);
+    const Size before = label.size();
+    label.setText("a good deal longer than it was before");
+    EXPECT_GT(label.width(), before.width() * 4);
+    label.setFitWidth(360);
+    EXPECT_EQ(label.width(), 360);
+    label.setWrapWidth(150);
+    EXPECT_GT(label.height(), before.height() * 2);
+    EXPECT_EQ(label.boundsInScene().bottomRight(), Point(600, 400));
+}
+
+TEST_F(NodeTest, ScenesAreBuiltThenSwappedThenDeletedLate)
+{
+    stage.show<Witness>(stage, log, "old");
+    log.clear();
+    stage.show<Witness>(stage, log, "new");
+    EXPECT_THAT(log, ElementsAre("build new", "exit old", "enter new"));
+    hands.pressBack();
+    EXPECT_THAT(log.mid(3), ElementsAre("back new", "delete old"));
+}
+
+TEST_F(NodeTest, AKeptNodeOutlivesItsSceneWithoutItsActions)
+{
+    const Sheet kept = square(scene, {0, 0});
+    kept.setKept(true);
+    kept.after(1s, note("timer"));
+    const Weak<Scene> next = stage.show<Scene>(stage);
+    hands.wait();
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept.parent());
+    next->addChild(kept);
+    hands.wait(2s);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(NodeTest, ChainsKeepExactTimeWhateverTheFrameRate)
+{
+    clock.setFrameInterval(170ms);
+    const Sheet card = square(scene, {0, 0});
+    card.run(sequence(moveTo(300ms, {300, 90}), call(noteTime("moved")),
+                      spawn(fadeOut(50ms), repeat(3, sequence(delay(33ms), call(noteTime("beat"))))),
+                      flip(201ms, noteTime("edge")), call(noteTime("done"))));
+    hands.wait(170ms);
+    EXPECT_EQ(card.position(), Point(170, 51));
+    hands.wait(1s);
+    EXPECT_THAT(log, ElementsAre("moved@300", "beat@333", "beat@366", "beat@399", "edge@499", "done@600"));
+    EXPECT_EQ(card.position(), Point(300, 90));
+    EXPECT_EQ(card.opacity(), 0);
+    EXPECT_FALSE(card.hasActions());
+}
+
+TEST_F(NodeTest, ActionsAndOwnedTimersEndWithAnAncestor)
+{
+    const Node holder = scene.add<Node>();
+    const Sheet child = square(holder, {0, 0});
+    child.after(1s, note("action"));
+    clock.after(child, 1s, note("timer"));
+    holder.remove();
+    EXPECT_FALSE(child);
+    child.setPosition(1, 1);
+    hands.wait(2s);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(NodeTest, ACallbackMayRemoveItsOwnNodeOrStopItsOwnAction)
+{
+    const Sheet removed = square(scene, {100, 100});
+    removed.run(spawn(sequence(call([&] { removed.remove(); }), call(note("after removal"))), scaleTo(1s, 2)));
+    const Sheet stopped = square(scene, {300, 100});
+    stopped.run(sequence(call([&] { stopped.stopActions(7); }), call(note("after stop"))), 7);
+    stopped.after(10ms, note("other tag"), 8);
+    const Sheet tapped = square(scene, {500, 100});
+    tapped.onTap([&, word = QString("tapped")] {
+        tapped.remove();
+        log.append(word);
+    });
+    hands.tap(tapped);
+    hands.wait(1s);
+    EXPECT_THAT(log, ElementsAre("tapped", "other tag"));
+}
+
+TEST_F(NodeTest, DetachingPausesTheSubtreeAndAddingResumesIt)
+{
+    const Node holder = scene.add<Node>();
+    const Sheet child = square(holder, {0, 0});
+    child.onExited(scene, note("exit"));
+    child.onEntered(scene, note("enter"));
+    child.after(1s, noteTime("timer"));
+    hands.wait(400ms);
+    holder.detach();
+    hands.wait(5s);
+    scene.addChild(holder);
+    hands.wait(5s);
+    EXPECT_THAT(log, ElementsAre("exit", "enter", "timer@6000"));
+}
+
+TEST_F(NodeTest, AnEndlessActionOfNoLengthYieldsEachFrame)
+{
+    scene.run(repeatForever(call(note("round"))));
+    hands.wait(100ms);
+    EXPECT_EQ(log.size(), 6);
+}
+
+TEST_F(NodeTest, TintGreyOpacityAndSectorsReachThePixels)
+{
+    QImage white(8, 8, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    square(scene, {200, 200}, Qt::black);
+    const Node holder = scene.add<Node>();
+    const Picture picture = holder.add<Picture>();
+    picture.setImage(white);
+    picture.setSize({100, 100});
+    picture.setPosition(200, 200);
+
+    holder.setGrey(0.3);
+    holder.setTint(Qt::red);
+    EXPECT_EQ(colourAt({200, 200}), QColor(230, 0, 0));
+    holder.setOpacity(128);
+    EXPECT_NEAR(colourAt({200, 200}).red(), 115, 2);
+
+    Progress(picture.state()).setPercent(25);
+    picture.setMirrored(true);
+    EXPECT_GT(colourAt({180, 220}).red(), 0);
+    EXPECT_EQ(colourAt({220, 220}), Qt::black);
+}
+
+TEST_F(NodeTest, ACaptureHoldsOnlyTheChosenNodes)
+{
+    const Sheet chosen = square(scene, {100, 100}, Qt::green);
+    square(scene, {100, 100}, Qt::red);
+    EXPECT_EQ(stage.capture({chosen}).pixelColor(100, 620), Qt::green);
+    EXPECT_EQ(colourAt({100, 100}), Qt::red);
+}
+
+TEST_F(NodeTest, WhatIsMissingIsReportedOnceAndTheGameGoesOn)
+{
+    const ExpectedDefect missing("Missing");
+    scene.add<Picture>("no/such.png");
+    scene.add<Picture>("no/such.png");
+    scene.find<Label>("nobody").setText("harmless");
+    scene.add<Animation>("nothing").playOnce("at all", note("reported"));
+    hands.wait(1s);
+    EXPECT_THAT(missing.messages(),
+                ElementsAre(HasText("no/such.png"), HasText("nobody"), HasText("nothing"), HasText("at all")));
+    EXPECT_THAT(log, ElementsAre("reported"));
+}
+
+TEST_F(NodeTest, EveryMovementOfEveryAnimationPlaysAndReportsItsEnd)
+{
+    const auto animations = resources.table("animations");
+    ASSERT_FALSE(animations.isEmpty());
+    clock.setFrameInterval(250ms);
+    for (auto entry = animations.begin(); entry != animations.end(); ++entry) {
+        const Animation animation = scene.add<Animation>(entry.key());
+        for (const auto& [movement, settings] : (*entry)["movements"].members()) {
+            animation.playOnce(movement, note(movement));
+            hands.wait(animation.lengthOf(movement) - 1ms);
+            EXPECT_THAT(log, IsEmpty());
+            hands.wait(1ms);
+            EXPECT_THAT(std::exchange(log, {}), ElementsAre(movement));
+        }
+        animation.remove();
+    }
+}
+
+TEST_F(NodeTest, ParticlesFlyAndClearUpAfterThemselves)
+{
+    const Particles sparks = scene.add<Particles>(ParticleBurst{.picture = "glyph/✨", .count = 3, .spread = 10});
+    hands.wait(200ms);
+    for (const Node& spark : sparks.children())
+        EXPECT_GT(spark.position().y(), 15);
+    hands.wait(700ms);
+    EXPECT_FALSE(sparks);
+}
+
+} // namespace
+} // namespace quorvel
