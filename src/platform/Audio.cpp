@@ -230,6 +230,9 @@ private:
 
 std::unique_ptr<Audio> makeSystemAudio()
 {
+    // Qt's other back end decodes nothing unless a set of plug-ins happens to be installed.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     return std::make_unique<SystemAudio>();
 }
 
