@@ -34,9 +34,9 @@ struct CoreServices {
     GameDataUtil gameData;
     Console console;
     Logger log;
+    EventMgr events;
     PublicUtils publicUtils;
     SoundManager sound;
-    EventMgr events;
     SwitchMgr switches;
     HttpService http;
     LanguageMgr texts;

@@ -1,5 +1,7 @@
 #include "core/EventMgr.h"
 
+#include <QDebug>
+
 namespace quorvel {
 
 void EventMgr::clear()
@@ -11,8 +13,14 @@ void EventMgr::clear()
     m_listeners.clear();
 }
 
+void EventMgr::trace(const char* operation, const char* name)
+{
+    qInfo() << operation << name;
+}
+
 Registration EventMgr::add(const char* name, Entry entry)
 {
+    trace("addEventListener", name);
     Entries& owned = m_listeners[name].owned;
     owned.removeIf([](const auto& other) { return !other->active(); });
     owned.prepend(std::make_shared<Entry>(std::move(entry)));
@@ -21,6 +29,7 @@ Registration EventMgr::add(const char* name, Entry entry)
 
 Registration EventMgr::addOwnerless(const char* name, std::any listener)
 {
+    trace("addEventListener", name);
     std::shared_ptr<Entry>& ownerless = m_listeners[name].ownerless;
     Registration(ownerless).cancel();
     ownerless = std::make_shared<Entry>(Entry{{m_lifetime}, std::move(listener)});
@@ -37,6 +46,7 @@ EventMgr::Entries EventMgr::listenersOf(const char* name) const
 
 void EventMgr::remove(const char* name)
 {
+    trace("removeEventListener", name);
     const Listeners listeners = m_listeners.value(name);
     if (const Registration ownerless(listeners.ownerless); ownerless.active())
         return ownerless.cancel();

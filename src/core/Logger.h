@@ -6,6 +6,8 @@
 #include "base/Lifetime.h"
 #include "core/Console.h"
 
+#include <QVariant>
+
 namespace quorvel {
 
 class NativeShell;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "core/EventMgr.h"
 #include "platform/Deployment.h"
 #include "platform/NativeShell.h"
 
@@ -9,8 +10,8 @@ namespace quorvel {
 
 class PublicUtils {
 public:
-    PublicUtils(Config& config, Platform platform, const NativeShell& shell)
-        : m_config(config), m_platform(platform), m_shell(shell)
+    PublicUtils(Config& config, Platform platform, const NativeShell& shell, EventMgr& events)
+        : m_config(config), m_platform(platform), m_shell(shell), m_events(events)
     {}
 
     Platform platform() const { return m_platform; }
@@ -29,12 +30,20 @@ public:
     // Local time: "2024-03-05 14:07:09".
     static QString getTimeStamp(qint64 epochSeconds);
 
+    // Shorthands for posting an event and for listening to one.
+    void NTF(auto event, const auto&... args) const { m_events.dispatchEvent(event, args...); }
+    Registration NTF_B(auto event, auto listener, const EventOwner& node) const
+    {
+        return m_events.addEventListener(event, node, std::move(listener));
+    }
+
 private:
     int byPlatform(int android, int ios, int mac) const;
 
     Config& m_config;
     Platform m_platform;
     const NativeShell& m_shell;
+    EventMgr& m_events;
 };
 
 } // namespace quorvel

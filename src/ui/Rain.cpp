@@ -69,9 +69,9 @@ public:
         for (int row = 1; row <= bouncingRows; ++row) {
             for (int column = 1; column <= columns; ++column) {
                 const int way = eitherWay();
-                const Action bounce =
-                    spawn(jumpBy(bounceTime, {way * 70.0, -40}, between(120, 260)), turn(bounceTime, 0, way * 360),
-                          sequence(delay(bounceTime - fadeTime), fadeOut(fadeTime)));
+                const Action bounce = spawn(jumpBy(bounceTime, {way * 70.0, -40}, between(120, 260)),
+                                            turn(bounceTime, 0, way * between(240, 720)),
+                                            sequence(delay(bounceTime - fadeTime), fadeOut(fadeTime)));
                 addPiece(kind, Point(scatteredX(column), between(0, 200) - 60))
                     .run(sequence(delay(600ms + row * 200ms), appear(), bounce, vanish()));
             }
