@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 
 #include <QDebug>
+#include <QFontDatabase>
 #include <QJsonObject>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -65,6 +66,11 @@ void Gallery::defineFamily(const QString& prefix, ArtFamily family)
     m_families[prefix] = std::move(family);
 }
 
+void Gallery::defineFrame(const QString& name, Art art)
+{
+    m_frames[Resources::stemOf(name)] = std::move(art);
+}
+
 Art Gallery::art(const QString& name)
 {
     if (auto found = resolve(name))
@@ -106,6 +112,18 @@ QFont Gallery::font(int pixelSize, bool serif) const
     return font;
 }
 
+QString Gallery::fontFamily(const QString& name)
+{
+    const QString standard = m_theme["sans"].toString();
+    const auto path = m_resources.find(name);
+    if (!path)
+        return QFontDatabase::hasFamily(name) ? name : standard;
+    QString& family = m_fontFamilies[*path];
+    if (family.isEmpty())
+        family = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(*path)).value(0, standard);
+    return family;
+}
+
 std::optional<Art> Gallery::resolve(const QString& name, int aliasDepth)
 {
     // Families come first and skip the caches: a chip's name holds any amount, and a point that is no suffix.
@@ -116,6 +134,8 @@ std::optional<Art> Gallery::resolve(const QString& name, int aliasDepth)
     }
 
     const QString stem = Resources::stemOf(name);
+    if (const auto frame = m_frames.constFind(stem); frame != m_frames.constEnd())
+        return *frame;
     if (!m_files.contains(stem))
         m_files[stem] = fromFile(stem);
     if (const auto& file = m_files[stem])

@@ -25,6 +25,8 @@ public:
     // The properties of the theme.
     void setTheme(QVariantMap theme);
     void defineFamily(const QString& prefix, ArtFamily family);
+    // One picture made at run time, such as a frame of a sheet.
+    void defineFrame(const QString& name, Art art);
 
     bool has(const QString& name) { return resolve(name).has_value(); }
     // A missing picture is logged once as a defect, and is blank.
@@ -35,6 +37,8 @@ public:
     QColor color(const QString& name) const;
     Look look(const QString& name) const;
     QFont font(int pixelSize, bool serif = false) const;
+    // Of the font file or the system font of that name; the theme's when there is neither.
+    QString fontFamily(const QString& name);
 
 private:
     std::optional<Art> resolve(const QString& name, int aliasDepth = 0);
@@ -49,6 +53,8 @@ private:
     QHash<QString, ArtFamily> m_families;
     std::optional<QHash<QString, Json>> m_table;
     QHash<QString, std::optional<Art>> m_files;
+    QHash<QString, Art> m_frames;
+    QHash<QString, QString> m_fontFamilies; // By file.
     QSet<QString> m_reported;
 };
 

@@ -60,6 +60,12 @@ Picture Picture::make(Stage& stage, const QString& name)
     return picture;
 }
 
+Art Picture::art() const
+{
+    const auto* item = itemOf<PictureItem>(*this);
+    return item ? item->art() : Art();
+}
+
 void Picture::setArt(const Art& art) const
 {
     if (auto* item = itemOf<PictureItem>(*this))
@@ -94,6 +100,15 @@ Label Label::make(Stage& stage, const QString& text, int fontSize, const QColor&
     if (color.isValid())
         properties["color"] = color;
     return fromTheme<Label>(stage, "Label", properties);
+}
+
+void Label::setFont(const QString& name) const
+{
+    if (!*this || name.isEmpty())
+        return;
+    QFont font = get("font").value<QFont>();
+    font.setFamily(stage()->gallery().fontFamily(name));
+    set("font", font);
 }
 
 void Label::setAlignment(Qt::Alignment alignment) const

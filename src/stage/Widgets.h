@@ -16,6 +16,7 @@ public:
     // An empty name shows nothing.
     void setPicture(const QString& name) const { set("name", name); }
     void setImage(const QImage& image) const { setArt(artOf(image)); }
+    Art art() const;
     void setArt(const Art& art) const;
     // Cuts the picture to the ellipse of its box.
     void setRound(bool round) const { set("round", round); }
@@ -59,6 +60,8 @@ public:
     void setColor(const QColor& color) const { set("color", color); }
     int fontSize() const { return get("size").toInt(); }
     void setFontSize(int size) const { set("size", size); }
+    // A font file or a system font. The theme's stands in for one that is not there.
+    void setFont(const QString& name) const;
     void setBold(bool bold) const { set("bold", bold); }
     void setOutline(const QColor& color) const { set("outline", color); }
     void setAlignment(Qt::Alignment alignment) const;

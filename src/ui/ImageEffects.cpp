@@ -1,7 +1,5 @@
 #include "ui/ImageEffects.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace quorvel {
@@ -80,26 +78,6 @@ QImage rounded(const QImage& image, QSizeF size, CornerRadii radii, double gap)
         const double shown = coverage({(x + 0.5) * pixel.width(), (y + 0.5) * pixel.height()}, size, radii, gap);
         return shown > 0 ? qRgba(qRed(colour), qGreen(colour), qBlue(colour), qRound(qAlpha(colour) * shown)) : 0;
     });
-}
-
-QImage clipped(const QImage& image, const QImage& stencil)
-{
-    QImage result(stencil.size(), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    if (image.isNull() || stencil.isNull())
-        return result;
-
-    // Only the middle of a wide picture shows: cutting it out first bounds the work, whatever its shape.
-    const int shownWidth =
-        std::clamp(int(qint64(image.height()) * stencil.width() / stencil.height()), 1, image.width());
-    const QImage content = image.copy((image.width() - shownWidth) / 2, 0, shownWidth, image.height())
-                               .scaledToHeight(stencil.height(), Qt::SmoothTransformation);
-    QPainter painter(&result);
-    painter.drawImage(QRect({(result.width() - content.width()) / 2, 0}, content.size()), content);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(result.rect(), stencil);
-    painter.end();
-    return result;
 }
 
 } // namespace quorvel

@@ -21,7 +21,4 @@ struct CornerRadii {
 // Rounds the corners of a picture shown at `size` and fades its outline over `gap` points.
 QImage rounded(const QImage& image, QSizeF size, CornerRadii radii, double gap = 3);
 
-// The picture, scaled to the stencil's height and centred on it, where the stencil covers it.
-QImage clipped(const QImage& image, const QImage& stencil);
-
 } // namespace quorvel

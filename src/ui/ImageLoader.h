@@ -50,6 +50,7 @@ public:
     // Under the next id, and dropping nothing.
     void loadImage(Owner owner, const QString& url, OnLoaded onLoaded);
     qint64 nextLoaderId() { return ++m_loadId; }
+    bool isLoading(const QString& url) const { return m_loadingJobs.contains(url); }
 
     // These drop callbacks; the downloads go on and fill the cache.
     void cancelJobByLoaderId(Owner owner, const LoadId& id);

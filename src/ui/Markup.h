@@ -3,9 +3,7 @@
 // Tags do not nest and there are no character entities. Put outside text in with `fillMarkup`.
 #pragma once
 
-#include <QColor>
-#include <QPointF>
-#include <QString>
+#include "stage/Node.h"
 
 #include <optional>
 #include <vector>
@@ -42,6 +40,7 @@ struct RichElement {
     std::optional<RichShadow> shadow;
     std::optional<RichOutline> outline;
     QString file;
+    Node node;
     std::optional<int> opacity;
     bool clickable = false;
     std::optional<int> tag;

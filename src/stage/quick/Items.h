@@ -57,10 +57,10 @@ public:
 
     QString name() const { return m_name; }
     void setName(const QString& name);
+    Art art() const override { return m_capInsets.isNull() ? m_art : sliced(m_art, m_capInsets); }
     void setArt(Art art);
 
 private:
-    Art art() const override { return m_capInsets.isNull() ? m_art : sliced(m_art, m_capInsets); }
     void show(Art art);
 
     QString m_name;

@@ -14,6 +14,7 @@ Surface {
     property alias placeholderCaption: hint.caption
     property alias placeholderColor: hint.color
     property alias wrap: hint.wrap
+    property alias alignment: line.horizontalAlignment
     property int limit: 1000
     property bool numeric: false
 
