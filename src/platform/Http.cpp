@@ -143,6 +143,9 @@ void Http::start(Id id, Transfer& transfer)
         m_network = std::make_unique<QNetworkAccessManager>();
     if (request.method == HttpMethod::Get) {
         transfer.reply = m_network->get(head);
+    } else if (request.body) {
+        head.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        transfer.reply = m_network->post(head, *request.body);
     } else if (!request.upload) {
         head.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         transfer.reply = m_network->post(head, encodeForm(request.form));

@@ -11,8 +11,8 @@ namespace quorvel {
 class Resources;
 
 struct FrameAnimation {
-    QStringList frames; // Picture names.
-    Millis delay = 1s;  // For each frame.
+    QStringList frames;   // Picture names.
+    Millis delay = 1s;    // For each frame.
     bool restore = false; // At the end the picture shows again what it showed before.
 };
 

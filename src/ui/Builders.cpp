@@ -40,8 +40,9 @@ Picture GradientText(Stage& stage, const QString& text, int size, const QColor& 
 {
     const QFont font = stage.gallery().font(size);
     const Size box = QFontMetricsF(font).size(Qt::TextSingleLine, text);
-    const Art letters{fill("letters:%d:%s", size, text), box,
-                      [=](QPainter& painter, Size to) { paintText(painter, {{}, to}, text, font, Qt::white); }};
+    const Art letters{fill("letters:%d:%s", size, text), box, [=](QPainter& painter, Size to) {
+                          paintText(painter, {{}, to}, text, font, Qt::white);
+                      }};
     const Art colours{fill("gradient:%d:%d:%d", start.rgba(), end.rgba(), qHashMulti(0, direction.x(), direction.y())),
                       box, [=](QPainter& painter, Size to) {
                           const Point reach(direction.x() * to.width() / 2, -direction.y() * to.height() / 2);
