@@ -27,12 +27,12 @@ struct HttpRequest {
     QString url; // Only http and https are fetched, redirects included.
     HttpMethod method = HttpMethod::Get;
     Form form;                        // The body of a POST; added to the query of a GET.
-    std::optional<QByteArray> body;   // Posted as it stands, in place of the form.
     std::optional<HttpUpload> upload; // Makes a POST multipart: this file, then the form.
     QString saveTo;                   // The body goes to this file, which appears only when it is whole and good.
     bool secureOnly = false;          // Plain HTTP is refused, except to this machine.
     qint64 maxBytes = 8 << 20;
-    Millis timeOut = 30s; // Counted from the last sign of progress.
+    Millis timeOut = 30s;           // Counted from the last sign of progress.
+    std::optional<QByteArray> body; // Posted as it stands, in place of the form.
 };
 
 enum class HttpError { None, Network, BadAddress, TimedOut, TooLarge, File };

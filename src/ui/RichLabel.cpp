@@ -4,6 +4,8 @@
 #include "stage/Stage.h"
 #include "ui/ShaderUtils.h"
 
+#include <QFontMetricsF>
+
 namespace quorvel {
 namespace {
 
@@ -321,6 +323,11 @@ Label RichLabel::makeLabel(const RichElement& element) const
     const Label label = Label::make(stage(), text, size, element.color.value_or(Qt::white));
     if (element.font)
         label.setFont(*element.font);
+    // Thai reaches deeper than the main font. One height for every script keeps the runs of a row on one baseline.
+    if (!text.contains(u'\n')) {
+        label.setAlignment(Qt::AlignTop);
+        label.set("height", std::ceil(QFontMetricsF(label.get("font").value<QFont>()).height()));
+    }
     return label;
 }
 

@@ -31,9 +31,11 @@ std::pair<QString, QString> cutToFit(const QString& text, double width, double f
     const qsizetype limit = estimate > 0 ? subUTF8String(text, 1, estimate).size() : 0;
 
     qsizetype cut = boundaryUpTo(QTextBoundaryFinder::Line, text, limit);
-    // A first word that does not fit moves on whole, unless it is all there is or no row would hold it.
+    // A first word that does not fit moves on whole, unless no row would hold it or it is all there is. Half a number
+    // would read as another number.
+    const bool isNumber = std::ranges::any_of(text, [](QChar letter) { return letter.isDigit(); });
     const bool oneWord = QTextBoundaryFinder(QTextBoundaryFinder::Line, text).toNextBoundary() == text.size();
-    if (cut == 0 && (oneWord || freshRow))
+    if (cut == 0 && (freshRow || (oneWord && !isNumber)))
         cut = boundaryUpTo(QTextBoundaryFinder::Grapheme, text, limit);
     if (cut == 0 && freshRow)
         cut = std::max<qsizetype>(1, QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text).toNextBoundary());

@@ -87,7 +87,7 @@ Art spreadText(const QString& text, const QFont& font, Size box, const QColor& c
         painter.setPen(color);
         for (int step = 0; step < (spread > 0 ? directions : 1); ++step) {
             const Point shift = QLineF::fromPolar(spread, 360.0 * step / directions).p2();
-            painter.drawText(QRectF(shift, size), Qt::AlignCenter | Qt::TextDontClip, text);
+            painter.drawText(QRectF(shift, size), Qt::AlignHCenter | Qt::TextDontClip, text);
         }
     };
     return {.key = fill("spread:%s:%d:%s:%s", font.key(), color.rgba(), QString::number(spread), text),

@@ -16,7 +16,7 @@ void setSpriteBorderRadius(const Picture& sprite, CornerRadii radii, std::option
 // The content, scaled to the stencil's height and centred on it, shown only where the stencil covers it.
 Art clippedArt(const Art& content, const Art& stencil);
 
-// A text centred in a box, its strokes thickened by `spread` points on every side.
+// A text at the top centre of a box, its strokes thickened by `spread` points on every side.
 Art spreadText(const QString& text, const QFont& font, Size box, const QColor& color, double spread);
 
 } // namespace quorvel

@@ -72,11 +72,11 @@ Node getHeadSVipLv(Stage& stage, int level, bool downgraded, Point position, dou
     mark.setPosition(position);
     mark.setScale(scale);
 
-    const auto number = mark.add<Label>(asText(level), 20, Qt::white);
+    const auto number = mark.add<Label>(asText(level), 19, Qt::white);
     number.setBold(true);
     number.setFitWidth(mark.width() - 76);
     number.setAnchor(anchor::left);
-    number.setPosition(71, mark.height() / 2);
+    number.setPosition(71, 10);
     return mark;
 }
 

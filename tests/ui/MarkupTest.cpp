@@ -72,6 +72,7 @@ TEST(RichRows, CutsByTheShareThatFitsButKeepsWordsAndMarksWhole)
 {
     EXPECT_THAT(cutToFit("abcdefghij", 200, 50, false), Pair("ab", "cdefghij"));
     EXPECT_THAT(cutToFit("win 5000 chips", 140, 70, false), Pair("win ", "5000 chips"));
+    EXPECT_THAT(cutToFit("1500", 40, 25, false), Pair("", "1500"));
     EXPECT_THAT(cutToFit("winners all", 110, 30, false), Pair("", "winners all"));
     EXPECT_THAT(cutToFit("ที่นี่", 60, 0, true), Pair("ที่", "นี่"));
     EXPECT_THAT(cutToFit("abc", 30, -5, false), Pair("", "abc"));
