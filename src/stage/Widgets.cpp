@@ -122,6 +122,8 @@ void Label::setAlignment(Qt::Alignment alignment) const
 void Label::setWrapWidth(double width) const
 {
     set("wrap", true);
+    // It grows instead of shrinking, and Text.Fit shrinks even a text whose height is free.
+    set("fontSizeMode", "FixedSize");
     set("width", width);
     if (*this)
         state()->item.resetHeight();

@@ -182,6 +182,8 @@ TEST_F(Kit, DrawsItsNodesAndTakesItsNoticesAwayAgain)
     addFullScreenGold(stage, sound);
     hands.wait(300ms);
     hands.savePicture("kit");
+    const Label wrapped(tip->children().back().state());
+    EXPECT_NEAR(wrapped.textSize().height(), wrapped.height(), 1) << "a wrapping label must grow, not shrink";
 
     for (const char* notice : {"Banner", "Red line", "A tip"})
         EXPECT_TRUE(hands.reads(notice));

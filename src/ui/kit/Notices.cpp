@@ -1,10 +1,10 @@
 #include "ui/kit/Notices.h"
 
-#include "core/SoundManager.h"
 #include "stage/Action.h"
 #include "stage/Animation.h"
 #include "stage/Stage.h"
 #include "ui/Builders.h"
+#include "ui/Rain.h"
 #include "ui/kit/Nodes.h"
 
 namespace quorvel {
@@ -107,18 +107,7 @@ void onLoading(Stage& stage, bool close)
 
 void addFullScreenGold(Stage& stage, SoundManager& sound)
 {
-    sound.playSound("sound_tool");
-    const Node scene = stage.runningScene().node();
-    const ParticleBurst coins{.picture = "glyph/🪙",
-                              .count = 60,
-                              .size = 56,
-                              .life = 1600ms,
-                              .emission = 1s,
-                              .speed = 420,
-                              .direction = 270,
-                              .spread = 85,
-                              .gravity = -600};
-    scene.add<Particles>(coins).setPosition(scene.width() / 2, scene.height() + 50);
+    GoldAnimation(stage.runningScene().node(), sound);
 }
 
 Node addCircle(const Node& node)
