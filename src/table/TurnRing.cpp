@@ -1,0 +1,42 @@
+#include "table/TurnRing.h"
+
+#include "stage/Action.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr Millis urgentTurn = 4s;
+constexpr Millis dotInterval = 50ms;
+
+} // namespace
+
+TurnRing::TurnRing(Stage& stage, const QString& picture, double radius, Millis time, Listeners listeners)
+    : View(stage), m_radius(radius), m_arc(add<RadialProgress>(picture)), m_dot(add<Animation>("gn_zjh_djs_guangdian"))
+{
+    if (time <= 0ms)
+        time = fullTurn;
+    setName("TurnRing");
+    m_arc.setPosition(0, 0);
+    m_arc.setMirrored(true);
+    m_arc.setPercent(double(time * 100 / fullTurn));
+    m_arc.setTint(time <= urgentTurn ? Qt::red : Qt::green);
+
+    const Millis quarter = time / 4;
+    const Action colours = time <= urgentTurn ? delay(0ms)
+                                              : sequence(delay(quarter), tintTo(quarter, Qt::yellow),
+                                                         tintTo(quarter, Qt::red), call(std::move(listeners.warning)));
+    m_arc.run(sequence(spawn(progressTo(time, 0), colours), call(std::move(listeners.ended))));
+
+    m_dot.play("biaoqian_zjh_gn_guangdian");
+    placeDot();
+    every(dotInterval, [this] { placeDot(); });
+}
+
+void TurnRing::placeDot() const
+{
+    const double angle = qDegreesToRadians(percent() * 3.6 + 90);
+    m_dot.setPosition(Point(std::cos(angle), std::sin(angle)) * m_radius);
+}
+
+} // namespace quorvel

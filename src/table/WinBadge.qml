@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Timeline
+import Quorvel
+
+// A crown drops on the winner's head and a tag pops up across it. `size` is the head's.
+Motion {
+    id: badge
+    property real drop: 0
+
+    keyframes: [
+        KeyframeGroup {
+            target: badge
+            property: "drop"
+            Keyframe { frame: 0; value: 0 }
+            Keyframe { frame: 55; value: 1; easing.type: Easing.OutBounce }
+        },
+        KeyframeGroup {
+            target: tag
+            property: "scale"
+            Keyframe { frame: 0; value: 0 }
+            Keyframe { frame: 35; value: 1; easing.type: Easing.OutBack; easing.overshoot: 3 }
+        }
+    ]
+
+    Glyph {
+        x: -badge.size * 0.56
+        y: -badge.size * (1.2 - 0.48 * badge.drop)
+        glyph: "👑"
+        size: badge.size * 0.46
+        rotation: -28
+        opacity: Math.min(1, badge.frame / 10)
+    }
+    Surface {
+        id: tag
+        x: -width / 2
+        y: -badge.size * 0.46
+        width: badge.size * 0.72
+        height: badge.size * 0.27
+        look: "title"
+
+        Label {
+            anchors.fill: parent
+            text: badge.text
+            size: badge.size * 0.17
+            bold: true
+            color: Theme.onGold
+        }
+    }
+}
