@@ -37,11 +37,4 @@ QString shownName(const QString& nickName, Uid uid)
     return nickName.isEmpty() ? QString::number(uid) : limitNickLength(nickName, 6);
 }
 
-std::optional<QString> vipTitlePicture(int valid, int level)
-{
-    if (valid != 1 || level < 1 || level > 3)
-        return std::nullopt;
-    return QString("Hall/common/icon_Vip_Title_%1.png").arg(level);
-}
-
 } // namespace quorvel

@@ -60,7 +60,5 @@ struct PlayerInfo : PlayerInfoBase {
 
 // The nick as seats and chat lines show it: six characters and "...", or the whole uid when there is none.
 QString shownName(const QString& nickName, Uid uid);
-// The picture of a VIP title; nothing unless the membership is valid and of level 1 to 3.
-std::optional<QString> vipTitlePicture(int valid, int level);
 
 } // namespace quorvel
