@@ -70,7 +70,8 @@ QString CardSprite::getCardString(Card card, bool isJoker)
 {
     if (card.isBack())
         return "back.png";
-    return isJoker ? QString("Joker_%1.png").arg(card.rank()) : QString("big_%1_%2.png").arg(card.suit()).arg(card.rank());
+    return isJoker ? QString("Joker_%1.png").arg(card.rank())
+                   : QString("big_%1_%2.png").arg(card.suit()).arg(card.rank());
 }
 
 QString CardSprite::getCardSmallString(Card card)
@@ -93,7 +94,8 @@ void CardSprite::showFrame(const QString& frame, Card card, bool wild, Size size
 
 Action dealTo(Millis wait, Point target, double scale, Callback leaving, Millis flight)
 {
-    return sequence(delay(wait), appear(), call(std::move(leaving)), spawn(moveTo(flight, target), scaleTo(flight, scale)));
+    return sequence(delay(wait), appear(), call(std::move(leaving)),
+                    spawn(moveTo(flight, target), scaleTo(flight, scale)));
 }
 
 } // namespace quorvel

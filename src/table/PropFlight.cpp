@@ -21,11 +21,15 @@ struct Prop {
 enum { thief = 2, cupid = 5, egg = 9 };
 
 constexpr std::array<Prop, propCount> props{{
-    {"hw_mfbq_zhadan_zong", "biaoqian_zhadan_chuxian", "biaoqian_zhadan_fei", "biaoqian_zhadan_jizhong", "sound_img_zhadan"},
-    {"hw_mfbq_xiaotou_zong_ren", "biaoqian_xiaotou_chuxian", "biaoqian_xiaotou_qu", "biaoqian_xiaotou_mingzhong", "sound_img_xiaotou"},
-    {"hw_mfbq_shuitong_zong", "biaoqian_shuitong_chuxian", "biaoqian_shuitong_fei", "biaoqian_shuitong_jizhong_shuitong", "sound_img_shuipen"},
+    {"hw_mfbq_zhadan_zong", "biaoqian_zhadan_chuxian", "biaoqian_zhadan_fei", "biaoqian_zhadan_jizhong",
+     "sound_img_zhadan"},
+    {"hw_mfbq_xiaotou_zong_ren", "biaoqian_xiaotou_chuxian", "biaoqian_xiaotou_qu", "biaoqian_xiaotou_mingzhong",
+     "sound_img_xiaotou"},
+    {"hw_mfbq_shuitong_zong", "biaoqian_shuitong_chuxian", "biaoqian_shuitong_fei",
+     "biaoqian_shuitong_jizhong_shuitong", "sound_img_shuipen"},
     {"hw_mfbq_dianzan_zong", "biaoqian_zan_chuxian", "biaoqian_zan_fei", "biaoqian_zan_jizhong", "sound_img_amz"},
-    {"hw_mfbq_qiubite_zong", "biaoqian_qiubite_chuxian", "biaoqian_qiubite_fei", "biaoqian_qiubite_jizhong", "sound_img_qbt"},
+    {"hw_mfbq_qiubite_zong", "biaoqian_qiubite_chuxian", "biaoqian_qiubite_fei", "biaoqian_qiubite_jizhong",
+     "sound_img_qbt"},
     {"fla_hddj_zuichun_zong", nullptr, nullptr, "biaoqian_hddj_qiwen", "sound_img_wen"},
     {"fla_hddj_pengbei_zong", nullptr, nullptr, "biaoqian_hddj_pengbei", "sound_img_pijiu"},
     {"fla_hddj_meigui_zong", nullptr, nullptr, "biaoqian_hddj_meigui", "sound_img_xianhua"},

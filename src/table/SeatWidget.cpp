@@ -11,7 +11,18 @@ namespace quorvel {
 namespace {
 
 // On the head, but for the face, which is on the widget.
-enum Depth { Glow = -1, Frame = 0, Portrait = 1, Overlay = 3, Grey = 4, Ring = 5, Effect = 7, Title = 20, Entrance = 100, FaceSlot = 999 };
+enum Depth {
+    Glow = -1,
+    Frame = 0,
+    Portrait = 1,
+    Overlay = 3,
+    Grey = 4,
+    Ring = 5,
+    Effect = 7,
+    Title = 20,
+    Entrance = 100,
+    FaceSlot = 999
+};
 
 struct EntranceEffect {
     const char* armature;
@@ -83,7 +94,8 @@ SeatWidget::SeatWidget(Stage& stage, CoreServices& core, HeadUtils& heads, SeatS
     m_allIn = addToHead<Animation>("fla_zjh_bipai_allin", Effect);
     for (const Animation& effect : {m_winGlow, m_winBadge, m_allIn})
         effect.setScale(m_style.effectScale);
-    for (const Node& part : std::initializer_list<Node>{m_graybg, m_offlineIcon, m_vipImage, m_winGlow, m_winBadge, m_allIn})
+    for (const Node& part :
+         std::initializer_list<Node>{m_graybg, m_offlineIcon, m_vipImage, m_winGlow, m_winBadge, m_allIn})
         part.hide();
 }
 

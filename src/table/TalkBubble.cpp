@@ -17,7 +17,8 @@ constexpr Size plateInset{16, 22};
 } // namespace
 
 TalkBubble::TalkBubble(Stage& stage, Growth growth)
-    : View(stage), m_plate(add<Picture>(growth == Growth::Rightwards ? "game/game_chat_100.png" : "game/game_chat_101.png")),
+    : View(stage),
+      m_plate(add<Picture>(growth == Growth::Rightwards ? "game/game_chat_100.png" : "game/game_chat_101.png")),
       m_tail(add<Picture>("table/bubble_tail")), m_text(add<Label>("", fontSize, Qt::white)), m_growth(growth)
 {
     setName("talk");

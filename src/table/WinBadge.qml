@@ -43,7 +43,7 @@ Motion {
             text: badge.text
             size: badge.size * 0.17
             bold: true
-            color: Theme.onGold
+            color: Theme.goldInk
         }
     }
 }

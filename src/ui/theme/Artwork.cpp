@@ -14,8 +14,8 @@ namespace {
 // In the order of the card byte's high nibble.
 enum class Suit { Diamonds, Clubs, Hearts, Spades };
 
-constexpr std::array chipColours{"#2f7de8", "#e0393f", "#1ea567", "#9a4fe0",
-                                 "#39404f", "#f08a1f", "#e04f9c", "#d9a514"};
+constexpr std::array chipColours{"#2f7de8", "#e0393f", "#1ea567", "#9a4fe0", "#39404f",
+                                 "#f08a1f", "#e04f9c", "#d9a514", "#17a5b5"};
 
 QRadialGradient radial(Size size, const QGradientStops& stops)
 {
@@ -100,6 +100,18 @@ void paintCardBack(QPainter& painter, const QColor& gold)
     painter.drawPolygon(diamond(panel.center(), 22, 30));
 }
 
+void paintRank(QPainter& painter, const Gallery& gallery, int rank, const QColor& ink)
+{
+    static constexpr std::array names{"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    // The corner must read in the strip that an overlapping card leaves visible.
+    QFont font = gallery.font(46, true);
+    if (rank == 10) {
+        font.setStretch(78);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
+    }
+    paintText(painter, {5, -1, 40, 58}, names[size_t(rank)], font, ink);
+}
+
 Art card(const Gallery& gallery, int byte)
 {
     const int rank = byte & 0x0f;
@@ -111,18 +123,27 @@ Art card(const Gallery& gallery, int byte)
         if (!faceUp)
             return paintCardBack(painter, gallery.color("gold"));
         const QColor ink = gallery.color(suit == Suit::Hearts || suit == Suit::Diamonds ? "cardRed" : "cardBlack");
-        static constexpr std::array names{"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-        // The corner must read in the strip that an overlapping card leaves visible.
-        QFont font = gallery.font(46, true);
-        if (rank == 10) {
-            font.setStretch(78);
-            font.setLetterSpacing(QFont::AbsoluteSpacing, -3);
-        }
-        paintText(painter, {5, -1, 40, 58}, names[size_t(rank)], font, ink);
+        paintRank(painter, gallery, rank, ink);
         paintSuit(painter, {9, 55, 32, 32}, suit, ink);
         paintSuit(painter, {52, 92, 64, 64}, suit, ink);
     };
     return {.key = "card:" + QString::number(faceUp ? byte : 0), .naturalSize = cardSize, .paint = paint, .bleed = 4};
+}
+
+Art wildCard(const Gallery& gallery, int rank)
+{
+    const auto paint = [&gallery, rank](QPainter& painter, Size size) {
+        painter.scale(size.width() / cardSize.width(), size.height() / cardSize.height());
+        paintLook(painter, {{}, cardSize},
+                  {.top = "#fff3c0", .bottom = "#f0b840", .rim = "#b87a1c", .rimWidth = 2, .radius = 11, .shadow = 2});
+        if (rank < 1 || rank > 13)
+            return paintGlyph(painter, {15, 36, 96, 96}, "👑");
+        const QColor ink("#6a22b8");
+        paintRank(painter, gallery, rank, ink);
+        paintText(painter, {7, 53, 36, 36}, "★", gallery.font(36), ink);
+        paintGlyph(painter, {48, 88, 70, 70}, "👑");
+    };
+    return {.key = "wildcard:" + QString::number(rank), .naturalSize = cardSize, .paint = paint, .bleed = 4};
 }
 
 Art chip(const Gallery& gallery, const QString& name)
@@ -222,6 +243,7 @@ void defineArtwork(Gallery& gallery)
 {
     gallery.defineFamily("room", [&gallery](const QString&) { return room(gallery); });
     gallery.defineFamily("card", [&gallery](const QString& byte) { return card(gallery, byte.toInt()); });
+    gallery.defineFamily("wildcard", [&gallery](const QString& rank) { return wildCard(gallery, rank.toInt()); });
     gallery.defineFamily("chip", [&gallery](const QString& name) { return chip(gallery, name); });
     gallery.defineFamily("ribbon", [&gallery](const QString& colour) { return ribbon(gallery, colour); });
     gallery.defineFamily("effect", effect);

@@ -2,7 +2,8 @@
 //
 //   room/                  the backdrop, at any size
 //   card/<byte>            a playing card; 0 or any byte that is no card gives the back
-//   chip/<0..7>/<label>    a chip in one of eight colours
+//   wildcard/<rank>        the wild face of a rank; 0 gives one without a rank
+//   chip/<0..8>/<label>    a chip in one of nine colours
 //   ribbon/<colour>        a band that fades out at both ends, at any size
 //   effect/glow, effect/halo, effect/rays    white light, to be tinted
 #pragma once

@@ -1,0 +1,180 @@
+#include "table/CardSprite.h"
+#include "table/Faces.h"
+#include "table/JettonSprite.h"
+#include "table/PropFlight.h"
+#include "table/SeatWidget.h"
+
+#include "core/CoreServices.h"
+#include "hands/Hands.h"
+#include "support/TestDevice.h"
+#include "support/Testing.h"
+#include "ui/HeadUtils.h"
+#include "ui/theme/Artwork.h"
+
+namespace quorvel {
+namespace {
+
+struct BareSeat : SeatWidget {
+    BareSeat(Stage& stage, CoreServices& core, HeadUtils& heads)
+        : SeatWidget(stage, core, heads,
+                     {"game/zjh_img_7.png",
+                      "game/zjh_img_6.png",
+                      "game/zjh_img_8.png",
+                      150,
+                      78,
+                      0.77,
+                      0.9,
+                      1,
+                      {75, 150},
+                      {75, 0}})
+    {
+        initTalk(TalkBubble::Growth::Rightwards);
+        setPosition(300, 300);
+    }
+
+    void updateJiFen(Chips) override {}
+};
+
+struct TablePieces : testing::Test {
+    TablePieces()
+    {
+        defineArtwork(stage.gallery());
+        core.config.language = Language::English;
+        stage.setTranslator(table, [this](const QString& key) { return core.texts(key); });
+    }
+
+    Weak<BareSeat> addSeat() { return table.add<BareSeat>(stage, core, heads); }
+
+    ManualClock clock;
+    TestDevice device{clock};
+    CoreServices core{device};
+    Stage stage{clock, device.resources, {1280, 720}};
+    HeadUtils heads{core, stage};
+    Hands hands{stage, clock};
+    Node table = stage.show<Scene>(stage).node();
+};
+
+TEST_F(TablePieces, ACardShowsItsWildFaceOnlyWhenMadeUnderAWildCard)
+{
+    const Card wild(23);
+    EXPECT_EQ(table.add<CardSprite>(Card(55), wild).name(), "Joker_7.png");
+    EXPECT_EQ(table.add<CardSprite>(Card(8), wild).name(), "big_0_8.png");
+    EXPECT_EQ(table.add<CardSprite>(Card(62), Card()).name(), "back.png");
+
+    const CardSprite card = table.add<CardSprite>(Card(), wild).ShowGery(true);
+    card.run(card.flipTo(Card(39), 200ms));
+    hands.wait(100ms);
+    EXPECT_EQ(card.name(), "big_2_7.png");
+    EXPECT_EQ(card.getNCardValue(), Card(39));
+    EXPECT_TRUE(card.isGrey());
+    EXPECT_FALSE(card.initSmall(Card(1)).ShowGery(true).isGrey());
+    EXPECT_EQ(card.name(), "small_0_1.png");
+}
+
+TEST_F(TablePieces, AChipCutsItsAmountAndStaysEmptyWithoutAType)
+{
+    EXPECT_EQ(table.add<JettonSprite>(stage, core.formats, 2, 1999)->label(), "1K");
+    const auto empty = table.add<JettonSprite>(stage, core.formats, std::nullopt, 500, 7, 3);
+    EXPECT_TRUE(empty->children().empty());
+    EXPECT_EQ(std::tuple(empty->uid, empty->getSeatId(), empty->num), std::tuple(7, 3, 500));
+}
+
+TEST_F(TablePieces, TheTurnRingWarnsAtThreeQuartersAndTakesItsSoundAlong)
+{
+    struct Case {
+        Millis given, length;
+        double fill;
+        std::optional<Millis> warning;
+    };
+    const auto seat = addSeat();
+    for (const Case& c :
+         {Case{-3s, 15s, 100, 11250ms}, {10s, 10s, 66, 7500ms}, {4s, 4s, 26, {}}, {30s, 30s, 100, 22500ms}}) {
+        const Millis start = clock.now();
+        std::optional<Millis> warned;
+        seat->addVaritorCB([&] {
+            warned = clock.now() - start;
+            seat->warnOfTime();
+        });
+        device.speaker.stopped.clear();
+        seat->updateTime(c.given);
+        EXPECT_EQ(seat->Progress()->percent(), c.fill);
+        EXPECT_EQ(seat->Progress()->color(), c.warning ? Qt::green : Qt::red);
+        hands.wait(c.length - 1ms);
+        ASSERT_TRUE(seat->Progress());
+        EXPECT_EQ(seat->Progress()->color(), Qt::red);
+        hands.wait(1ms);
+        EXPECT_FALSE(seat->Progress());
+        EXPECT_EQ(warned, c.warning);
+        EXPECT_EQ(device.speaker.stopped.contains("sound_time"), c.warning.has_value());
+    }
+}
+
+TEST_F(TablePieces, TheBubbleFitsItsTextAndANewFaceLastsItsOwnThreeSeconds)
+{
+    const auto seat = addSeat();
+    seat->ShowTalk("");
+    EXPECT_EQ(seat->find("talk").size(), Size(98, 76));
+    seat->ShowTalk("Such a long thing to say that it takes two lines");
+    EXPECT_EQ(seat->find("talk").size(), Size(336, 112));
+
+    seat->ShowImage(0);
+    EXPECT_EQ(seat->find<Animation>(faceAnimation(FaceSet::Standard)).movement(), "biaoqian_touxiang");
+    hands.wait(1s);
+    seat->ShowVipImage(3);
+    EXPECT_FALSE(seat->findIfAny(faceAnimation(FaceSet::Standard)));
+    hands.wait(2999ms);
+    EXPECT_TRUE(seat->findIfAny(faceAnimation(FaceSet::Vip)));
+    EXPECT_FALSE(hands.sees("talk"));
+    hands.wait(1ms);
+    EXPECT_FALSE(seat->findIfAny(faceAnimation(FaceSet::Vip)));
+}
+
+TEST_F(TablePieces, EveryPropFliesSoundsAndClearsItselfAway)
+{
+    for (int number = 0; number <= propCount + 1; ++number)
+        throwProp(table, core.sound, Point(100, 100), Point(number * 130, 500), number);
+    EXPECT_EQ(device.speaker.effects.size(), propCount);
+    hands.wait(1500ms);
+    EXPECT_EQ(table.find("hw_mfbq_zhadan_zong").position(), Point(130, 500));
+    EXPECT_EQ(table.find<Animation>("fla_hddj_jidan_zong").movement(), "biaoqian_hddj_jidan");
+    hands.savePicture("table-props");
+    hands.wait(2500ms);
+    EXPECT_TRUE(table.children().empty());
+}
+
+TEST_F(TablePieces, EveryFaceAndEverySeatEffectHasItsArt)
+{
+    table.add<Picture>("table/felt").setPosition(designCentre);
+    for (const FaceSet set : {FaceSet::Standard, FaceSet::Vip}) {
+        for (int number = 1; number <= faceCount(set); ++number)
+            table.add<Face>(set, number).setPosition(number * 68, set == FaceSet::Vip ? 560 : 660);
+    }
+    for (int index = 0; const auto& [level, sex] : {std::pair{1, 1}, {2, 1}, {3, 1}, {3, 2}, {0, 1}, {0, 1}}) {
+        PlayerInfo player;
+        player.uid = player.svipLevel = ++index;
+        player.valid = 1;
+        player.level = level;
+        player.sex = sex;
+        const auto seat = addSeat();
+        seat->setPosition(index * 190 - 60, 330);
+        seat->setPalyerInfo(player, true);
+        seat->EffectType(player);
+        EXPECT_EQ(seat->find("vipImage").isVisible(), level > 0);
+        seat->setWinBadgeShow(index == 5, false);
+        seat->setLightShow(index == 5);
+        seat->setAllinShow(index == 6);
+        if (index == 4) {
+            seat->updateTime(10s);
+            seat->ShowTalk("Nice hand!");
+        }
+        table.add<CardSprite>(Card(index * 9), Card(9))
+            .showBright(index == 2)
+            .ShowGery(index == 3)
+            .setPosition(index * 140, 120);
+    }
+    hands.wait(800ms);
+    hands.savePicture("table-seats");
+}
+
+} // namespace
+} // namespace quorvel
