@@ -320,9 +320,9 @@ void Node::setOpacity(int opacity) const
 
 QColor Node::tint() const
 {
-    if (!*this)
-        return Qt::white;
-    return state()->item.inherits("QQuickText") ? get("color").value<QColor>() : state()->tint;
+    if (const Label label = Label::from(*this))
+        return label.color();
+    return *this ? state()->tint : Qt::white;
 }
 
 void Node::setTint(const QColor& tint) const
@@ -330,8 +330,7 @@ void Node::setTint(const QColor& tint) const
     if (!*this)
         return;
     state()->tint = tint;
-    if (state()->item.inherits("QQuickText"))
-        set("color", tint);
+    Label::from(*this).setColor(tint);
     setOnPaintedItems(state(), "tint", tint);
 }
 

@@ -111,6 +111,11 @@ void Label::setFont(const QString& name) const
     set("font", font);
 }
 
+Label Label::from(const Node& node)
+{
+    return Label(node && node.state()->item.inherits("QQuickText") ? node.state() : nullptr);
+}
+
 void Label::setAlignment(Qt::Alignment alignment) const
 {
     if (const int horizontal = alignment & Qt::AlignHorizontal_Mask)

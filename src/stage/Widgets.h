@@ -54,6 +54,9 @@ public:
     using Node::Node;
     static Label make(Stage& stage, const QString& text = {}, int fontSize = 24, const QColor& color = {});
 
+    // No label when the node is something else.
+    static Label from(const Node& node);
+
     QString text() const { return get("text").toString(); }
     void setText(const QString& text) const { set("text", text); }
     QColor color() const { return get("color").value<QColor>(); }

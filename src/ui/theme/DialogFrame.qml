@@ -8,8 +8,8 @@ Surface {
     property alias caption: heading.caption
     property alias title: heading.text
     property alias closable: close.visible
-    // Shows the tag even without a title, for one that the code puts there.
-    property bool tagged: heading.text !== ""
+    property alias titlePicture: emblem.name
+    property bool tagged: heading.text !== "" || emblem.name !== ""
 
     objectName: "bg"
     anchors.centerIn: parent
@@ -21,11 +21,15 @@ Surface {
     Surface {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -26
-        width: Math.max(300, heading.width + 72)
+        width: Math.max(300, heading.width + 72, emblem.width + 56)
         height: 62
         visible: frame.tagged
         look: "title"
 
+        Picture {
+            id: emblem
+            anchors.centerIn: parent
+        }
         Label {
             id: heading
             anchors.centerIn: parent

@@ -1,0 +1,81 @@
+#include "app/MyApp.h"
+
+#include "app/Routes.h"
+#include "core/Events.h"
+#include "platform/Device.h"
+#include "routes/Scenes.h"
+#include "services/Services.h"
+
+namespace quorvel {
+namespace {
+
+// The phone reports a change before it can tell the new network's type.
+constexpr Millis networkSettlingTime = 500ms;
+
+} // namespace
+
+MyApp::MyApp(Device& device, Stage& stage) : m_device(device), m_stage(stage)
+{
+    loadCfg();
+    listenToShell();
+}
+
+MyApp::~MyApp() = default;
+
+void MyApp::run()
+{
+    m_database.emplace(m_device.deployment);
+    m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
+    m_curNetType = m_device.shell.netType();
+}
+
+void MyApp::loadCfg()
+{
+    m_services = std::make_unique<Services>(m_device, m_stage);
+    bindRoutes(*m_services);
+    m_services->app.restartWanted.listen(this, [this] { m_device.clock.after(*m_services, 0ms, [this] { restart(); }); });
+    m_services->app.exitWanted.listen(this, [this] {
+        m_services->socket.flush();
+        exited.notify();
+    });
+}
+
+void MyApp::restart()
+{
+    m_services.reset();
+    m_device.resources.purge();
+    loadCfg();
+    restarted.notify(*m_services);
+    m_services->app.enterScene(routes::DistrictScene);
+}
+
+void MyApp::listenToShell()
+{
+    NativeShell& shell = m_device.shell;
+    shell.netChanged.listen(this, [this](const QString& isConn) {
+        m_device.clock.after(this, networkSettlingTime, [this, isConn] { netChanged(isConn); });
+    });
+    const auto forward = [this](Signal<const Json&>& report, Event<Json> event) {
+        report.listen(this, [this, event](const Json& data) { m_services->events.dispatchEvent(event, data); });
+    };
+    forward(shell.updateNetWork, Events::network);
+    forward(shell.updateBattery, Events::battery);
+    forward(shell.updateLocation, Events::location);
+    forward(shell.WxShareCallback, Events::wxcallback);
+    shell.saveImgRuselt.listen(this, [this](const QString& result) {
+        if (result == "success")
+            m_services->ui.showToast(m_services->texts("Share_String4"));
+    });
+}
+
+void MyApp::netChanged(const QString& isConn)
+{
+    if (isConn == "1") {
+        const auto type = m_device.shell.netType();
+        m_services->socket.reConnect(std::exchange(m_curNetType, type) == type);
+    } else if (isConn == "0") {
+        m_services->socket.reConnect(false);
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,42 @@
+// The application: owns the services, starts the chain of scenes, and answers what the phone reports.
+#pragma once
+
+#include "base/Signal.h"
+#include "core/SqliteHelper.h"
+#include "platform/NativeShell.h"
+
+#include <memory>
+
+namespace quorvel {
+
+struct Device;
+struct Services;
+class Stage;
+
+class MyApp : public Lifetime {
+public:
+    MyApp(Device& device, Stage& stage);
+    ~MyApp();
+
+    void run();
+
+    // Another object after each restart.
+    Services& services() const { return *m_services; }
+    Signal<Services&> restarted;
+    // The player has asked to quit; whatever was sent has left.
+    Signal<> exited;
+
+private:
+    void loadCfg();
+    void restart();
+    void listenToShell();
+    void netChanged(const QString& isConn);
+
+    Device& m_device;
+    Stage& m_stage;
+    std::optional<SqliteHelper> m_database;
+    std::unique_ptr<Services> m_services;
+    std::optional<NetType> m_curNetType;
+};
+
+} // namespace quorvel

@@ -1,0 +1,16 @@
+#include "app/Routes.h"
+
+#include "services/Services.h"
+#include "ui/TipsDialogL.h"
+#include "ui/TipsDialogS.h"
+
+namespace quorvel {
+
+// Each folder of screens binds its own routes, so that a changed screen recompiles only its folder.
+void bindRoutes(Services& services)
+{
+    services.dialogs.bind<TipsDialogS>(routes::TipsDialogS, services);
+    services.dialogs.bind<TipsDialogL>(routes::TipsDialogL, services);
+}
+
+} // namespace quorvel

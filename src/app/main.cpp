@@ -1,0 +1,52 @@
+#include "app/MyApp.h"
+#include "platform/Device.h"
+#include "stage/Stage.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QWindow>
+
+#include <exception>
+
+namespace {
+
+// Nothing of ours throws; what a library does is printed, and the game goes on.
+class Application : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QGuiApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            const QByteArray rule(40, '-');
+            qCritical("%s\nERROR: %s\n\nwhile delivering event %d\n%s", rule.data(), error.what(), int(event->type()), rule.data());
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace quorvel;
+
+    Application application(argc, argv);
+    Application::setApplicationName("Quorvel");
+
+    SystemClock clock;
+    Device device(clock, Deployment::fromEnvironment());
+    Stage stage(clock, device.resources, device.deployment.frame);
+    qInfo("frame size: %d x %d", device.deployment.frame.width(), device.deployment.frame.height());
+
+    MyApp app(device, stage);
+    app.exited.listen(app, [] { Application::exit(); });
+    app.run();
+
+    stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
+    stage.window().setMinimumSize({640, 360});
+    stage.window().show();
+    return Application::exec();
+}

@@ -1,0 +1,56 @@
+#include "ui/TipsDialogL.h"
+
+#include "stage/Scrolling.h"
+#include "ui/UiServices.h"
+
+namespace quorvel {
+
+TipsDialogL::TipsDialogL(UiServices& services) : MessageDialog(services, "TipsDialogL")
+{
+    for (const Button& button : {m_btn1, m_btn21})
+        services.ui.onClick(button, [this] { answer(m_okCB); });
+    for (const Node& button : {Node(m_btn22), m_btnClose})
+        services.ui.onClick(button, [this] { answer(m_cancelCB); });
+    m_mask.onTap([this] { answer(m_cancelCB); });
+}
+
+void TipsDialogL::onShow(const LongTipsData& data)
+{
+    if (data.noMask)
+        dropMaskColour();
+    showTitle(data.titleStr, data.titleImgPath);
+    showButtons(data.btnList);
+    layout().set("hasButtons", !data.btnList.empty());
+    if (!data.lvItemList.empty())
+        setListView(data.lvItemList);
+    m_okCB = data.cbOk;
+    m_cancelCB = data.cbCancel;
+}
+
+void TipsDialogL::answer(const Callback& callback)
+{
+    if (callback)
+        callback();
+    clearDialog();
+}
+
+void TipsDialogL::setListView(const std::vector<Node>& items) const
+{
+    const auto list = find<ListView>("lvContent");
+    const double width = list.width();
+    const Node container = Node::make(stage());
+    double height = 0;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (const Label label = Label::from(*item))
+            label.setWrapWidth(width);
+        container.addChild(*item);
+        item->setPosition(item->anchor().x() >= 0.5 ? width / 2 : 0, height + item->height() * item->anchor().y());
+        height += item->height();
+    }
+    container.setSize({width, height});
+    list.clear();
+    list.append(container);
+    list.show();
+}
+
+} // namespace quorvel

@@ -1,0 +1,158 @@
+#include "ui/UiMgr.h"
+
+#include "core/SoundManager.h"
+#include "stage/Action.h"
+#include "stage/Animation.h"
+#include "stage/Stage.h"
+#include "ui/AnimationMgr.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int toastZOrder = 10000;
+constexpr int overlayZOrder = 1000;
+constexpr double toastHeight = 78;
+constexpr Millis hideDelay = 200ms;
+constexpr double pressedScale = 0.95;
+constexpr QColor chosenTitle(255, 255, 255);
+constexpr QColor otherTitle(220, 161, 141);
+
+} // namespace
+
+TabRecord TabRecord::of(const Node& tab, Callback callback)
+{
+    return {.root = tab, .node = tab.find("bg"), .node2 = tab.find("title"), .isShowHide = true, .fgTxt = true, .callback = std::move(callback)};
+}
+
+void TabRecord::draw(bool chosen) const
+{
+    const QString& background = chosen ? bg1 : bg2;
+    // A background that one state hides must come back in the state that has a picture.
+    node.setVisible(isShowHide ? chosen : !background.isEmpty());
+    if (!isShowHide && !background.isEmpty())
+        Picture(node.state()).setPicture(background);
+    if (fgTxt)
+        Label(node2.state()).setColor(chosen ? chosenTitle : otherTitle);
+    else
+        Picture(node2.state()).setPicture(chosen ? fg1 : fg2);
+}
+
+UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations)
+    : m_stage(stage), m_sound(sound), m_animations(animations)
+{}
+
+void UiMgr::showToast(const QString& text, ToastPlace place)
+{
+    const Node scene = m_stage.runningScene().node();
+    if (!scene)
+        return;
+    m_toast.remove();
+    m_toast = m_stage.load("Toast", {{"text", text}});
+    scene.addChild(m_toast, toastZOrder);
+
+    // A bubble of several lines hangs lower, to stay on the screen.
+    const double extraLines = std::max(m_toast.height() - toastHeight, 0.0);
+    const double fromTop = (toastHeight * m_stage.fit().scaleSlector() + extraLines) / 2;
+    m_toast.setPosition(scene.width() / 2, place == top ? scene.height() - fromTop : scene.height() / 2);
+    m_toast.setScale(0.2);
+    m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
+}
+
+void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
+{
+    if (!show) {
+        if (now)
+            m_PHPloadingLayer.remove();
+        else
+            m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()));
+        return;
+    }
+    const Node scene = m_stage.runningScene().node();
+    if (!scene || m_PHPloadingLayer)
+        return;
+    m_PHPloadingLayer = m_stage.load("PHPLoading", {{"dimming", opacity}});
+    scene.addChild(m_PHPloadingLayer, overlayZOrder);
+    const Animation spinner = m_PHPloadingLayer.add<Animation>("hw_loading_zong");
+    spinner.setPosition(designCentre);
+    spinner.loop("biaoqian_haiwai_loading");
+    m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()));
+}
+
+void UiMgr::showLoading(const std::optional<QString>& text, const LoadingOptions& options)
+{
+    const Node scene = m_stage.runningScene().node();
+    if (!scene)
+        return;
+    const Node layer = m_animations.runLoading(text.value_or(QString()), scene, !text);
+    if (!options.delay)
+        return;
+    layer.after(*options.delay, [this, callFun = options.callFun] {
+        showLoading();
+        if (callFun)
+            callFun();
+    });
+}
+
+void UiMgr::onClick(const Node& button, Callback callback) const
+{
+    button.setTouchEnabled(true);
+    addTouchEventListenerCCS(button, {.endedCall = [this, callback = std::move(callback)](const Node&) {
+        playClick();
+        if (callback)
+            callback();
+    }});
+}
+
+void UiMgr::playClick() const
+{
+    m_sound.playSound("sound_hall_click");
+}
+
+void UiMgr::addTouchEventListenerCCS(const Node& node, TouchCalls calls)
+{
+    node.setTouchHandler([node, calls = std::move(calls)](const Touch& touch) {
+        if (touch.phase != Touch::Phase::Moved)
+            node.setScale(touch.phase == Touch::Phase::Began ? pressedScale : 1);
+        const std::array byPhase{&calls.beganCall, &calls.movedCall, &calls.endedCall, &calls.canceledCall};
+        if (const TouchCalls::Call& wanted = *byPhase[size_t(touch.phase)])
+            wanted(node);
+    });
+}
+
+void UiMgr::tabMgrEx(const std::vector<TabRecord>& tabs)
+{
+    const auto group = std::make_shared<const std::vector<TabRecord>>(tabs);
+    for (const TabRecord& tab : *group) {
+        tab.root.onTap([group, &tab] {
+            tab.draw(true);
+            if (tab.callback)
+                tab.callback();
+            for (const TabRecord& other : *group) {
+                if (&other != &tab)
+                    other.draw(false);
+            }
+        });
+    }
+}
+
+std::function<CheckBox()> UiMgr::checkBoxMgr(const std::vector<CheckBox>& boxes)
+{
+    for (const CheckBox& box : boxes) {
+        if (box.isChecked())
+            box.setEnabled(false);
+        box.onToggled([boxes, box](bool checked) {
+            if (!checked)
+                return;
+            for (const CheckBox& each : boxes) {
+                each.setEnabled(each != box);
+                each.setChecked(each == box);
+            }
+        });
+    }
+    return [boxes] {
+        const auto chosen = std::ranges::find_if(boxes, &CheckBox::isChecked);
+        return chosen == boxes.end() ? CheckBox() : *chosen;
+    };
+}
+
+} // namespace quorvel

@@ -1,0 +1,89 @@
+// What nearly every screen uses: toasts, the request overlay, press feedback, tabs and radio groups.
+#pragma once
+
+#include "stage/Widgets.h"
+
+#include <optional>
+
+namespace quorvel {
+
+class AnimationMgr;
+class SoundManager;
+
+struct TouchCalls {
+    using Call = std::function<void(const Node& touched)>;
+
+    Call beganCall;
+    Call movedCall;
+    Call endedCall;
+    Call canceledCall;
+};
+
+struct TabRecord {
+    // Takes the tap.
+    Node root;
+    // The background, and the title.
+    Node node;
+    Node node2;
+    // The background is only shown or hidden; otherwise it is a Picture that gets `bg1` when chosen and `bg2` when not.
+    bool isShowHide = false;
+    QString bg1;
+    QString bg2;
+    // The title is a Label whose colour changes; otherwise a Picture that gets `fg1` and `fg2`.
+    bool fgTxt = false;
+    QString fg1;
+    QString fg2;
+    Callback callback;
+
+    // For the theme's Tab.
+    static TabRecord of(const Node& tab, Callback callback);
+    void draw(bool chosen) const;
+};
+
+struct LoadingOptions {
+    std::optional<Millis> delay;
+    // After the delay has removed the layer.
+    Callback callFun;
+};
+
+// The toast and the overlays belong to the running scene, and go with it.
+class UiMgr {
+public:
+    enum ToastPlace { centre, top };
+
+    static constexpr Millis requestTimeOut = 15s;
+    static constexpr int dimmed = 120;
+
+    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations);
+
+    // Replaces the toast that is showing.
+    void showToast(const QString& text, ToastPlace place = centre);
+
+    // Blocks the design area while a request is under way. A second show does not extend the first one's delay; a hide
+    // takes 0.2 s unless `now`.
+    void PHPLoading(bool show, bool now = false, Millis delay = requestTimeOut, int opacity = 0);
+    // The dimmed overlay of every way into a table.
+    void showEnteringTable() { PHPLoading(true, false, 8s, dimmed); }
+    // Without a text, hides it.
+    void showLoading(const std::optional<QString>& text = {}, const LoadingOptions& options = {});
+
+    // The usual button: touch on, press feedback, the click sound, then the callback.
+    void onClick(const Node& button, Callback callback) const;
+    void playClick() const;
+
+    // Press feedback alone. It replaces the node's handler and leaves its touch switch as it is.
+    static void addTouchEventListenerCCS(const Node& node, TouchCalls calls);
+    // Nothing is drawn until the first tap.
+    static void tabMgrEx(const std::vector<TabRecord>& tabs);
+    // Makes a radio group, and returns what tells its chosen box, if any.
+    static std::function<CheckBox()> checkBoxMgr(const std::vector<CheckBox>& boxes);
+
+private:
+    Stage& m_stage;
+    SoundManager& m_sound;
+    AnimationMgr& m_animations;
+    Node m_toast;
+    Node m_PHPloadingLayer;
+};
+
+} // namespace quorvel

@@ -1,0 +1,57 @@
+#include "driver/Player.h"
+
+namespace quorvel {
+namespace {
+
+Deployment pointedAt(Deployment deployment, const server::Server& server)
+{
+    if (deployment.web.isEmpty())
+        deployment.web = server.web.base();
+    return deployment;
+}
+
+} // namespace
+
+Client::Client(ManualClock& clock, const Deployment& deployment)
+    : device(clock, deployment), stage(clock, device.resources, deployment.frame), app(device, stage)
+{}
+
+Player::Player(ManualClock& clock, server::Server& server, Deployment deployment)
+    : Client(clock, pointedAt(std::move(deployment), server)), Hands(stage, clock), m_clock(clock), m_server(server)
+{
+    watch(services());
+    app.restarted.listen(app, [this](Services& fresh) { watch(fresh); });
+    app.exited.listen(app, [this] { hasExited = true; });
+    clock.setSettler([this] { settle(); });
+}
+
+Player::~Player()
+{
+    m_clock.setSettler({});
+    // The members that listen are about to go.
+    app.end();
+}
+
+void Player::watch(Services& watched)
+{
+    const auto note = [this](const QString& path) { opened.append(path); };
+    watched.dialogs.opening.listen(app, note);
+    watched.app.opening.listen(app, note);
+}
+
+void Player::settle()
+{
+    const bool settled = eventually([this] { return !device.busy() && m_server.hall.isSettledWith(services().socket.traffic()); });
+    if (!settled) {
+        ADD_FAILURE() << "the network did not come to rest";
+        m_clock.setSettler({});
+    }
+}
+
+void Player::openEmptyScene(const QString& district)
+{
+    services().publicUtils.setLanguageByDistrict(district);
+    stage.show<Scene>(stage)->addLayout("Room");
+}
+
+} // namespace quorvel
