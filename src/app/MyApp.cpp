@@ -33,7 +33,8 @@ void MyApp::loadCfg()
 {
     m_services = std::make_unique<Services>(m_device, m_stage);
     bindRoutes(*m_services);
-    m_services->app.restartWanted.listen(this, [this] { m_device.clock.after(*m_services, 0ms, [this] { restart(); }); });
+    m_services->app.restartWanted.listen(this,
+                                         [this] { m_device.clock.after(*m_services, 0ms, [this] { restart(); }); });
     m_services->app.exitWanted.listen(this, [this] {
         m_services->socket.flush();
         exited.notify();

@@ -21,7 +21,8 @@ public:
             return QGuiApplication::notify(receiver, event);
         } catch (const std::exception& error) {
             const QByteArray rule(40, '-');
-            qCritical("%s\nERROR: %s\n\nwhile delivering event %d\n%s", rule.data(), error.what(), int(event->type()), rule.data());
+            qCritical("%s\nERROR: %s\n\nwhile delivering event %d\n%s", rule.data(), error.what(), int(event->type()),
+                      rule.data());
             return false;
         }
     }

@@ -19,7 +19,18 @@ struct TipsButton {
 };
 
 struct TipsData {
-    enum class WinType { none, emailReward, exchange, exchangeTisp, exchangePointLimit, pay, bankruptOver, tipsZJH, jumpShop, stopServer };
+    enum class WinType {
+        none,
+        emailReward,
+        exchange,
+        exchangeTisp,
+        exchangePointLimit,
+        pay,
+        bankruptOver,
+        tipsZJH,
+        jumpShop,
+        stopServer
+    };
     enum class ExchangeType { none, more, success };
     enum class TableTag { none, leave, changeTable, standUp };
 

@@ -36,13 +36,15 @@ public:
 
     // The new scene is running when this returns. A path that is not bound logs an error and leaves the old one.
     template <class Data>
-    void enterScene(SceneRoute<Data> route, const typename SceneRoute<Data>::Data& data = {}, const SceneTransition& transition = {})
+    void enterScene(SceneRoute<Data> route, const typename SceneRoute<Data>::Data& data = {},
+                    const SceneTransition& transition = {})
     {
         replaceScene(route.path, &data, transition);
     }
     // The same for a table, after every dialog has been cleared.
     template <class Data>
-    void runGameScene(SceneRoute<Data> route, const typename SceneRoute<Data>::Data& data = {}, const SceneTransition& transition = {})
+    void runGameScene(SceneRoute<Data> route, const typename SceneRoute<Data>::Data& data = {},
+                      const SceneTransition& transition = {})
     {
         clearDialogs();
         enterScene(route, data, transition);

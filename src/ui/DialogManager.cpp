@@ -114,7 +114,8 @@ Weak<Dialog> DialogManager::getTopDialog() const
 Weak<Dialog> DialogManager::getDialog(const DialogPath& path) const
 {
     const auto all = cached();
-    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const auto& dialog) { return dialog->m_path == path; });
+    const auto found =
+        std::find_if(all.rbegin(), all.rend(), [&](const auto& dialog) { return dialog->m_path == path; });
     return found == all.rend() ? Weak<Dialog>() : *found;
 }
 

@@ -125,7 +125,8 @@ void TipsDialogS::becomeExchange()
     find("pnlExchange").show();
     find<Label>("txtGoods").setText(m_data.excName);
     find<Label>("txtInfo").setText(m_data.excInfo);
-    find<Label>("txtConsume").setText(m_services.texts("exchange_consume", m_services.formats.number_format(m_data.excScore)));
+    find<Label>("txtConsume")
+        .setText(m_services.texts("exchange_consume", m_services.formats.number_format(m_data.excScore)));
     m_data.btnList = {titled(m_services.texts("txt_exchange_now"))};
 }
 
@@ -137,7 +138,8 @@ void TipsDialogS::becomeExchangeTip()
         m_data.btnList = {titled(texts("txt_get_more_points"), 28)};
     } else if (m_data.exchangeType == TipsData::ExchangeType::success) {
         createText(m_data.des, textSize, prizeColour, {339, 212}, anchor::bottom);
-        createText(m_data.des2.value_or(texts("exchange_time_limit_customer")), 20, noteColour, {339, 114}, anchor::centre);
+        createText(m_data.des2.value_or(texts("exchange_time_limit_customer")), 20, noteColour, {339, 114},
+                   anchor::centre);
         m_data.btnList = {titled(texts("txt_confirm"))};
     }
 }
@@ -146,10 +148,11 @@ void TipsDialogS::becomePointLimit()
 {
     QString points = QString::number(m_data.num);
     const auto shorten = [&](int decimals) { points = m_services.formats.getStringGold(double(m_data.num), decimals); };
-    m_services.config.autoSwitch({.Thailand = [&] {
-                                      if (points.size() > 5)
-                                          shorten(1);
-                                  },
+    m_services.config.autoSwitch({.Thailand =
+                                      [&] {
+                                          if (points.size() > 5)
+                                              shorten(1);
+                                      },
                                   .English = [&] { shorten(2); }});
 
     const auto rich = [](const QString& title) { return TipsButton{.str = title, .fontSize = 24, .isRich = true}; };
@@ -213,7 +216,8 @@ void TipsDialogS::becomeMaintenanceNotice()
 void TipsDialogS::showMainText()
 {
     if (!m_data.htmlRichTxt.isEmpty()) {
-        const auto rich = m_bg.add<RichLabel>(stage(), "<default color=#F4C7B1 size=26 width=550/>" + m_data.htmlRichTxt);
+        const auto rich =
+            m_bg.add<RichLabel>(stage(), "<default color=#F4C7B1 size=26 width=550/>" + m_data.htmlRichTxt);
         rich->setName("richLab");
         rich->setAnchor(anchor::centre);
         rich->setPosition(textCentre);
@@ -229,7 +233,8 @@ void TipsDialogS::showMainText()
     }
 }
 
-Label TipsDialogS::createText(const QString& text, int fontSize, const QColor& color, Point position, Point anchor) const
+Label TipsDialogS::createText(const QString& text, int fontSize, const QColor& color, Point position,
+                              Point anchor) const
 {
     const Label label = m_bg.add<Label>(text, fontSize, color);
     label.setWrapWidth(textWidth);

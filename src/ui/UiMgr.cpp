@@ -21,7 +21,12 @@ constexpr QColor otherTitle(220, 161, 141);
 
 TabRecord TabRecord::of(const Node& tab, Callback callback)
 {
-    return {.root = tab, .node = tab.find("bg"), .node2 = tab.find("title"), .isShowHide = true, .fgTxt = true, .callback = std::move(callback)};
+    return {.root = tab,
+            .node = tab.find("bg"),
+            .node2 = tab.find("title"),
+            .isShowHide = true,
+            .fgTxt = true,
+            .callback = std::move(callback)};
 }
 
 void TabRecord::draw(bool chosen) const
@@ -97,10 +102,10 @@ void UiMgr::onClick(const Node& button, Callback callback) const
 {
     button.setTouchEnabled(true);
     addTouchEventListenerCCS(button, {.endedCall = [this, callback = std::move(callback)](const Node&) {
-        playClick();
-        if (callback)
-            callback();
-    }});
+                                 playClick();
+                                 if (callback)
+                                     callback();
+                             }});
 }
 
 void UiMgr::playClick() const

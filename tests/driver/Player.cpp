@@ -41,11 +41,17 @@ void Player::watch(Services& watched)
 
 void Player::settle()
 {
-    const bool settled = eventually([this] { return !device.busy() && m_server.hall.isSettledWith(services().socket.traffic()); });
+    const bool settled =
+        eventually([this] { return !device.busy() && m_server.hall.isSettledWith(services().socket.traffic()); });
     if (!settled) {
         ADD_FAILURE() << "the network did not come to rest";
         m_clock.setSettler({});
     }
+}
+
+server::Player& Player::account() const
+{
+    return *m_server.accounts.find(services().userInfo.uid);
 }
 
 void Player::openEmptyScene(const QString& district)

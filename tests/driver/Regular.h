@@ -1,0 +1,35 @@
+// A player who knows one of the games. The games' own tests, the soak and the tour all play through these.
+#pragma once
+
+#include "driver/Player.h"
+
+#include <random>
+
+namespace quorvel {
+
+// Takes the picture of a screen, by a name such as "zjh-compare". A scene is also taken at the other screen shapes.
+struct Camera {
+    std::function<void(const QString& screen)> shoot;
+    std::function<void(const QString& screen)> shootScene;
+};
+
+class Regular {
+public:
+    Regular(Player& player, server::Server& server) : m_player(player), m_server(server) {}
+    virtual ~Regular() = default;
+
+    // From the lobby to a place where the player can play, with enough chips.
+    virtual void join() = 0;
+    // Random legal taps until a hand has been settled; fails the test unless the chips shown are then the server's.
+    virtual void playHand(std::mt19937& random) = 0;
+    // Back to the lobby by the table's own buttons.
+    virtual void leave() = 0;
+    // From the lobby, through the game's telling moments and each of its dialogs, back to the lobby.
+    virtual void tour(const Camera& camera) = 0;
+
+protected:
+    Player& m_player;
+    server::Server& m_server;
+};
+
+} // namespace quorvel

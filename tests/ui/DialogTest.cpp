@@ -1,0 +1,275 @@
+#include "driver/Player.h"
+#include "routes/Shop.h"
+#include "routes/Tips.h"
+#include "routes/Vip.h"
+#include "stage/Scrolling.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using WinType = TipsData::WinType;
+
+struct DialogTest : Journey {
+    DialogTest() { player.openEmptyScene(); }
+
+    Callback note(const QString& what)
+    {
+        return [this, what] { log.append(what); };
+    }
+
+    Weak<Dialog> showTips(TipsData data)
+    {
+        data.cbOk = [this](auto) { log.append("ok"); };
+        data.cbCancel = note("cancel");
+        data.cbClose = note("close");
+        return dialogs.showDialog(routes::TipsDialogS, data);
+    }
+
+    // Opens the dialog, taps one of its controls, and tells which callbacks ran.
+    QString answer(const TipsData& data, const QString& control)
+    {
+        showTips(data);
+        player.tap(control);
+        return std::exchange(log, {}).join(u',') + (player.sees("TipsDialogS") ? " open" : "");
+    }
+
+    QStringList log;
+    DialogManager& dialogs = player.services().dialogs;
+    UiMgr& ui = player.services().ui;
+};
+
+TEST_F(DialogTest, AClosedDialogIsReusedEvenOnAnotherSceneAndAShownOneIsReplaced)
+{
+    const Weak<Dialog> first = dialogs.showDialog(routes::TipsDialogL);
+    dialogs.closeDialog(routes::TipsDialogL);
+    EXPECT_FALSE(dialogs.HaveDialogShow());
+    EXPECT_EQ(dialogs.showDialog(routes::TipsDialogL), first);
+    player.openEmptyScene();
+    player.wait();
+    EXPECT_EQ(dialogs.showDialog(routes::TipsDialogL), first);
+    EXPECT_TRUE(player.sees("TipsDialogL"));
+
+    const Weak<Dialog> second = dialogs.showDialog(routes::TipsDialogL);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second->zOrder(), 1000);
+    EXPECT_EQ(dialogs.getDialogCount(), 1);
+}
+
+TEST_F(DialogTest, TheBackKeyTakesTheDialogCreatedLastEvenWhenClosed)
+{
+    const Weak<Dialog> shown = showTips({});
+    dialogs.closeDialog(dialogs.showDialog(routes::TipsDialogL));
+    EXPECT_TRUE(dialogs.passBackKey());
+    EXPECT_EQ(dialogs.getTopDialog(), shown);
+    EXPECT_TRUE(dialogs.passBackKey());
+    EXPECT_FALSE(dialogs.passBackKey());
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_FALSE(dialogs.showDialog(Route<>{"no.such.Dialog"}));
+    EXPECT_EQ(dialogs.getDialogCount(), 0);
+}
+
+TEST_F(DialogTest, ADialogThatACallbackOpensOnTheSamePathSurvivesTheFirstOnesClearing)
+{
+    dialogs.showDialog(routes::TipsDialogS,
+                       {.btnList = TipsData::oneButton(), .cbOk = [this](auto) { showTips({.labTxt = "second"}); }});
+    player.tap("btn1");
+    EXPECT_TRUE(player.reads("second"));
+    EXPECT_TRUE(dialogs.isDialogExist(routes::TipsDialogS));
+}
+
+TEST_F(DialogTest, TheQueueShowsOneAtATimeAndEndsOnlyWhenEmpty)
+{
+    QueueMgr& queue = player.services().queue;
+    const Node scene = player.stage.runningScene().node();
+    const std::array nodes{scene.add<Node>(), scene.add<Node>(), scene.add<Node>()};
+    for (int index = 0; const Node& node : nodes)
+        queue.addToDialogMgr(node, ++index);
+    queue.endCallback(scene, note("end"));
+    nodes[0].remove();
+    queue.dealDiaLog();
+    EXPECT_TRUE(nodes[1].isVisible());
+    EXPECT_FALSE(nodes[2].isVisible());
+    queue.removeDialog(2);
+    EXPECT_TRUE(nodes[2].isVisible());
+    queue.removeDialog(3);
+    EXPECT_THAT(log, IsEmpty());
+    queue.removeDialog(1);
+    queue.removeDialog(9);
+    EXPECT_THAT(log, ElementsAre("end", "end"));
+}
+
+TEST_F(DialogTest, EachControlRunsTheCallbackOfItsRole)
+{
+    const TipsData question{.labTxt = "Sure?", .btnList = TipsData::twoButtons()};
+    const std::tuple<TipsData, QString, QString> cases[] = {
+        {question, "btn21", "ok"},
+        {question, "btn22", "cancel"},
+        {question, "btnClose", "close"},
+        {question, "pnlMask", "close"},
+        {{.btnList = TipsData::oneButton(), .isOkKeepOpen = true}, "btn1", "ok open"},
+        {{.winType = WinType::bankruptOver}, "pnlMask", "cancel"},
+        {{.winType = WinType::pay}, "btn22", "cancel"},
+        {{.winType = WinType::stopServer}, "pnlMask", "close open"},
+        {{.winType = WinType::stopServer}, "btn1", "ok"},
+        {{.winType = WinType::jumpShop}, "btn21", ""},
+        {{.winType = WinType::exchangePointLimit}, "btn22", ""},
+    };
+    for (const auto& [data, control, expected] : cases)
+        EXPECT_EQ(answer(data, control), expected) << qPrintable(control) << " of type " << int(data.winType);
+    EXPECT_TRUE(player.opened.contains(routes::ShopView.path));
+    EXPECT_TRUE(player.opened.contains(routes::SVipView.path));
+    EXPECT_EQ(player.device.speaker.effects.count("sound_hall_click"), 8);
+}
+
+TEST(DialogOnIosTest, OffersOnlyTheStoreAndNoWayOutOfMaintenance)
+{
+    ManualClock clock;
+    server::Server server(clock);
+    Player player(clock, server, {.platform = Platform::Ios});
+    player.openEmptyScene();
+    bool bought = false;
+    player.services().dialogs.showDialog(routes::TipsDialogS,
+                                         {.winType = WinType::pay, .cbCancel = [&] { bought = true; }});
+    EXPECT_EQ(player.textOf("btn1"), "Apple Pay");
+    player.tap("btn1");
+    EXPECT_TRUE(bought);
+
+    player.services().dialogs.showDialog(routes::TipsDialogS, {.winType = WinType::stopServer});
+    EXPECT_FALSE(player.sees("btn1") || player.sees("btnClose"));
+}
+
+TEST_F(DialogTest, ATableQuestionReachesOnlyATableThatIsStillThere)
+{
+    struct Table : Scene, TableExits {
+        Table(Stage& stage, Callback changed) : Scene(stage), changed(std::move(changed)) {}
+        void SendChangeTable() override { changed(); }
+        Callback changed;
+    };
+    const TipsData question{.winType = WinType::tipsZJH, .tag = TipsData::TableTag::changeTable};
+    player.services().g_GameScene = player.stage.show<Table>(player.stage, note("change"));
+    EXPECT_EQ(answer(question, "btn21"), "change");
+    player.openEmptyScene();
+    player.wait();
+    EXPECT_EQ(answer(question, "btn21"), "");
+}
+
+TEST_F(DialogTest, EveryWindowTypeFitsInBothLanguages)
+{
+    for (const auto& [district, language] : {std::pair{"USA", "en"}, {"Thailand", "th"}}) {
+        player.openEmptyScene(district);
+        const QString words = player.text("leave_the_room_tips");
+        using Exchange = TipsData::ExchangeType;
+        const std::pair<QString, TipsData> types[] = {
+            {"question", {.labTxt = words, .titleStr = player.text("txt_confirm"), .btnList = TipsData::twoButtons()}},
+            {"rich", {.htmlRichTxt = words + "<br/>" + words, .btnList = TipsData::oneButton()}},
+            {"mail", {.winType = WinType::emailReward, .labTxt = words, .itemicon = "gift.png"}},
+            {"exchange",
+             {.winType = WinType::exchange,
+              .itemicon = "gift.png",
+              .excName = "50K",
+              .excInfo = words,
+              .excScore = 12000}},
+            {"more", {.winType = WinType::exchangeTisp, .exchangeType = Exchange::more}},
+            {"success",
+             {.winType = WinType::exchangeTisp, .exchangeType = Exchange::success, .des = player.text("txt_receive")}},
+            {"limit", {.winType = WinType::exchangePointLimit, .num = 1234567}},
+            {"pay", {.winType = WinType::pay, .labTxt = words}},
+            {"bankrupt", {.winType = WinType::bankruptOver}},
+            {"stop", {.winType = WinType::stopServer, .labTxt = words, .labTime = "03-14 12:00 - 03-14 14:00"}},
+        };
+        for (const auto& [name, data] : types) {
+            showTips(data);
+            player.savePicture("tips-" + name + u'-' + language);
+        }
+    }
+}
+
+TEST_F(DialogTest, TheLongDialogStacksItsItemsInReadingOrder)
+{
+    const Label first = Label::make(player.stage, "First");
+    const Label second = Label::make(player.stage, QString("The terms go on and on. ").repeated(60));
+    second.setAnchor(anchor::left);
+    dialogs.showDialog(routes::TipsDialogL,
+                       {.titleStr = "Terms", .lvItemList = {first, second}, .cbCancel = note("cancel")});
+    EXPECT_NEAR(first.boundsInScene().top(), second.boundsInScene().bottom(), 0.01);
+    EXPECT_TRUE(player.find<ListView>("lvContent").canScroll());
+    ui.showToast("A toast stands above every dialog", UiMgr::top);
+    ui.showEnteringTable();
+    player.wait(200ms);
+    player.savePicture("tips-long");
+    ui.PHPLoading(false, true);
+    player.tap("pnlMask");
+    EXPECT_THAT(log, ElementsAre("cancel"));
+}
+
+TEST_F(DialogTest, ANewToastReplacesTheOldAndLivesItsOwnTime)
+{
+    ui.showToast("first");
+    player.wait(1s);
+    ui.showToast("second", UiMgr::top);
+    EXPECT_THAT(player.texts(), ElementsAre("second"));
+    EXPECT_EQ(player.find("Toast").position(), Point(640, 681));
+    player.wait(2099ms);
+    EXPECT_TRUE(player.sees("Toast"));
+    player.wait(1ms);
+    EXPECT_FALSE(player.sees("Toast"));
+}
+
+TEST_F(DialogTest, TheOverlayBlocksUntilItsFirstTimeOutOrAFifthOfASecondAfterTheReply)
+{
+    showTips({});
+    ui.PHPLoading(true);
+    player.wait(10s);
+    ui.PHPLoading(true);
+    player.wait(4999ms);
+    EXPECT_FALSE(player.canTap("btnClose"));
+    player.wait(1ms);
+    EXPECT_TRUE(player.canTap("btnClose"));
+
+    ui.PHPLoading(true);
+    ui.PHPLoading(false);
+    player.wait(199ms);
+    ui.PHPLoading(true);
+    EXPECT_TRUE(player.sees("PHPLoading"));
+    player.wait(1ms);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+}
+
+TEST_F(DialogTest, PressesTabsAndRadioGroupsAnswerTheFinger)
+{
+    const Node scene = player.stage.runningScene().node();
+    auto put = [&, x = 0.0](const Node& node) mutable {
+        scene.addChild(node);
+        node.setPosition(x += 230, 300);
+        return node;
+    };
+    const Node button = put(Button::make(player.stage));
+    UiMgr::addTouchEventListenerCCS(button, {.endedCall = [this](auto) { log.append("ended"); },
+                                             .canceledCall = [this](auto) { log.append("cancelled"); }});
+    player.press(button.position());
+    EXPECT_EQ(button.scale(), 0.95);
+    player.release({0, 0});
+    EXPECT_EQ(button.scale(), 1);
+
+    const std::array tabs{put(player.stage.load("Tab")), put(player.stage.load("Tab"))};
+    UiMgr::tabMgrEx({TabRecord::of(tabs[0], note("left")), TabRecord::of(tabs[1], note("right"))});
+    for (const size_t tab : {0, 1, 1})
+        player.tap(tabs[tab]);
+    EXPECT_THAT(log, ElementsAre("cancelled", "left", "right", "right"));
+    EXPECT_FALSE(tabs[0].find("bg").isVisible());
+    EXPECT_EQ(tabs[0].find<Label>("title").color(), QColor(220, 161, 141));
+
+    const std::vector boxes{CheckBox::make(player.stage), CheckBox::make(player.stage)};
+    const auto chosen = UiMgr::checkBoxMgr(boxes);
+    EXPECT_FALSE(chosen());
+    for (const CheckBox& box : boxes)
+        player.tap(put(box));
+    EXPECT_EQ(chosen(), boxes[1]);
+    EXPECT_TRUE(player.canTap(boxes[0]));
+    EXPECT_FALSE(player.canTap(boxes[1]));
+}
+
+} // namespace
+} // namespace quorvel
