@@ -3,6 +3,7 @@
 
 #include "net/SocketBase.h"
 #include "services/AppBase.h"
+#include "services/Functions.h"
 #include "ui/UiServices.h"
 
 namespace quorvel {
@@ -13,6 +14,7 @@ struct Services : UiServices {
 
     AppBase app;
     SocketHelper socket;
+    Functions functions{*this};
 };
 
 } // namespace quorvel

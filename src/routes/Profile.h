@@ -1,0 +1,24 @@
+// The profiles of players.
+#pragma once
+
+#include "routes/Route.h"
+#include "stage/View.h"
+
+#include <optional>
+
+namespace quorvel {
+
+struct OtherProfileData {
+    Uid uid = 0;
+    bool isFriend = false;
+    // Only at a table: the table, and the chips that it shows for the player.
+    Weak<Scene> scene;
+    std::optional<Chips> money;
+};
+
+namespace routes {
+inline constexpr Route<> UserInfoMy{"app.publicSrc.UserInfo.UserInfoMy"};
+inline constexpr Route<OtherProfileData> UserInfoOther{"app.publicSrc.UserInfo.UserInfoOther"};
+} // namespace routes
+
+} // namespace quorvel

@@ -1,0 +1,73 @@
+#include "services/Functions.h"
+
+#include "routes/Feedback.h"
+#include "routes/Profile.h"
+#include "services/Services.h"
+#include "wire/Commands.h"
+#include "wire/Common.pb.h"
+
+namespace quorvel {
+
+Functions::Functions(Services& services) : m_services(services)
+{
+    services.device.shell.updataIcon.listen(owner(), [this](const QString& path) { updataIcon(path); });
+}
+
+void Functions::phpReq(Command cmd, const Query& query)
+{
+    if (m_services.userInfo.isConnect)
+        m_services.socket.sendPacket(Packet::enveloped(cmd, query));
+}
+
+void Functions::getUserInfo()
+{
+    phpReq(CMD::SERVER_USERINFO, Query("user.getMoney"));
+}
+
+void Functions::getOtherUserInfo(const QString& id)
+{
+    phpReq(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id));
+}
+
+void Functions::EnterGameReq(int gameId, int subGameId, int level)
+{
+    Common_pb::CommLoginRoom request;
+    request.set_gameid(gameId);
+    request.set_subgameid(subGameId);
+    request.set_level(level);
+    m_services.socket.sendPacket(Packet(CMD::CLIENT_COMM_USER_LOGIN_ROOM, request));
+}
+
+void Functions::QuickGameReq(int gameId, int subGameId)
+{
+    Common_pb::QuickEnterRoom request;
+    request.set_gameid(gameId);
+    request.set_subgameid(subGameId);
+    m_services.socket.sendPacket(Packet(CMD::SERVER_QUICKENTERROOM, request));
+}
+
+void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::optional<Chips> money)
+{
+    if (uid == m_services.userInfo.uid)
+        m_services.dialogs.showDialog(routes::UserInfoMy);
+    else
+        m_services.dialogs.showDialog(routes::UserInfoOther, {uid, isFriend, std::move(scene), money});
+}
+
+void Functions::PayVip(int level)
+{
+    Vip& vip = m_services.userInfo.vip;
+    vip = {.level = vip.isActive() ? std::max(vip.level.value_or(level), level) : level, .valid = 1};
+    m_services.events.dispatchEvent(Events::vipinfo, vip);
+}
+
+void Functions::updataIcon(const QString& path)
+{
+    m_services.log.d("updataIcon", path);
+    if (m_services.dialogs.isDialogExist(routes::UserInfoMy))
+        m_services.heads.sendData(path);
+    else if (m_services.dialogs.isDialogExist(routes::FeedBackView))
+        m_services.events.dispatchEvent(Events::feedback, path);
+}
+
+} // namespace quorvel

@@ -1,0 +1,53 @@
+// The calls that many screens share: requests over the socket, room entry, profiles and store purchases.
+#pragma once
+
+#include "core/NativePayments.h"
+#include "stage/View.h"
+#include "wire/Command.h"
+#include "wire/Query.h"
+
+namespace quorvel {
+
+struct Services;
+
+struct Goods {
+    QString gid;
+    // Only for a membership: "1" bought, "2" renewed, "3" upgraded.
+    QString gtype;
+};
+
+// None of these waits, and none arms a time-out: a reply reaches the handler that was registered for its command.
+class Functions : private Lifetime {
+public:
+    explicit Functions(Services& services);
+
+    // While the connection is down, these three send nothing and show nothing.
+    void phpReq(Command cmd, const Query& query);
+    // The player's own chips and points.
+    void getUserInfo();
+    // The id may be anything that the player typed.
+    void getOtherUserInfo(const QString& id);
+
+    // While the connection is down, the player sees a toast.
+    void EnterGameReq(int gameId, int subGameId, int level);
+    void QuickGameReq(int gameId, int subGameId);
+
+    // The player's own profile for the own id, and otherwise the other player's.
+    void openUserInfoUi(Uid uid, bool isFriend = false, Weak<Scene> scene = {}, std::optional<Chips> money = {});
+
+    // Brings the own record up to date after a VIP purchase, and announces it.
+    void PayVip(int level);
+
+    // Hands a picture that the player picked to the own profile, or else to the feedback form, whichever is open.
+    void updataIcon(const QString& path);
+
+    // Where an edition with analytics reports. This one tracks nothing.
+    void trackRegistEvent(Uid, int /*loginType*/) {}
+    void trackLoginEvent(Uid, int /*loginType*/) {}
+    void trackPurchaseEvent(Uid, const QString& /*price*/, const QString& /*goodsName*/, const QString& /*channel*/) {}
+
+private:
+    Services& m_services;
+};
+
+} // namespace quorvel
