@@ -5,6 +5,7 @@
 #include "stage/Animation.h"
 #include "stage/Stage.h"
 #include "ui/AnimationMgr.h"
+#include "ui/HeadUtils.h"
 
 namespace quorvel {
 namespace {
@@ -42,8 +43,8 @@ void TabRecord::draw(bool chosen) const
         Picture(node2.state()).setPicture(chosen ? fg1 : fg2);
 }
 
-UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations)
-    : m_stage(stage), m_sound(sound), m_animations(animations)
+UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads)
+    : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads)
 {}
 
 void UiMgr::showToast(const QString& text, ToastPlace place)
@@ -158,6 +159,22 @@ std::function<CheckBox()> UiMgr::checkBoxMgr(const std::vector<CheckBox>& boxes)
         const auto chosen = std::ranges::find_if(boxes, &CheckBox::isChecked);
         return chosen == boxes.end() ? CheckBox() : *chosen;
     };
+}
+
+void UiMgr::GetUserIcon(const LoadId& id, const QString& url, const Node& target, double scale, Point position,
+                        bool upload, int zOrder) const
+{
+    m_heads.GetUserIcon(id, url, target, scale, position, upload, zOrder);
+}
+
+Label UiMgr::createWithSystemFont(const SystemFontText& options) const
+{
+    return quorvel::createWithSystemFont(m_stage, options);
+}
+
+Node UiMgr::NodeWith9SpriteBG(Size size, Point position, const QString& picture, const QRectF& capInsets) const
+{
+    return quorvel::NodeWith9SpriteBG(m_stage, size, position, picture, capInsets);
 }
 
 } // namespace quorvel

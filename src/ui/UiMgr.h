@@ -2,12 +2,15 @@
 #pragma once
 
 #include "stage/Widgets.h"
+#include "ui/Builders.h"
+#include "ui/ImageLoader.h"
 
 #include <optional>
 
 namespace quorvel {
 
 class AnimationMgr;
+class HeadUtils;
 class SoundManager;
 
 struct TouchCalls {
@@ -54,7 +57,7 @@ public:
     static constexpr Millis requestTimeOut = 15s;
     static constexpr int dimmed = 120;
 
-    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations);
+    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads);
 
     // Replaces the toast that is showing.
     void showToast(const QString& text, ToastPlace place = centre);
@@ -78,10 +81,22 @@ public:
     // Makes a radio group, and returns what tells its chosen box, if any.
     static std::function<CheckBox()> checkBoxMgr(const std::vector<CheckBox>& boxes);
 
+    // See ui/HeadUtils.h.
+    void GetUserIcon(const LoadId& id, const QString& url, const Node& target, double scale, Point position,
+                     bool upload = false, int zOrder = 0) const;
+    // The builders of ui/Builders.h that screens use, on this stage.
+    static constexpr auto Text = &quorvel::Text;
+    Label createWithSystemFont(const SystemFontText& options = {}) const;
+    Node NodeWith9SpriteBG(Size size, Point position, const QString& picture, const QRectF& capInsets = {}) const;
+    Node BaseNode() const { return quorvel::BaseNode(m_stage); }
+    Picture BaseSprite() const { return quorvel::BaseSprite(m_stage); }
+    Node clip(const QString& picture) const { return quorvel::clip(m_stage, picture); }
+
 private:
     Stage& m_stage;
     SoundManager& m_sound;
     AnimationMgr& m_animations;
+    HeadUtils& m_heads;
     Node m_toast;
     Node m_PHPloadingLayer;
 };
