@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Types.h"
+#include "wire/HallEvent.h"
 #include "wire/Packet.h"
 
 #include <QJsonObject>
@@ -25,20 +26,6 @@ private:
     friend class Accounts;
     Chips m_money = 0;
     Callback m_changed;
-};
-
-// The `event` of a hall broadcast.
-enum class HallEvent {
-    Invitation = 2,
-    BalanceChanged = 3,
-    Marquee = 5,
-    FriendChat = 7,
-    FriendRequest = 8,
-    VipExpired = 9,
-    FeedbackAnswered = 10,
-    Purchased = 11,
-    BigWin = 12,
-    BigHand = 13,
 };
 
 // The fields go beside `event`: "ext", "body" or "req".

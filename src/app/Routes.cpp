@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 
+#include "login/Routes.h"
 #include "services/Services.h"
 #include "ui/TipsDialogL.h"
 #include "ui/TipsDialogS.h"
@@ -11,6 +12,7 @@ void bindRoutes(Services& services)
 {
     services.dialogs.bind<TipsDialogS>(routes::TipsDialogS, services);
     services.dialogs.bind<TipsDialogL>(routes::TipsDialogL, services);
+    bindLoginRoutes(services);
 }
 
 } // namespace quorvel

@@ -1,7 +1,7 @@
 #include "services/Functions.h"
 
-#include "routes/Feedback.h"
 #include "routes/Profile.h"
+#include "routes/Settings.h"
 #include "services/Services.h"
 #include "wire/Commands.h"
 #include "wire/Common.pb.h"
@@ -15,8 +15,7 @@ Functions::Functions(Services& services) : m_services(services)
 
 void Functions::phpReq(Command cmd, const Query& query)
 {
-    if (m_services.userInfo.isConnect)
-        m_services.socket.sendPacket(Packet::enveloped(cmd, query));
+    m_services.hall.phpReq(cmd, query);
 }
 
 void Functions::getUserInfo()

@@ -3,7 +3,9 @@
 
 #include "net/SocketBase.h"
 #include "services/AppBase.h"
+#include "services/DataProcessMgrHall.h"
 #include "services/Functions.h"
+#include "services/ReConnDialog.h"
 #include "ui/UiServices.h"
 
 namespace quorvel {
@@ -12,9 +14,15 @@ struct Services : UiServices {
     Services(Device& device, Stage& stage);
     ~Services();
 
+    // By the name of the running scene.
+    bool isInLobby() const { return stage.runningScene().node().name() == "HallScene"; }
+    bool isAtTable() const { return stage.runningScene().node().name() == "GameSceneBase"; }
+
     AppBase app;
     SocketHelper socket;
     Functions functions{*this};
+    ReconnectNotices reconnectNotices{*this};
+    HallProcesser hall{*this, reconnectNotices};
 };
 
 } // namespace quorvel

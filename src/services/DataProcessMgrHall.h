@@ -1,0 +1,55 @@
+// The one command processor: every screen's reply handlers, and the hall's own, which work wherever the player is.
+#pragma once
+
+#include "net/DataProcessMgrBase.h"
+#include "services/HallBroadcasts.h"
+#include "services/HallReports.h"
+#include "services/HallSignIn.h"
+#include "services/Marquee.h"
+#include "services/TableEntry.h"
+
+namespace quorvel {
+
+class DataProcessMgrHall final : public DataProcessMgrBase {
+public:
+    DataProcessMgrHall(Services& services, ConnectionNotices& notices);
+
+    // Puts the hall's own handlers back over whatever has replaced or removed them.
+    void addHandler();
+    void onConnected() override;
+
+    // How the login scene hears of {100, 10} and {100, 11}. The success call gets nothing after a time-out, and for a
+    // reply that names no player.
+    void addLoginCall(Owner owner, Command cmd, Handler call) { m_signIn.addLoginCall(owner, cmd, std::move(call)); }
+    void removeLoginCall() { m_signIn.removeLoginCall(); }
+    // The code is the access token of a Facebook or LINE sign-in. A replacement id is sent in place of the device's.
+    void sendLogin(int loginType, const QString& code = {}, const std::optional<QString>& replacementId = {})
+    {
+        m_signIn.sendLogin(loginType, code, replacementId);
+    }
+    void sendTokenLogin(const QString& token) { m_signIn.sendTokenLogin(token); }
+    // At logout: erases the login token, in memory and in storage.
+    void forgetSignIn() { m_signIn.forget(); }
+
+    void sendUserSVipInfo() { phpReq(CMD::SVIP_USER_INFO, Query("svip.getUserLevel")); }
+    void sendBroadcastTextConfig() { phpReq(CMD::BROADCASR_TEXT, Query("login.cfg")); }
+
+    // When the text on show has run past.
+    void showPaomadeng() { m_marquee.showPaomadeng(); }
+    // When the lobby or a table starts.
+    void clearPaoMaDeng() { m_marquee.clearPaoMaDeng(); }
+
+    // A purchase was credited at a table, whose adapter should ask for the player's chips again.
+    Signal<> moneyChangeWanted;
+
+private:
+    HallSignIn m_signIn;
+    Marquee m_marquee;
+    TableEntry m_tableEntry;
+    HallBroadcasts m_broadcasts;
+    HallReports m_reports;
+};
+
+using HallProcesser = DataProcessMgrHall;
+
+} // namespace quorvel

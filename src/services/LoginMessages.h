@@ -1,0 +1,23 @@
+// What a sign-in says to the server, and what the answer means for the player's record.
+#pragma once
+
+#include "wire/Packet.h"
+#include "wire/Query.h"
+
+namespace quorvel {
+
+struct Config;
+class PublicUtils;
+struct UserInfo;
+
+// The device is `config.UDID`; the code is the access token of a Facebook or LINE sign-in.
+Query signInQuery(const Config& config, int loginType, const QString& code);
+Packet loginRequest(const Config& config, const PublicUtils& client, int loginType, const Query& query);
+
+// Whether the reply has `data` with a whole number for `uid`.
+bool namesAPlayer(const Json& reply);
+void applyLoginData(const Json& data, UserInfo& user);
+// What is saved under "LoginMsg".
+Json loginRecord(const Json& reply);
+
+} // namespace quorvel

@@ -1,0 +1,28 @@
+// Asks whether to join the table to which another player has invited this one.
+#pragma once
+
+#include "base/Json.h"
+#include "stage/View.h"
+
+namespace quorvel {
+
+struct Services;
+
+class Recieve_InviteDialog final : public Layer {
+public:
+    using OnAnswer = std::function<void(bool accepted)>;
+
+    // The answer is given once the dialog has removed itself.
+    Recieve_InviteDialog(Services& services, const Json& ext, OnAnswer onAnswer);
+
+    // Whether a touch outside the dialog declines.
+    Recieve_InviteDialog& setCanTouchOutside(bool declines);
+
+private:
+    void answer(bool accepted);
+
+    OnAnswer m_onAnswer;
+    bool m_canTouchOutside = true;
+};
+
+} // namespace quorvel
