@@ -153,4 +153,10 @@ DesignArea {
         Label { x: 30; width: 260; height: 76; caption: "hundreds_next_round"; size: 30; bold: true }
         Label { objectName: "txtNext"; x: 290; width: 80; height: 76; size: 42; bold: true; color: Theme.amount }
     }
+
+    // What comes and goes, from the lowest up.
+    Item { objectName: "chips"; anchors.fill: parent; z: 4 }
+    Item { objectName: "ownResults"; anchors.fill: parent; z: 5 }
+    Item { objectName: "bubbles"; anchors.fill: parent; z: 50 }
+    Item { objectName: "shows"; anchors.fill: parent; z: 100 }
 }

@@ -89,15 +89,4 @@ Millis payDelay(int n)
     return std::min<Millis>(n * payStagger, 1s);
 }
 
-std::optional<int> entranceEffect(const PlayerInfo& player)
-{
-    if (player.valid != 1)
-        return std::nullopt;
-    if (player.level == 1 || player.level == 2)
-        return player.level;
-    if (player.level == 3 && (player.sex == 1 || player.sex == 2))
-        return 2 + player.sex;
-    return std::nullopt;
-}
-
 } // namespace quorvel::hundreds

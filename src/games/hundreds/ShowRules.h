@@ -40,7 +40,4 @@ Millis payWait(qint64 chipsPaid);
 // How long the n-th chip paid to an area waits, counting from 1.
 Millis payDelay(int n);
 
-// 1 to 4, or nothing for a player who enters without one.
-std::optional<int> entranceEffect(const PlayerInfo& player);
-
 } // namespace quorvel::hundreds
