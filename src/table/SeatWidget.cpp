@@ -2,6 +2,7 @@
 
 #include "core/CoreServices.h"
 #include "stage/Action.h"
+#include "table/Entrance.h"
 #include "table/Faces.h"
 #include "ui/HeadUtils.h"
 #include "ui/VipMarks.h"
@@ -23,28 +24,6 @@ enum Depth {
     Entrance = 100,
     FaceSlot = 999
 };
-
-struct EntranceEffect {
-    const char* armature;
-    const char* movement;
-    double scale;
-    double lift = 0;
-};
-
-std::optional<EntranceEffect> entranceOf(const PlayerInfo& player)
-{
-    if (player.valid != 1)
-        return std::nullopt;
-    if (player.level == 1)
-        return EntranceEffect{"fla_hw_rk_vip1", "biaoqian_vip1", 1.15};
-    if (player.level == 2)
-        return EntranceEffect{"fla_hw_rk_vip2", "biaoqian_vip2", 1.15, 7};
-    if (player.level == 3 && player.sex == 1)
-        return EntranceEffect{"fla_hw_rk_vip3_nan", "biaoqian_vip3_nan", 2.3};
-    if (player.level == 3 && player.sex == 2)
-        return EntranceEffect{"fla_hw_rk_vip3_nv", "biaoqian_vip3_nv", 1.15};
-    return std::nullopt;
-}
 
 void showPlaying(const Animation& effect, bool shown, const QString& movement)
 {
@@ -132,11 +111,11 @@ void SeatWidget::showSVipHeadMark(int level)
 
 void SeatWidget::EffectType(const PlayerInfo& player) const
 {
-    if (const auto entrance = entranceOf(player)) {
-        const auto effect = addToHead<Animation>(entrance->armature, Entrance);
-        effect.setScale(entrance->scale);
-        effect.setY(effect.position().y() + entrance->lift);
-        effect.playOnceAndRemove(entrance->movement);
+    if (const auto effect = entranceEffect(player.valid, player.level, player.sex)) {
+        const Node entrance = playEntrance(m_head, *effect);
+        entrance.setZOrder(Entrance);
+        entrance.setScale(effect == 3 ? 2.3 : 1.15);
+        entrance.setPosition(m_head.centre() + Point(0, effect == 2 ? 7 : 0));
     }
 }
 

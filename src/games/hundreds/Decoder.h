@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/hundreds/Records.h"
+#include "routes/Hundreds.h"
 #include "wire/Hundreds.pb.h"
 
 namespace quorvel::hundreds {

@@ -138,24 +138,6 @@ struct StandingPage {
     std::vector<RankRow> unSeatList;
 };
 
-struct PoolInfo {
-    struct TopWinner {
-        Uid uid = 0;
-        QString nickName;
-        QString fid;
-        Chips color = 0;
-    };
-    struct Prize {
-        int cardType = 0;
-        // Percent of the pool.
-        int odd = 0;
-    };
-
-    Chips total = 0;
-    std::optional<TopWinner> maxColor;
-    std::vector<Prize> colorItem;
-};
-
 // One past hand: true for each area that beat the banker.
 using TrendRow = PerArea<bool>;
 

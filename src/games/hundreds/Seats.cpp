@@ -50,8 +50,9 @@ void Seats::BigWinHat(Uid uid, int target, const Callback& landed)
                 node->setCrownVisible(true);
         }
     };
-    m_winHot.run(sequence(spawn(moveTo(200ms, TableCfg::sitUserHot[target]), scaleTo(200ms, 0.25), rotateTo(200ms, -20)),
-                          call(crown), call(landed), vanish()));
+    m_winHot.run(
+        sequence(spawn(moveTo(200ms, TableCfg::sitUserHot[target]), scaleTo(200ms, 0.25), rotateTo(200ms, -20)),
+                 call(crown), call(landed), vanish()));
 }
 
 void Seats::HideBigWinHat() const
