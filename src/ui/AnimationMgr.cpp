@@ -138,6 +138,22 @@ void AnimationMgr::loadAnimationFromFrame(const QString& prefix, const QString& 
     m_animations[name] = getAnimation(prefix, delay);
 }
 
+void AnimationMgr::loadAnimation(const QString& sheet, const QString& texture, const QString& prefix,
+                                 const QString& name, Millis delay)
+{
+    loadAnimationFromFile(sheet, texture);
+    loadAnimationFromFrame(prefix, name, delay);
+}
+
+Node AnimationMgr::runAnimation(const QString& prefix, Millis delay) const
+{
+    const FrameAnimation animation = getAnimation(prefix, delay);
+    const auto sprite = Picture::make(m_stage, animation.frames.value(0));
+    if (!animation.frames.isEmpty() && delay > 0ms)
+        sprite.run(repeatForever(animate(animation)));
+    return sprite;
+}
+
 std::optional<Action> AnimationMgr::getAnimate(const AnimationParam& param)
 {
     const auto animation = m_animations.find(param.name);

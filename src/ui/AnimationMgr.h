@@ -41,6 +41,10 @@ public:
     // The frames prefix + "00.png", "01.png"... up to the first that is missing.
     FrameAnimation getAnimation(const QString& prefix, Millis delay = 1s) const;
     void loadAnimationFromFrame(const QString& prefix, const QString& name, Millis delay = 1s);
+    void loadAnimation(const QString& sheet, const QString& texture, const QString& prefix, const QString& name,
+                       Millis delay = 1s);
+    // A picture that plays the frames for ever, not yet added anywhere.
+    Node runAnimation(const QString& prefix, Millis delay) const;
     void removeCachedAnimation(const QString& name) { m_animations.remove(name); }
 
     static AnimationParam getAnimationParam() { return {}; }

@@ -51,6 +51,30 @@ void HeadUtils::getCHeadIcon(Owner owner, const LoadId& id, const QString& url, 
     });
 }
 
+void HeadUtils::getHeadIcon(Owner owner, const LoadId& id, const QString& url, Size size,
+                            std::function<void(const Picture&)> onBuilt)
+{
+    loader.loadAndCacheImage(owner, id, url, [=, this](const LoadedImage& image) {
+        const auto head = Picture::make(m_stage);
+        show(head, image, defaultHead);
+        head.setSize(size);
+        onBuilt(head);
+    });
+}
+
+Node HeadUtils::getGuestHeadIcon(const QString& picture) const
+{
+    return createClippByModel(m_stage, "photoBg.png", picture);
+}
+
+Node HeadUtils::clipHead(const QString& picture, const QString& stencil) const
+{
+    const Node head = createClippByModel(m_stage, stencil, picture);
+    head.setPosition(75, 660);
+    head.setZOrder(50);
+    return head;
+}
+
 void HeadUtils::download(const QString& url, const Picture& target, const QString& defaultPicture, Callback finished)
 {
     loader.cancelJobsByOwner(target);

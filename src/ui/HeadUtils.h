@@ -35,6 +35,12 @@ public:
     // Hands over a round head that is not yet added anywhere; of the default picture, if any, when the load fails.
     void getCHeadIcon(Owner owner, const LoadId& id, const QString& url, const QString& defaultPicture,
                       std::function<void(const Node& head)> onBuilt, bool upload = false);
+    // The same, but square-cornered and stretched to a size.
+    void getHeadIcon(Owner owner, const LoadId& id, const QString& url, Size size,
+                     std::function<void(const Picture& head)> onBuilt);
+    // Of pictures that ship with the game.
+    Node getGuestHeadIcon(const QString& picture) const;
+    Node clipHead(const QString& picture, const QString& stencil) const;
 
     // On failure the target shows the default picture, or without one keeps its own. `finished` is for success only.
     void download(const QString& url, const Picture& target, const QString& defaultPicture = {},
