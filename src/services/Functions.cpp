@@ -7,6 +7,12 @@
 #include "wire/Common.pb.h"
 
 namespace quorvel {
+namespace {
+
+constexpr int applePayType = 1;
+constexpr int googlePayType = 2;
+
+} // namespace
 
 Functions::Functions(Services& services) : m_services(services)
 {
@@ -51,6 +57,27 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
         m_services.dialogs.showDialog(routes::UserInfoMy);
     else
         m_services.dialogs.showDialog(routes::UserInfoOther, {uid, isFriend, std::move(scene), money});
+}
+
+void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult)
+{
+    const Platform platform = m_services.platform;
+    if (platform != Platform::Android && platform != Platform::Ios)
+        return;
+    Query order("pay.order");
+    order.add("gid", goods.gid).add("place", 0).add("paytype", platform == Platform::Ios ? applePayType : googlePayType);
+    if (!goods.gtype.isEmpty())
+        order.add("type", goods.gtype);
+
+    const auto refused = [onResult] { onResult(StoreResult::Failed); };
+    const auto onOrder = [this, owner, onResult, refused](const Json& reply) {
+        if (reply["code"].integer() == 200 && reply["data"].isObject())
+            m_services.nativePayments.purchaseAnItem(owner, reply["data"], onResult);
+        else
+            refused();
+    };
+    m_services.hall.listenJson(owner, CMD::CLIENT_PAYSHOPCONFIG, onOrder, refused);
+    m_services.socket.sendPacket(Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, order));
 }
 
 void Functions::PayVip(int level)

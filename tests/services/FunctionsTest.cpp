@@ -1,0 +1,109 @@
+#include "driver/Player.h"
+#include "platform/Files.h"
+#include "routes/Profile.h"
+#include "routes/Settings.h"
+#include "support/StubWebServer.h"
+#include "wire/Common.pb.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct AnyDialog : Dialog {
+    explicit AnyDialog(Services& services) : Dialog(services, "Room") {}
+    void onShow(const auto&) {}
+};
+
+struct FunctionsTest : Journey, Lifetime {
+    FunctionsTest() { player.openEmptyScene(); }
+
+    void connect()
+    {
+        services.socket.OpenAndsetProcesser("127.0.0.1", server.hall.port(), services.hall);
+        player.wait();
+    }
+
+    Services& services = player.services();
+    Functions& functions = services.functions;
+};
+
+TEST_F(FunctionsTest, WhileTheConnectionIsDownOnlyRoomEntryTellsThePlayer)
+{
+    const QString toast = player.text("can_not_connect_to_the_net");
+    functions.getUserInfo();
+    player.wait(500ms);
+    EXPECT_FALSE(player.reads(toast));
+    functions.QuickGameReq(GameID::DZPK, 1);
+    player.wait(500ms);
+    EXPECT_TRUE(player.reads(toast));
+}
+
+TEST_F(FunctionsTest, RequestsCarryTheirValuesAndATypedIdIsEncodedOnce)
+{
+    connect();
+    functions.getOtherUserInfo("7&act=x");
+    functions.EnterGameReq(GameID::ZJH, 2, 300);
+    player.wait();
+    EXPECT_THAT(server.hall.received(CMD::CLIENT_GET_OTHER_USERINFO).at(0).readPHPData(),
+                HasText("act=user.getUserInfo&id=7%26act%3Dx"));
+    const auto room = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).at(0).read<Common_pb::CommLoginRoom>().value();
+    EXPECT_EQ(std::tuple(room.gameid(), room.subgameid(), room.level()), std::tuple(3001, 2, 300));
+}
+
+TEST_F(FunctionsTest, AStorePurchaseStartsOnlyFromAnAcceptedOrder)
+{
+    connect();
+    std::vector<StoreResult> results;
+    for (const char* reply : {R"({"code": 201})", "garbage",
+                              R"({"code": 200, "data": {"order": "A1", "googleid": "vip", "notifyurl": "u?a=1"}})"}) {
+        server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {Packet(CMD::CLIENT_PAYSHOPCONFIG, reply)});
+        functions.pay(this, {"12", "2"}, [&](StoreResult result) { results.push_back(result); });
+        player.wait(1s);
+    }
+    EXPECT_THAT(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).at(0).readPHPData(),
+                HasText("act=pay.order&gid=12&place=0&paytype=2&type=2"));
+    EXPECT_THAT(results, ElementsAre(StoreResult::Failed, StoreResult::Failed, StoreResult::Success));
+    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1);
+}
+
+TEST_F(FunctionsTest, BuyingVipNeverLowersAnActiveLevel)
+{
+    std::vector<Vip> announced;
+    services.events.addEventListener(Events::vipinfo, this, [&](const Vip& vip) { announced.push_back(vip); });
+    for (const Vip before : {Vip{3, 1}, Vip{3, 0}, Vip{1, 1}, Vip{}}) {
+        services.userInfo.vip = before;
+        functions.PayVip(2);
+    }
+    EXPECT_THAT(announced, ElementsAre(Vip{3, 1}, Vip{2, 1}, Vip{2, 1}, Vip{2, 1}));
+}
+
+TEST_F(FunctionsTest, APickedPictureGoesToTheOwnProfileBeforeTheFeedbackForm)
+{
+    StubWebServer web;
+    web.serve("/api.php", "{}");
+    services.config.WEB = web.url({});
+    services.userInfo.uid = 7;
+    services.dialogs.bind<AnyDialog>(routes::UserInfoMy, services);
+    services.dialogs.bind<AnyDialog>(routes::UserInfoOther, services);
+    services.dialogs.bind<AnyDialog>(routes::FeedBackView, services);
+    QStringList attached;
+    services.events.addEventListener(Events::feedback, this, [&](const QString& path) { attached.append(path); });
+    const QString path = services.device.deployment.writablePath("picked.png");
+    files::write(path, "PIXELS");
+    const auto pick = [&] {
+        player.device.phone.updataIcon.notify(path);
+        player.wait();
+        return std::pair<int, int>(attached.size(), web.requests.size());
+    };
+
+    functions.openUserInfoUi(8);
+    EXPECT_EQ(pick(), std::pair(0, 0));
+    services.dialogs.showDialog(routes::FeedBackView);
+    EXPECT_EQ(pick(), std::pair(1, 0));
+    functions.openUserInfoUi(7);
+    EXPECT_EQ(pick(), std::pair(1, 1));
+}
+
+} // namespace
+} // namespace quorvel
