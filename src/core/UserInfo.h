@@ -117,6 +117,15 @@ struct UserInfo {
     int gameid = 0;
     RoomInfo roomInfo;
 
+    // Part of the record, though nothing in the client fills or reads them
+    int mcid = 0, mtype = 0, muid = 0, pid = 0, scid = 0, status = 0;
+    bool firstInHall = true;
+    int _level = 100;
+    int seatId = 1;
+    QString _enterGame = "dbmj";
+    QString _roomName = "好友房";
+    qint64 _room_basetimes = 0, _room_basechip = 0, _room_score = 0;
+
     // Takes `uid`, `nick`, `sex`, `headIcon` and `money` from a record; anything else changes nothing.
     void initData(const Json& info);
     void clear() { *this = {}; }

@@ -65,7 +65,9 @@ void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResu
     if (platform != Platform::Android && platform != Platform::Ios)
         return;
     Query order("pay.order");
-    order.add("gid", goods.gid).add("place", 0).add("paytype", platform == Platform::Ios ? applePayType : googlePayType);
+    order.add("gid", goods.gid)
+        .add("place", 0)
+        .add("paytype", platform == Platform::Ios ? applePayType : googlePayType);
     if (!goods.gtype.isEmpty())
         order.add("type", goods.gtype);
 

@@ -47,7 +47,8 @@ TEST_F(FunctionsTest, RequestsCarryTheirValuesAndATypedIdIsEncodedOnce)
     player.wait();
     EXPECT_THAT(server.hall.received(CMD::CLIENT_GET_OTHER_USERINFO).at(0).readPHPData(),
                 HasText("act=user.getUserInfo&id=7%26act%3Dx"));
-    const auto room = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).at(0).read<Common_pb::CommLoginRoom>().value();
+    const auto room =
+        server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).at(0).read<Common_pb::CommLoginRoom>().value();
     EXPECT_EQ(std::tuple(room.gameid(), room.subgameid(), room.level()), std::tuple(3001, 2, 300));
 }
 
