@@ -2,6 +2,7 @@
 
 #include "login/Routes.h"
 #include "services/Services.h"
+#include "table/Routes.h"
 #include "ui/TipsDialogL.h"
 #include "ui/TipsDialogS.h"
 
@@ -13,6 +14,7 @@ void bindRoutes(Services& services)
     services.dialogs.bind<TipsDialogS>(routes::TipsDialogS, services);
     services.dialogs.bind<TipsDialogL>(routes::TipsDialogL, services);
     bindLoginRoutes(services);
+    bindTableRoutes(services);
 }
 
 } // namespace quorvel

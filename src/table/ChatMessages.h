@@ -1,13 +1,11 @@
-// The kinds of table chat, and the faces that a player can pull.
+// The faces that a player can pull in table chat.
 #pragma once
 
-#include "base/Types.h"
+#include "routes/Table.h"
 
 #include <QString>
 
 namespace quorvel {
-
-enum class ChatType { Text = 0, Face = 1, Phrase = 2, Voice = 3, Prop = 4, RedPacket = 5, VipFace = 6 };
 
 enum class FaceSet { Standard = 1, Vip = 2 };
 

@@ -1,0 +1,35 @@
+// The dialogs that the three-card and hold'em tables share, and what a dialog may ask of the table beneath it.
+#pragma once
+
+#include "base/Types.h"
+#include "routes/Route.h"
+
+#include <QString>
+
+namespace quorvel {
+
+enum class ChatType { Text = 0, Face = 1, Phrase = 2, Voice = 3, Prop = 4, RedPacket = 5, VipFace = 6 };
+
+// Every table scene is one: `scene.as<TableTalk>()`.
+class TableTalk {
+public:
+    virtual ~TableTalk() = default;
+
+    // Nothing shows until the server's broadcast comes back.
+    virtual void onSocketChat(ChatType type, int number, const QString& text, Uid atUid) = 0;
+    virtual void sendAddFriend(Uid uid) = 0;
+    // The price of a thrown prop, and how many are still free.
+    virtual Chips getImageGold() const = 0;
+    virtual int getFreeImage() const = 0;
+    // Whether the player stands, at a table that keeps spectators from pulling faces and throwing props.
+    virtual bool IsZhan() const { return false; }
+};
+
+namespace routes {
+inline constexpr Route<> MenuLayer{"zjh.src.ui.MenuLayer"};
+inline constexpr Route<> PaiXingLayer{"zjh.src.ui.PaiXingLayer"};
+inline constexpr Route<> TSPaiXingLayer{"zjh.src.ui.TSPaiXingLayer"};
+inline constexpr Route<> CardTypeLayer{"app.publicSrc.views.CardTypeLayer"};
+} // namespace routes
+
+} // namespace quorvel

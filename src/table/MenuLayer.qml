@@ -1,0 +1,27 @@
+import QtQuick
+import Quorvel
+
+DesignArea {
+    Mask { color: "transparent" }
+
+    Surface {
+        objectName: "Image_1"
+        x: 10
+        y: 10
+        width: 332
+        height: 360
+        look: "dialog"
+        touchable: true
+
+        Column {
+            x: 16
+            y: 16
+            spacing: 8
+
+            MenuItem { objectName: "Button_back"; glyph: "🚪"; caption: "table_leave" }
+            MenuItem { objectName: "Button_changeTable"; glyph: "🔄"; caption: "table_change" }
+            MenuItem { objectName: "Button_set"; glyph: "🧍"; caption: "table_stand_up" }
+            MenuItem { objectName: "Button_paixing"; glyph: "🃏"; caption: "table_hand_ranks" }
+        }
+    }
+}

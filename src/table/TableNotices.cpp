@@ -1,0 +1,72 @@
+#include "table/TableNotices.h"
+
+#include "routes/Scenes.h"
+#include "routes/Tips.h"
+#include "routes/Vip.h"
+#include "services/Services.h"
+#include "table/FriendNotices.h"
+#include "wire/PrivateConfig.pb.h"
+
+namespace quorvel {
+
+namespace pb = PrivateConfig_pb;
+
+namespace {
+
+constexpr int roomClosed = 1;
+
+TipsData noticeLeadingTo(Services& services, SceneRoute<> scene, const QString& text)
+{
+    return {.labTxt = text, .btnList = TipsData::oneButton(), .cbOk = [&services, scene](auto) {
+                services.app.enterScene(scene);
+            }};
+}
+
+} // namespace
+
+void listenForStopService(Services& services)
+{
+    services.hall.listen<pb::StopSvrMsgPB>(services, CMD::ZJH_SUB_EXIT_APP_CMD, [&services](const auto& message) {
+        const Json texts = Json::parse(QByteArray::fromStdString(message.strinfo())).value_or(Json());
+        TipsData notice =
+            noticeLeadingTo(services, routes::LoginScene, texts[languageName(services.config.language)].text());
+        notice.titleImgPath = "Hall/dialog/txt_title_stop_service.png";
+        services.dialogs.showDialog(routes::TipsDialogS, notice);
+    });
+}
+
+void listenForKick(Services& services)
+{
+    services.hall.listen<pb::KickOutUser>(services, CMD::SERVER_KICK_OUT_USER, [&services](const auto& kick) {
+        if (kick.errcode() == roomClosed)
+            services.dialogs.showDialog(routes::TipsDialogS, noticeLeadingTo(services, routes::HallScene,
+                                                                             services.texts("the_room_is_closed")));
+    });
+}
+
+void listenForJoinFailure(Services& services)
+{
+    services.hall.listenFor(services, CMD::SERVER_JOIN_GAME_FAIL,
+                            [&services] { services.app.enterScene(routes::HallScene); });
+}
+
+void listenForVipInfo(Services& services)
+{
+    services.hall.listenJson(services, CMD::CLIENT_INFO_VIP, [&services](const Json& reply) {
+        if (reply["code"].integer() == 200)
+            services.dialogs.showDialog(routes::VipRenewLayer, reply["data"]);
+    });
+}
+
+void listenForFriendAnswer(Services& services)
+{
+    services.hall.listen<pb::ServerResponseAddFriendPB>(
+        services, CMD::ZJH_SUB_SERVER_RESPONSE_ADD_FRIEND, [&services](const auto& message) {
+            const FriendMessage answer{message.fromid(), message.friendid(), fromWire(message.nickname()),
+                                       fromWire(message.friendname()), message.type()};
+            if (const auto notice = answerNotice(services.texts, answer, services.userInfo.uid))
+                services.ui.showToast(*notice);
+        });
+}
+
+} // namespace quorvel
