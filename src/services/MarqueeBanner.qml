@@ -3,6 +3,7 @@ import Quorvel
 
 // The code adds the window for the text, 150 from the left. The plate begins where the horn does.
 Item {
+    objectName: "MarqueeBanner"
     width: 868
     height: 42
 

@@ -1,5 +1,6 @@
 #include "wire/Packet.h"
 
+#include "wire/Commands.h"
 #include "wire/Query.h"
 #include "wire/packet.pb.h"
 
@@ -7,6 +8,8 @@
 #include <QtEndian>
 
 namespace quorvel {
+
+static_assert(PacketBuilder::headSize == CMD::HEADSIZE);
 
 PacketBuilder::PacketBuilder(Command cmd, QByteArray body, ContentType dataType)
     : m_cmd(cmd), m_dataType(dataType), m_body(std::move(body))

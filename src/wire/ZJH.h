@@ -3,6 +3,7 @@
 
 #include "wire/PrivateConfig.pb.h"
 #include "wire/PrivateConfigEnums.pb.h"
+#include "wire/PrivateConfigRooms.pb.h"
 #include "wire/ZJH.pb.h"
 
 namespace ZJH_pb {

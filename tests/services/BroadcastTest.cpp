@@ -83,13 +83,13 @@ TEST_F(Broadcasts, AnExpiredVipIsOfferedTheShopInTheLobbyOnly)
     EXPECT_THAT(broadcast(R"({"event": 9})"), ElementsAre("vipinfo"));
     EXPECT_EQ(user.vip, (Vip{2, 0}));
     player.wait(1s);
-    player.tap("TipsDialogS/btnOk");
+    player.tap("TipsDialogS/btn21");
     EXPECT_EQ(player.opened.count(routes::ShopView.path), 1);
 
     join(GameID::DZPK);
     broadcast(R"({"event": 9})");
     player.wait(1s);
-    player.tap("TipsDialogS/btnOk");
+    player.tap("TipsDialogS/btn21");
     EXPECT_EQ(player.opened.count(routes::ShopView.path), 1);
 }
 
@@ -222,9 +222,10 @@ TEST_F(Reports, OnlyAUsableReplyChangesTheRecord)
                 ElementsAre("exchange", "userinfo"));
     EXPECT_THAT(reply(CMD::SERVER_USERINFO, R"({"code": 200, "data": {"gold": 5000000001, "score": 3}})"),
                 ElementsAre("userinfo"));
-    for (const Command cmd : {CMD::SERVER_USERINFO, CMD::SVIP_USER_INFO, CMD::BROADCASR_TEXT, CMD::SERVER_PHP_RESPONSE}) {
-        for (const char* json : {R"({"code": 500, "data": {"gold": 1, "score": 9, "svipinfo": {}}})", R"({"code": 200})",
-                                 "\xff\xff\xff\xff"})
+    for (const Command cmd :
+         {CMD::SERVER_USERINFO, CMD::SVIP_USER_INFO, CMD::BROADCASR_TEXT, CMD::SERVER_PHP_RESPONSE}) {
+        for (const char* json : {R"({"code": 500, "data": {"gold": 1, "score": 9, "svipinfo": {}}})",
+                                 R"({"code": 200})", "\xff\xff\xff\xff"})
             EXPECT_THAT(reply(cmd, json), IsEmpty());
     }
     EXPECT_THAT(reply(CMD::SERVER_USERINFO, R"({"code": 200, "data": {"gold": 1}})"), IsEmpty());

@@ -43,9 +43,8 @@ struct HallFixture : Journey, Lifetime {
             user._roomId = 0;
             services.app.enterScene(routes::HallScene);
         });
-        hall.addLoginCall(scene, CMD::SERVER_LOGIN_FAILED, [this](const Packet* reply) {
-            outcomes.append(reply->readJson().value()["code"].text());
-        });
+        hall.addLoginCall(scene, CMD::SERVER_LOGIN_FAILED,
+                          [this](const Packet* reply) { outcomes.append(reply->readJson().value()["code"].text()); });
         user.isLoginConnect = true;
         services.socket.OpenAndsetProcesser("127.0.0.1", server.hall.port(), hall);
         player.wait();

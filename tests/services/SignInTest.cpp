@@ -43,8 +43,8 @@ TEST_F(SignIn, SendsTheQueryOfItsKindInAFullEnvelope)
         EXPECT_EQ(lastLogin().logintype(), kind);
     }
     // Type 0, net 1, platform 1, app 2, channel 1002, district 0, "1.5.5", language 4.
-    EXPECT_TRUE(logins().back().readPb().endsWith(
-        QByteArray::fromHex("1000 1801 2001 2802 30ea07 3800 4205312e352e35 4804")));
+    EXPECT_TRUE(
+        logins().back().readPb().endsWith(QByteArray::fromHex("1000 1801 2001 2802 30ea07 3800 4205312e352e35 4804")));
 }
 
 TEST_F(SignIn, FillsThePlayersRecordAndAsksForTheRest)
@@ -192,7 +192,7 @@ TEST_F(Reconnect, AtATableThatIsGoneLeadsToTheLobby)
     drop();
     player.wait(1s);
     EXPECT_TRUE(player.reads(player.text("the_room_is_closed")));
-    player.tap("TipsDialogS/btnOk");
+    player.tap("TipsDialogS/btn1");
     EXPECT_EQ(sceneName(), "HallScene");
 }
 
