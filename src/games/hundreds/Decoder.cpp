@@ -2,11 +2,17 @@
 
 #include "wire/Message.h"
 
+#include <ranges>
+
 namespace quorvel::hundreds {
 
 namespace {
 
 namespace pb = Hundreds_pb;
+
+// Far beyond any real table, and few enough to be drawn without a stall.
+constexpr int mostRows = 200;
+constexpr int mostChipsOnAnArea = 1000;
 
 template <class Message>
 using Repeated = google::protobuf::RepeatedPtrField<Message>;
@@ -59,7 +65,7 @@ Winner winnerOf(const pb::BroadUserWinPB& winner, Chips winColor)
 std::vector<RankRow> rowsOf(const Repeated<pb::RankListPB>& entries)
 {
     std::vector<RankRow> rows;
-    for (const pb::RankListPB& entry : entries) {
+    for (const pb::RankListPB& entry : entries | std::views::take(mostRows)) {
         const auto nick = entry.has_nickname() ? std::optional(fromWire(entry.nickname())) : std::nullopt;
         rows.push_back({entry.uid(), nick, entry.money(), entry.rank(), fromWire(entry.fid())});
     }
@@ -109,7 +115,7 @@ Snapshot decode(const pb::UserJoinTableSuccessPB& message)
     for (const pb::BetPlotPB& stake : message.betplot()) {
         if (const auto area = areaOf(stake)) {
             snapshot.totals[*area] = stake.money();
-            snapshot.chips[*area].assign(stake.chip().begin(), stake.chip().end());
+            snapshot.chips[*area].assign(stake.chip().begin(), stake.chip().begin() + std::min(stake.chip_size(), mostChipsOnAnArea));
         }
     }
     snapshot.cards = handsOf(message.cards());
@@ -215,7 +221,7 @@ StandingPage decode(const pb::ServerUnSeatListPB& message)
 std::vector<TrendRow> decode(const pb::ServerLudanListPB& message)
 {
     std::vector<TrendRow> rows;
-    for (const pb::ludanPB& entry : message.ludan()) {
+    for (const pb::ludanPB& entry : message.ludan() | std::views::take(mostRows)) {
         if (entry.shengfu().empty())
             continue;
         TrendRow& row = rows.emplace_back();

@@ -1,0 +1,70 @@
+#include "games/hundreds/BankLayer.h"
+
+#include "games/hundreds/Decoder.h"
+#include "games/hundreds/GameScene.h"
+#include "games/hundreds/Portrait.h"
+#include "services/Services.h"
+#include "wire/HundredsCommands.h"
+
+namespace quorvel::hundreds {
+
+BankLayer::BankLayer(Services& services) : Page(services, "BankLayer")
+{
+    services.ui.onClick(find("btnApply"), [this] { onApply(); });
+    services.hall.listen<Hundreds_pb::ServerBankListPB>(this, CMD::SERVER_COMMAND_BANK_LIST,
+                                                        [this](const auto& list) { onSocketBankList(decode(list)); });
+    sendBankList();
+}
+
+void BankLayer::sendBankList() const
+{
+    m_services.hall.send(CMD::CLIENT_COMMAND_BANK_LIST);
+}
+
+void BankLayer::onSocketBankList(const BankList& list)
+{
+    const LanguageMgr& texts = m_services.texts;
+    find<Label>("txtMinimum").setText(texts("hundreds_dealer_conditions", m_services.formats.getStringGold(list.bankMin)));
+    find<Label>("txtLimit").setText(texts("BankLimit", list.continuityBankMax));
+
+    const auto rows = find<ListView>("lvBank");
+    const auto rowTemplate = find<Template>("row");
+    rows.clear();
+    for (const RankRow& player : list.bankList)
+        fillRow(rows.append(rowTemplate), player);
+    IsShengQing = std::ranges::count(list.bankList, m_services.userInfo.uid, &RankRow::uid) > 0;
+
+    const bool leaves = IsShengQing && tableToQueueAt();
+    const auto apply = find<Button>("btnApply");
+    apply.setTitle(texts(leaves ? "txt_cancle" : "hundreds_to_be_dealer"));
+    apply.setLook(leaves ? "red" : "gold");
+    apply.show();
+}
+
+void BankLayer::fillRow(const Node& row, const RankRow& player) const
+{
+    if (player.uid == 0)
+        showPortrait(m_services, row, 0, systemDealerHead(m_services), m_services.texts("hundreds_dealer"));
+    else
+        showPortrait(m_services, row, player.uid, player.fid, player.nickName.value_or(""));
+    row.find<Label>("txtGold").setText(m_services.formats.getStringGold(player.money));
+
+    const bool banks = player.rank == 0;
+    row.find("badge").setVisible(banks);
+    row.find("bankerBg").setVisible(banks);
+    row.find<Label>("txtRank").setText(banks ? QString() : QString::number(player.rank));
+}
+
+void BankLayer::onApply() const
+{
+    if (GameScene* table = tableToQueueAt())
+        table->sendSelectBank(IsShengQing ? BankRequest::Withdraw : BankRequest::Apply);
+}
+
+GameScene* BankLayer::tableToQueueAt() const
+{
+    GameScene* table = g_scene.as<GameScene>().get();
+    return table && !table->model().isBanker() ? table : nullptr;
+}
+
+} // namespace quorvel::hundreds

@@ -1,0 +1,28 @@
+// The banker queue: who banks, who waits, the two rules of banking, and the button to join or leave.
+#pragma once
+
+#include "games/hundreds/Pages.h"
+
+namespace quorvel::hundreds {
+
+class GameScene;
+
+class BankLayer : public Page {
+public:
+    explicit BankLayer(Services& services);
+
+    void onShow(const Weak<Scene>& scene) { g_scene = scene; }
+    void sendBankList() const;
+
+private:
+    void onSocketBankList(const BankList& list);
+    void fillRow(const Node& row, const RankRow& player) const;
+    void onApply() const;
+    // The table, unless the own player is its banker.
+    GameScene* tableToQueueAt() const;
+
+    Weak<Scene> g_scene;
+    bool IsShengQing = false;
+};
+
+} // namespace quorvel::hundreds

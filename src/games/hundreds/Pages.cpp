@@ -1,0 +1,121 @@
+#include "games/hundreds/Pages.h"
+
+#include "games/hundreds/DataProcessMgrZJH.h"
+#include "games/hundreds/Decoder.h"
+#include "games/hundreds/Portrait.h"
+#include "services/Services.h"
+#include "wire/HundredsCommands.h"
+
+namespace quorvel::hundreds {
+
+using namespace Hundreds_pb;
+
+Page::Page(Services& services, const QString& layoutStem) : Dialog(services, layoutStem), m_services(services)
+{
+    find("pnlMask").onTap([this] { closeUI(); });
+    services.ui.onClick(find("btnClose"), [this] { closeUI(); });
+}
+
+void ColorLayer::onShow(const PoolInfo& pool)
+{
+    constexpr int prizeRows = 3;
+    const Formats& formats = m_services.formats;
+    find<Label>("txtTotal").setText(formats.number_format(pool.total));
+    if (const auto& top = pool.maxColor) {
+        showHead(m_services, *this, top->uid, top->fid);
+        find<Label>("txtName").setText(top->nickName);
+        find<Label>("txtWon").setText(formats.number_format(top->color));
+    } else {
+        const Node holder = find("imgHead");
+        const Picture nobody = holder.add<Picture>("common/head_icon.png");
+        nobody.setRound(true);
+        nobody.setSize(holder.size());
+        nobody.setPosition(holder.centre());
+    }
+    for (int i = 0; i < std::min<qsizetype>(prizeRows, std::ssize(pool.colorItem)); ++i) {
+        const Node row = find(QString("prize%1").arg(i + 1));
+        row.find<Label>("txtType").setText(handName(pool.colorItem[i].cardType));
+        row.find<Label>("txtOdd").setText(QString::number(pool.colorItem[i].odd) + u'%');
+    }
+}
+
+QString ColorLayer::handName(int cardType) const
+{
+    static const std::map<int, const char*> keys{
+        {HUNDS_BAOZI, "three_of_a_kind_Ex"}, {HUNDS_SHUNJIN, "straight_flush"}, {HUNDS_JINHUA, "flush"},
+        {HUNDS_SHUNZI, "straight"},          {HUNDS_DUIZI, "one_pair"},         {HUNDS_GAOPAI, "high_cards"}};
+    if (cardType == HUNDS_BAOZIA)
+        return "AAA";
+    return keys.contains(cardType) ? m_services.texts(keys.at(cardType)) : QString();
+}
+
+TrendLayer::TrendLayer(Services& services) : Page(services, "TrendLayer")
+{
+    services.hall.listen<ServerLudanListPB>(this, CMD::SERVER_COMMAND_LUDAN_LIST,
+                                            [this](const auto& list) { onSocketTrendList(decode(list)); });
+    DataProcessMgrZJH::sendTrend(services);
+}
+
+void TrendLayer::onSocketTrendList(const std::vector<TrendRow>& rows) const
+{
+    const auto list = find<ListView>("lvTrend");
+    const auto rowTemplate = find<Template>("row");
+    for (bool newest = true; const TrendRow& wins : rows) {
+        const Node row = list.append(rowTemplate);
+        row.find("newest").setVisible(newest);
+        row.find("dot").setVisible(!newest);
+        newest = false;
+        for (const Area area : Area::all())
+            row.find<Picture>(QString("mark%1").arg(area.number()))
+                .setPicture(wins[area] ? "trend/Game_bairen_trend9.png" : "trend/Game_bairen_trend10.png");
+    }
+}
+
+UnSeatLayer::UnSeatLayer(Services& services) : Page(services, "UnSeatLayer"), m_list(find<ListView>("lvPlayers"))
+{
+    m_list.onReachedEnd([this] { askForNextPage(); });
+    services.hall.listen<ServerUnSeatListPB>(this, CMD::SERVER_COMMAND_UNSEAT_LIST,
+                                             [this](const auto& page) { onSocketUnSeatList(decode(page)); });
+    DataProcessMgrZJH::sendUnseatList(services, m_curpage, m_count);
+}
+
+void UnSeatLayer::askForNextPage()
+{
+    if (m_isListEnd || !IsBotton)
+        return;
+    IsBotton = false;
+    DataProcessMgrZJH::sendUnseatList(m_services, ++m_curpage, m_count);
+}
+
+void UnSeatLayer::onSocketUnSeatList(const StandingPage& page)
+{
+    constexpr int cellsInARow = 3;
+    find<Label>("txtCount").setText(QString::number(page.total));
+    find("txtEmpty").setVisible(page.total <= 0);
+    if (page.unSeatList.empty())
+        return;
+
+    m_isListEnd |= std::ssize(page.unSeatList) < m_count;
+    const auto rowTemplate = find<Template>("row");
+    Node row;
+    for (int index = 0; const RankRow& player : page.unSeatList) {
+        const int column = index++ % cellsInARow;
+        if (column == 0)
+            row = m_list.append(rowTemplate);
+        fillCell(row.find(QString("cell%1").arg(column + 1)), player);
+    }
+    IsBotton = true;
+    if (m_curpage > 0)
+        m_services.clock.nextFrame(this, [this] { m_list.scrollToPercent(m_curpage * 100 / (m_curpage + 1)); });
+}
+
+void UnSeatLayer::fillCell(const Node& cell, const RankRow& player) const
+{
+    cell.show();
+    if (m_curpage == 0 && player.rank >= 1 && player.rank <= 3)
+        cell.find<Picture>("badge").setPicture(QString("unseat/Game_bairen_NumBer%1.png").arg(player.rank));
+    showPortrait(m_services, cell, player.uid, player.fid, player.nickName.value_or("name"), 12);
+    cell.find<Label>("txtGold").setText(m_services.formats.getStringGold(player.money));
+}
+
+} // namespace quorvel::hundreds
