@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 
+#include "games/hundreds/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
 #include "table/Routes.h"
@@ -15,6 +16,7 @@ void bindRoutes(Services& services)
     services.dialogs.bind<TipsDialogL>(routes::TipsDialogL, services);
     bindLoginRoutes(services);
     bindTableRoutes(services);
+    bindHundredsRoutes(services);
 }
 
 } // namespace quorvel

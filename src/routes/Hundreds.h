@@ -27,7 +27,7 @@ struct PoolInfo {
 };
 
 namespace routes {
-inline constexpr Route<Weak<Scene>> HundredsMenuLayer{"Hundreds.src.ui.MenuLayer"};
+inline constexpr Route<> HundredsMenuLayer{"Hundreds.src.ui.MenuLayer"};
 inline constexpr Route<Weak<Scene>> BankLayer{"Hundreds.src.ui.BankLayer"};
 inline constexpr Route<> RuleLayer{"Hundreds.src.ui.RuleLayer"};
 inline constexpr Route<PoolInfo> ColorPoltLayer{"Hundreds.src.ui.ColorPoltLayer"};

@@ -6,6 +6,7 @@
 #include "stage/Action.h"
 #include "table/FriendNotices.h"
 #include "table/PropFlight.h"
+#include "table/SystemDealer.h"
 #include "ui/RichLabel.h"
 #include "wire/Hundreds.pb.h"
 #include "wire/PrivateConfig.pb.h"
@@ -44,8 +45,7 @@ bool composeRedPacket(ChatLine& line, const Services& services)
     if (isSys == 1) {
         line.text = services.texts.getLocalLanguage("send_hongbao", std::as_const(values));
         line.nickName = services.texts("hundreds_dealer");
-        line.fid = services.gameData.getGameData<Json>("server")["ADDRESS_FACE"].text() +
-                   (services.config.language == Language::English ? "51.png" : "0.png");
+        line.fid = systemDealerHead(services);
     }
     return true;
 }

@@ -127,10 +127,11 @@ TEST(HundredsChipSelector, TheChoiceFallsToTheHighestEnabledChipAndSurvivesBanki
 TEST(HundredsPacing, ACountdownRestartsOnOneTimerAndEndsAtZero)
 {
     ManualClock clock;
+    Lifetime test;
     std::vector<int> shown;
     int ends = 0;
     Countdown countdown(
-        clock, [&](int seconds) { shown.push_back(seconds); }, [&] { ++ends; });
+        clock, test, [&](int seconds) { shown.push_back(seconds); }, [&] { ++ends; });
     countdown.start(6);
     clock.advance(1500ms);
     countdown.start(2);
@@ -142,8 +143,9 @@ TEST(HundredsPacing, ACountdownRestartsOnOneTimerAndEndsAtZero)
 TEST(HundredsPacing, OtherPlayersChipsWaitForTheStartAndFlyThreeToAFrame)
 {
     ManualClock clock;
+    Lifetime test;
     std::vector<size_t> batches;
-    ChipQueue queue(clock, [&](const ChipQueue::Batch& batch) { batches.push_back(batch.size()); });
+    ChipQueue queue(clock, test, [&](const ChipQueue::Batch& batch) { batches.push_back(batch.size()); });
     for (int i = 0; i < 7; ++i)
         queue.push({});
     clock.advance(1s);
@@ -163,7 +165,7 @@ TEST(HundredsPacing, EachSettlementStepStartsAtThePollAfterTheLastOneEnded)
     ManualClock clock;
     Lifetime test;
     std::vector<std::pair<QString, Millis>> started;
-    SettlementQueue queue(clock, [&](SettlementQueue::Step step, const Callback& done) {
+    SettlementQueue queue(clock, test, [&](SettlementQueue::Step step, const Callback& done) {
         started.emplace_back(TableCfg::stepName(step), clock.now());
         clock.after(test, 700ms, done);
     });

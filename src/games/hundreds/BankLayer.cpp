@@ -4,6 +4,7 @@
 #include "games/hundreds/GameScene.h"
 #include "games/hundreds/Portrait.h"
 #include "services/Services.h"
+#include "table/SystemDealer.h"
 #include "wire/HundredsCommands.h"
 
 namespace quorvel::hundreds {
@@ -24,7 +25,8 @@ void BankLayer::sendBankList() const
 void BankLayer::onSocketBankList(const BankList& list)
 {
     const LanguageMgr& texts = m_services.texts;
-    find<Label>("txtMinimum").setText(texts("hundreds_dealer_conditions", m_services.formats.getStringGold(list.bankMin)));
+    find<Label>("txtMinimum")
+        .setText(texts("hundreds_dealer_conditions", m_services.formats.getStringGold(list.bankMin)));
     find<Label>("txtLimit").setText(texts("BankLimit", list.continuityBankMax));
 
     const auto rows = find<ListView>("lvBank");

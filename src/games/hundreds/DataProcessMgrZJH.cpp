@@ -19,37 +19,45 @@ void DataProcessMgrZJH::on(Command cmd, std::function<void(const Message&)> hand
     });
 }
 
-DataProcessMgrZJH::DataProcessMgrZJH(Services& services, GameScene& scene) : Lifetime(scene), m_services(services), m_scene(scene)
+DataProcessMgrZJH::DataProcessMgrZJH(Services& services, GameScene& scene)
+    : Lifetime(scene), m_services(services), m_scene(scene)
 {
-    on<StartGameBroadPB>(CMD::SERVER_COMMAND_BROAD_START_GAME, [&scene](const auto& message) { scene.onSocketSendCard(decode(message)); });
-    on<GameStatusPB>(CMD::SERVER_COMMAND_BROAD_GAME_OVER, [&scene](const auto& message) { scene.onSocketWaitGame(decode(message)); });
+    on<StartGameBroadPB>(CMD::SERVER_COMMAND_BROAD_START_GAME,
+                         [&scene](const auto& message) { scene.onSocketSendCard(decode(message)); });
+    on<GameStatusPB>(CMD::SERVER_COMMAND_BROAD_GAME_OVER,
+                     [&scene](const auto& message) { scene.onSocketWaitGame(decode(message)); });
     on<UserBetBroadPB>(CMD::SERVER_COMMAND_BROAD_BET_SUCC, [&scene](const auto& message) {
-           if (const auto bet = decode(message))
-               scene.onSocketBetInfo(*bet);
-       });
-    on<GameEndCommonSettlePB>(CMD::SERVER_COMMAND_BROAD_GAME_END, [&scene](const auto& message) { scene.onSocketGameEnd(decode(message)); });
+        if (const auto bet = decode(message))
+            scene.onSocketBetInfo(*bet);
+    });
+    on<GameEndCommonSettlePB>(CMD::SERVER_COMMAND_BROAD_GAME_END,
+                              [&scene](const auto& message) { scene.onSocketGameEnd(decode(message)); });
     on<UserSitSuccessBroadPB>(CMD::SERVER_COMMAND_BROAD_USER_SIT, [&scene](const auto& message) {
-           if (const PlayerInfo user = decode(message.user()); user.isSeated())
-               scene.onSocketSitDown(user, message.ischange() != 0);
-       });
+        if (const PlayerInfo user = decode(message.user()); user.isSeated())
+            scene.onSocketSitDown(user, message.ischange() != 0);
+    });
     on<UserStandUpBroadPB>(CMD::SERVER_COMMAND_BROAD_USER_STAND, [&scene](const auto& message) {
-           if (isPlayerSeat(message.theseat()))
-               scene.onSocketStandUp(Seat{message.theseat()});
-       });
+        if (isPlayerSeat(message.theseat()))
+            scene.onSocketStandUp(Seat{message.theseat()});
+    });
     on<UserUpBankPB>(CMD::SERVER_COMMAND_BROAD_UP_BANK, [&scene](const auto& message) {
-           if (message.has_user())
-               scene.onSocketUpBank(decode(message.user()));
-       });
-    on<UserDownBankPB>(CMD::SERVER_COMMAND_BROAD_DOWN_BANK, [&scene](const auto& message) { scene.onSocketDownBank(decode(message.user())); });
+        if (message.has_user())
+            scene.onSocketUpBank(decode(message.user()));
+    });
+    on<UserDownBankPB>(CMD::SERVER_COMMAND_BROAD_DOWN_BANK,
+                       [&scene](const auto& message) { scene.onSocketDownBank(decode(message.user())); });
     on<ServerUserSelectBankSuccPB>(CMD::SERVER_COMMAND_USER_SELECT_BANK_SUCC, [&scene](const auto& message) {
-           scene.onSocketApplyBank({message.code(), message.wait()});
-       });
-    on<ServerUpdateUserMoneyPB>(CMD::SERVER_COMMAND_BROAD_UPDATE_MONEY, [&scene](const auto& message) { scene.onSocketUpdateMoney(decode(message)); });
-    on<UserChangeMoneyBroadPB>(CMD::SERVER_COMMAND_BROAD_MONEY_CHANGE, [&scene](const auto& message) { scene.onSocketUpdateVipinfo(decode(message)); });
-    on<GameColorChangeBroadPB>(CMD::SERVER_COMMAND_BROAD_COLOR_CHANGE, [&scene](const auto& message) { scene.onSocketUpdateColor(message.color()); });
+        scene.onSocketApplyBank({message.code(), message.wait()});
+    });
+    on<ServerUpdateUserMoneyPB>(CMD::SERVER_COMMAND_BROAD_UPDATE_MONEY,
+                                [&scene](const auto& message) { scene.onSocketUpdateMoney(decode(message)); });
+    on<UserChangeMoneyBroadPB>(CMD::SERVER_COMMAND_BROAD_MONEY_CHANGE,
+                               [&scene](const auto& message) { scene.onSocketUpdateVipinfo(decode(message)); });
+    on<GameColorChangeBroadPB>(CMD::SERVER_COMMAND_BROAD_COLOR_CHANGE,
+                               [&scene](const auto& message) { scene.onSocketUpdateColor(message.color()); });
     on<ServerColorPoolPB>(CMD::SERVER_COMMAND_USER_COLOR_INFO, [&services](const auto& message) {
-           services.dialogs.showDialog(routes::ColorPoltLayer, decode(message));
-       });
+        services.dialogs.showDialog(routes::ColorPoltLayer, decode(message));
+    });
 
     // Other games give these ids a meaning; here they have none.
     for (const Command cmd :

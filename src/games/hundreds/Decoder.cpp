@@ -115,7 +115,8 @@ Snapshot decode(const pb::UserJoinTableSuccessPB& message)
     for (const pb::BetPlotPB& stake : message.betplot()) {
         if (const auto area = areaOf(stake)) {
             snapshot.totals[*area] = stake.money();
-            snapshot.chips[*area].assign(stake.chip().begin(), stake.chip().begin() + std::min(stake.chip_size(), mostChipsOnAnArea));
+            snapshot.chips[*area].assign(stake.chip().begin(),
+                                         stake.chip().begin() + std::min(stake.chip_size(), mostChipsOnAnArea));
         }
     }
     snapshot.cards = handsOf(message.cards());

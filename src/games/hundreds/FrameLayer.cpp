@@ -18,9 +18,10 @@ FrameLayer::FrameLayer(Services& services, GameScene& scene)
     : m_services(services), g_scene(scene), m_model(scene.model()), m_Widget(scene.layout()),
       m_shows(m_Widget.find("shows")), m_countDown(m_Widget.find("countDown")), m_nextRound(m_Widget.find("nextRound")),
       m_self(services, m_Widget.find("self"), 0.75),
-      m_banker(services, m_Widget,
-               {.head = [this](Uid uid, Chips money) { m_services.functions.openUserInfoUi(uid, false, &g_scene, money); },
-                .button = [this] { onBankButton(); }}),
+      m_banker(
+          services, m_Widget,
+          {.head = [this](Uid uid, Chips money) { m_services.functions.openUserInfoUi(uid, false, &g_scene, money); },
+           .button = [this] { onBankButton(); }}),
       m_seats(services, m_Widget,
               {.frame = [this](const PlayerNode& seat) { onSeatTapped(seat); },
                .vipMark = [this](const PlayerNode& seat) { g_scene.onVipTitleTapped(seat.uid().value_or(0)); }}),
@@ -33,10 +34,11 @@ FrameLayer::FrameLayer(Services& services, GameScene& scene)
       m_piles(services, m_Widget.find("chips")), m_results(services, m_model, m_Widget.find("ownResults")),
       m_bubbles(services, m_Widget.find("bubbles")),
       m_bettingTime(
-          services.clock, [this](int seconds) { setCountDown(seconds); }, [this] { EndBetting(); }),
-      m_nextTime(services.clock,
-                 [label = m_nextRound.find<Label>("txtNext")](int seconds) { label.setText(QString::number(seconds)); }),
-      m_chipQueue(services.clock, [this](const ChipQueue::Batch& bets) { flyQueued(bets); })
+          services.clock, scene, [this](int seconds) { setCountDown(seconds); }, [this] { EndBetting(); }),
+      m_nextTime(
+          services.clock, scene,
+          [label = m_nextRound.find<Label>("txtNext")](int seconds) { label.setText(QString::number(seconds)); }),
+      m_chipQueue(services.clock, scene, [this](const ChipQueue::Batch& bets) { flyQueued(bets); })
 {
     wireButtons();
 }
@@ -48,9 +50,11 @@ void FrameLayer::wireButtons()
     };
     onClick("btnUnSeat", [this] { m_services.dialogs.showDialog(routes::UnSeatLayer); });
     onClick("btnTrend", [this] { m_services.dialogs.showDialog(routes::TrendLayer); });
-    onClick("btnMenu", [this] { m_services.dialogs.showDialog(routes::HundredsMenuLayer, &g_scene); });
+    onClick("btnMenu", [this] { m_services.dialogs.showDialog(routes::HundredsMenuLayer); });
     onClick("btnShop", [this] { g_scene.openShop(); });
     onClick("btnChat", [this] { g_scene.ShowChatOnClick(); });
+    onClick("btnRebate", [this] { g_scene.openRebate(); });
+    m_Widget.find("btnRebate").setVisible(m_services.userInfo.rebate_switch == 1);
     m_Widget.find("pool").onTap([this] { g_scene.sendColorInfo(); });
     m_self.vipMark().onTap([this] { g_scene.onVipTitleTapped(m_model.m_selfInfo.uid); });
 }
@@ -127,6 +131,11 @@ void FrameLayer::OnSceneStatus()
 void FrameLayer::setColorPool(Chips amount) const
 {
     m_Widget.find<Label>("pool/txtPool").setText(m_services.formats.number_format(amount));
+}
+
+void FrameLayer::refreshRebate(bool shown) const
+{
+    m_Widget.find("imgRebateRedDot").setVisible(shown);
 }
 
 void FrameLayer::setChips(const ChipsInfo& chips)

@@ -24,6 +24,7 @@ public:
     // Draws the model afresh, in the phase of the join.
     void showJoinedTable(const ChipsInfo& chips);
     void setColorPool(Chips amount) const;
+    void refreshRebate(bool shown) const;
     void setChips(const ChipsInfo& chips);
     void setSitDown(const PlayerInfo& player, bool isChange);
     void setStandUp(Seat seat, Uid uid);

@@ -1,19 +1,20 @@
 import QtQuick
 import Quorvel
+import "../../table"
 
-// The drop-down under the menu button.
+// The drop-down over the menu button.
 DesignArea {
     Mask { color: "transparent" }
     Surface {
-        objectName: "bg"
-        x: 16
-        y: 12
-        width: 280
-        height: 176
+        objectName: "Image_1"
+        x: 10
+        y: 6
+        width: 332
+        height: 188
         look: "dialog"
         touchable: true
 
-        Button { objectName: "btnLeave"; x: 18; y: 18; width: 244; height: 64; look: "red"; caption: "hundreds_leave" }
-        Button { objectName: "btnRule"; x: 18; y: 94; width: 244; height: 64; look: "blue"; caption: "hundreds_rules" }
+        MenuItem { objectName: "btnLeave"; x: 16; y: 14; glyph: "🚪"; caption: "hundreds_leave" }
+        MenuItem { objectName: "btnRule"; x: 16; y: 98; glyph: "📖"; caption: "hundreds_rules" }
     }
 }

@@ -9,8 +9,8 @@ constexpr Millis pollPeriod = 500ms;
 
 } // namespace
 
-Countdown::Countdown(Clock& clock, std::function<void(int)> show, Callback ended)
-    : m_clock(clock), m_show(std::move(show)), m_ended(std::move(ended))
+Countdown::Countdown(Clock& clock, Owner parent, std::function<void(int)> show, Callback ended)
+    : Lifetime(std::move(parent)), m_clock(clock), m_show(std::move(show)), m_ended(std::move(ended))
 {}
 
 void Countdown::start(int seconds)
@@ -84,7 +84,7 @@ void SettlementQueue::clear()
 
 void SettlementQueue::AnimationManager()
 {
-    stop();
+    m_SchGame.cancel();
     m_SchGame = m_clock.every(owner(), pollPeriod, [this] { playAnimation(); });
 }
 
@@ -93,7 +93,7 @@ void SettlementQueue::playAnimation()
     if (m_GameEndAnimationing)
         return;
     if (m_AnimationList.empty())
-        return stop();
+        return m_SchGame.cancel();
 
     const Step step = m_AnimationList.front();
     m_AnimationList.pop_front();

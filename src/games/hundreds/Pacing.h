@@ -11,11 +11,10 @@ namespace quorvel::hundreds {
 // Reports the seconds left when it starts and once a second after that, down to 0.
 class Countdown : Lifetime {
 public:
-    Countdown(Clock& clock, std::function<void(int)> show, Callback ended = {});
+    Countdown(Clock& clock, Owner parent, std::function<void(int)> show, Callback ended = {});
 
     void start(int seconds);
     void stop() { m_timer.cancel(); }
-    bool running() const { return m_timer.active(); }
 
 private:
     void tick();
@@ -40,7 +39,9 @@ class ChipQueue : Lifetime {
 public:
     using Batch = std::vector<QueuedChip>;
 
-    ChipQueue(Clock& clock, std::function<void(const Batch&)> fly) : m_clock(clock), m_fly(std::move(fly)) {}
+    ChipQueue(Clock& clock, Owner parent, std::function<void(const Batch&)> fly)
+        : Lifetime(std::move(parent)), m_clock(clock), m_fly(std::move(fly))
+    {}
 
     void push(const QueuedChip& chip);
     void ChipsPoltSch();
@@ -64,13 +65,14 @@ public:
     // The step calls `done` when its effect has ended.
     using Player = std::function<void(Step step, Callback done)>;
 
-    SettlementQueue(Clock& clock, Player play) : m_clock(clock), m_play(std::move(play)) {}
+    SettlementQueue(Clock& clock, Owner parent, Player play)
+        : Lifetime(std::move(parent)), m_clock(clock), m_play(std::move(play))
+    {}
 
     // Appends the settlement's steps to those still waiting and starts the polls afresh.
     void push(const Settlement& settlement);
     // The running step plays to its end, but nothing waits for it or follows it.
     void clear();
-    void stop() { m_SchGame.cancel(); }
     bool polling() const { return m_SchGame.active(); }
 
 private:
