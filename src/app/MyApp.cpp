@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "routes/Scenes.h"
 #include "services/Services.h"
+#include "startup/Installation.h"
 
 namespace quorvel {
 namespace {
@@ -25,6 +26,7 @@ MyApp::~MyApp() = default;
 void MyApp::run()
 {
     m_database.emplace(m_device.deployment);
+    initStartUp(*m_services);
     m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
     m_curNetType = m_device.shell.netType();
 }
@@ -46,6 +48,7 @@ void MyApp::restart()
     m_services.reset();
     m_device.resources.purge();
     loadCfg();
+    initStartUp(*m_services);
     restarted.notify(*m_services);
     m_services->app.enterScene(routes::DistrictScene);
 }

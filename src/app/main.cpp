@@ -39,6 +39,8 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     Device device(clock, Deployment::fromEnvironment());
+    // Archives that ship with the program lie beside it.
+    device.resources.setSearchPaths({Application::applicationDirPath()});
     Stage stage(clock, device.resources, device.deployment.frame);
     qInfo("frame size: %d x %d", device.deployment.frame.width(), device.deployment.frame.height());
 

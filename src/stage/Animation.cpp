@@ -71,6 +71,11 @@ bool Animation::exists(Stage& stage, const QString& name)
     return stage.backstage().animation(name).isObject();
 }
 
+void Animation::preload(Stage& stage, const QString& name)
+{
+    stage.preload(stage.backstage().animation(name)["kind"].text("Motion"));
+}
+
 void Animation::play(const QString& movement) const
 {
     if (movementOf(*this, movement)["loop"].isSet())

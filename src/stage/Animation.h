@@ -12,6 +12,8 @@ public:
     using Node::Node;
     static Animation make(Stage& stage, const QString& name);
     static bool exists(Stage& stage, const QString& name);
+    // Compiles its kind ahead of the first use.
+    static void preload(Stage& stage, const QString& name);
 
     // Once or in a loop, as the table says.
     void play(const QString& movement) const;

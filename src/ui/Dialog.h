@@ -22,6 +22,8 @@ public:
     // Only hides it, for the next opening.
     void closeDialog();
 
+    // False for a dialog whose `onShow` cannot undo an earlier one: it is built anew even if it outlived its scene.
+    virtual bool isReusable() const { return true; }
     virtual void onHide() {}
     // Called first when it is cleared, by whomever.
     virtual void clear() {}

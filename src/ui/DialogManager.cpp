@@ -35,8 +35,10 @@ Weak<Dialog> DialogManager::open(const Node& parent, const QString& path, const 
     }
 
     Weak<Dialog> dialog = getDialog(path);
-    if (dialog.node().parent()) {
+    const bool isShown = bool(dialog.node().parent());
+    if (isShown)
         m_log.w("WARN: dialog " + path + " showed twice!");
+    if (isShown || (dialog && !dialog->isReusable())) {
         clearDialog(std::exchange(dialog, {}));
         // Whatever its `clear` may have opened in its place gives way too.
         clearDialog(path);

@@ -4,9 +4,9 @@ import Quorvel
 // The single button and the pair of a message dialog, all hidden until the dialog knows which it needs.
 Item {
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: 14
+    anchors.bottomMargin: 22
     width: parent.width
-    height: 68
+    height: 72
 
     Button {
         objectName: "btn1"

@@ -7,7 +7,7 @@
 namespace quorvel {
 
 MessageDialog::MessageDialog(UiServices& services, const QString& layoutStem)
-    : Dialog(services, layoutStem), m_services(services), m_mask(find<Sheet>("pnlMask")), m_bg(find("bg")),
+    : Dialog(services, layoutStem), m_services(services), m_mask(find<Sheet>("pnlMask")),
       m_btnClose(find("btnClose")), m_btn1(find<Button>("btn1")), m_btn21(find<Button>("btn21")),
       m_btn22(find<Button>("btn22"))
 {}
@@ -19,8 +19,9 @@ void MessageDialog::dropMaskColour() const
 
 void MessageDialog::showTitle(const QString& text, const QString& picture) const
 {
-    m_bg.set("title", text);
-    m_bg.set("titlePicture", picture);
+    const Node frame = find("frame");
+    frame.set("title", text);
+    frame.set("titlePicture", picture);
 }
 
 void MessageDialog::showButtons(const std::vector<TipsButton>& buttons) const

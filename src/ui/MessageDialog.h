@@ -8,6 +8,9 @@
 namespace quorvel {
 
 class MessageDialog : public Dialog {
+public:
+    bool isReusable() const override { return false; }
+
 protected:
     MessageDialog(UiServices& services, const QString& layoutStem);
 
@@ -17,7 +20,6 @@ protected:
 
     UiServices& m_services;
     Sheet m_mask;
-    Node m_bg;
     Node m_btnClose;
     Button m_btn1;
     Button m_btn21;

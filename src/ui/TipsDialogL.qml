@@ -9,6 +9,7 @@ DesignArea {
     Mask {}
 
     DialogFrame {
+        objectName: "frame"
         anchors.verticalCenterOffset: 10
         width: 920
         height: 596
@@ -17,7 +18,7 @@ DesignArea {
             anchors.fill: parent
             anchors.margins: 28
             anchors.topMargin: 50
-            anchors.bottomMargin: dialog.hasButtons ? 96 : 28
+            anchors.bottomMargin: dialog.hasButtons ? 112 : 28
             look: "well"
 
             Scroller {

@@ -31,6 +31,7 @@ private:
     Label createText(const QString& text, int fontSize, const QColor& color, Point position, Point anchor) const;
     QString imageBase(const char* folder) const;
 
+    Node m_bg = find("bg");
     TipsData m_data;
     // Where the item's picture is fetched from, for the types that have one.
     std::optional<QString> m_serverData;

@@ -5,92 +5,98 @@ DesignArea {
     Mask {}
 
     DialogFrame {
+        objectName: "frame"
         width: 678
-        height: 362
+        height: 400
 
         Surface {
             x: 28
             y: 46
             width: parent.width - 56
-            height: 228
+            height: 242
             look: "well"
         }
-        Scroller {
-            objectName: "lvContent"
-            x: 54
-            y: 52
-            width: 570
-            height: 104
-            visible: false
-        }
+        // What the code measures from: the frame without the foot that holds the buttons' lower half.
         Item {
-            objectName: "pnlExchange"
-            x: 216
-            y: 58
-            width: 416
-            height: 204
-            visible: false
+            objectName: "bg"
+            width: parent.width
+            height: 362
 
-            Label {
-                objectName: "txtGoods"
-                width: parent.width
-                height: 44
-                size: 30
-                bold: true
-                color: Theme.gold
-                horizontalAlignment: Text.AlignLeft
-            }
-            Label {
-                objectName: "txtInfo"
-                y: 46
-                width: parent.width
+            Scroller {
+                objectName: "lvContent"
+                x: 54
+                y: 56
+                width: 570
                 height: 104
-                size: 22
-                wrap: true
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignTop
+                visible: false
             }
-            Surface {
-                objectName: "bgConsume"
-                y: 156
-                width: parent.width
-                height: 46
-                look: "pill"
+            Item {
+                objectName: "pnlExchange"
+                x: 216
+                y: 58
+                width: 416
+                height: 204
+                visible: false
 
                 Label {
-                    objectName: "txtConsume"
-                    anchors.fill: parent
-                    anchors.margins: 8
+                    objectName: "txtGoods"
+                    width: parent.width
+                    height: 44
+                    size: 30
                     bold: true
-                    color: Theme.amount
+                    color: Theme.gold
+                    horizontalAlignment: Text.AlignLeft
+                }
+                Label {
+                    objectName: "txtInfo"
+                    y: 46
+                    width: parent.width
+                    height: 104
+                    size: 22
+                    wrap: true
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignTop
+                }
+                Surface {
+                    objectName: "bgConsume"
+                    y: 156
+                    width: parent.width
+                    height: 46
+                    look: "pill"
+
+                    Label {
+                        objectName: "txtConsume"
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        bold: true
+                        color: Theme.amount
+                    }
+                }
+            }
+            // Where the item's picture stands beside a prize's description.
+            Item {
+                objectName: "iconPlace"
+                x: 122
+                y: 160
+            }
+            Surface {
+                objectName: "bgCircle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 154
+                width: 108
+                height: 108
+                visible: false
+                radius: Theme.round
+
+                Picture {
+                    objectName: "icon"
+                    anchors.centerIn: parent
+                    width: 76
+                    height: 76
+                    name: "glyph/🎁"
                 }
             }
         }
-        // Where the item's picture stands beside a prize's description.
-        Item {
-            objectName: "iconPlace"
-            x: 122
-            y: 160
-        }
-        Surface {
-            objectName: "bgCircle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 146
-            width: 108
-            height: 108
-            visible: false
-            radius: Theme.round
-
-            Picture {
-                objectName: "icon"
-                anchors.centerIn: parent
-                width: 76
-                height: 76
-                name: "glyph/🎁"
-            }
-        }
-        MessageButtons {
-            anchors.bottomMargin: 12
-        }
+        MessageButtons {}
     }
 }

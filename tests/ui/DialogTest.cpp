@@ -42,19 +42,32 @@ struct DialogTest : Journey {
 
 TEST_F(DialogTest, AClosedDialogIsReusedEvenOnAnotherSceneAndAShownOneIsReplaced)
 {
-    const Weak<Dialog> first = dialogs.showDialog(routes::TipsDialogL);
-    dialogs.closeDialog(routes::TipsDialogL);
+    struct Menu : Dialog {
+        explicit Menu(UiServices& services) : Dialog(services, "DesignArea") {}
+    };
+    constexpr Route<> menu{"test.Menu"};
+    dialogs.bind<Menu>(menu, player.services());
+    const Weak<Dialog> first = dialogs.showDialog(menu);
+    dialogs.closeDialog(menu);
     EXPECT_FALSE(dialogs.HaveDialogShow());
-    EXPECT_EQ(dialogs.showDialog(routes::TipsDialogL), first);
+    EXPECT_EQ(dialogs.showDialog(menu), first);
     player.openEmptyScene();
     player.wait();
-    EXPECT_EQ(dialogs.showDialog(routes::TipsDialogL), first);
-    EXPECT_TRUE(player.sees("TipsDialogL"));
+    EXPECT_EQ(dialogs.showDialog(menu), first);
+    EXPECT_TRUE(first->isShown());
 
-    const Weak<Dialog> second = dialogs.showDialog(routes::TipsDialogL);
+    const Weak<Dialog> second = dialogs.showDialog(menu);
     EXPECT_FALSE(first);
     EXPECT_EQ(second->zOrder(), 1000);
     EXPECT_EQ(dialogs.getDialogCount(), 1);
+}
+
+TEST_F(DialogTest, AMessageLeftOnAnOldSceneDoesNotShowThroughTheNext)
+{
+    showTips({.labTxt = "old", .btnList = TipsData::twoButtons()});
+    player.openEmptyScene();
+    showTips({.labTxt = "new"});
+    EXPECT_THAT(player.texts(), ElementsAre("new"));
 }
 
 TEST_F(DialogTest, TheBackKeyTakesTheDialogCreatedLastEvenWhenClosed)

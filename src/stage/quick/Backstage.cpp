@@ -5,6 +5,7 @@
 #include "stage/quick/NodeState.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QtQuick/private/qquickwindow_p.h>
@@ -82,6 +83,7 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
     resources.purged.listen(m_lifetime, [this] {
         m_textures.clear();
         m_animations.reset();
+        loadFonts();
     });
 }
 
@@ -109,6 +111,17 @@ void Backstage::loadTheme()
     for (const QString family : {"sans", "serif"})
         QFont::insertSubstitutions(values[family].toString(), values[family + "Fallbacks"].toStringList());
     m_stage.gallery().setTheme(std::move(values));
+}
+
+// An update may bring fonts; one that bears the name of a family of the theme takes its place.
+void Backstage::loadFonts()
+{
+    for (const int font : std::exchange(m_fonts, {}))
+        QFontDatabase::removeApplicationFont(font);
+    for (const QString& directory : m_resources.searchPaths()) {
+        for (const QFileInfo& file : QDir(directory + "/fonts").entryInfoList({"*.ttf", "*.otf"}, QDir::Files))
+            m_fonts.push_back(QFontDatabase::addApplicationFont(file.filePath()));
+    }
 }
 
 void Backstage::fitToWindow()

@@ -88,6 +88,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void loadTheme();
+    void loadFonts();
     void fitToWindow();
     void pressBack();
     void deleteBuried();
@@ -99,6 +100,7 @@ private:
     QHash<QString, QUrl> m_layoutFiles;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_layouts;
     std::optional<QHash<QString, Json>> m_animations;
+    std::vector<int> m_fonts;
     StageFacts m_facts;
     ScreenFit m_fit;
     QQuickWindow m_window;

@@ -1,0 +1,104 @@
+#include "startup/DownloadScene.h"
+
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "routes/Tips.h"
+#include "services/Services.h"
+#include "services/StartUpConfig.h"
+#include "startup/Installation.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+namespace quorvel {
+namespace {
+
+constexpr double mebibyte = 1 << 20;
+constexpr qint64 largestArchive = 512 << 20;
+
+} // namespace
+
+QString progressText(qint64 received, qint64 total)
+{
+    return QString::asprintf("(%.2fM/%.2fM)", double(received) / mebibyte, double(total) / mebibyte);
+}
+
+DownloadScene::DownloadScene(Services& services, const QString& name, QString listField)
+    : Scene(services.stage, "updateLayer"), m_services(services), m_tip(find<Label>("Text_des")),
+      m_listField(std::move(listField)), m_label(find<Label>("Text_pre")),
+      m_armature(layout().add<Animation>("fla_saizi_Loading"))
+{
+    setName(name);
+    files::mkdir(hotUpdateDirectory(services));
+    m_armature.setPosition(964, 355);
+    m_armature.hide();
+}
+
+void DownloadScene::requestConfig()
+{
+    const auto takeList = [this](const Json& data) {
+        const std::vector<Json> entries = data[m_listField].items();
+        m_updateConfig.assign(entries.begin(), entries.end());
+        if (m_updateConfig.empty())
+            goOn();
+        else
+            checkUpdate(m_updateConfig.front());
+    };
+    requestStartUpConfig(m_services, this, {}, takeList, [this] { goOn(); });
+}
+
+void DownloadScene::hotUpdate_(const QString& zipUrl)
+{
+    beginUpdateView();
+    const QString zipFile = m_services.device.deployment.writablePath("update.zip");
+    m_services.device.http.send(
+        this, {.url = zipUrl, .saveTo = zipFile, .secureOnly = true, .maxBytes = largestArchive},
+        [this, zipFile](const HttpReply& reply) { reply.ok() ? zipDownloaded(zipFile) : onError(); },
+        [this](qint64 received, qint64 total) { onProgress(received, total); });
+}
+
+void DownloadScene::beginUpdateView()
+{
+    m_tip.setText(m_services.texts("Hot_Update_Updating"));
+    m_label.setText({});
+    m_label.show();
+    m_armature.show();
+    m_armature.loop("baoqian_saizi");
+}
+
+void DownloadScene::onProgress(qint64 dltotal, qint64 total)
+{
+    m_label.setText(progressText(dltotal, total));
+}
+
+void DownloadScene::onError()
+{
+    showFailure("Hot_Update_Not_NetWord");
+}
+
+void DownloadScene::zipDownloaded(const QString& zipFile)
+{
+    m_label.setText(m_services.texts("Hot_Update_Zip"));
+    m_services.device.zip.uncompressZip(this, hotUpdateDirectory(m_services), zipFile, [this, zipFile](bool unpacked) {
+        QFile::remove(zipFile);
+        if (!unpacked)
+            return showFailure("Hot_Update_Zip_Fail");
+        m_services.gameData.setGameData("updateSubGameRecord", Json(QJsonArray()));
+        m_updateConfig.pop_front();
+        if (m_updateConfig.empty())
+            reStartApp();
+        else
+            checkUpdate(m_updateConfig.front());
+    });
+}
+
+void DownloadScene::showFailure(const QString& textKey)
+{
+    const auto exit = [&app = m_services.app](auto...) { app.exit(); };
+    m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = m_services.texts(textKey),
+                                                        .btnList = TipsData::oneButton(),
+                                                        .cbOk = exit,
+                                                        .cbClose = exit});
+}
+
+} // namespace quorvel

@@ -1,0 +1,39 @@
+#include "startup/FlashScene.h"
+
+#include "routes/Scenes.h"
+#include "services/Services.h"
+#include "stage/Animation.h"
+#include "startup/Installation.h"
+
+namespace quorvel {
+
+FlashScene::FlashScene(Services& services) : Scene(services.stage), m_services(services)
+{
+    setName("FlashScene");
+    restoreDistrict(services);
+    readVersions(services);
+    addLanguageSearchPaths(services);
+    addLayout("FlashLayer");
+}
+
+void FlashScene::loadingZy()
+{
+    const bool thai = m_services.config.language == Language::Thailand;
+    const QStringList animations{"fla_jinbi_zong", thai ? "fla_hw_loading_taiyu" : "fla_hw_loading_zong"};
+    m_resourceCount = 0;
+    for (const QString& name : animations) {
+        // One that fails is counted too, or the start would end here.
+        after(0ms, [this, name, wanted = animations.size()] {
+            Animation::preload(stage(), name);
+            if (++m_resourceCount == wanted)
+                goLogin();
+        });
+    }
+}
+
+void FlashScene::goLogin()
+{
+    m_services.app.enterScene(routes::LoginScene);
+}
+
+} // namespace quorvel

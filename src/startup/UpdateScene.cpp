@@ -1,0 +1,102 @@
+#include "startup/UpdateScene.h"
+
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "routes/Scenes.h"
+#include "routes/StartUp.h"
+#include "services/Services.h"
+#include "startup/Installation.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int secondsBeforeExit = 15;
+constexpr const char* unpackFailedText = "！资源解压失败，请确认您的手机是否有足够的内存空间，%d秒后自动退出。";
+
+} // namespace
+
+// Strict on purpose: the text "1" is not the number 1, and 0 or null still offer a new version.
+UpdateOffer UpdateOffer::of(const Json& entry)
+{
+    const auto isOne = [](const Json& field) { return field.isNumber() && field.integer() == 1; };
+    const Json isHot = entry["is_hot"];
+    const bool offered = isHot.isSet() || isHot.value().isNull();
+    return {!offered ? UpdateKind::None : isOne(isHot) ? UpdateKind::Hot : UpdateKind::Store, isOne(entry["force"])};
+}
+
+UpdateScene::UpdateScene(Services& services) : DownloadScene(services, "UpdateScene", "upd") {}
+
+void UpdateScene::onEnter()
+{
+    const auto unpackGames = [this] {
+        unpackShipped({"games.zip", "games", "firstGames"}, [this] { requestConfig(); },
+                      [this] { showFailure("Hot_Update_Zip_Fail"); });
+    };
+    // After the scene's first picture, which the network's start would hold up.
+    m_services.clock.nextFrame(this, [this, unpackGames] {
+        unpackShipped({"res/res.zip", "res", "firstRes"}, unpackGames, [this] { countDownToExit(secondsBeforeExit); });
+    });
+}
+
+void UpdateScene::unpackShipped(const ShippedArchive& archive, const Callback& next, const Callback& failed)
+{
+    const QString updates = hotUpdateDirectory(m_services);
+    const QString marker = updates + archive.marker;
+    const auto path = m_services.device.resources.find(archive.name);
+    if (!path || files::isDirExist(marker))
+        return next();
+    files::mkdir(updates + archive.folder);
+    m_services.device.zip.uncompressZip(this, updates + archive.folder, *path, [=, this](bool unpacked) {
+        if (!unpacked)
+            return failed();
+        files::mkdir(marker);
+        m_services.device.resources.purge();
+        readVersions(m_services);
+        next();
+    });
+}
+
+void UpdateScene::countDownToExit(int seconds)
+{
+    if (seconds == 0)
+        return m_services.app.exit();
+    m_tip.setText(fill(unpackFailedText, seconds));
+    after(1s, [this, seconds] { countDownToExit(seconds - 1); });
+}
+
+void UpdateScene::checkUpdate(const Json& entry)
+{
+    const auto [kind, forced] = UpdateOffer::of(entry);
+    const QString url = entry["url"].text();
+    if (kind == UpdateKind::None)
+        return goOn();
+    if (kind == UpdateKind::Hot && forced)
+        return hotUpdate_(url);
+
+    const auto confirm = [this, isHot = kind == UpdateKind::Hot, url] {
+        if (isHot) {
+            m_services.dialogs.clearDialog(routes::updataView);
+            hotUpdate_(url);
+        } else if (m_services.platform == Platform::Android || m_services.platform == Platform::Ios) {
+            m_services.bridge.goToAppStore();
+        }
+    };
+    using Type = UpdatePromptData::Type;
+    m_services.dialogs.showSubDialog(*this, routes::updataView,
+                                     {.str = entry["descr"].isSet() ? std::optional(entry["descr"].text()) : std::nullopt,
+                                      .diaLogType = forced ? Type::Normal_one : Type::Upgrade_unmandatory,
+                                      .callfunc = owner().guard(confirm),
+                                      .cancelCallback = owner().guard([this] { goOn(); })});
+}
+
+void UpdateScene::reStartApp()
+{
+    m_services.app.restart();
+}
+
+void UpdateScene::goOn()
+{
+    m_services.app.enterScene(routes::DistrictScene);
+}
+
+} // namespace quorvel
