@@ -3,6 +3,7 @@
 #include "games/hundreds/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
+#include "startup/Routes.h"
 #include "table/Routes.h"
 #include "ui/TipsDialogL.h"
 #include "ui/TipsDialogS.h"
@@ -14,6 +15,7 @@ void bindRoutes(Services& services)
 {
     services.dialogs.bind<TipsDialogS>(routes::TipsDialogS, services);
     services.dialogs.bind<TipsDialogL>(routes::TipsDialogL, services);
+    bindStartUpRoutes(services);
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);

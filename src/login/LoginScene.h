@@ -3,12 +3,12 @@
 
 #include "base/Clock.h"
 #include "stage/View.h"
+#include "wire/Packet.h"
 
 #include <optional>
 
 namespace quorvel {
 
-class Packet;
 struct Services;
 
 class LoginScene final : public Scene {

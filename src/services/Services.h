@@ -18,6 +18,9 @@ struct Services : UiServices {
     bool isInLobby() const { return stage.runningScene().node().name() == "HallScene"; }
     bool isAtTable() const { return stage.runningScene().node().name() == "GameSceneBase"; }
 
+    // The login scene has been entered: whatever is kept for one sign-in starts afresh.
+    Signal<> loginEntered;
+
     AppBase app;
     SocketHelper socket;
     Functions functions{*this};

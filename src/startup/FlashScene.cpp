@@ -4,6 +4,7 @@
 #include "services/Services.h"
 #include "stage/Animation.h"
 #include "startup/Installation.h"
+#include "ui/Rain.h"
 
 namespace quorvel {
 
@@ -19,12 +20,15 @@ FlashScene::FlashScene(Services& services) : Scene(services.stage), m_services(s
 void FlashScene::loadingZy()
 {
     const bool thai = m_services.config.language == Language::Thailand;
-    const QStringList animations{"fla_jinbi_zong", thai ? "fla_hw_loading_taiyu" : "fla_hw_loading_zong"};
+    const Callback preloads[] = {
+        [this] { preloadCoinRain(stage()); },
+        [this, thai] { Animation::preload(stage(), thai ? "fla_hw_loading_taiyu" : "fla_hw_loading_zong"); },
+    };
     m_resourceCount = 0;
-    for (const QString& name : animations) {
+    for (const Callback& preload : preloads) {
         // One that fails is counted too, or the start would end here.
-        after(0ms, [this, name, wanted = animations.size()] {
-            Animation::preload(stage(), name);
+        after(0ms, [this, preload, wanted = std::ssize(preloads)] {
+            preload();
             if (++m_resourceCount == wanted)
                 goLogin();
         });

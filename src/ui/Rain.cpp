@@ -120,4 +120,9 @@ Node RedBagAnimation(const Node& host, SoundManager& sound, Millis lifetime)
     return rain.node();
 }
 
+void preloadCoinRain(Stage& stage)
+{
+    stage.gallery().art(coin.picture);
+}
+
 } // namespace quorvel

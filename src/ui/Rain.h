@@ -14,4 +14,6 @@ inline constexpr Millis rainLifetime = 3s;
 Node GoldAnimation(const Node& host, SoundManager& sound, Millis lifetime = rainLifetime);
 Node RedBagAnimation(const Node& host, SoundManager& sound, Millis lifetime = rainLifetime);
 
+void preloadCoinRain(Stage& stage);
+
 } // namespace quorvel

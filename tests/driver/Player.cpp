@@ -1,7 +1,12 @@
 #include "driver/Player.h"
 
+#include "routes/Scenes.h"
+#include "server/SignIn.h"
+
 namespace quorvel {
 namespace {
+
+constexpr Millis slideInTime = 700ms;
 
 Deployment pointedAt(Deployment deployment, const server::Server& server)
 {
@@ -52,6 +57,29 @@ void Player::settle()
 server::Player& Player::account() const
 {
     return *m_server.accounts.find(services().userInfo.uid);
+}
+
+void Player::startAtLogin(const QString& district)
+{
+    services().gameData.setGameData("district", district);
+    app.run();
+    ASSERT_TRUE(waitFor("LoginScene"));
+    wait(slideInTime);
+}
+
+void Player::signInAsGuest(const QString& district)
+{
+    // For a player who has been here before, nothing opens by itself.
+    m_server.module<server::SignIn>().account(LoginType::Guest, device.shell.deviceId()).extras["hasSignedIn"] = true;
+    startAtLogin(district);
+    tap("btnGuess");
+    ASSERT_TRUE(opened.contains(routes::HallScene.path));
+}
+
+bool Player::enterTable(int gameId, int subGameId, int level)
+{
+    services().functions.EnterGameReq(gameId, subGameId, level);
+    return waitUntil([this] { return services().isAtTable(); }, 5s);
 }
 
 void Player::openEmptyScene(const QString& district)

@@ -33,7 +33,9 @@ public:
 
     // An empty scene in that district's language, for a dialog or a view on its own.
     void openEmptyScene(const QString& district = "USA");
-    // From the start of the process to the lobby, with a first-time player's gift claimed or put aside.
+    // From the start of the process, with that district saved, to the login scene's buttons.
+    void startAtLogin(const QString& district = "USA");
+    // And on to the lobby, as a returning player. For a newcomer, tap "btnGuess" after `startAtLogin`.
     void signInAsGuest(const QString& district = "USA");
     // As a room list would. False when no table opens.
     [[nodiscard]] bool enterTable(int gameId, int subGameId, int level);

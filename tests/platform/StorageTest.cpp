@@ -1,10 +1,9 @@
 #include "platform/Files.h"
 #include "support/TestDevice.h"
 #include "support/Testing.h"
+#include "support/ZipOf.h"
 
 #include <QDirIterator>
-
-#include <zip.h>
 
 namespace quorvel {
 namespace {
@@ -100,11 +99,7 @@ TEST_F(StorageTest, ASecretGoesToAnEncipheredFileOnlyWhileNoKeychainAnswers)
 }
 
 struct ZipTest : StorageTest {
-    struct Entry {
-        QByteArray name;
-        QByteArray content;
-        zip_uint32_t mode = 0100644;
-    };
+    using Entry = ZipEntry;
 
     ZipTest()
     {
@@ -116,13 +111,7 @@ struct ZipTest : StorageTest {
     QString archive(std::vector<Entry> entries) const
     {
         entries.insert(entries.begin(), {"res/a.json", "new"});
-        zip_t* zip = zip_open(qPrintable(path("archive.zip")), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, content, mode] : entries) {
-            const auto index = zip_file_add(zip, name, zip_source_buffer(zip, content.data(), content.size(), 0), 0);
-            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, mode << 16);
-            zip_set_file_compression(zip, index, content.size() > 100 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-        }
-        zip_close(zip);
+        files::write(path("archive.zip"), zipOf(entries));
         return path("archive.zip");
     }
 

@@ -1,0 +1,260 @@
+#include "driver/Player.h"
+#include "platform/Files.h"
+#include "routes/StartUp.h"
+#include "server/StartUp.h"
+#include "services/StartUpConfig.h"
+#include "startup/UpdateScene.h"
+#include "support/ZipOf.h"
+
+#include <QJsonArray>
+
+namespace quorvel {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct StartUpTest : Journey {
+    void start(const QString& district = "USA")
+    {
+        player.services().gameData.setGameData("district", district);
+        player.app.run();
+        player.wait(100ms);
+    }
+
+    // One field of every post so far.
+    QStringList posted(const QString& field) const
+    {
+        QStringList values;
+        for (const Query& form : server.web.received())
+            values.append(form.value(field));
+        return values;
+    }
+
+    QString installed(const QString& name) const { return player.device.deployment.writablePath("hotupdate/" + name); }
+
+    void ship(const QString& name, const QByteArray& archive)
+    {
+        files::write(shipped.filePath(name), archive);
+        player.device.resources.setSearchPaths({shipped.path()});
+    }
+
+    static QByteArray updateTo(const QByteArray& version)
+    {
+        return zipOf({{"res/version.json", R"({"version": ")" + version + "\"}"},
+                      {"res/texts/new.json", R"({"login_guest": {"English": "Guest )" + version + "\"}}"}});
+    }
+
+    QTemporaryDir shipped;
+    server::StartUp& service = server.module<server::StartUp>();
+};
+
+TEST(UpdateOfferTest, ReadsItsFieldsStrictly)
+{
+    using enum UpdateKind;
+    const std::pair<const char*, UpdateOffer> cases[] = {
+        {R"({"force": 1})", {None, true}},
+        {R"({"is_hot": false})", {None, false}},
+        {R"({"is_hot": 1, "force": 1})", {Hot, true}},
+        {R"({"is_hot": 1, "force": "1"})", {Hot, false}},
+        {R"({"is_hot": "1"})", {Store, false}},
+        {R"({"is_hot": 0, "force": 0})", {Store, false}},
+        {R"({"is_hot": null, "force": 1})", {Store, true}},
+    };
+    for (const auto& [entry, expected] : cases)
+        EXPECT_EQ(UpdateOffer::of(*Json::parse(entry)), expected) << entry;
+    EXPECT_EQ(progressText(3 << 19, 3 << 20), "(1.50M/3.00M)");
+}
+
+TEST(ServerRecordTest, TakesTheFirstHallAndLeavesOutEmptyFolders)
+{
+    const auto record = serverRecordOf(*Json::parse(
+        R"({"cdn": "http://c/", "img": {"face": "f/", "gift": ""}, "svr": {"hall": [["a", "7"], ["b", 8]]}})"));
+    EXPECT_EQ(record, Json::parse(R"({"SERVER_IP": "a", "SERVER_PORT": "7", "ADDRESS_FACE": "http://c/f/",
+                                      "ADDRESS_TASK": "http://c/", "CDN": "http://c/"})"));
+    EXPECT_FALSE(serverRecordOf(*Json::parse(R"({"svr": {"hall": [["a", 70000]]}})")));
+}
+
+TEST_F(StartUpTest, TheFirstStartAsksForTheCountryBeforeItsSecondPost)
+{
+    start({});
+    EXPECT_FALSE(player.sees("arrowLeft"));
+    player.tap("USA");
+    player.tap("USA");
+    player.tap("btnOk");
+    EXPECT_TRUE(player.reads("Please select your country"));
+    player.wait(3s);
+
+    player.tap("India");
+    player.savePicture("country");
+    player.tap("arrowRight");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("arrowRight"));
+    player.tap("MiddleEast");
+    player.drag({600, 360}, {640, 360});
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("India/select"));
+    player.tap("Thailand");
+    player.tap("btnOk");
+
+    EXPECT_TRUE(player.sees("LoginScene"));
+    EXPECT_EQ(player.services().gameData.getGameData<QString>("district"), "Thailand");
+    EXPECT_THAT(posted("scid"), ElementsAre("0", "4", "4"));
+    EXPECT_THAT(posted("language"), ElementsAre("0", "2", "2"));
+}
+
+TEST_F(StartUpTest, ForcedUpdatesAreAppliedInOrderWithOneRestart)
+{
+    service.offerUpdate({.version = "1.5.6", .archive = updateTo("1.5.6"), .forced = true});
+    service.offerUpdate({.version = "1.10.0", .archive = updateTo("1.10.0"), .forced = true});
+    int restarts = 0;
+    player.app.restarted.listen(player.app, [&](Services&) { ++restarts; });
+    start("Canada");
+    player.wait(1s);
+
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(player.reads("Guest 1.10.0"));
+    EXPECT_TRUE(player.reads("V1.10.0"));
+    EXPECT_THAT(posted("ver"), ElementsAre("1.5.5", "1.10.0", "1.10.0"));
+    EXPECT_EQ(player.services().config.MY_DISTRICT_CODE, 5);
+    EXPECT_EQ(player.services().gameData.getGameData<Json>("updateSubGameRecord"), Json(QJsonArray()));
+    EXPECT_FALSE(files::isFileExist(player.device.deployment.writablePath("update.zip")));
+}
+
+TEST_F(StartUpTest, AnOptionalUpdateAsksAndADeclinedOneEndsTheListWithoutARestart)
+{
+    service.offerUpdate({.version = "1.5.6", .archive = updateTo("1.5.6"), .description = "Brighter chips"});
+    service.offerUpdate({.version = "1.5.7", .archive = updateTo("1.5.7")});
+    start();
+    EXPECT_TRUE(player.reads("Brighter chips"));
+    player.savePicture("update-prompt");
+    const Services* before = &player.services();
+    player.tap("Button_sure");
+    player.savePicture("update-second");
+    player.tap("Button_zhanbu");
+
+    EXPECT_TRUE(player.sees("LoginScene"));
+    EXPECT_EQ(&player.services(), before);
+    EXPECT_EQ(files::read(installed("res/version.json")), R"({"version": "1.5.6"})");
+    EXPECT_EQ(player.services().dialogs.getDialogCount(), 0);
+}
+
+TEST_F(StartUpTest, ThereIsNoWayPastAForcedStoreUpdate)
+{
+    service.offerUpdate({.version = "2.0.0", .forced = true});
+    start();
+    const size_t calls = player.device.phone.calls.size();
+    player.tap("Button_sure");
+    player.pressBack();
+    EXPECT_EQ(player.device.phone.calls.size(), calls + 1);
+    EXPECT_TRUE(player.sees("updataLayer"));
+    EXPECT_FALSE(player.sees("Button_zhanbu"));
+}
+
+TEST_F(StartUpTest, AHostileArchiveIsRefusedAndAnyWayOutOfTheNoticeExits)
+{
+    service.offerUpdate({.version = "2", .archive = zipOf({{"res/a.json", "{}"}, {"../escape", "x"}}), .forced = true});
+    start();
+    EXPECT_TRUE(player.reads(player.text("Hot_Update_Zip_Fail")));
+    EXPECT_FALSE(files::isFileExist(installed("res/a.json")));
+    player.tap("pnlMask");
+    EXPECT_TRUE(player.hasExited);
+}
+
+TEST_F(StartUpTest, AnArchiveIsNotFetchedOverPlainHttpFromAnotherMachine)
+{
+    service.overrides["upd"] = QJsonArray{QJsonObject{{"is_hot", 1}, {"force", 1}, {"url", "http://updates.invalid/a.zip"}}};
+    start();
+    EXPECT_TRUE(player.reads(player.text("Hot_Update_Not_NetWord")));
+}
+
+TEST_F(StartUpTest, LanguagePacksTakeEffectAtOnceAndTheirVersionIsReported)
+{
+    service.offerLanguagePack("3", zipOf({{"res/Thailand/texts/a.json", R"({"login_guest": {"Thailand": "แขก"}})"}}));
+    service.offerLanguagePack("4", zipOf({{"res/languagePackConf.json", R"({"version": 4})"}}));
+    start("Thailand");
+    player.wait(1s);
+    EXPECT_EQ(player.textOf("btnGuess"), "แขก");
+    EXPECT_THAT(posted("lanPackVersion"), ElementsAre("0", "0", "4"));
+}
+
+TEST_F(StartUpTest, MaintenanceStopsTheStartAndItsConfirmExits)
+{
+    const qint64 noon = clock.wallTime().toSecsSinceEpoch();
+    service.maintenance = {.start = noon, .end = noon + 5400, .english = "Back soon", .thai = "เร็ว ๆ นี้"};
+    start();
+    EXPECT_TRUE(player.reads("Back soon"));
+    EXPECT_TRUE(player.reads("time:2026-03-14 12:00:00--2026-03-14 13:30:00"));
+    player.savePicture("maintenance");
+    player.tap("btn1");
+    EXPECT_TRUE(player.hasExited);
+    EXPECT_TRUE(player.sees("UpdateScene"));
+}
+
+TEST_F(StartUpTest, FailedAndUnusableRepliesLetTheStartGoOn)
+{
+    server.web.answerNext(500);
+    server.web.answerNext(200, "<html>");
+    start();
+    EXPECT_TRUE(player.sees("LoginScene"));
+}
+
+TEST_F(StartUpTest, EachShippedArchiveIsUnpackedUnlessItsOwnMarkerIsThere)
+{
+    ship("res/res.zip", zipOf({{"a.txt", "a"}}));
+    ship("games.zip", zipOf({{"b.txt", "b"}}));
+    files::mkdir(installed("firstRes"));
+    start();
+    EXPECT_FALSE(files::isFileExist(installed("res/a.txt")));
+    EXPECT_EQ(files::read(installed("games/b.txt")), "b");
+    EXPECT_TRUE(files::isDirExist(installed("firstGames")));
+    EXPECT_TRUE(player.sees("LoginScene"));
+}
+
+TEST_F(StartUpTest, ABrokenShippedArchiveCountsDownToTheExit)
+{
+    ship("res/res.zip", "not a zip");
+    start();
+    EXPECT_TRUE(player.reads("15秒"));
+    player.savePicture("update-countdown");
+    player.wait(14s);
+    EXPECT_TRUE(player.reads("，1秒"));
+    EXPECT_FALSE(player.hasExited);
+    player.wait(1s);
+    EXPECT_TRUE(player.hasExited);
+}
+
+TEST_F(StartUpTest, ADebugBuildLetsTheTesterPickTheServer)
+{
+    player.services().config.APP_DEBUG = true;
+    start();
+    player.tap("WEB_EN_EX_TEXT");
+    EXPECT_EQ(player.textOf("endpoint"), "http://127.0.0.1:10002/api.php");
+    player.tap("WEB_TH_EX_FORMAL");
+    player.tap("btnStart");
+    ASSERT_TRUE(player.waitFor("testId"));
+    player.type("testId", "tester-0123456");
+    player.tap("btnTest");
+    EXPECT_THAT(server.hall.received(CMD::CLIENT_LOGIN).at(0).body(), HasText("tester-012&"));
+}
+
+TEST_F(StartUpTest, TheUpdateRewardIsForgottenOnlyWhenConfirmed)
+{
+    Services& services = player.services();
+    services.userInfo.upd = *Json::parse(R"({"msg": 5000})");
+    player.openEmptyScene("Thailand");
+    services.dialogs.showDialog(routes::updataReward, services.userInfo.upd);
+    EXPECT_EQ(player.textOf("Text_num"), "5000");
+    services.dialogs.passBackKey();
+
+    player.openEmptyScene("USA");
+    services.dialogs.showDialog(routes::updataReward, services.userInfo.upd);
+    EXPECT_EQ(player.textOf("Text_num"), "5000 chips");
+    player.wait(1500ms);
+    EXPECT_NEAR(player.find("Image_guang").rotation(), 90, 0.01);
+    player.savePicture("update-reward");
+    player.tap("Button_sure");
+    EXPECT_FALSE(services.userInfo.upd.isSet());
+}
+
+} // namespace
+} // namespace quorvel
