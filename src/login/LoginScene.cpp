@@ -102,10 +102,11 @@ LoginScene::Sliding LoginScene::parked(const QString& name) const
 void LoginScene::enterArena() const
 {
     m_panel.node.run(sequence(slideTo(m_panel.home, 300ms), call([this] {
-        find("imgIcon").show();
-        for (Millis wait = 0ms; const Sliding* button : {&m_guest, &m_facebook, &m_line})
-            button->node.run(sequence(delay(std::exchange(wait, wait + 100ms)), slideTo(button->home, 200ms)));
-    })));
+                                  find("imgIcon").show();
+                                  for (Millis wait = 0ms; const Sliding* button : {&m_guest, &m_facebook, &m_line})
+                                      button->node.run(sequence(delay(std::exchange(wait, wait + 100ms)),
+                                                                slideTo(button->home, 200ms)));
+                              })));
 }
 
 void LoginScene::showLoading(bool show)
@@ -139,9 +140,9 @@ void LoginScene::keypadBackFunc()
         services.socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
         services.app.exit();
     };
-    m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = m_services.texts("whether_quit_the_game"),
-                                                        .btnList = TipsData::twoButtons(),
-                                                        .cbOk = quit});
+    m_services.dialogs.showDialog(
+        routes::TipsDialogS,
+        {.labTxt = m_services.texts("whether_quit_the_game"), .btnList = TipsData::twoButtons(), .cbOk = quit});
 }
 
 // --- Connecting
@@ -232,7 +233,9 @@ void LoginScene::LineLogin()
 void LoginScene::socialLogin(int loginType)
 {
     showLoading(true);
-    const auto onToken = [this, loginType](const std::optional<QString>& token) { login(token.value_or(QString()), loginType); };
+    const auto onToken = [this, loginType](const std::optional<QString>& token) {
+        login(token.value_or(QString()), loginType);
+    };
     if (!m_services.nativeLogin.socialLogin(this, loginType, onToken))
         onToken(std::nullopt);
 }
@@ -275,9 +278,10 @@ void LoginScene::onLoginFailed(const Packet* reply)
         enterArena();
         return showLoading(false);
     case banned:
-        m_services.dialogs.showDialog(routes::NoLoginLayer, {.id = data["uid"].isSet() ? std::optional(data["uid"].text()) : std::nullopt,
-                                                             .time = data["sealtime"].integer(),
-                                                             .reason = m_services.texts("account_abnormal")});
+        m_services.dialogs.showDialog(routes::NoLoginLayer,
+                                      {.id = data["uid"].isSet() ? std::optional(data["uid"].text()) : std::nullopt,
+                                       .time = data["sealtime"].integer(),
+                                       .reason = m_services.texts("account_abnormal")});
         return;
     case maintenance:
         return showMaintenanceNotice(m_services, data);

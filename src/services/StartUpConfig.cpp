@@ -11,8 +11,8 @@ namespace {
 constexpr int maintenanceCode = 204;
 
 constexpr std::pair<const char*, const char*> imageFolders[] = {
-    {"ADDRESS_FACE", "face"}, {"ADDRESS_GIFT", "gift"},     {"ADDRESS_GOOD", "good"},  {"ADDRESS_EXG", "exg"},
-    {"ADDRESS_PROP", "prop"}, {"ADDRESS_MATCH", "match"},   {"GAMELOGO_PATH", "game"}, {"ADDRESS_SIGN", "sign"},
+    {"ADDRESS_FACE", "face"},  {"ADDRESS_GIFT", "gift"},     {"ADDRESS_GOOD", "good"},         {"ADDRESS_EXG", "exg"},
+    {"ADDRESS_PROP", "prop"},  {"ADDRESS_MATCH", "match"},   {"GAMELOGO_PATH", "game"},        {"ADDRESS_SIGN", "sign"},
     {"ADDRESS_ACTIVE", "act"}, {"ADDRESS_REWARD", "reward"}, {"ADDRESS_FEEDBACK", "feedback"},
 };
 
@@ -59,7 +59,8 @@ std::optional<Json> serverRecordOf(const Json& data)
         return std::nullopt;
 
     const QString cdn = data["cdn"].text();
-    QJsonObject record{{"SERVER_IP", hall.at(0).value()}, {"SERVER_PORT", hall.at(1).value()}, {"ADDRESS_TASK", cdn}, {"CDN", cdn}};
+    QJsonObject record{
+        {"SERVER_IP", hall.at(0).value()}, {"SERVER_PORT", hall.at(1).value()}, {"ADDRESS_TASK", cdn}, {"CDN", cdn}};
     for (const auto& [field, folder] : imageFolders) {
         if (const QString name = data["img"][folder].text(); !name.isEmpty())
             record[field] = cdn + name;

@@ -95,10 +95,9 @@ void DownloadScene::zipDownloaded(const QString& zipFile)
 void DownloadScene::showFailure(const QString& textKey)
 {
     const auto exit = [&app = m_services.app](auto...) { app.exit(); };
-    m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = m_services.texts(textKey),
-                                                        .btnList = TipsData::oneButton(),
-                                                        .cbOk = exit,
-                                                        .cbClose = exit});
+    m_services.dialogs.showDialog(
+        routes::TipsDialogS,
+        {.labTxt = m_services.texts(textKey), .btnList = TipsData::oneButton(), .cbOk = exit, .cbClose = exit});
 }
 
 } // namespace quorvel

@@ -70,7 +70,11 @@ void addLanguageSearchPaths(Services& services)
 {
     const QString language = languageName(services.config.language);
     const QString& root = services.config.RESOURCE_ROOT = "res/" + language + u'/';
-    const QStringList folders{root, root + "Hall/", "games/", "games/zjh/res/" + language, "games/Hundreds/res/" + language,
+    const QStringList folders{root,
+                              root + "Hall/",
+                              "games/",
+                              "games/zjh/res/" + language,
+                              "games/Hundreds/res/" + language,
                               "games/dzpk/res/" + language};
     QStringList directories;
     for (const QString& folder : folders)

@@ -29,8 +29,9 @@ UpdateScene::UpdateScene(Services& services) : DownloadScene(services, "UpdateSc
 void UpdateScene::onEnter()
 {
     const auto unpackGames = [this] {
-        unpackShipped({"games.zip", "games", "firstGames"}, [this] { requestConfig(); },
-                      [this] { showFailure("Hot_Update_Zip_Fail"); });
+        unpackShipped(
+            {"games.zip", "games", "firstGames"}, [this] { requestConfig(); },
+            [this] { showFailure("Hot_Update_Zip_Fail"); });
     };
     // After the scene's first picture, which the network's start would hold up.
     m_services.clock.nextFrame(this, [this, unpackGames] {
@@ -82,11 +83,12 @@ void UpdateScene::checkUpdate(const Json& entry)
         }
     };
     using Type = UpdatePromptData::Type;
-    m_services.dialogs.showSubDialog(*this, routes::updataView,
-                                     {.str = entry["descr"].isSet() ? std::optional(entry["descr"].text()) : std::nullopt,
-                                      .diaLogType = forced ? Type::Normal_one : Type::Upgrade_unmandatory,
-                                      .callfunc = owner().guard(confirm),
-                                      .cancelCallback = owner().guard([this] { goOn(); })});
+    m_services.dialogs.showSubDialog(
+        *this, routes::updataView,
+        {.str = entry["descr"].isSet() ? std::optional(entry["descr"].text()) : std::nullopt,
+         .diaLogType = forced ? Type::Normal_one : Type::Upgrade_unmandatory,
+         .callfunc = owner().guard(confirm),
+         .cancelCallback = owner().guard([this] { goOn(); })});
 }
 
 void UpdateScene::reStartApp()

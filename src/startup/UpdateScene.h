@@ -1,4 +1,5 @@
-// The first scene: unpacks what shipped with the app, then applies the server's updates or sends the player to the store.
+// The first scene: unpacks what shipped with the app, then applies the server's updates or sends the player to the
+// store.
 #pragma once
 
 #include "startup/DownloadScene.h"

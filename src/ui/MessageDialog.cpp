@@ -7,9 +7,8 @@
 namespace quorvel {
 
 MessageDialog::MessageDialog(UiServices& services, const QString& layoutStem)
-    : Dialog(services, layoutStem), m_services(services), m_mask(find<Sheet>("pnlMask")),
-      m_btnClose(find("btnClose")), m_btn1(find<Button>("btn1")), m_btn21(find<Button>("btn21")),
-      m_btn22(find<Button>("btn22"))
+    : Dialog(services, layoutStem), m_services(services), m_mask(find<Sheet>("pnlMask")), m_btnClose(find("btnClose")),
+      m_btn1(find<Button>("btn1")), m_btn21(find<Button>("btn21")), m_btn22(find<Button>("btn22"))
 {}
 
 void MessageDialog::dropMaskColour() const

@@ -22,7 +22,7 @@ struct LoginSceneTest : ::testing::Test {
 
     void refuseNextLogin(const QByteArray& reply)
     {
-        server.hall.answerNext(CMD::CLIENT_LOGIN, {Packet::json(CMD::SERVER_LOGIN_FAILED, *Json::parse(reply))});
+        server.hall.answerNext(CMD::CLIENT_LOGIN, {Packet(CMD::SERVER_LOGIN_FAILED, reply)});
     }
 
     QTemporaryDir home;
@@ -56,7 +56,8 @@ TEST_P(SignInWayTest, SignsInAndDoesSoByItselfTwoSecondsIntoTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SignInWayTest,
-                         ::testing::Values(std::pair{"btnGuess", LoginType::Guest}, std::pair{"btnFB", LoginType::Facebook},
+                         ::testing::Values(std::pair{"btnGuess", LoginType::Guest},
+                                           std::pair{"btnFB", LoginType::Facebook},
                                            std::pair{"btnLine", LoginType::Line}),
                          [](const auto& way) { return std::string(way.param.first); });
 

@@ -1,6 +1,6 @@
+#include "routes/StartUp.h"
 #include "driver/Player.h"
 #include "platform/Files.h"
-#include "routes/StartUp.h"
 #include "server/StartUp.h"
 #include "services/StartUpConfig.h"
 #include "startup/UpdateScene.h"
@@ -162,7 +162,8 @@ TEST_F(StartUpTest, AHostileArchiveIsRefusedAndAnyWayOutOfTheNoticeExits)
 
 TEST_F(StartUpTest, AnArchiveIsNotFetchedOverPlainHttpFromAnotherMachine)
 {
-    service.overrides["upd"] = QJsonArray{QJsonObject{{"is_hot", 1}, {"force", 1}, {"url", "http://updates.invalid/a.zip"}}};
+    service.overrides["upd"] =
+        QJsonArray{QJsonObject{{"is_hot", 1}, {"force", 1}, {"url", "http://updates.invalid/a.zip"}}};
     start();
     EXPECT_TRUE(player.reads(player.text("Hot_Update_Not_NetWord")));
 }
@@ -234,7 +235,7 @@ TEST_F(StartUpTest, ADebugBuildLetsTheTesterPickTheServer)
     ASSERT_TRUE(player.waitFor("testId"));
     player.type("testId", "tester-0123456");
     player.tap("btnTest");
-    EXPECT_THAT(server.hall.received(CMD::CLIENT_LOGIN).at(0).body(), HasText("tester-012&"));
+    EXPECT_THAT(server.hall.received(CMD::CLIENT_LOGIN).at(0).readPb(), HasText("tester-012&"));
 }
 
 TEST_F(StartUpTest, TheUpdateRewardIsForgottenOnlyWhenConfirmed)
