@@ -1,0 +1,111 @@
+#include "driver/HundredsRegular.h"
+
+#include "games/hundreds/GameScene.h"
+#include "routes/Scenes.h"
+#include "server/hundreds/Terms.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Chips stake = 5'000'000;
+// A whole hand, from one deal to the next, is under a minute.
+constexpr Millis handTime = 70s;
+
+} // namespace
+
+hundreds::GameScene* HundredsRegular::table() const
+{
+    return m_player.stage.runningScene().as<hundreds::GameScene>().get();
+}
+
+void HundredsRegular::join()
+{
+    server::Player& account = m_player.account();
+    if (account.money() < stake)
+        m_server.accounts.setMoney(account, stake);
+    ASSERT_TRUE(m_player.enterTable(server::hundreds::terms::gameId, 1, 1));
+    ASSERT_TRUE(m_player.waitUntil([this] { return table() && table()->hasJoined(); }, 5s));
+}
+
+bool HundredsRegular::waitForBets()
+{
+    return m_player.waitUntil([this] { return m_player.canTap("area1"); }, handTime);
+}
+
+bool HundredsRegular::waitForNextRound()
+{
+    return m_player.waitUntil([this] { return m_player.sees("nextRound"); }, handTime);
+}
+
+void HundredsRegular::bet(std::mt19937& random, int count)
+{
+    for (int i = 0; i < count && m_player.canTap("area1"); ++i) {
+        std::vector<QString> chips;
+        for (int chip = 1; chip <= 5; ++chip) {
+            if (const QString name = "btnChip" + QString::number(chip); m_player.canTap(name))
+                chips.push_back(name);
+        }
+        if (chips.empty())
+            return;
+        m_player.tap(chips[random() % chips.size()]);
+        m_player.tap("area" + QString::number(1 + random() % 4));
+        m_player.wait(300ms);
+    }
+}
+
+void HundredsRegular::playHand(std::mt19937& random)
+{
+    ASSERT_TRUE(waitForBets()) << "the Hundreds table never took bets";
+    bet(random, int(random() % 4));
+    ASSERT_TRUE(waitForNextRound()) << "the Hundreds hand was never settled";
+    ASSERT_TRUE(table());
+    EXPECT_EQ(table()->getSelfInfo().money, m_player.account().money()) << "after a Hundreds hand";
+}
+
+void HundredsRegular::leave()
+{
+    if (!table())
+        return;
+    m_player.tap("btnMenu");
+    m_player.wait(500ms);
+    const qsizetype before = m_player.opened.size();
+    m_player.tap("btnLeave");
+    // Until the lobby is bound, asking for it is as far as leaving goes.
+    EXPECT_TRUE(m_player.waitUntil(
+        [&] {
+            return !m_player.services().isAtTable() || m_player.opened.mid(before).contains(routes::HallScene.path);
+        },
+        10s))
+        << "the Hundreds table did not let go";
+}
+
+void HundredsRegular::tour(const Camera& camera)
+{
+    join();
+    if (!table())
+        return;
+    camera.shootScene("hundreds-joined");
+    ASSERT_TRUE(waitForBets());
+    m_player.wait(1s);
+    std::mt19937 random(1);
+    bet(random, 6);
+    m_player.wait(3s);
+    camera.shootScene("hundreds-betting");
+    // The cards are dealt when the betting closes, then turned area by area.
+    ASSERT_TRUE(m_player.waitUntil([this] { return !m_player.canTap("area1"); }, handTime));
+    m_player.wait(4s);
+    camera.shootScene("hundreds-cards");
+    m_player.wait(4s);
+    camera.shootScene("hundreds-settlement");
+    ASSERT_TRUE(waitForNextRound());
+    camera.shootScene("hundreds-next");
+    m_player.tap("btnChat");
+    m_player.wait(1s);
+    camera.shoot("hundreds-chat");
+    // The panel closes with a tap beside it.
+    m_player.tapAt({1000, 360});
+    m_player.wait(1s);
+    leave();
+}
+
+} // namespace quorvel

@@ -1,0 +1,230 @@
+#include "Figures.h"
+
+#include "../tour/Crawler.h"
+#include "driver/Regulars.h"
+#include "routes/Scenes.h"
+#include "server/hundreds/Game.h"
+#include "ui/Rain.h"
+#include "wire/PacketParser.h"
+
+#include <QElapsedTimer>
+
+namespace quorvel::bench {
+namespace {
+
+constexpr Millis frame = 16ms;
+
+double millisSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double percentile99(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+// A client on a manual clock: time passes only as fast as the client can work.
+struct Bench {
+    ManualClock clock;
+    server::Server server{clock};
+    QTemporaryDir home;
+    std::optional<Player> player;
+
+    Player& start()
+    {
+        player.reset();
+        player.emplace(clock, server, Deployment{.home = home.path()});
+        return *player;
+    }
+};
+
+bool isBound(Player& player, const char* path)
+{
+    return player.services().app.boundPaths().contains(path);
+}
+
+} // namespace
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+Sample toLobby()
+{
+    Bench bench;
+    Player& first = bench.start();
+    if (!isBound(first, routes::HallScene.path))
+        return {.note = "the lobby scene is not bound yet"};
+    first.signInAsGuest();
+    first.wait(1s);
+
+    // Time on the manual clock is free: what is measured is the client's own work, without the wait before auto-login.
+    Player& returning = bench.start();
+    QElapsedTimer timer;
+    timer.start();
+    returning.app.run();
+    if (!returning.waitUntil([&] { return returning.services().app.isRunning(routes::HallScene); }, 10s, 10ms))
+        return {.note = "the returning player never reached the lobby"};
+    (void)returning.picture();
+    return {.value = millisSince(timer)};
+}
+
+Sample dialogOpening()
+{
+    Bench bench;
+    double slowest = 0;
+    QString which;
+    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); },
+                     .opened =
+                         [&](const QString& path, double tapMs) {
+                             if (tapMs > slowest) {
+                                 slowest = tapMs;
+                                 which = path.section(u'.', -1);
+                             }
+                         }});
+    crawler.crawl({.name = "login", .reach = [](Player& at) { at.startAtLogin(); }});
+    crawler.crawl({.name = "signed in", .reach = [](Player& at) { at.signInAsGuest(); }});
+    QStringList names;
+    for (const Game& game : regulars(bench.start(), bench.server))
+        names.append(game.name);
+    for (const QString& name : names) {
+        crawler.crawl({.name = name, .reach = [&bench, name](Player& at) {
+                           at.signInAsGuest();
+                           for (Game& game : regulars(at, bench.server)) {
+                               if (game.name == name)
+                                   game.regular->join();
+                           }
+                       }});
+    }
+    if (which.isEmpty())
+        return {.note = "no dialog opened"};
+    return {.value = slowest, .note = which};
+}
+
+Sample tableOpening()
+{
+    Bench bench;
+    double slowest = 0;
+    QString which;
+    QStringList names;
+    for (const Game& game : regulars(bench.start(), bench.server))
+        names.append(game.name);
+    for (const QString& name : names) {
+        Player& player = bench.start();
+        player.signInAsGuest();
+        Lifetime watch;
+        QElapsedTimer timer;
+        std::optional<double> took;
+        const QStringList scenes = player.services().app.boundPaths();
+        // The reply is being handled when the table's route is asked for.
+        player.services().app.opening.listen(watch, [&](const QString& path) {
+            if (scenes.contains(path) && path != routes::HallScene.path)
+                timer.start();
+        });
+        player.stage.sceneChanged.listen(watch, [&] {
+            if (timer.isValid() && !took)
+                took = millisSince(timer);
+        });
+        for (Game& game : regulars(player, bench.server)) {
+            if (game.name == name)
+                game.regular->join();
+        }
+        if (!took)
+            return {.note = name + " never opened"};
+        if (*took > slowest) {
+            slowest = *took;
+            which = name;
+        }
+    }
+    if (which.isEmpty())
+        return {.note = "no game's table is bound yet"};
+    return {.value = slowest, .note = which};
+}
+
+Sample frameWork()
+{
+    Bench bench;
+    bench.clock.setFrameInterval(frame);
+    std::vector<double> rain;
+    {
+        Player& player = bench.start();
+        player.openEmptyScene();
+        GoldAnimation(player.stage.runningScene().node(), player.services().sound);
+        for (Millis passed = 0ms; passed < 2500ms; passed += frame) {
+            QElapsedTimer timer;
+            timer.start();
+            player.wait(frame);
+            rain.push_back(millisSince(timer));
+        }
+    }
+
+    Player& player = bench.start();
+    if (!isBound(player, routes::GameScene_hundreds.path))
+        return {.value = percentile99(rain), .note = "coin rain only: the Hundreds table is not bound"};
+    player.signInAsGuest();
+    auto games = regulars(player, bench.server);
+    const auto hundreds = std::ranges::find(games, "hundreds", &Game::name);
+    hundreds->regular->join();
+    if (!player.waitUntil([&] { return player.canTap("area1"); }, 70s))
+        return {.note = "the Hundreds table never took bets"};
+    // The crowd brings a few dozen chips; the own player the rest, a chip a tap.
+    player.tap("btnChip1");
+    for (int i = 0; i < 560 && player.canTap("area1"); ++i)
+        player.tap("area" + QString::number(1 + i % 4));
+    if (!player.waitUntil([&] { return !player.canTap("area1"); }, 30s))
+        return {.note = "the Hundreds betting never closed"};
+    const auto chips = player.find("chips").children().size();
+    std::vector<double> settlement;
+    while (!player.sees("nextRound") && settlement.size() < 3000) {
+        QElapsedTimer timer;
+        timer.start();
+        player.wait(frame);
+        settlement.push_back(millisSince(timer));
+    }
+    return {.value = std::max(percentile99(rain), percentile99(settlement)),
+            .note = QString("rain %1, settlement of %2 chips %3")
+                        .arg(percentile99(rain), 0, 'f', 2)
+                        .arg(chips)
+                        .arg(percentile99(settlement), 0, 'f', 2)};
+}
+
+Sample parsing()
+{
+    Bench bench;
+    Player& player = bench.start();
+    player.openEmptyScene();
+    constexpr Command probe{102, 9999};
+    constexpr int count = 200'000;
+    int handled = 0;
+    Lifetime owner;
+    const auto registration =
+        player.services().hall.setCMD2Func(owner, probe, [&handled](const Packet* packet) { handled += bool(packet); });
+    const QByteArray one = *PacketBuilder(probe, QByteArray(48, 'x')).writeEnd();
+    QByteArray stream;
+    for (int i = 0; i < count; ++i)
+        stream += one;
+
+    PacketParser parser;
+    QElapsedTimer timer;
+    timer.start();
+    // As a socket hands them over: in segments that cut packets apart.
+    constexpr qsizetype segment = 1460;
+    for (qsizetype at = 0; at < stream.size(); at += segment) {
+        for (const Packet& packet :
+             parser.read(QByteArrayView(stream).sliced(at, std::min(segment, stream.size() - at))).packets)
+            player.services().hall.handlePacket(packet);
+    }
+    const double ns = double(timer.nsecsElapsed()) / count;
+    if (handled != count)
+        return {.note = QString("%1 of %2 packets reached their handler").arg(handled).arg(count)};
+    return {.value = ns};
+}
+
+} // namespace quorvel::bench

@@ -1,0 +1,256 @@
+#include "Figures.h"
+
+#include "app/MyApp.h"
+#include "driver/Regulars.h"
+#include "platform/Device.h"
+#include "routes/Scenes.h"
+#include "services/Services.h"
+#include "stage/Stage.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace quorvel::bench {
+namespace {
+
+constexpr Millis stillSpan = 5s;
+// The login scene has slid in and its buttons have come up.
+constexpr Millis stillAfter = 4s;
+
+// Peak resident memory of this process.
+double peakMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+void say(const QByteArray& line)
+{
+    std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The local server, as a program of its own, for as long as this lives.
+class LocalServer {
+public:
+    explicit LocalServer(const QString& program)
+    {
+        m_process.setProgram(QFileInfo(program).dir().filePath("quorvel-server"));
+        m_process.start();
+        if (m_process.waitForReadyRead(30'000))
+            web = QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~LocalServer()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(10'000);
+    }
+
+    QString web;
+
+private:
+    QProcess m_process;
+};
+
+// Runs this program in one of its child modes; the last line it prints, or nothing when it failed.
+struct Run {
+    std::optional<QByteArray> lastLine;
+    double millisToFirstLine = 0;
+};
+
+Run runChild(const QString& program, const QString& mode, const QString& web)
+{
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("QUORVEL_HOME", home.path());
+    environment.insert("QUORVEL_WEB", web);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {"--child", mode});
+    Run run;
+    if (process.waitForReadyRead(60'000))
+        run.millisToFirstLine = double(timer.nsecsElapsed()) / 1e6;
+    process.waitForFinished(120'000);
+    const QList<QByteArray> lines = process.readAll().trimmed().split('\n');
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !lines.back().isEmpty())
+        run.lastLine = lines.back();
+    return run;
+}
+
+// The real client, as main() makes it.
+struct RealClient {
+    RealClient()
+        : device(clock, Deployment::fromEnvironment()), stage(clock, device.resources, device.deployment.frame),
+          app(device, stage)
+    {
+        device.resources.setSearchPaths({QCoreApplication::applicationDirPath()});
+        // A player who has chosen a country before.
+        app.services().gameData.setGameData("district", "USA");
+        app.run();
+        stage.window().show();
+    }
+
+    QQuickWindow& window() { return static_cast<QQuickWindow&>(stage.window()); }
+
+    SystemClock clock;
+    Device device;
+    Stage stage;
+    MyApp app;
+};
+
+int firstFrameEmpty()
+{
+    QQuickWindow window;
+    window.resize(1280, 720);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
+        say("frame");
+        QCoreApplication::exit(0);
+    });
+    window.show();
+    return QCoreApplication::exec();
+}
+
+int firstFrameClient()
+{
+    RealClient client;
+    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [] {
+        say("frame");
+        QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec();
+}
+
+int memoryEmpty()
+{
+    QQuickWindow window;
+    window.resize(1280, 720);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
+        say(QByteArray::number(peakMegabytes()));
+        QCoreApplication::exit(0);
+    });
+    window.show();
+    return QCoreApplication::exec();
+}
+
+// The lobby, and a hand of each game with the lobby between them. Names what it could not visit.
+int memoryClient()
+{
+    ManualClock clock;
+    server::Server server(clock);
+    Player player(clock, server);
+    player.signInAsGuest();
+    player.setDrawing(true);
+    player.wait(2s);
+    QStringList missing;
+    if (!player.services().app.boundPaths().contains(routes::HallScene.path))
+        missing.append("lobby");
+    QStringList played;
+    std::mt19937 random(1);
+    for (Game& game : regulars(player, server)) {
+        game.regular->join();
+        game.regular->playHand(random);
+        game.regular->leave();
+        played.append(game.name);
+    }
+    for (const char* name : {"zjh", "dzpk", "hundreds"}) {
+        if (!played.contains(name))
+            missing.append(name);
+    }
+    say(QByteArray::number(peakMegabytes()) + ' ' + missing.join(',').toUtf8());
+    return 0;
+}
+
+int still()
+{
+    RealClient client;
+    int frames = 0;
+    bool counting = false;
+    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [&] { frames += counting; });
+    QTimer poll;
+    QElapsedTimer sinceLogin;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!sinceLogin.isValid() && client.app.services().app.isRunning(routes::LoginScene))
+            sinceLogin.start();
+        if (!sinceLogin.isValid())
+            return;
+        if (!counting && sinceLogin.elapsed() >= stillAfter.count()) {
+            counting = true;
+            frames = 0;
+        }
+        if (counting && sinceLogin.elapsed() >= (stillAfter + stillSpan).count()) {
+            say(QByteArray::number(frames));
+            QCoreApplication::exit(0);
+        }
+    });
+    poll.start(50);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int child(const QString& mode)
+{
+    const std::map<QString, std::function<int()>> modes{
+        {"first-frame-empty", firstFrameEmpty},
+        {"first-frame-client", firstFrameClient},
+        {"memory-empty", memoryEmpty},
+        {"memory-client", memoryClient},
+        {"still", still},
+    };
+    const auto found = modes.find(mode);
+    return found == modes.end() ? 2 : found->second();
+}
+
+Sample firstFrameRatio(const QString& program)
+{
+    const LocalServer server(program);
+    const Run empty = runChild(program, "first-frame-empty", server.web);
+    const Run client = runChild(program, "first-frame-client", server.web);
+    if (!empty.lastLine || !client.lastLine || empty.millisToFirstLine <= 0)
+        return {.note = "a window drew no frame"};
+    return {.value = client.millisToFirstLine / empty.millisToFirstLine,
+            .note = QString("%1 ms over %2 ms")
+                        .arg(client.millisToFirstLine, 0, 'f', 0)
+                        .arg(empty.millisToFirstLine, 0, 'f', 0)};
+}
+
+Sample stillFrames(const QString& program)
+{
+    const LocalServer server(program);
+    const Run run = runChild(program, "still", server.web);
+    if (!run.lastLine)
+        return {.note = "the login scene never came"};
+    return {.value = run.lastLine->toDouble(), .note = "on the login scene"};
+}
+
+Sample memoryOverFloor(const QString& program)
+{
+    const Run empty = runChild(program, "memory-empty", {});
+    const Run client = runChild(program, "memory-client", {});
+    if (!empty.lastLine || !client.lastLine)
+        return {.note = "a child did not finish"};
+    const QList<QByteArray> fields = client.lastLine->split(' ');
+    const QString missing = fields.size() > 1 ? QString::fromUtf8(fields[1]) : QString();
+    return {.value = fields[0].toDouble() - empty.lastLine->toDouble(),
+            .note = missing.isEmpty() ? QString() : "without " + missing + ", which are not built yet"};
+}
+
+} // namespace quorvel::bench

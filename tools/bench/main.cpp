@@ -1,0 +1,72 @@
+// quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target.
+#include "Figures.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace quorvel::bench;
+
+namespace {
+
+constexpr int runs = 5;
+
+void report(const Figure& figure)
+{
+    std::vector<double> values;
+    QString note;
+    for (int run = 0; run < runs; ++run) {
+        const Sample sample = figure.run();
+        if (!sample.value) {
+            std::printf("%s unmeasured: %s\n", qPrintable(figure.name), qPrintable(sample.note));
+            std::fflush(stdout);
+            return;
+        }
+        values.push_back(*sample.value);
+        note = sample.note;
+    }
+    const double value = median(values);
+    std::printf("%s %.*f  (at most %g: %s%s%s)\n", qPrintable(figure.name), value < 10 ? 2 : 1, value, figure.most,
+                value <= figure.most ? "holds" : "MISSES", note.isEmpty() ? "" : "; ", qPrintable(note));
+    std::fflush(stdout);
+}
+
+// The client's log would bury the figures.
+void keepOnlyCritical(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(keepOnlyCritical);
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 2 && arguments[0] == "--child")
+        return child(arguments[1]);
+
+    const QString program = QGuiApplication::applicationFilePath();
+    const std::vector<Figure> figures{
+        {"first_frame_ratio", 2, [&] { return firstFrameRatio(program); }},
+        {"to_lobby_ms", 600, toLobby},
+        {"dialog_open_ms", 50, dialogOpening},
+        {"table_open_ms", 100, tableOpening},
+        {"frame_work_p99_ms", 4, frameWork},
+        {"still_frames", 0, [&] { return stillFrames(program); }},
+        {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }},
+        {"parse_ns_per_packet", 500, parsing},
+    };
+    for (const Figure& figure : figures) {
+        if (arguments.isEmpty() || arguments.contains(figure.name))
+            report(figure);
+    }
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include "Crawler.h"
+
+#include "stage/Inspection.h"
+
+#include <QElapsedTimer>
+
+namespace quorvel {
+namespace {
+
+// Stands for the back key among the buttons of a place.
+const QString backKey = "<back>";
+constexpr int deepest = 3;
+// Enough for every button of a large screen and its dialogs; a bound on a crawl that keeps finding new states.
+constexpr int mostTaps = 1500;
+constexpr Millis settleTime = 1500ms;
+
+bool isBelow(const Node& node, const Node& root)
+{
+    for (Node at = node; at; at = at.parent()) {
+        if (at == root)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString Crawler::pathOf(const Node& node)
+{
+    QStringList names;
+    for (Node at = node; at; at = at.parent()) {
+        if (!at.name().isEmpty())
+            names.prepend(at.name());
+    }
+    return names.join(u'/');
+}
+
+std::vector<QString> Crawler::buttons(const Place& place) const
+{
+    Node root;
+    if (!place.dialog.isEmpty()) {
+        const auto dialog = m_player->services().dialogs.getDialog(place.dialog);
+        if (!dialog)
+            return {};
+        root = Node(*dialog);
+    }
+    std::vector<QString> found;
+    std::set<QString> seen;
+    for (const Node& node : touchablesInSight(m_player->stage)) {
+        if (node.name().isEmpty() || (root && !isBelow(node, root)) || !m_player->canTap(node))
+            continue;
+        // A row of a list is tried once: its twins lie below it and are found again by the same path.
+        if (const QString path = pathOf(node); seen.insert(path).second)
+            found.push_back(path);
+    }
+    found.push_back(backKey);
+    return found;
+}
+
+bool Crawler::isStillThere(const Place& place) const
+{
+    if (m_player->hasExited)
+        return false;
+    return place.dialog.isEmpty() || m_player->services().dialogs.getDialog(place.dialog).get() != nullptr;
+}
+
+Player& Crawler::reach(const Place& place)
+{
+    m_player = &m_hooks.restart();
+    place.reach(*m_player);
+    m_player->wait(settleTime);
+    return *m_player;
+}
+
+void Crawler::crawl(const Place& place, int depth)
+{
+    reach(place);
+    std::set<QString> tried;
+    while (m_taps < mostTaps && !::testing::Test::HasFatalFailure()) {
+        if (!isStillThere(place))
+            reach(place);
+        std::vector<QString> left = buttons(place);
+        std::erase_if(left, [&](const QString& path) { return tried.contains(path); });
+        if (left.empty())
+            return;
+
+        const QString button = left.front();
+        tried.insert(button);
+        ++m_taps;
+        Player& player = *m_player;
+        const qsizetype before = player.opened.size();
+        const Node scene = player.stage.runningScene().node();
+        QElapsedTimer tapping;
+        tapping.start();
+        if (button == backKey)
+            player.pressBack();
+        else if (player.canTap(button))
+            player.tap(button);
+        else
+            continue;
+        const double tapMs = double(tapping.nsecsElapsed()) / 1e6;
+        player.wait(settleTime);
+
+        const QStringList bound = player.services().dialogs.boundPaths();
+        const QStringList scenes = player.services().app.boundPaths();
+        std::vector<Place> onward;
+        for (const QString& path : player.opened.mid(before)) {
+            const bool isDialog = bound.contains(path);
+            if (!isDialog && !scenes.contains(path))
+                continue;
+            if (isDialog && player.services().dialogs.getDialog(path))
+                m_hooks.opened(path, tapMs);
+            if (depth < deepest && m_crawled.insert(path).second) {
+                const auto reachParent = place.reach;
+                const auto step = [button](Player& next) {
+                    if (button == backKey)
+                        next.pressBack();
+                    else
+                        next.tap(button);
+                };
+                onward.push_back({.name = place.name + " > " + button,
+                                  .reach =
+                                      [reachParent, step](Player& next) {
+                                          reachParent(next);
+                                          next.wait(settleTime);
+                                          step(next);
+                                      },
+                                  .dialog = isDialog ? path : QString()});
+            }
+        }
+        const bool changed = player.opened.size() > before || player.stage.runningScene().node() != scene;
+        for (const Place& next : onward)
+            crawl(next, depth + 1);
+        if (changed || !onward.empty())
+            reach(place);
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,48 @@
+// Walks the screens of the client by tapping whatever can be tapped, so that a new dialog is found without being named.
+#pragma once
+
+#include "driver/Player.h"
+
+#include <set>
+
+namespace quorvel {
+
+// A state of the client, and how a fresh client is brought there.
+struct Place {
+    QString name;
+    std::function<void(Player&)> reach;
+    // Where only this dialog's own buttons are tried; none for the whole screen.
+    QString dialog;
+};
+
+class Crawler {
+public:
+    struct Hooks {
+        // A fresh client on the same server, in place of the last one.
+        std::function<Player&()> restart;
+        // A tap has opened a dialog, in that many milliseconds from the tap to the dialog built.
+        std::function<void(const QString& path, double tapMs)> opened;
+    };
+
+    explicit Crawler(Hooks hooks) : m_hooks(std::move(hooks)) {}
+
+    // Taps each button of the place in turn, and walks on into each dialog or scene that a tap opens.
+    void crawl(const Place& place, int depth = 0);
+
+    const std::set<QString>& crawled() const { return m_crawled; }
+
+private:
+    // The names of the node and of its named ancestors, outermost first: a path that finds it again.
+    static QString pathOf(const Node& node);
+    std::vector<QString> buttons(const Place& place) const;
+    bool isStillThere(const Place& place) const;
+    Player& reach(const Place& place);
+
+    Hooks m_hooks;
+    Player* m_player = nullptr;
+    // The routes whose buttons have been tried, and the taps made so far.
+    std::set<QString> m_crawled;
+    int m_taps = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,255 @@
+// The tour: a picture of every scene and dialog, in English and in Thai, and of every scene at two more screen shapes.
+// It fails on a text that overflows its box and on a bound route that it never opened. Pictures go to
+// $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png.
+
+#include "Crawler.h"
+#include "driver/Regulars.h"
+#include "routes/Login.h"
+#include "routes/Scenes.h"
+#include "routes/StartUp.h"
+#include "routes/Tips.h"
+#include "server/SignIn.h"
+#include "server/StartUp.h"
+#include "ui/Builders.h"
+
+#include <set>
+
+namespace quorvel {
+namespace {
+
+struct Shape {
+    QSize frame;
+    // Only scenes are taken at the other shapes.
+    bool everything;
+};
+
+constexpr std::array shapes{Shape{{1280, 720}, true}, Shape{{2160, 1080}, false}, Shape{{2048, 1536}, false}};
+
+// A scene that has just been entered is taken again once it has slid in.
+constexpr Millis settledScene = 1200ms;
+
+// Routes that the client binds but that no screen opens yet, shown with a record such as their callers will give.
+using Sample = std::function<void(Services&)>;
+const std::map<QString, Sample>& samples()
+{
+    static const std::map<QString, Sample> table{
+        {routes::TipsDialogL.path,
+         [](Services& services) {
+             LongTipsData data{.titleStr = services.texts("hundreds_rules_play_title"),
+                               .btnList = TipsData::oneButton()};
+             for (const char* key : {"hundreds_rules_play", "hundreds_rules_limits"})
+                 data.lvItemList.push_back(createWithSystemFont(services.stage, {.str = services.texts(key)}));
+             services.dialogs.showDialog(routes::TipsDialogL, data);
+         }},
+        // Shown only by builds for the developers, to choose a server.
+        {routes::PreScene.path, [](Services& services) { services.app.enterScene(routes::PreScene); }},
+        {routes::updataReward.path,
+         [](Services& services) {
+             services.dialogs.showDialog(routes::updataReward, *Json::parse(R"({"msg": "20,000"})"));
+         }},
+    };
+    return table;
+}
+
+struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
+    QString district() const { return GetParam(); }
+    QString language() const { return district() == "Thailand" ? "th" : "en"; }
+
+    // A fresh client of the same server, in place of the last one.
+    Player& restart(QSize frame) { return restart(frame, server); }
+    Player& restart(QSize frame, server::Server& at)
+    {
+        m_sceneShot.cancel();
+        m_leaving = true;
+        player.reset();
+        m_leaving = false;
+        player.emplace(clock, at, Deployment{.frame = frame});
+        player->stage.sceneChanged.listen(*this, [this] { onSceneChanged(); });
+        return *player;
+    }
+
+    // The screen's name is the last part of its path, and also the first where another route ends the same way.
+    QString screenOf(const QString& path) const
+    {
+        const QString last = path.section(u'.', -1);
+        const QStringList all = player->services().dialogs.boundPaths() + player->services().app.boundPaths();
+        const auto same =
+            std::ranges::count_if(all, [&](const QString& other) { return other.section(u'.', -1) == last; });
+        return same > 1 ? path.section(u'.', 0, 0) + u'-' + last : last;
+    }
+
+    void shoot(const QString& screen)
+    {
+        const QSize frame = player->device.deployment.frame;
+        player->savePicture(QString("%1-%2-%3x%4").arg(screen, language()).arg(frame.width()).arg(frame.height()));
+    }
+
+    // Noted as visited once it is on screen, at entry and again when it has settled.
+    void onSceneChanged()
+    {
+        if (m_leaving || !player->stage.runningScene())
+            return;
+        const QStringList scenes = player->services().app.boundPaths();
+        const auto path = std::ranges::find_if(player->opened.crbegin(), player->opened.crend(),
+                                               [&](const QString& opened) { return scenes.contains(opened); });
+        if (path == player->opened.crend())
+            return;
+        const QString screen = screenOf(*path);
+        visited.insert(*path);
+        shoot(screen);
+        const Node scene = player->stage.runningScene().node();
+        m_sceneShot = player->stage.clock().after(*this, settledScene, [this, scene, screen] {
+            if (player->stage.runningScene().node() == scene)
+                shoot(screen);
+        });
+    }
+
+    // Dialogs are taken at the first shape only.
+    void dialogOpened(const QString& path)
+    {
+        visited.insert(path);
+        if (player->device.deployment.frame != shapes.front().frame)
+            return;
+        if (!m_shotDialogs.contains(path)) {
+            m_shotDialogs.insert(path);
+            shoot(screenOf(path));
+        }
+    }
+
+    Camera camera(bool everything)
+    {
+        return {.shoot =
+                    [this, everything](const QString& screen) {
+                        if (everything)
+                            shoot(screen);
+                    },
+                .shootScene = [this](const QString& screen) { shoot(screen); }};
+    }
+
+    // The start-up's own screens: the country picker, an update's offer and the ban notice.
+    void startUp(QSize frame, bool everything)
+    {
+        restart(frame).app.run();
+        player->wait(2s);
+        if (everything && player->services().dialogs.getDialog(routes::FirstLoginPop))
+            dialogOpened(routes::FirstLoginPop.path);
+
+        {
+            server::Server updating(clock);
+            updating.module<server::StartUp>().offerUpdate({.version = "9.0.0", .description = "Brighter chips"});
+            restart(frame, updating);
+            player->services().gameData.setGameData("district", district());
+            player->app.run();
+            player->wait(2s);
+            if (everything && player->services().dialogs.getDialog(routes::updataView))
+                dialogOpened(routes::updataView.path);
+            m_leaving = true;
+            player.reset();
+            m_leaving = false;
+        }
+
+        if (!everything)
+            return;
+        auto& signIn = server.module<server::SignIn>();
+        restart(frame);
+        server::Player& banned = signIn.account(LoginType::Guest, player->device.shell.deviceId());
+        signIn.ban(banned, clock.wallTime().addDays(3).toSecsSinceEpoch());
+        player->startAtLogin(district());
+        player->tap("btnGuess");
+        player->wait(1s);
+        if (player->services().dialogs.getDialog(routes::NoLoginLayer))
+            dialogOpened(routes::NoLoginLayer.path);
+        signIn.ban(banned, 0);
+    }
+
+    void games(QSize frame, bool everything)
+    {
+        for (const QString& name : gameNames(frame)) {
+            restart(frame).signInAsGuest(district());
+            for (Game& game : regulars(*player, server)) {
+                if (game.name == name)
+                    game.regular->tour(camera(everything));
+            }
+        }
+    }
+
+    QStringList gameNames(QSize frame)
+    {
+        QStringList names;
+        restart(frame);
+        for (const Game& game : regulars(*player, server))
+            names.append(game.name);
+        return names;
+    }
+
+    void crawl(QSize frame)
+    {
+        Crawler crawler({.restart = [this, frame]() -> Player& { return restart(frame); },
+                         .opened = [this](const QString& path, double) { dialogOpened(path); }});
+        const QString where = district();
+        crawler.crawl({.name = "login", .reach = [where](Player& at) { at.startAtLogin(where); }});
+        crawler.crawl({.name = "signed in", .reach = [where](Player& at) { at.signInAsGuest(where); }});
+        for (const QString& name : gameNames(frame)) {
+            crawler.crawl({.name = name, .reach = [this, where, name](Player& at) {
+                               at.signInAsGuest(where);
+                               for (Game& game : regulars(at, server)) {
+                                   if (game.name == name)
+                                       game.regular->join();
+                               }
+                           }});
+        }
+    }
+
+    void showSamples(QSize frame)
+    {
+        for (const auto& [path, show] : samples()) {
+            if (visited.contains(path) && m_shotDialogs.contains(path))
+                continue;
+            restart(frame).openEmptyScene(district());
+            show(player->services());
+            player->wait(1s);
+            if (player->services().dialogs.getDialog(path))
+                dialogOpened(path);
+        }
+        if (player)
+            player->wait(settledScene);
+    }
+
+    ManualClock clock;
+    server::Server server{clock};
+    std::optional<Player> player;
+    std::set<QString> visited;
+
+private:
+    Timer m_sceneShot;
+    // The old client's scenes end as it goes.
+    bool m_leaving = false;
+    std::set<QString> m_shotDialogs;
+};
+
+TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
+{
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(qPrintable(QString("%1x%2").arg(shape.frame.width()).arg(shape.frame.height())));
+        startUp(shape.frame, shape.everything);
+        games(shape.frame, shape.everything);
+        if (shape.everything)
+            crawl(shape.frame);
+        showSamples(shape.frame);
+    }
+
+    restart(shapes.front().frame);
+    const QStringList bound = player->services().dialogs.boundPaths() + player->services().app.boundPaths();
+    QStringList never;
+    for (const QString& path : bound) {
+        if (!visited.contains(path))
+            never.append(path);
+    }
+    EXPECT_THAT(never, ::testing::IsEmpty()) << "bound, but never opened by the tour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Tour, ::testing::Values("USA", "Thailand"),
+                         [](const auto& district) { return std::string(district.param); });
+
+} // namespace
+} // namespace quorvel
