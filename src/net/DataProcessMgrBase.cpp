@@ -109,4 +109,14 @@ void DataProcessMgrBase::reConnectFail()
     m_notices.showDialog(ConnectionNotices::Dialog::ReconnectFailed);
 }
 
+std::vector<Command> DataProcessMgrBase::registeredCommands() const
+{
+    std::vector<Command> commands;
+    for (const auto& [cmd, entry] : m_subProcesser) {
+        if (entry->active())
+            commands.push_back(cmd);
+    }
+    return commands;
+}
+
 } // namespace quorvel

@@ -35,6 +35,8 @@ public:
     void removeCMD2Func(Command cmd) { m_subProcesser.erase(cmd); }
     // Removes no handler whose owner is still there: the heartbeat and the open screens outlast a table's exit.
     void removeAllCMD2Func();
+    // The commands that have a handler now.
+    std::vector<Command> registeredCommands() const;
 
     // Handlers that get what the packet holds. Failure replies, malformed bodies and time-outs go to `otherwise`.
     template <class Message>

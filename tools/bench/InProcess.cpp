@@ -31,13 +31,13 @@ double percentile99(std::vector<double> values)
 struct Bench {
     ManualClock clock;
     server::Server server{clock};
-    QTemporaryDir home;
     std::optional<Player> player;
 
-    Player& start()
+    // A new device, or the same one again.
+    Player& start(const QString& home = {})
     {
         player.reset();
-        player.emplace(clock, server, Deployment{.home = home.path()});
+        player.emplace(clock, server, Deployment{.home = home});
         return *player;
     }
 };
@@ -59,14 +59,15 @@ double median(std::vector<double> values)
 Sample toLobby()
 {
     Bench bench;
-    Player& first = bench.start();
+    const QTemporaryDir home;
+    Player& first = bench.start(home.path());
     if (!isBound(first, routes::HallScene.path))
         return {.note = "the lobby scene is not bound yet"};
     first.signInAsGuest();
     first.wait(1s);
 
     // Time on the manual clock is free: what is measured is the client's own work, without the wait before auto-login.
-    Player& returning = bench.start();
+    Player& returning = bench.start(home.path());
     QElapsedTimer timer;
     timer.start();
     returning.app.run();

@@ -1,0 +1,329 @@
+// The soak: long play, cut connections, garbled packets and random taps, each against the real client and the local
+// server. It prints "name value" lines. QUORVEL_SEED picks the seed (1), and QUORVEL_SOAK_SCALE shortens the run (1 is
+// the whole of it); a failure names the seed.
+
+#include "driver/Regulars.h"
+#include "routes/Scenes.h"
+#include "stage/Inspection.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace quorvel {
+namespace {
+
+quint64 seed()
+{
+    return qEnvironmentVariableIsSet("QUORVEL_SEED") ? qEnvironmentVariable("QUORVEL_SEED").toULongLong() : 1;
+}
+
+int scaled(int whole)
+{
+    const double scale =
+        qEnvironmentVariableIsSet("QUORVEL_SOAK_SCALE") ? qEnvironmentVariable("QUORVEL_SOAK_SCALE").toDouble() : 1;
+    return std::max(1, int(whole * scale));
+}
+
+void say(const QString& name, const QString& value)
+{
+    std::printf("%s %s\n", qPrintable(name), qPrintable(value));
+    std::fflush(stdout);
+}
+
+double residentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Ends the process when nothing has moved for two minutes: a hang is a failure too, and names its seed.
+class Watchdog {
+public:
+    Watchdog()
+        : m_thread([this] {
+              int quiet = 0;
+              for (int last = -1; !m_done; std::this_thread::sleep_for(std::chrono::seconds(1))) {
+                  const int now = m_beats;
+                  quiet = now == last ? quiet + 1 : 0;
+                  last = now;
+                  if (quiet > 120) {
+                      std::fprintf(stderr, "hung, with seed %llu\n", static_cast<unsigned long long>(seed()));
+                      std::_Exit(3);
+                  }
+              }
+          })
+    {}
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+    void beat() { ++m_beats; }
+
+private:
+    std::atomic<int> m_beats = 0;
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
+struct Soak : ::testing::Test, Lifetime {
+    Soak() { RecordProperty("seed", std::to_string(seed())); }
+
+    Player& restart()
+    {
+        player.reset();
+        player.emplace(clock, server);
+        return *player;
+    }
+
+    // A fresh client, signed in and seated at a game.
+    Game& sitDown(const QString& name)
+    {
+        restart().signInAsGuest();
+        games = regulars(*player, server);
+        Game& game = *std::ranges::find(games, name, &Game::name);
+        game.regular->join();
+        return game;
+    }
+
+    QStringList gameNames()
+    {
+        QStringList names;
+        for (const Game& game : regulars(restart(), server))
+            names.append(game.name);
+        return names;
+    }
+
+    void tapSomewhere()
+    {
+        const Size size = player->stage.visibleSize();
+        player->tapAt({std::uniform_real_distribution<double>(0, size.width())(random),
+                       std::uniform_real_distribution<double>(0, size.height())(random)});
+    }
+
+    // A protobuf body that parses, whatever the message, with values that no server should send.
+    QByteArray absurdMessage(int depth = 0)
+    {
+        QByteArray body;
+        const auto varint = [&body](quint64 value) {
+            do {
+                body += char((value & 0x7f) | (value > 0x7f ? 0x80 : 0));
+                value >>= 7;
+            } while (value);
+        };
+        static constexpr std::array<quint64, 8> absurd{0,   1,      0x7fffffff, 0xffffffffffffffff, 0x8000000000000000,
+                                                       255, 10'000, 0xffffffff};
+        const int fields = int(random() % 12);
+        for (int i = 0; i < fields; ++i) {
+            const quint64 field = 1 + random() % 16;
+            switch (random() % 4) {
+            case 0:
+                varint(field << 3);
+                varint(random() % 3 ? absurd[random() % absurd.size()] : quint64(random()));
+                break;
+            case 1: {
+                varint(field << 3 | 2);
+                QByteArray text = depth < 2 && random() % 3 == 0 ? absurdMessage(depth + 1) : absurdText();
+                varint(quint64(text.size()));
+                body += text;
+                break;
+            }
+            case 2:
+                varint(field << 3 | 5);
+                body += QByteArray(4, char(random()));
+                break;
+            default:
+                varint(field << 3 | 1);
+                body += QByteArray(8, char(random()));
+            }
+        }
+        return body;
+    }
+
+    QByteArray absurdText()
+    {
+        static const std::array<QByteArray, 5> texts{"", "\xff\xfe\xc0\x80", "act=x&&&===", "%s%d%n<img src=x>",
+                                                     QByteArray("{\"code\":200,\"data\":") + QByteArray(2000, '[')};
+        if (random() % 4 == 0)
+            return QByteArray(int(random() % 6000), char('A' + random() % 26));
+        return texts[random() % texts.size()];
+    }
+
+    // Too long a body is cut to what a packet can hold.
+    static QByteArray packet(Command cmd, const QByteArray& body, ContentType type = ContentType::Ordinary)
+    {
+        return PacketBuilder(cmd, body.left(60'000), type).writeEnd().value_or(QByteArray());
+    }
+
+    QByteArray garbled(Command cmd)
+    {
+        using enum ContentType;
+        static constexpr std::array types{Joined, Failure, Ordinary, Piece, ContentType(7)};
+        switch (random() % 4) {
+        case 0: {
+            // Cut short: the stream runs on into the next packet.
+            const QByteArray whole = packet(cmd, absurdMessage());
+            return whole.left(int(random() % std::max<qsizetype>(1, whole.size())));
+        }
+        case 1:
+            return packet(cmd, absurdMessage(), types[random() % types.size()]);
+        case 2:
+            return packet(cmd, absurdText(), types[random() % types.size()]);
+        default:
+            return packet(cmd, absurdMessage());
+        }
+    }
+
+    ManualClock clock;
+    server::Server server{clock, {.seed = seed()}};
+    std::optional<Player> player;
+    std::vector<Game> games;
+    std::mt19937 random{std::mt19937::result_type(seed())};
+    Watchdog watchdog;
+};
+
+TEST_F(Soak, Hands)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed()));
+    const int hands = scaled(1000);
+    // The first hundred hands fill the caches; what is measured is what the rest add.
+    const int measuredFrom = std::min(100, hands / 10);
+    for (const QString& name : gameNames()) {
+        Game* game = &sitDown(name);
+        std::optional<double> start;
+        for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand) {
+            watchdog.beat();
+            game->regular->playHand(random);
+            if (hand == measuredFrom)
+                start = residentMegabytes();
+            // Now and then to the lobby, a look at what it offers, and back.
+            if (hand % 25 == 0) {
+                game->regular->leave();
+                for (int tap = 0; tap < 5; ++tap) {
+                    tapSomewhere();
+                    player->wait(500ms);
+                    player->pressBack();
+                }
+                game = &sitDown(name);
+            }
+        }
+        say(name + "_hands", QString::number(hands));
+        say(name + "_growth_mb", QString::number(residentMegabytes() - start.value_or(residentMegabytes()), 'f', 1));
+    }
+}
+
+TEST_F(Soak, Drops)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed()));
+    const QStringList names = gameNames();
+    if (names.isEmpty())
+        GTEST_SKIP() << "no game to play";
+    int stuck = 0;
+    const int drops = scaled(300);
+    for (int drop = 0; drop < drops && !HasFatalFailure(); ++drop) {
+        watchdog.beat();
+        const QString name = names[drop % names.size()];
+        if (!player || !player->services().isAtTable())
+            sitDown(name);
+        player->wait(Millis(std::uniform_int_distribution<int>(0, 30'000)(random)));
+        server.hall.dropConnections();
+        // Playing again, or a dialog that offers a way out.
+        const bool recovered = player->waitUntil(
+            [&] {
+                const Services& services = player->services();
+                if (services.userInfo.isConnect && !services.userInfo.isReconnecting && services.isAtTable())
+                    return true;
+                if (!services.dialogs.HaveDialogShow())
+                    return false;
+                const auto top = services.dialogs.getTopDialog();
+                return top && std::ranges::any_of(touchablesInSight(player->stage), [&](const Node& node) {
+                           for (Node at = node; at; at = at.parent()) {
+                               if (at == Node(*top))
+                                   return player->canTap(node);
+                           }
+                           return false;
+                       });
+            },
+            90s);
+        if (!recovered) {
+            ++stuck;
+            ADD_FAILURE() << "stuck after drop " << drop << ", seed " << seed() << "; the screen reads "
+                          << qUtf8Printable(player->texts().join(u' '));
+        }
+        if (!player->services().isAtTable())
+            player.reset();
+    }
+    say("drops", QString::number(drops));
+    say("stuck", QString::number(stuck));
+}
+
+// Every command that a scene has a handler for, with bodies that a broken or hostile server might send.
+TEST_F(Soak, HostilePackets)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed()));
+    const int packets = scaled(100'000);
+    const QStringList names = gameNames();
+    std::vector<std::function<void()>> scenes{[&] { restart().startAtLogin(); }, [&] { restart().signInAsGuest(); }};
+    for (const QString& name : names)
+        scenes.push_back([&, name] { sitDown(name); });
+
+    int sent = 0;
+    for (size_t scene = 0; sent < packets && !HasFatalFailure(); scene = (scene + 1) % scenes.size()) {
+        scenes[scene]();
+        const std::vector<Command> commands = player->services().hall.registeredCommands();
+        if (commands.empty())
+            continue;
+        const int share = std::min(packets - sent, std::max(1, packets / int(scenes.size()) / 4));
+        for (int i = 0; i < share && player->services().socket.traffic(); ++i, ++sent) {
+            watchdog.beat();
+            const Command cmd = commands[random() % commands.size()];
+            server.hall.sendRaw(garbled(cmd));
+            if (i % 16 == 0)
+                player->wait(100ms);
+            // A packet may close the table or the connection: the next scene starts afresh.
+            if (!player->services().userInfo.isConnect)
+                break;
+        }
+        player->wait(1s);
+    }
+    say("hostile_packets", QString::number(sent));
+    say("crashes", "0");
+}
+
+TEST_F(Soak, MonkeyTaps)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed()));
+    const QStringList names = gameNames();
+    if (names.isEmpty())
+        GTEST_SKIP() << "no game to play";
+    const int taps = scaled(50'000);
+    int done = 0;
+    for (int round = 0; done < taps && !HasFatalFailure(); ++round) {
+        sitDown(names[round % names.size()]);
+        // Until the table is left by a tap, or the app is quit by one.
+        while (done < taps && player->services().isAtTable() && !player->hasExited) {
+            watchdog.beat();
+            if (random() % 20 == 0)
+                player->pressBack();
+            else
+                tapSomewhere();
+            ++done;
+            player->wait(Millis(random() % 400));
+        }
+    }
+    say("monkey_taps", QString::number(done));
+    say("crashes", "0");
+}
+
+} // namespace
+} // namespace quorvel
