@@ -90,15 +90,20 @@ void Crawler::crawl(const Place& place, int depth)
         Player& player = *m_player;
         const qsizetype before = player.opened.size();
         const Node scene = player.stage.runningScene().node();
+        // From the moment the tap asks for a dialog: finding the button is the driver's work, not the client's.
         QElapsedTimer tapping;
-        tapping.start();
+        const Lifetime watch;
+        player.services().dialogs.opening.listen(watch, [&tapping](const QString&) {
+            if (!tapping.isValid())
+                tapping.start();
+        });
         if (button == backKey)
             player.pressBack();
         else if (player.canTap(button))
             player.tap(button);
         else
             continue;
-        const double tapMs = double(tapping.nsecsElapsed()) / 1e6;
+        const double tapMs = tapping.isValid() ? double(tapping.nsecsElapsed()) / 1e6 : 0;
         player.wait(settleTime);
 
         const QStringList bound = player.services().dialogs.boundPaths();

@@ -20,7 +20,7 @@ public:
     struct Hooks {
         // A fresh client on the same server, in place of the last one.
         std::function<Player&()> restart;
-        // A tap has opened a dialog, in that many milliseconds from the tap to the dialog built.
+        // A tap has opened a dialog, in that many milliseconds from asking for it to the dialog built and filled.
         std::function<void(const QString& path, double tapMs)> opened;
     };
 
