@@ -43,6 +43,8 @@ public:
     void ExitSocket();
 
     std::optional<Traffic> traffic() const { return m_socketServer.traffic(); }
+    // Each whole packet, after its handler has run.
+    Signal<const Packet&>& delivered() { return m_socketServer.delivered; }
 
     Signal<> sentWhileDown;
 

@@ -23,8 +23,11 @@ void HundredsRegular::join()
     server::Player& account = m_player.account();
     if (account.money() < stake)
         m_server.accounts.setMoney(account, stake);
+    // Until the lobby is bound, the table that was left stays on screen until the new one replaces it.
+    const Node left = m_player.stage.runningScene().node();
     ASSERT_TRUE(m_player.enterTable(server::hundreds::terms::gameId, 1, 1));
-    ASSERT_TRUE(m_player.waitUntil([this] { return table() && table()->hasJoined(); }, 5s));
+    ASSERT_TRUE(m_player.waitUntil(
+        [&] { return table() && table()->hasJoined() && m_player.stage.runningScene().node() != left; }, 5s));
 }
 
 bool HundredsRegular::waitForBets()

@@ -8,6 +8,7 @@
 #include "wire/PacketParser.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 namespace quorvel::bench {
 namespace {
@@ -32,7 +33,6 @@ struct Bench {
     ManualClock clock;
     server::Server server{clock};
     std::optional<Player> player;
-
     // A new device, or the same one again.
     Player& start(const QString& home = {})
     {
@@ -77,19 +77,11 @@ Sample toLobby()
     return {.value = millisSince(timer)};
 }
 
-Sample dialogOpening()
+namespace {
+
+// The login scene, the signed-in player, and each game's table, with whatever their buttons open.
+void crawlEverywhere(Bench& bench, Crawler& crawler)
 {
-    Bench bench;
-    double slowest = 0;
-    QString which;
-    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); },
-                     .opened =
-                         [&](const QString& path, double tapMs) {
-                             if (tapMs > slowest) {
-                                 slowest = tapMs;
-                                 which = path.section(u'.', -1);
-                             }
-                         }});
     crawler.crawl({.name = "login", .reach = [](Player& at) { at.startAtLogin(); }});
     crawler.crawl({.name = "signed in", .reach = [](Player& at) { at.signInAsGuest(); }});
     QStringList names;
@@ -104,6 +96,24 @@ Sample dialogOpening()
                            }
                        }});
     }
+}
+
+} // namespace
+
+Sample dialogOpening()
+{
+    Bench bench;
+    double slowest = 0;
+    QString which;
+    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); },
+                     .opened =
+                         [&](const QString& path, double tapMs) {
+                             if (tapMs > slowest) {
+                                 slowest = tapMs;
+                                 which = path.section(u'.', -1);
+                             }
+                         }});
+    crawlEverywhere(bench, crawler);
     if (which.isEmpty())
         return {.note = "no dialog opened"};
     return {.value = slowest, .note = which};

@@ -71,13 +71,14 @@ struct Run {
     double millisToFirstLine = 0;
 };
 
-Run runChild(const QString& program, const QString& mode, const QString& web)
+// In that home, or in a new one.
+Run runChild(const QString& program, const QString& mode, const QString& web, const QString& home = {})
 {
-    const QTemporaryDir home;
+    const QTemporaryDir fresh;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
-    environment.insert("QUORVEL_HOME", home.path());
+    environment.insert("QUORVEL_HOME", home.isEmpty() ? fresh.path() : home);
     environment.insert("QUORVEL_WEB", web);
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -222,8 +223,11 @@ int child(const QString& mode)
 Sample firstFrameRatio(const QString& program)
 {
     const LocalServer server(program);
+    // The start of a player who has been here before: the first start unpacks what the program ships with.
+    const QTemporaryDir home;
+    runChild(program, "first-frame-client", server.web, home.path());
     const Run empty = runChild(program, "first-frame-empty", server.web);
-    const Run client = runChild(program, "first-frame-client", server.web);
+    const Run client = runChild(program, "first-frame-client", server.web, home.path());
     if (!empty.lastLine || !client.lastLine || empty.millisToFirstLine <= 0)
         return {.note = "a window drew no frame"};
     return {.value = client.millisToFirstLine / empty.millisToFirstLine,

@@ -192,6 +192,8 @@ struct Soak : ::testing::Test, Lifetime {
     Watchdog watchdog;
 };
 
+// Trips between hands go through the lobby once it is there; the same client plays every hand, so that what it keeps
+// shows.
 TEST_F(Soak, Hands)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
@@ -199,22 +201,23 @@ TEST_F(Soak, Hands)
     // The first hundred hands fill the caches; what is measured is what the rest add.
     const int measuredFrom = std::min(100, hands / 10);
     for (const QString& name : gameNames()) {
-        Game* game = &sitDown(name);
+        Regular& regular = *sitDown(name).regular;
         std::optional<double> start;
         for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand) {
             watchdog.beat();
-            game->regular->playHand(random);
+            regular.playHand(random);
             if (hand == measuredFrom)
                 start = residentMegabytes();
-            // Now and then to the lobby, a look at what it offers, and back.
             if (hand % 25 == 0) {
-                game->regular->leave();
+                regular.leave();
                 for (int tap = 0; tap < 5; ++tap) {
                     tapSomewhere();
                     player->wait(500ms);
                     player->pressBack();
+                    player->wait(500ms);
                 }
-                game = &sitDown(name);
+                player->services().dialogs.CloseAllDialog();
+                regular.join();
             }
         }
         say(name + "_hands", QString::number(hands));

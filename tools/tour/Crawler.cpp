@@ -1,5 +1,6 @@
 #include "Crawler.h"
 
+#include "services/Services.h"
 #include "stage/Inspection.h"
 
 #include <QElapsedTimer>
@@ -90,12 +91,28 @@ void Crawler::crawl(const Place& place, int depth)
         Player& player = *m_player;
         const qsizetype before = player.opened.size();
         const Node scene = player.stage.runningScene().node();
-        // From the moment the tap asks for a dialog: finding the button is the driver's work, not the client's.
+        // From the moment the tap asks for a dialog to the moment it is built and has what it asked for: finding the
+        // button is the driver's work, and pictures come when the network lets them.
         QElapsedTimer tapping;
+        double tapMs = 0;
         const Lifetime watch;
-        player.services().dialogs.opening.listen(watch, [&tapping](const QString&) {
-            if (!tapping.isValid())
-                tapping.start();
+        Services& services = player.services();
+        const std::vector<Command> known = services.hall.registeredCommands();
+        std::vector<Command> asked;
+        services.dialogs.opening.listen(watch, [&](const QString&) {
+            if (tapping.isValid())
+                return;
+            tapping.start();
+            // Runs as soon as the tap's own handling is over.
+            services.clock.after(watch, 0ms, [&] {
+                tapMs = double(tapping.nsecsElapsed()) / 1e6;
+                std::ranges::set_difference(services.hall.registeredCommands(), known, std::back_inserter(asked));
+            });
+        });
+        // Heard after the handler has run.
+        services.socket.delivered().listen(watch, [&](const Packet& packet) {
+            if (std::ranges::find(asked, packet.cmd()) != asked.end())
+                tapMs = double(tapping.nsecsElapsed()) / 1e6;
         });
         if (button == backKey)
             player.pressBack();
@@ -103,7 +120,6 @@ void Crawler::crawl(const Place& place, int depth)
             player.tap(button);
         else
             continue;
-        const double tapMs = tapping.isValid() ? double(tapping.nsecsElapsed()) / 1e6 : 0;
         player.wait(settleTime);
 
         const QStringList bound = player.services().dialogs.boundPaths();

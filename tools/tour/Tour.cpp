@@ -96,6 +96,9 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
             return;
         const QString screen = screenOf(*path);
         visited.insert(*path);
+        // Once for each shape: a later entry in the same state would only take the same picture again.
+        if (!m_shotScenes.insert({screen, player->device.deployment.frame.width()}).second)
+            return;
         shoot(screen);
         const Node scene = player->stage.runningScene().node();
         m_sceneShot = player->stage.clock().after(*this, settledScene, [this, scene, screen] {
@@ -162,6 +165,13 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
         signIn.ban(banned, 0);
     }
 
+    // Once its buttons have come.
+    void login(QSize frame)
+    {
+        restart(frame).startAtLogin(district());
+        shoot(screenOf(routes::LoginScene.path));
+    }
+
     void games(QSize frame, bool everything)
     {
         for (const QString& name : gameNames(frame)) {
@@ -222,6 +232,8 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
 
 private:
     Timer m_sceneShot;
+    // By name and width.
+    std::set<std::pair<QString, int>> m_shotScenes;
     // The old client's scenes end as it goes.
     bool m_leaving = false;
     std::set<QString> m_shotDialogs;
@@ -232,6 +244,7 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(qPrintable(QString("%1x%2").arg(shape.frame.width()).arg(shape.frame.height())));
         startUp(shape.frame, shape.everything);
+        login(shape.frame);
         games(shape.frame, shape.everything);
         if (shape.everything)
             crawl(shape.frame);
