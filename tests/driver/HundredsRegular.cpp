@@ -30,7 +30,7 @@ void HundredsRegular::join()
         [&] { return table() && table()->hasJoined() && m_player.stage.runningScene().node() != left; }, 5s));
 }
 
-bool HundredsRegular::waitForBets()
+bool HundredsRegular::waitUntilPlaying()
 {
     return m_player.waitUntil([this] { return m_player.canTap("area1"); }, handTime);
 }
@@ -58,7 +58,7 @@ void HundredsRegular::bet(std::mt19937& random, int count)
 
 void HundredsRegular::playHand(std::mt19937& random)
 {
-    ASSERT_TRUE(waitForBets()) << "the Hundreds table never took bets";
+    ASSERT_TRUE(waitUntilPlaying()) << "the Hundreds table never took bets";
     bet(random, int(random() % 4));
     ASSERT_TRUE(waitForNextRound()) << "the Hundreds hand was never settled";
     ASSERT_TRUE(table());
@@ -88,7 +88,7 @@ void HundredsRegular::tour(const Camera& camera)
     if (!table())
         return;
     camera.shootScene("hundreds-joined");
-    ASSERT_TRUE(waitForBets());
+    ASSERT_TRUE(waitUntilPlaying());
     m_player.wait(1s);
     std::mt19937 random(1);
     bet(random, 6);

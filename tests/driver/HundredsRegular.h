@@ -16,12 +16,13 @@ public:
     void join() override;
     void playHand(std::mt19937& random) override;
     void leave() override;
+    // The areas take bets.
+    [[nodiscard]] bool waitUntilPlaying() override;
     void tour(const Camera& camera) override;
 
 private:
     hundreds::GameScene* table() const;
-    // Until the areas take bets, or until the hand that is being settled has ended.
-    [[nodiscard]] bool waitForBets();
+    // Until the hand that is being settled has ended.
     [[nodiscard]] bool waitForNextRound();
     void bet(std::mt19937& random, int count);
 };

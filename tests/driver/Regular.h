@@ -24,6 +24,8 @@ public:
     virtual void playHand(std::mt19937& random) = 0;
     // Back to the lobby by the table's own buttons.
     virtual void leave() = 0;
+    // True once the player can make a move at the table again, within the time of a hand.
+    [[nodiscard]] virtual bool waitUntilPlaying() = 0;
     // From the lobby, through the game's telling moments and each of its dialogs, back to the lobby.
     virtual void tour(const Camera& camera) = 0;
 

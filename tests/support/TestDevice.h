@@ -47,6 +47,15 @@ public:
         stopped.append(m_started.value(id));
     }
 
+    // What has been played, but for the effects that still loop: long runs would keep it all.
+    void forget()
+    {
+        effects.clear();
+        stopped.clear();
+        for (auto started = m_started.begin(); started != m_started.end();)
+            started = looping.contains(started.key()) ? std::next(started) : m_started.erase(started);
+    }
+
     void preloadEffect(const QString&) override {}
     void purge() override {}
 

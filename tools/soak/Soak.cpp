@@ -206,6 +206,7 @@ TEST_F(Soak, Hands)
         for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand) {
             watchdog.beat();
             regular.playHand(random);
+            player->device.speaker.forget();
             if (hand == measuredFrom)
                 start = residentMegabytes();
             if (hand % 25 == 0) {
@@ -225,6 +226,8 @@ TEST_F(Soak, Hands)
     }
 }
 
+// A cut at a random moment of a hand. Afterwards the player either plays on at the table or sees a dialog with a way
+// out.
 TEST_F(Soak, Drops)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
@@ -233,37 +236,39 @@ TEST_F(Soak, Drops)
         GTEST_SKIP() << "no game to play";
     int stuck = 0;
     const int drops = scaled(300);
+    Regular* regular = nullptr;
     for (int drop = 0; drop < drops && !HasFatalFailure(); ++drop) {
         watchdog.beat();
-        const QString name = names[drop % names.size()];
         if (!player || !player->services().isAtTable())
-            sitDown(name);
-        player->wait(Millis(std::uniform_int_distribution<int>(0, 30'000)(random)));
+            regular = sitDown(names[drop % names.size()]).regular.get();
+        player->wait(Millis(std::uniform_int_distribution<int>(0, 60'000)(random)));
         server.hall.dropConnections();
-        // Playing again, or a dialog that offers a way out.
-        const bool recovered = player->waitUntil(
-            [&] {
-                const Services& services = player->services();
-                if (services.userInfo.isConnect && !services.userInfo.isReconnecting && services.isAtTable())
-                    return true;
-                if (!services.dialogs.HaveDialogShow())
-                    return false;
-                const auto top = services.dialogs.getTopDialog();
-                return top && std::ranges::any_of(touchablesInSight(player->stage), [&](const Node& node) {
-                           for (Node at = node; at; at = at.parent()) {
-                               if (at == Node(*top))
-                                   return player->canTap(node);
-                           }
-                           return false;
-                       });
-            },
-            90s);
-        if (!recovered) {
+
+        const auto wayOut = [&] {
+            const Services& services = player->services();
+            const auto top = services.dialogs.getTopDialog();
+            if (!top || !services.dialogs.HaveDialogShow())
+                return false;
+            return std::ranges::any_of(touchablesInSight(player->stage), [&](const Node& node) {
+                for (Node at = node; at; at = at.parent()) {
+                    if (at == Node(*top))
+                        return player->canTap(node);
+                }
+                return false;
+            });
+        };
+        const auto connected = [&] {
+            const UserInfo& user = player->services().userInfo;
+            return user.isConnect && !user.isReconnecting;
+        };
+        const bool settled = player->waitUntil([&] { return connected() || wayOut(); }, 90s);
+        const bool playing = settled && connected() && player->services().isAtTable() && regular->waitUntilPlaying();
+        if (!playing && !wayOut()) {
             ++stuck;
             ADD_FAILURE() << "stuck after drop " << drop << ", seed " << seed() << "; the screen reads "
                           << qUtf8Printable(player->texts().join(u' '));
         }
-        if (!player->services().isAtTable())
+        if (!playing)
             player.reset();
     }
     say("drops", QString::number(drops));
