@@ -199,7 +199,7 @@ TEST_F(Soak, Hands)
     SCOPED_TRACE("seed " + std::to_string(seed()));
     const int hands = scaled(1000);
     // The first hundred hands fill the caches; what is measured is what the rest add.
-    const int measuredFrom = std::min(100, hands / 10);
+    constexpr int measuredFrom = 100;
     for (const QString& name : gameNames()) {
         Regular& regular = *sitDown(name).regular;
         std::optional<double> start;
@@ -222,7 +222,10 @@ TEST_F(Soak, Hands)
             }
         }
         say(name + "_hands", QString::number(hands));
-        say(name + "_growth_mb", QString::number(residentMegabytes() - start.value_or(residentMegabytes()), 'f', 1));
+        if (start)
+            say(name + "_growth_mb", QString::number(residentMegabytes() - *start, 'f', 1));
+        else
+            say(name + "_growth_mb", "unmeasured: it counts from the 100th hand");
     }
 }
 
