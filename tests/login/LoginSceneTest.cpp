@@ -144,6 +144,12 @@ TEST_F(LoginSceneTest, ABanAndMaintenanceShowTheirNoticesOverTheOverlay)
     EXPECT_TRUE(player->reads(QString::number(banned.uid)));
     EXPECT_TRUE(player->sees("loadingLayer"));
     player->savePicture("login-ban");
+    // The refusal leaves the request's time-out running.
+    player->wait(19999ms);
+    EXPECT_TRUE(player->sees("loadingLayer"));
+    player->wait(1ms);
+    EXPECT_FALSE(player->sees("loadingLayer"));
+    EXPECT_TRUE(player->reads(player->text("login_failed")));
 
     startAgain();
     server.module<server::StartUp>().maintenance = {.english = "Back soon"};
