@@ -129,6 +129,7 @@ TEST_F(StartUpTest, AnOptionalUpdateAsksAndADeclinedOneEndsTheListWithoutARestar
     player.savePicture("update-prompt");
     const Services* before = &player.services();
     player.tap("Button_sure");
+    EXPECT_TRUE(player.reads(player.text("update_ready")));
     player.savePicture("update-second");
     player.tap("Button_zhanbu");
 
