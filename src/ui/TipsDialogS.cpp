@@ -216,8 +216,9 @@ void TipsDialogS::becomeMaintenanceNotice()
 void TipsDialogS::showMainText()
 {
     if (!m_data.htmlRichTxt.isEmpty()) {
-        const auto rich =
-            m_bg.add<RichLabel>(stage(), "<default color=#F4C7B1 size=26 width=550/>" + m_data.htmlRichTxt);
+        // Centred like the plain text, so that a short line does not hang to the left of the window.
+        const auto rich = m_bg.add<RichLabel>(stage(), "<default color=#F4C7B1 size=26 width=550 align=center/>" +
+                                                           m_data.htmlRichTxt);
         rich->setName("richLab");
         rich->setAnchor(anchor::centre);
         rich->setPosition(textCentre);

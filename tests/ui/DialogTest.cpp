@@ -136,6 +136,15 @@ TEST_F(DialogTest, EachControlRunsTheCallbackOfItsRole)
     EXPECT_EQ(player.device.speaker.effects.count("sound_hall_click"), 8);
 }
 
+TEST_F(DialogTest, AShortLineOfEitherKindStandsInTheMiddle)
+{
+    showTips({.labTxt = "Sure?"});
+    EXPECT_NEAR(player.find("labTxt").boundsInScene().center().x(), 640, 1);
+    dialogs.CleanupAllDialog();
+    showTips({.htmlRichTxt = "<text name=word>Sure?</text>"});
+    EXPECT_NEAR(player.find("word").boundsInScene().center().x(), 640, 1);
+}
+
 TEST(DialogOnIosTest, OffersOnlyTheStoreAndNoWayOutOfMaintenance)
 {
     ManualClock clock;
