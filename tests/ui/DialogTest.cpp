@@ -67,7 +67,7 @@ TEST_F(DialogTest, AMessageLeftOnAnOldSceneDoesNotShowThroughTheNext)
     showTips({.labTxt = "old", .btnList = TipsData::twoButtons()});
     player.openEmptyScene();
     showTips({.labTxt = "new"});
-    EXPECT_THAT(player.texts(), ElementsAre("new"));
+    EXPECT_THAT(player.texts(), ElementsAre(player.text("title_notice"), "new"));
 }
 
 TEST_F(DialogTest, TheBackKeyTakesTheDialogCreatedLastEvenWhenClosed)
