@@ -67,7 +67,7 @@ TEST_F(DialogTest, AMessageLeftOnAnOldSceneDoesNotShowThroughTheNext)
     showTips({.labTxt = "old", .btnList = TipsData::twoButtons()});
     player.openEmptyScene();
     showTips({.labTxt = "new"});
-    EXPECT_THAT(player.texts(), ElementsAre("new"));
+    EXPECT_THAT(player.texts(), ElementsAre(player.text("title_notice"), "new"));
 }
 
 TEST_F(DialogTest, TheBackKeyTakesTheDialogCreatedLastEvenWhenClosed)
@@ -134,6 +134,15 @@ TEST_F(DialogTest, EachControlRunsTheCallbackOfItsRole)
     EXPECT_TRUE(player.opened.contains(routes::ShopView.path));
     EXPECT_TRUE(player.opened.contains(routes::SVipView.path));
     EXPECT_EQ(player.device.speaker.effects.count("sound_hall_click"), 8);
+}
+
+TEST_F(DialogTest, AShortLineOfEitherKindStandsInTheMiddle)
+{
+    showTips({.labTxt = "Sure?"});
+    EXPECT_NEAR(player.find("labTxt").boundsInScene().center().x(), 640, 1);
+    dialogs.CleanupAllDialog();
+    showTips({.htmlRichTxt = "<text name=word>Sure?</text>"});
+    EXPECT_NEAR(player.find("word").boundsInScene().center().x(), 640, 1);
 }
 
 TEST(DialogOnIosTest, OffersOnlyTheStoreAndNoWayOutOfMaintenance)
