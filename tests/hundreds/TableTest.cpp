@@ -1,0 +1,278 @@
+#include "driver/Player.h"
+#include "games/hundreds/GameScene.h"
+#include "harness/HundredsDecks.h"
+#include "harness/TestClient.h"
+#include "server/hundreds/Dealer.h"
+#include "stage/Inspection.h"
+#include "wire/HundredsCommands.h"
+
+namespace quorvel::hundreds {
+namespace {
+
+namespace srv = server::hundreds;
+namespace decks = srv::decks;
+using ServerPhase = Hundreds_pb::HUNDS_TABLE_STATUS;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The own player at a Hundreds table of the local server, with nobody else there unless a test brings them.
+struct HundredsTable : Journey {
+    HundredsTable()
+    {
+        game.crowdSize = 0;
+        player.signInAsGuest();
+    }
+
+    void enter(Chips money = 1'000'000)
+    {
+        server.accounts.setMoney(player.account(), money);
+        const Weak<GameScene> earlier = scene();
+        player.services().functions.EnterGameReq(srv::terms::gameId, 1, 1);
+        ASSERT_TRUE(player.waitUntil([&] { return scene() && scene() != earlier && scene()->hasJoined(); }, 2s));
+    }
+
+    // Another player, who joins the same table.
+    server::TestClient& bring(const QString& name, Chips money = 5'000'000)
+    {
+        server::TestClient& other = *others.emplace_back(std::make_unique<server::TestClient>(server, name));
+        server.accounts.setMoney(other.player(), money);
+        other.enter(srv::terms::gameId, 1, 1);
+        return other;
+    }
+
+    static void bet(server::TestClient& client, int plot, Chips amount)
+    {
+        Hundreds_pb::UserBetPB request;
+        request.set_plot(plot);
+        request.set_betnum(amount);
+        client.send(CMD::CLIENT_COMMAND_USER_BET, request);
+    }
+
+    srv::Dealer& dealer() const { return static_cast<srv::Dealer&>(*server.rooms.tables().front()); }
+    Weak<GameScene> scene() const { return player.stage.runningScene().as<GameScene>(); }
+
+    void awaitPhase(ServerPhase phase)
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return dealer().phase() == phase; }));
+    }
+    // Bets are open on the table, and the banner has gone.
+    void awaitBetting()
+    {
+        awaitPhase(Hundreds_pb::GAME_STATE_CHIPIN_ROUND);
+        ASSERT_TRUE(player.waitFor("countDown", 3s));
+    }
+    // Through the settlement's show, to the next hand's countdown.
+    void playOut()
+    {
+        awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+        awaitPhase(Hundreds_pb::GAME_STATE_READY_ROUND);
+        player.wait(1s);
+    }
+
+    QString shownGold() const { return player.textOf("self/txtGold"); }
+    QString serverGold() const { return player.services().formats.getStringGold(player.account().money()); }
+    // The cards on the table, face up or down.
+    size_t cards() { return findAll(player.stage, "card_gery.png").size(); }
+    // The chips drawn on an area.
+    int chipsOn(int area) const
+    {
+        int count = 0;
+        for (const Node& chip : player.allInSight("chips/JettonSprite"))
+            count += chip.position().x() > 240 + 200 * (area - 1) && chip.position().x() < 440 + 200 * (area - 1);
+        return count;
+    }
+
+    srv::Game& game = server.module<srv::Game>();
+    std::vector<std::unique_ptr<server::TestClient>> others;
+};
+
+TEST_F(HundredsTable, AWinAndALossAreShownAreaByAreaAndAddUpToTheServersFigure)
+{
+    server.decks.stack(decks::mixed());
+    enter();
+    awaitBetting();
+    player.tap("btnChip2");
+    player.tap("area1");
+    player.tap("btnChip1");
+    player.tap("area2");
+    EXPECT_EQ(player.textOf("area1/txtOwn"), "5,000");
+    EXPECT_EQ(player.textOf("area2/txtOwn"), "1,000");
+    EXPECT_EQ(shownGold(), serverGold());
+
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    // Until the result has been shown the stakes are still the player's.
+    EXPECT_EQ(shownGold(), player.services().formats.getStringGold(1'000'000));
+    ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults").size() == 2; }, 12s));
+    EXPECT_THAT(player.texts("ownResults"), ElementsAre("+10000", "-1000"));
+    EXPECT_EQ(player.textOf("cardTypes/txtMultiple1"), "x2");
+    ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults") == QStringList{"+9000"}; }, 12s));
+
+    playOut();
+    EXPECT_EQ(player.account().money(), 1'009'000);
+    EXPECT_EQ(shownGold(), serverGold());
+}
+
+TEST_F(HundredsTable, TheBankerTakesAllWithItsBannerAndTheChipsGoToTheBank)
+{
+    server.decks.stack(decks::bankerTakesAll());
+    enter();
+    awaitBetting();
+    for (const char* area : {"area1", "area2", "area3", "area4"})
+        player.tap(area);
+    player.wait(300ms);
+    EXPECT_EQ(chipsOn(1) + chipsOn(2) + chipsOn(3) + chipsOn(4), 4);
+
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    ASSERT_TRUE(player.waitFor("fla_hw_tongsha", 20s));
+    EXPECT_THAT(player.allInSight("chips/JettonSprite"), IsEmpty());
+    playOut();
+    EXPECT_EQ(player.account().money(), 1'000'000 - 4 * 4'000);
+    EXPECT_EQ(shownGold(), serverGold());
+}
+
+TEST_F(HundredsTable, AsBankerThePlayerCannotBetAndPaysEveryAreaWhenAllBeatTheBank)
+{
+    enter();
+    server::TestClient& bob = bring("bob");
+    player.tap("btnBank");
+    ASSERT_TRUE(player.waitFor("BankLayer/btnApply", 1s));
+    player.tap("BankLayer/btnApply");
+    EXPECT_TRUE(player.reads(player.text("BankShang")));
+    player.tap("BankLayer/btnClose");
+
+    server.decks.stack(decks::bankerPaysAll());
+    awaitBetting();
+    ASSERT_EQ(dealer().banker(), &player.account());
+    EXPECT_EQ(player.textOf("banker/txtName"), player.account().nick);
+    EXPECT_FALSE(player.canTap("area1"));
+    EXPECT_FALSE(player.canTap("btnChip1"));
+    for (const int plot : {0, 1, 2, 3})
+        bet(bob, plot, 10'000);
+    player.wait();
+    EXPECT_EQ(player.textOf("area4/txtTotal"), "10,000");
+    EXPECT_EQ(player.textOf("area4/txtOwn"), "");
+
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    ASSERT_TRUE(player.waitFor("hw_tongpei", 20s));
+    playOut();
+    EXPECT_EQ(player.account().money(), 1'000'000 - 70'000);
+    EXPECT_EQ(shownGold(), serverGold());
+
+    // Stepping down locks the button until the bank has changed hands.
+    player.tap("btnBank");
+    EXPECT_FALSE(player.canTap("btnBank"));
+    EXPECT_TRUE(player.reads(player.text("BankSit")));
+    ASSERT_TRUE(player.waitUntil([this] { return dealer().banker() == nullptr; }, 10s));
+    player.wait();
+    EXPECT_TRUE(player.canTap("btnBank"));
+    EXPECT_TRUE(player.sees("systemDealer"));
+}
+
+TEST_F(HundredsTable, APoolWinIsShownAndItsPrizeReachesTheOwnChips)
+{
+    server.decks.stack(decks::poolWin());
+    enter();
+    awaitBetting();
+    player.tap("area1");
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    // Three kings take 30% of the pool, which the bet has raised by 1%.
+    ASSERT_TRUE(player.waitFor("jackpotShow", 25s));
+    player.wait(1500ms);
+    EXPECT_EQ(player.textOf("jackpotShow/strip/txtPrize"), "600,003");
+    playOut();
+    EXPECT_EQ(player.account().money(), 1'000'000 + 5'000 + 600'003);
+    EXPECT_EQ(shownGold(), serverGold());
+    EXPECT_EQ(player.textOf("pool/txtPool"), "1,400,007");
+}
+
+TEST_F(HundredsTable, JoiningInEachPhaseShowsWhatThatPhaseHas)
+{
+    struct Case {
+        ServerPhase phase;
+        bool countdown;
+        bool nextRound;
+        size_t cards;
+        QString areaTotal;
+    };
+    const std::vector<Case> cases{{Hundreds_pb::GAME_STATE_READY_ROUND, false, true, 0, ""},
+                                  {Hundreds_pb::GAME_STATE_START_ROUND, false, false, 15, ""},
+                                  {Hundreds_pb::GAME_STATE_CHIPIN_ROUND, true, false, 15, "10,000"},
+                                  {Hundreds_pb::GAME_STATE_SETTLE_ROUND, false, true, 0, ""}};
+    server::TestClient& bob = bring("bob");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.phase));
+        awaitPhase(c.phase);
+        if (c.phase == Hundreds_pb::GAME_STATE_CHIPIN_ROUND) {
+            player.wait(srv::terms::bannerTime);
+            bet(bob, 2, 10'000);
+        }
+        enter();
+        EXPECT_EQ(player.sees("countDown"), c.countdown);
+        EXPECT_EQ(player.sees("nextRound"), c.nextRound);
+        EXPECT_EQ(cards(), c.cards);
+        EXPECT_EQ(player.textOf("area3/txtTotal"), c.areaTotal);
+        EXPECT_EQ(chipsOn(3), c.areaTotal.isEmpty() ? 0 : 1);
+        EXPECT_EQ(player.canTap("area1"), c.countdown);
+
+        // The next hand plays as if the player had been there all along.
+        awaitBetting();
+        player.tap("area1");
+        playOut();
+        EXPECT_EQ(shownGold(), serverGold());
+        player.tap("btnMenu");
+        player.wait(1s);
+        player.tap("btnLeave");
+        player.wait();
+        ASSERT_EQ(player.account().table, nullptr);
+    }
+}
+
+TEST_F(HundredsTable, AfterADropWhileBettingTheTableComesBackWithTheStakesStillOnIt)
+{
+    server.decks.stack(decks::mixed());
+    enter();
+    server::TestClient& bob = bring("bob");
+    awaitBetting();
+    player.tap("area1");
+    server.hall.dropConnections();
+    // What happens meanwhile reaches the player only through the snapshot that follows the reconnection.
+    bet(bob, 0, 10'000);
+    ASSERT_TRUE(player.waitUntil([this] { return player.services().userInfo.isConnect; }, 10s));
+    player.wait();
+    ASSERT_EQ(dealer().phase(), Hundreds_pb::GAME_STATE_CHIPIN_ROUND);
+    EXPECT_EQ(player.textOf("area1/txtTotal"), "11,000");
+    EXPECT_EQ(player.textOf("area1/txtOwn"), "1,000");
+    EXPECT_EQ(chipsOn(1), 2);
+    EXPECT_TRUE(player.canTap("area2"));
+
+    playOut();
+    EXPECT_EQ(player.account().money(), 1'002'000);
+    EXPECT_EQ(shownGold(), serverGold());
+}
+
+TEST_F(HundredsTable, APlayerSitsStandsAndHandsOutARedPacket)
+{
+    enter();
+    server::TestClient& bob = bring("bob");
+    player.tap("seat2");
+    EXPECT_EQ(player.textOf("seat2/gold"), shownGold());
+    EXPECT_EQ(dealer().seatOf(player.account()), 2);
+    player.tap("seat5");
+    EXPECT_FALSE(player.sees("seat2/gold"));
+    EXPECT_TRUE(player.sees("seat5/gold"));
+    player.tap("seat5");
+    EXPECT_FALSE(player.sees("seat5/gold"));
+    EXPECT_EQ(bob.last<Hundreds_pb::UserStandUpBroadPB>(CMD::SERVER_COMMAND_BROAD_USER_STAND).theseat(), 5);
+
+    player.tap("btnChat");
+    player.wait(1s);
+    player.tap("btnRedPacket");
+    player.wait();
+    EXPECT_EQ(player.account().money(), 1'000'000 - srv::terms::redPacket);
+    EXPECT_EQ(shownGold(), serverGold());
+    EXPECT_THAT(bob.refusals(), IsEmpty());
+}
+
+} // namespace
+} // namespace quorvel::hundreds
