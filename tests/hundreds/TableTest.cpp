@@ -274,5 +274,41 @@ TEST_F(HundredsTable, APlayerSitsStandsAndHandsOutARedPacket)
     EXPECT_THAT(bob.refusals(), IsEmpty());
 }
 
+// Taps land anywhere on the table, at any moment, among a crowd that bets, sits, banks and hands out red packets.
+TEST_F(HundredsTable, TwoHundredHandsOfRandomTapsEachEndWithTheServersChipsOnShow)
+{
+    constexpr int hands = 200;
+    constexpr unsigned seed = 20261228;
+    QStringList targets{"btnBank", "btnChat", "btnRedPacket", "btnApply", "btnClose"};
+    for (int n = 1; n <= 6; ++n)
+        targets << QString("seat%1").arg(n);
+    for (int n = 1; n <= 5; ++n)
+        targets << QString("btnChip%1").arg(n);
+    // Mostly bets.
+    for (int n = 1; n <= 4; ++n)
+        targets << QStringList(6, QString("area%1").arg(n));
+
+    game.crowdSize = 12;
+    enter(20'000'000);
+    std::mt19937 random(seed);
+    const auto tapSomething = [&] {
+        const QString& target = targets[int(random() % targets.size())];
+        if (player.canTap(target))
+            player.tap(target);
+        player.wait(Millis(100 + random() % 800));
+    };
+    for (int hand = 1; hand <= hands; ++hand) {
+        SCOPED_TRACE(hand);
+        while (dealer().phase() != Hundreds_pb::GAME_STATE_SETTLE_ROUND)
+            tapSomething();
+        while (dealer().phase() != Hundreds_pb::GAME_STATE_READY_ROUND)
+            tapSomething();
+        player.wait(1s);
+        ASSERT_EQ(shownGold(), serverGold());
+        if (player.account().money() < 1'000'000)
+            server.accounts.setMoney(player.account(), 20'000'000);
+    }
+}
+
 } // namespace
 } // namespace quorvel::hundreds
