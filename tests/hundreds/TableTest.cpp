@@ -274,6 +274,73 @@ TEST_F(HundredsTable, APlayerSitsStandsAndHandsOutARedPacket)
     EXPECT_THAT(bob.refusals(), IsEmpty());
 }
 
+// Every show and dialog of the table, with its texts in their boxes, in each language.
+struct HundredsTour : HundredsTable, testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Districts, HundredsTour, testing::Values("USA", "Thailand"));
+
+TEST_P(HundredsTour, EveryShowAndDialogFitsItsTexts)
+{
+    const QString district = GetParam();
+    const auto save = [&](const QString& name) { player.savePicture("hundreds-" + name + "-" + district); };
+    player.services().publicUtils.setLanguageByDistrict(district);
+    server.decks.stack(decks::poolWin());
+    enter(30'000'000);
+    server::TestClient& bob = bring("bob", 50'000'000);
+    Hundreds_pb::UserSitPB seat;
+    seat.set_seatid(4);
+    bob.send(CMD::CLIENT_COMMAND_USER_SIT_DOWD, seat);
+    player.tap("seat2");
+    awaitBetting();
+    player.tap("btnChip5");
+    player.tap("area1");
+    for (const int plot : {0, 1, 1, 2, 3, 3, 3})
+        bet(bob, plot, 50'000);
+    player.wait(1s);
+    save("betting");
+
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    ASSERT_TRUE(player.waitFor("cardTypes/txtMultiple1", 12s));
+    player.wait(4800ms);
+    save("reveal");
+    ASSERT_TRUE(player.waitFor("jackpotShow", 15s));
+    player.wait(1500ms);
+    save("jackpot");
+    ASSERT_TRUE(player.waitFor("bigWinShow", 10s));
+    player.wait(1s);
+    save("bigwin");
+    playOut();
+    save("next");
+
+    const auto open = [&](const QString& button, const QString& dialog) {
+        player.tap(button);
+        ASSERT_TRUE(player.waitFor(dialog, 1s));
+        player.wait(1s);
+        save(dialog);
+        player.tap(dialog + "/btnClose");
+    };
+    open("btnBank", "BankLayer");
+    open("pool", "ColorPoltLayer");
+    open("btnTrend", "TrendLayer");
+    open("btnUnSeat", "UnSeatLayer");
+    player.tap("btnMenu");
+    player.wait(1s);
+    save("menu");
+    player.tap("btnRule");
+    ASSERT_TRUE(player.waitFor("RuleLayer", 1s));
+    save("rules");
+    player.tap("RuleLayer/btnClose");
+    player.tap("btnChat");
+    player.wait(1s);
+    player.tap("btnRedPacket");
+    player.wait(1s);
+    save("red-packet");
+    player.tap("btnChat");
+    player.wait(1s);
+    player.tap("Button_jilu");
+    player.wait(1s);
+    save("chat-record");
+}
+
 // Taps land anywhere on the table, at any moment, among a crowd that bets, sits, banks and hands out red packets.
 TEST_F(HundredsTable, TwoHundredHandsOfRandomTapsEachEndWithTheServersChipsOnShow)
 {
