@@ -274,6 +274,51 @@ TEST_F(HundredsTable, APlayerSitsStandsAndHandsOutARedPacket)
     EXPECT_THAT(bob.refusals(), IsEmpty());
 }
 
+TEST_F(HundredsTable, TheStandingPlayersComeAPageAtATimeUntilTheLastShortOne)
+{
+    game.crowdSize = 36;
+    enter();
+    const auto standing = std::ranges::count_if(
+        dealer().players(), [this](const server::Player* each) { return dealer().seatOf(*each) < 0; });
+    ASSERT_GT(standing, 30);
+    ASSERT_LT(standing, 45);
+    player.tap("btnUnSeat");
+    ASSERT_TRUE(player.waitFor("UnSeatLayer", 1s));
+    const auto cells = [this] {
+        return std::ranges::count_if(findAll(player.stage, "lvPlayers/txtGold"),
+                                     [](const Node& gold) { return gold.parent().isVisible(); });
+    };
+    EXPECT_EQ(player.textOf("UnSeatLayer/txtCount"), QString::number(standing));
+    EXPECT_EQ(cells(), 15);
+
+    // Each time the list reaches its end it asks for the next page, until a short one has come.
+    const Rect list = player.find("lvPlayers").boundsInScene();
+    for (int i = 0; i < 12; ++i) {
+        player.drag(list.center() - Point(0, 200), list.center() + Point(0, 200));
+        player.wait(500ms);
+    }
+    std::vector<int> pages;
+    for (const Packet& request : server.hall.received(CMD::CLIENT_COMMAND_UNSEAT_LIST))
+        pages.push_back(request.read<Hundreds_pb::ClientGetUnSeatListPB>()->page());
+    EXPECT_THAT(pages, ElementsAre(0, 1, 2));
+    EXPECT_EQ(cells(), standing);
+}
+
+TEST_F(HundredsTable, TheBackKeyClosesTheTopDialogAndOtherwiseLeavesTheTable)
+{
+    enter();
+    player.wait(1s);
+    player.tap("btnTrend");
+    ASSERT_TRUE(player.waitFor("TrendLayer", 1s));
+    player.pressBack();
+    player.wait();
+    EXPECT_FALSE(player.sees("TrendLayer"));
+    EXPECT_NE(player.account().table, nullptr);
+    player.pressBack();
+    player.wait();
+    EXPECT_EQ(player.account().table, nullptr);
+}
+
 // Every show and dialog of the table, with its texts in their boxes, in each language.
 struct HundredsTour : HundredsTable, testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Districts, HundredsTour, testing::Values("USA", "Thailand"));
