@@ -70,6 +70,15 @@ struct HundredsTable : Journey {
         player.wait(1s);
     }
 
+    // 10,000 on the first area and 5,000 on the second, which the mixed deck pays at x2 and takes.
+    void placeWinAndLoss()
+    {
+        player.tap("btnChip5");
+        player.tap("area1");
+        player.tap("btnChip4");
+        player.tap("area2");
+    }
+
     QString shownGold() const { return player.textOf("self/txtGold"); }
     QString serverGold() const { return player.services().formats.getStringGold(player.account().money()); }
     // The cards on the table, face up or down.
@@ -90,27 +99,55 @@ struct HundredsTable : Journey {
 TEST_F(HundredsTable, AWinAndALossAreShownAreaByAreaAndAddUpToTheServersFigure)
 {
     server.decks.stack(decks::mixed());
-    enter();
+    enter(100'000);
     awaitBetting();
-    player.tap("btnChip2");
-    player.tap("area1");
-    player.tap("btnChip1");
-    player.tap("area2");
-    EXPECT_EQ(player.textOf("area1/txtOwn"), "5,000");
-    EXPECT_EQ(player.textOf("area2/txtOwn"), "1,000");
-    EXPECT_EQ(shownGold(), serverGold());
+    placeWinAndLoss();
+    EXPECT_EQ(player.textOf("area1/txtOwn"), "10,000");
+    EXPECT_EQ(player.textOf("area2/txtOwn"), "5,000");
+    EXPECT_EQ(shownGold(), "85K");
 
     awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
     // Until the result has been shown the stakes are still the player's.
-    EXPECT_EQ(shownGold(), player.services().formats.getStringGold(1'000'000));
+    EXPECT_EQ(shownGold(), "100K");
     ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults").size() == 2; }, 12s));
-    EXPECT_THAT(player.texts("ownResults"), ElementsAre("+10000", "-1000"));
+    EXPECT_THAT(player.texts("ownResults"), ElementsAre("+20000", "-5000"));
     EXPECT_EQ(player.textOf("cardTypes/txtMultiple1"), "x2");
-    ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults") == QStringList{"+9000"}; }, 12s));
+    ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults") == QStringList{"+15000"}; }, 12s));
+    EXPECT_EQ(shownGold(), "100K");
 
     playOut();
-    EXPECT_EQ(player.account().money(), 1'009'000);
+    EXPECT_EQ(player.account().money(), 115'000);
+    EXPECT_EQ(shownGold(), "115K");
+}
+
+TEST_F(HundredsTable, ANewHandThatCutsASettlementShortTakesItsAmountsAndShowsTheSettledChips)
+{
+    server.decks.stack(decks::mixed());
+    enter(100'000);
+    awaitBetting();
+    placeWinAndLoss();
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults").size() == 2; }, 12s));
+
+    Hundreds_pb::StartGameBroadPB deal;
+    for (int pos = 0; pos < 5; ++pos) {
+        Hundreds_pb::GameEndCardsPB& hand = *deal.add_cardlist();
+        hand.set_pos(pos);
+        hand.add_cards(0x01 + pos);
+    }
+    server.hall.send(Packet(CMD::SERVER_COMMAND_BROAD_START_GAME, deal));
+    player.wait(3s);
+    EXPECT_THAT(player.texts("ownResults"), IsEmpty());
+    EXPECT_EQ(shownGold(), "115K");
+    EXPECT_EQ(cards(), 15);
+
+    // The steps that were cut off never come back.
+    playOut();
+    EXPECT_THAT(player.texts("ownResults"), IsEmpty());
     EXPECT_EQ(shownGold(), serverGold());
+    awaitBetting();
+    player.tap("area1");
+    EXPECT_EQ(player.textOf("area1/txtOwn"), "100");
 }
 
 TEST_F(HundredsTable, TheBankerTakesAllWithItsBannerAndTheChipsGoToTheBank)
