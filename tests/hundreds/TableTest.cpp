@@ -223,6 +223,29 @@ TEST_F(HundredsTable, APoolWinIsShownAndItsPrizeReachesTheOwnChips)
     EXPECT_EQ(player.textOf("pool/txtPool"), "1,400,007");
 }
 
+TEST_F(HundredsTable, APaymentDrawsAtMostThreeHundredChipsOnAnArea)
+{
+    server.decks.stack(decks::poolWin());
+    enter();
+    server::TestClient& bob = bring("bob");
+    awaitBetting();
+    constexpr int bets = 120;
+    for (int i = 0; i < bets; ++i)
+        bet(bob, 0, 1'000);
+    player.wait(1s);
+    ASSERT_EQ(chipsOn(1), bets);
+
+    // Five times 120 would be 600.
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    int most = 0;
+    while (dealer().phase() == Hundreds_pb::GAME_STATE_SETTLE_ROUND) {
+        player.wait(100ms);
+        most = std::max(most, chipsOn(1));
+    }
+    EXPECT_EQ(most, bets + ChipPiles::mostChipsPaid);
+    EXPECT_EQ(chipsOn(1), 0);
+}
+
 TEST_F(HundredsTable, JoiningInEachPhaseShowsWhatThatPhaseHas)
 {
     struct Case {
