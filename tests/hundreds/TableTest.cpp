@@ -12,7 +12,6 @@ namespace {
 namespace srv = server::hundreds;
 namespace decks = srv::decks;
 using ServerPhase = Hundreds_pb::HUNDS_TABLE_STATUS;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -477,6 +476,8 @@ TEST_F(HundredsTable, TwoHundredHandsOfRandomTapsEachEndWithTheServersChipsOnSho
             tapSomething();
         player.wait(1s);
         ASSERT_EQ(shownGold(), serverGold());
+        // The shown figure is rounded; the one behind it must be exact.
+        ASSERT_EQ(scene()->getSelfInfo().money, player.account().money());
         if (player.account().money() < 1'000'000)
             server.accounts.setMoney(player.account(), 20'000'000);
     }
