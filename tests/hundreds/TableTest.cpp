@@ -5,6 +5,7 @@
 #include "server/hundreds/Dealer.h"
 #include "stage/Inspection.h"
 #include "wire/HundredsCommands.h"
+#include "wire/PrivateConfig.pb.h"
 
 namespace quorvel::hundreds {
 namespace {
@@ -323,6 +324,22 @@ TEST_F(HundredsTable, APlayerSitsStandsAndHandsOutARedPacket)
     player.tap("seat5");
     EXPECT_FALSE(player.sees("seat5/gold"));
     EXPECT_EQ(bob.last<Hundreds_pb::UserStandUpBroadPB>(CMD::SERVER_COMMAND_BROAD_USER_STAND).theseat(), 5);
+
+    // What a seated player says shows at the seat, and what anybody else says among the crowd's bubbles.
+    PrivateConfig_pb::UserChatPB chat;
+    chat.set_context("hello");
+    Hundreds_pb::UserSitPB seat;
+    seat.set_seatid(4);
+    bob.send(CMD::CLIENT_COMMAND_USER_SIT_DOWD, seat);
+    bob.send(CMD::CLIENT_COMMAND_USER_CHAT, chat);
+    player.wait(300ms);
+    EXPECT_EQ(player.textOf("bubbles/talk"), "hello");
+    EXPECT_FALSE(player.sees("bubbles/txtChat"));
+    bob.send(CMD::CLIENT_COMMAND_USER_STAND_UP);
+    chat.set_context("bye");
+    bob.send(CMD::CLIENT_COMMAND_USER_CHAT, chat);
+    player.wait(200ms);
+    EXPECT_EQ(player.textOf("bubbles/txtChat"), "bye");
 
     player.tap("btnChat");
     player.wait(1s);
