@@ -53,7 +53,7 @@ DesignArea {
                     height: parent.height - 70
                     look: "well"
                     topColor: "#d00d0820"
-                    bottomColor: topColor
+                    bottomColor: "#d00d0820"
                     touchable: true
 
                     Label { x: 24; y: parent.height / 2 - 110; width: 420; height: 100; caption: "chat_vip_tips"; size: 28; bold: true; wrap: true }
@@ -74,6 +74,9 @@ DesignArea {
                 Glyph { x: 12; y: 218; glyph: "💬"; size: 26 }
                 Label { x: 46; y: 216; height: 30; caption: "table_chat_record"; size: 20; bold: true; color: Theme.amount }
                 Scroller { objectName: "ListView_jilu"; x: 6; y: 250; width: 456; height: parent.height - 256 }
+
+                Template { objectName: "Panel_self"; ChatRow { own: true } }
+                Template { objectName: "Panel_others"; ChatRow {} }
             }
         }
 
@@ -143,6 +146,4 @@ DesignArea {
             Label { objectName: "Label_name"; x: 116; width: 410; height: parent.height; size: 28; horizontalAlignment: Text.AlignLeft }
         }
     }
-    Template { objectName: "Panel_self"; ChatRow { own: true } }
-    Template { objectName: "Panel_others"; ChatRow {} }
 }

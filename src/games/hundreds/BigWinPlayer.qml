@@ -14,7 +14,7 @@ Surface {
         height: 64
         look: "title"
 
-        Label { anchors.fill: parent; caption: "hundreds_big_winner"; size: 34; bold: true; serif: true; color: Theme.onGold }
+        Label { anchors.fill: parent; caption: "hundreds_big_winner"; size: 34; bold: true; serif: true; color: Theme.goldInk }
     }
     HeadFrame { x: 130; y: 52; width: 140 }
     Label { objectName: "txtName"; x: 20; y: 198; width: 360; height: 44; size: 28; bold: true }

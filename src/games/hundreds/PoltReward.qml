@@ -24,7 +24,7 @@ Item {
         height: 60
         look: "title"
 
-        Label { x: 24; width: 190; height: 60; caption: "hundreds_your_prize"; size: 26; bold: true; color: Theme.onGold }
-        Label { objectName: "txtPrize"; x: 214; width: 222; height: 60; size: 32; bold: true; color: Theme.onGold }
+        Label { x: 24; width: 190; height: 60; caption: "hundreds_your_prize"; size: 26; bold: true; color: Theme.goldInk }
+        Label { objectName: "txtPrize"; x: 214; width: 222; height: 60; size: 32; bold: true; color: Theme.goldInk }
     }
 }

@@ -48,7 +48,7 @@ DesignArea {
                     height: 32
                     look: "title"
 
-                    Label { anchors.fill: parent; caption: "hundreds_trend_new"; size: 18; bold: true; color: Theme.onGold }
+                    Label { anchors.fill: parent; caption: "hundreds_trend_new"; size: 18; bold: true; color: Theme.goldInk }
                 }
                 Surface { objectName: "dot"; x: 46; y: 22; width: 12; height: 12; look: "thumb" }
                 Repeater {
