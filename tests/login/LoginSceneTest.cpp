@@ -134,6 +134,20 @@ TEST_F(LoginSceneTest, Code201OnlyBringsTheButtonsBackUntilTheRequestTimesOut)
     EXPECT_TRUE(player->reads(player->text("login_failed")));
 }
 
+TEST_F(LoginSceneTest, TheTimeOutOfARefusedReLoginIsNoFailureOfTheNextLoginScreen)
+{
+    player->signInAsGuest();
+    player->openEmptyScene();
+    refuseNextLogin(R"({"code": 500})");
+    server.hall.dropConnections();
+    player->wait(1s);
+    server.hall.setListening(false);
+    player->tap("Button_sure");
+    player->wait(30s);
+    EXPECT_FALSE(player->sees("TipsDialogS"));
+    EXPECT_TRUE(player->canTap("btnGuess"));
+}
+
 TEST_F(LoginSceneTest, ABanAndMaintenanceShowTheirNoticesOverTheOverlay)
 {
     auto& signIn = server.module<server::SignIn>();
