@@ -63,6 +63,7 @@ TEST(UpdateOfferTest, ReadsItsFieldsStrictly)
     for (const auto& [entry, expected] : cases)
         EXPECT_EQ(UpdateOffer::of(*Json::parse(entry)), expected) << entry;
     EXPECT_EQ(progressText(3 << 19, 3 << 20), "(1.50M/3.00M)");
+    EXPECT_EQ(progressText(3 << 19, -1), "(1.50M)");
 }
 
 TEST(ServerRecordTest, TakesTheFirstHallAndLeavesOutEmptyFolders)
