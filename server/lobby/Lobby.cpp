@@ -146,7 +146,15 @@ void Lobby::answerRoomLists()
     });
     hall.onAction("general.getTexasList", [this](const Request& request) {
         general_pb::TexasList levels;
-        for (const Room* room : m_server.rooms.list(holdem, 1)) {
+        // Until hold'em deals, its list shows the stakes that it will have.
+        static const std::vector<Room> planned{
+            {.gameId = holdem, .level = 1, .name = "Beginner", .base = 500, .limitMin = 20'000, .limitMax = 2'000'000},
+            {.gameId = holdem, .level = 2, .name = "Expert", .base = 5'000, .limitMin = 200'000, .limitMax = 0},
+            {.gameId = holdem, .level = 3, .name = "Master", .base = 50'000, .limitMin = 2'000'000, .limitMax = 0}};
+        std::vector<const Room*> rooms = m_server.rooms.list(holdem, 1);
+        if (rooms.empty())
+            std::ranges::transform(planned, std::back_inserter(rooms), [](const Room& room) { return &room; });
+        for (const Room* room : rooms) {
             auto& level = *levels.add_texas();
             level.set_roomname(room->name.toStdString());
             level.set_level(room->level);

@@ -193,10 +193,13 @@ void Offers::afterNormalGift(const Json& gift)
         const auto note = m_services.dialogs.showDialog(
             routes::ExchangeGuide,
             {.type = 1, .t1 = QString::number(*points), .closeCallBack = [&queue] { queue.removeDialog(guideIndex); }});
-        queue.addToDialogMgr(note.node(), guideIndex);
+        // A screen that is not there holds up nothing.
+        if (note)
+            queue.addToDialogMgr(note.node(), guideIndex);
         const auto exchange = m_services.dialogs.showDialog(
             routes::ExchangeMainView, {.closeCallBack = [&queue] { queue.removeDialog(exchangeIndex); }});
-        queue.addToDialogMgr(exchange.node(), exchangeIndex);
+        if (exchange)
+            queue.addToDialogMgr(exchange.node(), exchangeIndex);
     }
     queue.dealDiaLog();
 }

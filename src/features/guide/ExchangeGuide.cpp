@@ -10,7 +10,7 @@ ExchangeGuide::ExchangeGuide(Services& services) : Dialog(services, "ExchangeGui
 {
     find("pnlMask").onTap([this] {
         m_services.sound.playSound("sound_hall_click");
-        close();
+        clearDialog();
     });
 }
 
@@ -31,11 +31,10 @@ void ExchangeGuide::onShow(const ExchangeGuideData& data)
     });
 }
 
-void ExchangeGuide::close()
+void ExchangeGuide::clear()
 {
     if (const Callback closed = std::exchange(m_data.closeCallBack, {}))
         closed();
-    clearDialog();
 }
 
 } // namespace quorvel

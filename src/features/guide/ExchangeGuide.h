@@ -13,12 +13,10 @@ public:
     explicit ExchangeGuide(Services& services);
 
     void onShow(const ExchangeGuideData& data);
-    // However it closes, the queue of the onboarding must go on.
-    void onBackKey() override { close(); }
+    // However it goes, by a tap, the back key or a scene's change, the queue of the onboarding must go on.
+    void clear() override;
 
 private:
-    void close();
-
     Services& m_services;
     ExchangeGuideData m_data;
 };
