@@ -37,7 +37,7 @@ RankRow RankRow::of(const rank_pb::uinfo& row)
 
 RankPanel::RankPanel(HallScene& hall, Owner visit)
     : Lifetime(hall), m_hall(hall), m_services(hall.services()), m_visit(visit), m_panel(hall.find("pnlRank")),
-      m_body(m_panel.find("bg")), m_list(m_panel.find<ListView>("lvRank"))
+      m_body(m_panel.find("bg")), m_bodyHome(m_body.position()), m_list(m_panel.find<ListView>("lvRank"))
 {
     m_panel.hide();
     m_hall.find("pnlMark").setZOrder(2);
@@ -139,7 +139,16 @@ void RankPanel::updateRankMain(const std::optional<RankRow>& own) const
     for (const RankRow& entry : m_topList[m_rankMeunIdx - 1]) {
         const Node row = m_list.append(m_hall.find<Template>("imgItem"));
         fillRow(row, entry, 0.37, {37, 37});
-        row.find<Label>("bitFontNo").setText(placeText(entry.rank_id));
+        // The number font draws the first three places as medals.
+        const Label place = row.find<Label>("bitFontNo");
+        place.setText(placeText(entry.rank_id));
+        if (const auto medal = medalOf(entry.rank_id)) {
+            place.setOpacity(0);
+            const auto picture = row.add<Picture>(QString("hallView/iconRankM_%1.png").arg(*medal));
+            picture.setSize({48, 48});
+            picture.setAnchor(anchor::centre);
+            picture.setPosition(row.fromScene(place.boundsInScene().center()));
+        }
         row.find<Label>("headBg/txtName").setText(limitNickLength(entry.nick, nickLength));
         row.find<Label>("txtNum").setText(m_services.formats.getStringGold(double(entry.num)));
     }
@@ -168,15 +177,16 @@ void RankPanel::open()
     m_imgMark = mark.add<Picture>();
     m_imgMark.setImage(getScreenShot());
     m_imgMark.setSize(mark.size());
+    m_imgMark.setAnchor(anchor::centre);
+    m_imgMark.setPosition(mark.centre());
     m_imgMark.setZOrder(1);
 
     m_panel.show();
     m_list.hide();
     m_body.find("bgMyRank").hide();
     m_body.find("imgBack").hide();
-    const double width = m_body.width();
-    m_body.setX(-width);
-    m_body.run(sequence(moveTo(slide, {0, m_body.position().y()}), call([this] {
+    m_body.setPosition(m_bodyHome - Point(m_body.width(), 0));
+    m_body.run(sequence(moveTo(slide, m_bodyHome), call([this] {
                             m_isMoveAnim = false;
                             m_list.show();
                             m_body.find("imgBack").show();
@@ -194,7 +204,7 @@ void RankPanel::close()
     m_list.hide();
     m_body.find("bgMyRank").hide();
     m_body.find("imgBack").hide();
-    m_body.run(sequence(moveTo(slide, {-m_body.width(), m_body.position().y()}), delay(slide), call([this] {
+    m_body.run(sequence(moveTo(slide, m_bodyHome - Point(m_body.width(), 0)), delay(slide), call([this] {
                             m_panel.hide();
                             m_imgMark.remove();
                         })));

@@ -54,6 +54,7 @@ private:
     Owner m_visit;
     Node m_panel;
     Node m_body;
+    Point m_bodyHome;
     ListView m_list;
     Tab m_rankMeunIdx = wealth;
     std::array<std::vector<RankRow>, 2> m_topList;

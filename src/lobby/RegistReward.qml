@@ -6,15 +6,15 @@ DesignArea {
     Picture { x: 240; y: 40; width: 800; height: 640; name: "effect/rays"; tint: Theme.gold; opacity: 0.35 }
     Surface {
         x: 290
-        y: 150
+        y: 120
         width: 700
-        height: 440
+        height: 570
         look: "dialog"
 
-        Label { objectName: "tx_welcome"; x: 40; y: 62; width: 620; height: 70; size: 26; wrap: true; color: Theme.text }
-        Button { objectName: "bt_get"; x: 230; y: 340; width: 240; height: 76; caption: "regist_get"; size: 32 }
+        Label { objectName: "tx_welcome"; x: 40; y: 62; width: 620; height: 90; size: 28; wrap: true; color: Theme.text }
+        Button { objectName: "bt_get"; x: 230; y: 460; width: 240; height: 76; caption: "regist_get"; size: 32 }
     }
-    Picture { objectName: "Image_title"; x: 430; y: 118; width: 420; height: 64; name: "Hall/registReward/title.png" }
+    Picture { objectName: "Image_title"; x: 430; y: 88; width: 420; height: 64; name: "Hall/registReward/title.png" }
 
     Template {
         objectName: "Node_1"

@@ -127,6 +127,8 @@ void SelectRoom::loadLevelList()
             const Node spot = button.find("typeSpot");
             const auto type = spot.add<Picture>(QString("select/iconType_%1.png").arg(position));
             type.setSize(spot.size());
+            type.setAnchor(anchor::centre);
+            type.setPosition(spot.centre());
         }
         button.find<Label>("Label_range").setText(rangeText(level));
         m_services.ui.onClick(button, [this, number = level.level] { enter(number); });
