@@ -245,7 +245,7 @@ void Lobby::answerGift()
     });
 }
 
-// Big wins of bots now and then, while somebody is there to read them.
+// A big win of a bot now and then, while somebody is there to read of it.
 void Lobby::announceNowAndThen()
 {
     m_server.clock.after(this, m_server.random.between(quietest, busiest), [this] {
@@ -253,10 +253,8 @@ void Lobby::announceNowAndThen()
         if (std::ranges::any_of(people, [](const Player* player) { return player->connection != nullptr; })) {
             const Player& bot = *m_server.random.pick(m_server.accounts.bots());
             const Chips won = m_server.random.between<Chips>(12, 480) * 10'000;
-            static constexpr std::array hands{"a straight flush", "three of a kind", "a flush", "a straight"};
-            m_server.hall.announce(
-                QString("%1 won %2 chips with %3!")
-                    .arg(bot.nick, QLocale(QLocale::English).toString(won), m_server.random.pick(hands)));
+            const QJsonObject ext{{"key", "get_bigwin"}, {"paras", QJsonArray{bot.nick, QString::number(won)}}};
+            m_server.hall.broadcast(hallBroadcast(HallEvent::BigWin, {{"ext", ext}}));
         }
         announceNowAndThen();
     });

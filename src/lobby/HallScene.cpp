@@ -167,6 +167,10 @@ void HallScene::wireBottomBar()
     ui.onClick(find("btnPnlShop"), [this] { m_services.dialogs.showSubDialog(*this, routes::ShopView); });
     ui.onClick(find("btnFriend"),
                [this] { m_services.dialogs.showSubDialog(*this, routes::FriendView, m_redPoints.takeFriendNews()); });
+    find("bgTop/exPointBg/btnExPoint").onTap([this] {
+        m_services.ui.playClick();
+        openExchange();
+    });
     find("btnExchange").onTap([this] {
         m_services.ui.playClick();
         openExchange();

@@ -1,6 +1,7 @@
 #include "lobby/LabaLayer.h"
 
 #include "routes/Tips.h"
+#include "services/BroadcastTexts.h"
 #include "services/Services.h"
 #include "stage/Scrolling.h"
 #include "wire/statusnote.pb.h"
@@ -19,11 +20,6 @@ constexpr int historyZ = 10000;
 enum SendStatus { sent = 0, noHorn = 1 };
 
 } // namespace
-
-QString hornLine(Uid uid, const QString& nick, const QString& text)
-{
-    return "zjh_uid=" + QString::number(uid) + ":" + nick + ":" + text;
-}
 
 LabaLayer::LabaLayer(Services& services)
     : Dialog(services, "LabaLayer"), m_services(services), m_field(find<EditBox>("txtInput"))
@@ -63,8 +59,8 @@ void LabaLayer::sendLabaText()
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     const UserInfo& user = m_services.userInfo;
-    m_services.socket.sendPacketAndDelayCall(
-        Packet::bare(CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", hornLine(user.uid, user.nick, text))));
+    m_services.socket.sendPacketAndDelayCall(Packet::bare(
+        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text))));
     m_field.setText({});
 }
 

@@ -11,9 +11,6 @@ namespace quorvel {
 
 struct Services;
 
-// The line as the marquee reads it: "zjh_uid=", the sender, ":", the nick, ":", the text.
-QString hornLine(Uid uid, const QString& nick, const QString& text);
-
 class LabaLayer final : public Dialog {
 public:
     static constexpr int maxLength = 200;

@@ -62,6 +62,9 @@ void Offers::listen()
 
 void Offers::initResponse()
 {
+    // The sign-in and the newcomer tasks ask for the VIP login reward too.
+    m_services.hall.listenJson(m_visit, CMD::CLIENT_LOGIN_VIP,
+                               [this](const Json& reply) { onReceiverGetVipLogin(reply); });
     m_services.hall.listenJson(m_visit, CMD::FIRST_PAY_AND_DAILY,
                                [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
     m_services.hall.setCMD2Func(m_visit, CMD::NOVICE_GETLIST, [this](const Packet* reply) {
@@ -125,10 +128,14 @@ void Offers::sendLoginVip()
     const Vip& vip = m_services.userInfo.vip;
     if (vip.valid != 1 || vip.level.value_or(0) <= 0)
         return;
-    askEnveloped(m_services, m_visit, CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"), [this](const Json& reply) {
-        if (isOk(reply) && reply["data"]["gold"].integerOr(0) > 0)
-            m_services.dialogs.showDialog(routes::VipLoginLayer, reply["data"]);
-    });
+    askEnveloped(m_services, m_visit, CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
+                 [this](const Json& reply) { onReceiverGetVipLogin(reply); });
+}
+
+void Offers::onReceiverGetVipLogin(const Json& reply)
+{
+    if (isOk(reply) && reply["data"]["gold"].integerOr(0) > 0)
+        m_services.dialogs.showDialog(routes::VipLoginLayer, reply["data"]);
 }
 
 void Offers::showFirstAboutCalendar()

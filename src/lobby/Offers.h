@@ -38,6 +38,7 @@ private:
     void onCalendarCheck(const Json& reply, void (Offers::*next)());
     void sendCalSignSVipRedDot();
     void sendLoginVip();
+    void onReceiverGetVipLogin(const Json& reply);
     void showFirstAboutCalendar();
     void afterNormalGift(const Json& gift);
     void slideCarousel(int cycle);

@@ -1,13 +1,18 @@
 #include "server/lobby/Lobby.h"
+#include "core/Events.h"
 #include "driver/Player.h"
 #include "lobby/HallScene.h"
-#include "lobby/LabaLayer.h"
 #include "routes/Engagement.h"
+#include "routes/Friends.h"
 #include "routes/Guide.h"
 #include "routes/Horn.h"
 #include "routes/Profile.h"
 #include "routes/Scenes.h"
+#include "routes/Shop.h"
+#include "server/SignIn.h"
+#include "services/BroadcastTexts.h"
 #include "wire/Common.pb.h"
+#include "wire/mail.pb.h"
 
 namespace quorvel {
 namespace {
@@ -172,7 +177,7 @@ TEST_F(Lobby, TheMarqueeScrollsOneLineAtAHundredPointsASecondAndNamesItsSender)
 {
     enterLobby();
     const server::Player& bot = *server.accounts.bots().front();
-    server.hall.announce(hornLine(bot.uid, "<b>" + bot.nick + "</b>", "hello & <i>all</i>"));
+    server.hall.announce(loudspeakerText(bot.uid, "<b>" + bot.nick + "</b>", "hello & <i>all</i>"));
     server.hall.announce("Second line");
     player.wait(100ms);
     EXPECT_TRUE(player.reads("<b>" + bot.nick + "</b>:"));
@@ -231,7 +236,7 @@ TEST_F(Lobby, TheServerRefusesALoudspeakerLineInAnotherName)
     const size_t lines = server.module<server::Lobby>().hornHistory().size();
     const server::Player& bot = *server.accounts.bots().front();
     player.services().socket.sendPacketAndDelayCall(Packet::bare(
-        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", hornLine(bot.uid, bot.nick, "not mine"))));
+        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(bot.uid, bot.nick, "not mine"))));
     player.wait(100ms);
     EXPECT_EQ(server.module<server::Lobby>().hornHistory().size(), lines);
 }
@@ -261,10 +266,71 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
     ASSERT_TRUE(player.waitFor("ExchangeGuide", 2s));
     player.wait(1s);
     EXPECT_TRUE(player.reads("3000"));
+    player.savePicture("points-notice");
     player.pressBack();
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));
     EXPECT_FALSE(player.sees("ExchangeGuide"));
+}
+
+TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
+{
+    server.module<server::SignIn>().replying.listen(&server,
+                                                    [](server::Player&, QJsonObject& data) { data["first"] = 1; });
+    const QJsonObject offer{{"desc", QJsonArray{"100K", "for", "$0.99"}}, {"gid", "g1"}};
+    server.hall.answerNext(CMD::FIRST_PAY_AND_DAILY,
+                           {server::jsonPacket(CMD::FIRST_PAY_AND_DAILY, {{"code", 200}, {"data", offer}})});
+    enterLobby();
+    const QStringList sent = actionsSent();
+    EXPECT_TRUE(sent.contains("pay.quickPay"));
+    EXPECT_FALSE(sent.contains("monthsign.checkAward"));
+    EXPECT_THAT(player.opened, Contains(QString(routes::FirstPay.path)));
+    EXPECT_FALSE(player.sees("btnPnlSpecialActivity"));
+    EXPECT_EQ(player.services().userInfo.first, 0);
+
+    server.hall.answerNext(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
+                           {server::jsonPacket(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
+                                               {{"code", 200}, {"data", QJsonObject{{"haveAward", 1}}}})});
+    player.services().events.dispatchEvent(Events::showCalendar);
+    player.wait(100ms);
+    EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));
+    EXPECT_TRUE(player.services().userInfo.fristSignCalendar);
+}
+
+TEST_F(Lobby, RedPointsFollowTheirRepliesAndTheHallsEvents)
+{
+    mail_pb::mailCnt mail;
+    mail.set_noticecnt(2);
+    server.hall.answerNext(CMD::CLIENT_EMAIL_NEW, {Packet(CMD::CLIENT_EMAIL_NEW, mail)});
+    server.hall.answerNext(
+        CMD::FEEDBACK_RECORD,
+        {server::jsonPacket(CMD::FEEDBACK_RECORD, {{"code", 200}, {"data", QJsonObject{{"new", 1}}}})});
+    server.hall.answerNext(CMD::CLIENT_TASK_TIP, {Packet(CMD::CLIENT_TASK_TIP, {}, ContentType::Failure)});
+    enterLobby();
+    EXPECT_TRUE(player.sees("btnMail/imgRed"));
+    EXPECT_EQ(player.services().userInfo.noticeCnt, 2);
+    EXPECT_FALSE(player.sees("btnTask/imgRed"));
+    // The invite's answer came last, and with nothing new it closed the panel that the feedback had opened.
+    EXPECT_FALSE(player.sees("pnlMore"));
+    EXPECT_TRUE(player.sees("btnMore/imgRed"));
+    player.tap("btnMore");
+    EXPECT_TRUE(player.sees("btnFeedback/imgRed") && !player.sees("btnInviteActive/imgRed"));
+    player.savePicture("more-panel");
+
+    EventMgr& events = player.services().events;
+    events.dispatchEvent(Events::feedbackRedPoint, false);
+    EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMore/imgRed"));
+    EXPECT_FALSE(player.sees("btnFriend/imgRed"));
+    events.dispatchEvent(Events::FriendTips, Json(QJsonObject{{"uid", 77}, {"content", "hi"}}));
+    EXPECT_TRUE(player.sees("btnFriend/imgRed"));
+    events.dispatchEvent(Events::exchange, true);
+    EXPECT_TRUE(player.sees("btnExchange/imgRed"));
+    events.dispatchEvent(Events::exchange, false);
+    EXPECT_FALSE(player.sees("btnExchange/imgRed"));
+
+    player.tap("btnFriend");
+    EXPECT_THAT(player.opened, Contains(QString(routes::FriendView.path)));
+    EXPECT_TRUE(player.sees("btnFriend/imgRed"));
 }
 
 } // namespace

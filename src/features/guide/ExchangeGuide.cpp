@@ -18,16 +18,20 @@ void ExchangeGuide::onShow(const ExchangeGuideData& data)
 {
     m_data = data;
     const Node spot = find("tagSpot");
+    const Node plate = find("tagPlate");
     spot.removeAllChildren();
+    plate.removeAllChildren();
+    plate.hide();
     const auto tag = spot.add<Animation>("fla_hw_dhtk");
-    tag.playOnce("biaoqian_dhtk_chuxian", [this, tag] {
+    tag.playOnce("biaoqian_dhtk_chuxian", [this, tag, plate] {
         tag.loop("biaoqian_dhtk_xunhuan");
         const QString text = m_data.type == 1
                                  ? m_services.texts.markup("get_reward_points", m_data.t1)
                                  : m_services.texts.markup("get_reward_points_second_day", m_data.t1, m_data.t2);
-        const auto label = tag.add<RichLabel>(m_services.stage, text);
+        plate.show();
+        const auto label = plate.add<RichLabel>(m_services.stage, text);
         label->setAnchor(anchor::centre);
-        label->setPosition(tag.centre());
+        label->setPosition(plate.centre());
     });
 }
 

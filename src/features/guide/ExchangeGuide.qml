@@ -2,13 +2,17 @@ import QtQuick
 import Quorvel
 
 DesignArea {
-    Sheet {
-        objectName: "pnlMask"
-        anchors.centerIn: parent
-        width: Stage.width + 2
-        height: Stage.height + 2
-        color: "#af000000"
-        touchable: true
+    FullScreen {
+        Sheet { objectName: "pnlMask"; anchors.fill: parent; color: "#000000"; opacity: 175 / 255; touchable: true }
     }
-    Item { objectName: "tagSpot"; x: 640; y: 470 }
+    Item { objectName: "tagSpot"; x: 640; y: 330 }
+    Surface {
+        objectName: "tagPlate"
+        x: 290
+        y: 450
+        width: 700
+        height: 120
+        look: "dialog"
+        visible: false
+    }
 }
