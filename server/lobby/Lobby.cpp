@@ -77,7 +77,6 @@ Lobby::Lobby(Server& server) : m_server(server)
     answerRoomLists();
     answerLoudspeaker();
     answerGift();
-    announceNowAndThen();
 }
 
 void Lobby::answerCounts()
@@ -245,7 +244,6 @@ void Lobby::answerGift()
     });
 }
 
-// A big win of a bot now and then, while somebody is there to read of it.
 void Lobby::announceNowAndThen()
 {
     m_server.clock.after(this, m_server.random.between(quietest, busiest), [this] {

@@ -26,6 +26,9 @@ public:
     };
     const std::deque<HornLine>& hornHistory() const { return m_horns; }
 
+    // From now on, a big win of a bot now and then, while somebody is there to read of it. Tests do without.
+    void announceNowAndThen();
+
 private:
     void answerCounts();
     void answerRanks();
@@ -33,7 +36,6 @@ private:
     void answerLoudspeaker();
     void answerGift();
     void broadcastHorn(const Request& request);
-    void announceNowAndThen();
     std::vector<Player*> everybody() const;
     int playersAt(int gameId, int subGameId, int level) const;
 
