@@ -97,7 +97,10 @@ void Offers::onReceiveFirstAndDaily(const Json& reply)
     const Node button = m_hall.find("bgTop/btnPnlSpecialActivity");
     button.hide();
     const OfferData offer{.data = data, .closeCallBack = [button] { button.show(); }};
-    m_services.dialogs.showDialog(m_services.userInfo.isPay == 0 ? routes::FirstPay : routes::DailySpecials, offer);
+    // An offer that cannot open keeps nothing hidden.
+    if (!m_services.dialogs.showDialog(m_services.userInfo.isPay == 0 ? routes::FirstPay : routes::DailySpecials,
+                                       offer))
+        button.show();
 }
 
 void Offers::sendCalSignRedDot()

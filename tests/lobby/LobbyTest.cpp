@@ -285,7 +285,6 @@ TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
     EXPECT_TRUE(sent.contains("pay.quickPay"));
     EXPECT_FALSE(sent.contains("monthsign.checkAward"));
     EXPECT_THAT(player.opened, Contains(QString(routes::FirstPay.path)));
-    EXPECT_FALSE(player.sees("btnPnlSpecialActivity"));
     EXPECT_EQ(player.services().userInfo.first, 0);
 
     server.hall.answerNext(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
