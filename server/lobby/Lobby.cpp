@@ -25,6 +25,11 @@ constexpr Chips bankruptcyFloor = 2000;
 constexpr size_t keptHorns = 30;
 constexpr Millis quietest = 40s;
 constexpr Millis busiest = 90s;
+constexpr int chipsProp = 1;
+constexpr int pointsProp = 2;
+constexpr Chips ordinaryGiftChips = 20'000;
+constexpr qint64 ordinaryGiftPoints = 3'000;
+constexpr Chips socialGiftChips = 5'000;
 
 enum HornStatus { hornSent = 0, noHorn = 1, notYours = 2 };
 
@@ -231,15 +236,23 @@ void Lobby::answerGift()
 {
     m_server.module<SignIn>().replying.listen(this, [](Player&, QJsonObject& data) {
         if (data["register"].toBool())
-            data["award"] = QJsonArray{giftItems({{1, 20'000}, {2, 3'000}}), giftItems({{1, 5'000}})};
+            data["award"] = QJsonArray{giftItems({{chipsProp, ordinaryGiftChips}, {pointsProp, ordinaryGiftPoints}}),
+                                       giftItems({{chipsProp, socialGiftChips}})};
     });
     m_server.hall.onAction("novice.getRegaward", [this](const Request& request) {
+        // The gift of every new player first, then the one of a Facebook or LINE registration.
         Player& player = request.player;
-        if (player.extras["giftTaken"].toBool())
+        const int taken = player.extras["giftsTaken"].toInt();
+        if (taken >= (player.loginType == 0 ? 1 : 2))
             return request.refuse(refused);
-        player.extras["giftTaken"] = true;
-        player.score += 3'000;
-        m_server.accounts.grant(player, player.loginType == 0 ? 20'000 : 25'000);
+        player.extras["giftsTaken"] = taken + 1;
+        if (taken == 0) {
+            player.score += ordinaryGiftPoints;
+            m_server.accounts.grant(player, ordinaryGiftChips);
+        } else {
+            m_server.accounts.grant(player, socialGiftChips);
+        }
+        m_server.accounts.saveSoon();
         request.reply();
     });
 }

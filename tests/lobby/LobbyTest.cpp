@@ -332,5 +332,39 @@ TEST_F(Lobby, RedPointsFollowTheirRepliesAndTheHallsEvents)
     EXPECT_TRUE(player.sees("btnFriend/imgRed"));
 }
 
+TEST_F(Lobby, WithoutAHornTheComposerStaysUnderAnOfferOfTheShop)
+{
+    enterLobby();
+    player.account().extras["horns"] = 0;
+    player.services().dialogs.showDialog(routes::LabaLayer);
+    player.type("txtInput", "anyone?");
+    player.tap("btnSend");
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.sees("LabaLayer"));
+    EXPECT_TRUE(player.find<EditBox>("txtInput").text().isEmpty());
+    player.savePicture("horn-none");
+}
+
+TEST_F(Lobby, AFacebookNewcomerGetsBothGiftsOneAfterTheOther)
+{
+    player.startAtLogin("Thailand");
+    player.tap("btnFB");
+    player.wait(1s);
+    ASSERT_EQ(player.allInSight("RegistReward").size(), 1u);
+    const Chips before = player.account().money();
+    player.tap("bt_get");
+    player.wait(2600ms);
+    ASSERT_TRUE(player.waitFor("RegistReward", 1s));
+    EXPECT_EQ(player.find<Picture>("Image_title").picture(), "Hall/registReward/fb.png");
+    EXPECT_FALSE(player.sees("ExchangeGuide"));
+    player.savePicture("welcome-gift-facebook-th");
+    player.tap("bt_get");
+    player.wait(2600ms);
+    EXPECT_FALSE(player.sees("RegistReward"));
+    EXPECT_TRUE(player.sees("ExchangeGuide"));
+    EXPECT_EQ(player.account().money(), before + 25'000);
+}
+
 } // namespace
 } // namespace quorvel
