@@ -6,6 +6,7 @@ DesignArea {
         property color topTint
         property color bottomTint
         property alias glyph: art.glyph
+        property bool ranged: true
 
         width: 300
         height: 440
@@ -17,7 +18,7 @@ DesignArea {
         Label { objectName: "Label_num"; x: 20; y: 10; width: parent.width - 40; height: 30; size: 20; color: Theme.text }
         Label { objectName: "Label_stake"; x: 20; y: 200; width: parent.width - 40; height: 60; size: 44; bold: true; serif: true; color: Theme.amount; outline: "#60000000" }
         Item { objectName: "typeSpot"; x: 40; y: 204; width: 220; height: 52 }
-        Surface { x: 20; y: 350; width: parent.width - 40; height: 64; look: "well"
+        Surface { x: 20; y: 350; width: parent.width - 40; height: 64; look: "well"; visible: parent.ranged
             Label { objectName: "Label_range"; x: 8; width: parent.width - 16; height: parent.height; size: 24; bold: true }
         }
     }
@@ -46,7 +47,7 @@ DesignArea {
         height: 440
         visible: false
 
-        Level { objectName: "Button_room_1"; x: 150; topTint: "#3fd083"; bottomTint: "#0f6b3e"; glyph: "♠️" }
+        Level { objectName: "Button_room_1"; x: 150; topTint: "#3fd083"; bottomTint: "#0f6b3e"; glyph: "🎯" }
         Level { objectName: "Button_room_2"; x: 490; topTint: "#4f9bff"; bottomTint: "#1f3f95"; glyph: "💎" }
         Level { objectName: "Button_room_3"; x: 830; topTint: "#f0605f"; bottomTint: "#8e1b26"; glyph: "👑" }
     }
@@ -57,10 +58,10 @@ DesignArea {
         height: 440
         visible: false
 
-        Level { objectName: "Button_bianzhong2"; x: 300; topTint: "#a35cf0"; bottomTint: "#4a1f96"; glyph: "🔄"
+        Level { objectName: "Button_bianzhong2"; x: 300; ranged: false; topTint: "#a35cf0"; bottomTint: "#4a1f96"; glyph: "🔄"
             Label { x: 20; y: 280; width: 260; height: 50; caption: "select_card_exchange"; size: 32; bold: true }
         }
-        Level { objectName: "Button_bianzhong3"; x: 680; topTint: "#f59a3c"; bottomTint: "#a8461a"; glyph: "🃏"
+        Level { objectName: "Button_bianzhong3"; x: 680; ranged: false; topTint: "#f59a3c"; bottomTint: "#a8461a"; glyph: "🃏"
             Label { x: 20; y: 280; width: 260; height: 50; caption: "select_wild_card"; size: 32; bold: true }
         }
     }

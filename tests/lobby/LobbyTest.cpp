@@ -83,6 +83,16 @@ TEST_P(Looks, FitsEveryShapeOfScreen)
         player.savePicture(QString("lobby-%1-%2x%3").arg(GetParam()).arg(frame.width()).arg(frame.height()));
         EXPECT_TRUE(player.canTap("btnPnlQuickStart") && player.canTap("headBg") && player.canTap("btnMore"));
     }
+    player.resizeWindow({1280, 720});
+    for (const char* button : {"btnClassic", "btnTexasPoker", "btnTeenPatti"}) {
+        player.tap(button);
+        player.wait(100ms);
+        player.savePicture(QString("%1-%2").arg(button, GetParam()));
+        player.tap("btnBack");
+    }
+    player.services().dialogs.showDialog(routes::LabaLayer);
+    player.wait(100ms);
+    player.savePicture(QString("horn-%1").arg(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Looks, ::testing::Values("USA", "Thailand"));
