@@ -94,7 +94,7 @@ void HallScene::onBackKey()
 void HallScene::risghtReceiver()
 {
     TopBar::listenToVipInfo(m_services);
-    m_services.events.addEventListener(Events::vipinfo, &*this, [this](const Vip&) {
+    m_services.events.addEventListener(Events::vipinfo, this, [this](const Vip&) {
         m_topBar.showVipTitle();
         m_redPoints.sendTask();
     });

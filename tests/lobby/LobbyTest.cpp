@@ -47,24 +47,28 @@ struct Lobby : Journey {
     }
 };
 
-TEST_F(Lobby, SendsItsEntryRequestsInOrderAndShowsTheRichest)
+TEST_F(Lobby, SendsItsEntryRequestsInOrderAndFormAndShowsTheRichest)
 {
     enterLobby();
-    const QStringList expected{"rank.hall",
-                               "user.cfg",
-                               "mail.mailCnt",
-                               "act.getCnt",
-                               "task.haveReward",
-                               "user.signList",
-                               "mail.getChartFlist",
-                               "get_add_friend_req_list.app",
-                               "user.getFeedBack",
-                               "invitescore.getNewReward",
-                               "invitescore.getNodeStatus",
-                               "monthsign.checkAward"};
-    QStringList entry;
-    std::ranges::copy_if(actionsSent(), std::back_inserter(entry),
-                         [&](const QString& action) { return expected.contains(action); });
+    // The action, and whether it travels in the envelope or bare.
+    const std::vector<std::pair<QString, bool>> expected{{"rank.hall", false},
+                                                         {"user.cfg", true},
+                                                         {"mail.mailCnt", false},
+                                                         {"act.getCnt", true},
+                                                         {"task.haveReward", false},
+                                                         {"user.signList", false},
+                                                         {"mail.getChartFlist", true},
+                                                         {"get_add_friend_req_list.app", true},
+                                                         {"user.getFeedBack", true},
+                                                         {"invitescore.getNewReward", true},
+                                                         {"invitescore.getNodeStatus", true},
+                                                         {"monthsign.checkAward", true}};
+    std::vector<std::pair<QString, bool>> entry;
+    for (const Packet& packet : server.hall.received()) {
+        const QString action = server::queryOf(packet).action();
+        if (std::ranges::find(expected, action, &std::pair<QString, bool>::first) != expected.end())
+            entry.emplace_back(action, server::isEnveloped(packet));
+    }
     EXPECT_EQ(entry, expected);
     EXPECT_EQ(player.services().userInfo.lowerNum, 2000);
     EXPECT_FALSE(player.find("lvRankLite").children().empty());
