@@ -7,6 +7,7 @@
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
+#include "server/lobby/Lobby.h"
 
 namespace quorvel::server {
 
@@ -18,6 +19,7 @@ void Server::installModules()
     install<zjh::Game>();
 
     install<hundreds::Game>();
+    install<Lobby>();
 }
 
 } // namespace quorvel::server

@@ -1,6 +1,8 @@
 #include "app/Routes.h"
 
+#include "features/guide/Routes.h"
 #include "games/hundreds/Routes.h"
+#include "lobby/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
 #include "startup/Routes.h"
@@ -19,6 +21,8 @@ void bindRoutes(Services& services)
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);
+    bindLobbyRoutes(services);
+    bindGuideRoutes(services);
 }
 
 } // namespace quorvel
