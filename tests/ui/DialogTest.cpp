@@ -201,10 +201,16 @@ TEST_F(DialogTest, EveryWindowTypeFitsInBothLanguages)
             {"bankrupt", {.winType = WinType::bankruptOver}},
             {"stop", {.winType = WinType::stopServer, .labTxt = words, .labTime = "03-14 12:00 - 03-14 14:00"}},
         };
-        for (const auto& [name, data] : types) {
-            showTips(data);
-            player.savePicture("tips-" + name + u'-' + language);
+        // Also on screens wider and narrower than the design.
+        for (const QSize frame : {QSize(1280, 720), QSize(1440, 720), QSize(960, 720)}) {
+            player.resizeWindow(frame);
+            const QString shape = frame.width() == 1280 ? QString() : u'-' + QString::number(frame.width());
+            for (const auto& [name, data] : types) {
+                showTips(data);
+                player.savePicture("tips-" + name + u'-' + language + shape);
+            }
         }
+        player.resizeWindow({1280, 720});
     }
 }
 
