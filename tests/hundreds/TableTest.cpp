@@ -350,6 +350,28 @@ TEST_F(HundredsTable, APlayerSitsStandsAndHandsOutARedPacket)
     EXPECT_THAT(bob.refusals(), IsEmpty());
 }
 
+TEST_F(HundredsTable, ARedPacketNoticeDuringTheRevealLeavesTheBankersHandInSight)
+{
+    server.decks.stack(decks::mixed());
+    enter();
+    server::TestClient& giver = bring("giver");
+    awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
+    ASSERT_TRUE(player.waitFor("cardTypes/imgType0", 12s));
+
+    PrivateConfig_pb::UserChatPB packet;
+    packet.set_chattype(int(ChatType::RedPacket));
+    giver.send(CMD::CLIENT_COMMAND_USER_CHAT, packet);
+    player.wait(300ms);
+    const Node text = player.find("bubbles/txtChat");
+    const Node notice = text.parent();
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_TRUE(notice.boundsInScene().contains(text.boundsInScene()));
+    EXPECT_FALSE(notice.boundsInScene().intersects(player.find("cardTypes/imgType0").boundsInScene()));
+    for (const Node& card : findAll(player.stage, "card_gery.png"))
+        EXPECT_FALSE(notice.boundsInScene().intersects(card.boundsInScene()));
+    player.savePicture("hundreds-red-packet-notice");
+}
+
 TEST_F(HundredsTable, TheStandingPlayersComeAPageAtATimeUntilTheLastShortOne)
 {
     game.crowdSize = 36;
