@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 
+#include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
@@ -19,6 +20,7 @@ void bindRoutes(Services& services)
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);
+    bindHoldemRoutes(services);
 }
 
 } // namespace quorvel
