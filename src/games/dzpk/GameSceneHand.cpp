@@ -118,7 +118,10 @@ void GameScene_dzpk::sendHandCardAct(const OwnCards& own, Callback then)
             const bool mine = isOwnView(view);
             const Card face = mine && i < int(own.cards.size()) ? own.cards[i] : Card();
             const CardSprite card = createCard(face);
-            m_cardLayer.addChild(card);
+            if (mine)
+                m_roleLayer.addChild(card, ownCardDepth);
+            else
+                m_cardLayer.addChild(card);
             card.setPosition(CARD_ORIGIN);
             card.setScale(0.1);
             card.hide();

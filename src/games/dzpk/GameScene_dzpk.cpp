@@ -11,6 +11,7 @@ namespace {
 
 constexpr QColor cardTypeInk(255, 239, 101);
 constexpr Size cardTypeSize{150, 38};
+constexpr int cardTypeDepth = 20;
 
 } // namespace
 
@@ -109,13 +110,15 @@ void GameScene_dzpk::initSeat()
         type.setSize(cardTypeSize);
         type.setAnchor(anchor::centre);
         type.setPosition(CARD_TYPE_POS[view]);
-        type.setZOrder(20);
+        type.setZOrder(cardTypeDepth);
         const Picture background = type.add<Picture>("game/card_type_bg.png");
         background.setName("bg");
         background.setAnchor(anchor::centre);
         background.setPosition(type.centre());
         const int textSize = services().config.language == Language::English ? 20 : 24;
         const Label text = type.add<Label>(QString(), textSize, cardTypeInk);
+        text.setOutline(QColor(60, 30, 0));
+        text.setBold(true);
         text.setName("text");
         text.setAnchor(anchor::centre);
         text.setPosition(type.centre());
@@ -248,7 +251,7 @@ void GameScene_dzpk::enterRoomSucc(const OwnCards& own, std::chrono::seconds lef
         if (isOwnView(view)) {
             for (int i = 0; i < int(own.cards.size()); ++i) {
                 const CardSprite card = createCard(own.cards[i]);
-                m_cardLayer.addChild(card);
+                m_roleLayer.addChild(card, ownCardDepth);
                 card.setPosition(ownCardPos(i));
                 card.setScale(ownCardScale);
                 m_CardSprite[view].push_back(card);
@@ -277,6 +280,7 @@ void GameScene_dzpk::setPlayerView(int view, PlayerInfo player)
     PlayerBase& seat = *playerInfoList[view];
     seat.show();
     seat.setPalyerInfo(player, !isOwnView(view));
+    cardTypeBg[view].setZOrder(isOwnView(view) ? ownCardDepth + 1 : cardTypeDepth);
     if (isOwnView(view)) {
         seat.setPosition(OWN_SEAT_POS);
         seatBtns[view].setPosition(OWN_SEAT_POS);

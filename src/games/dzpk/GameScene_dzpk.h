@@ -14,6 +14,8 @@ namespace quorvel::dzpk {
 
 // The tag of the timer that clears the table after a hand.
 inline constexpr int resetTag = 0x5e7;
+// The own cards lie above the own seat's plate, with the hand type above them.
+inline constexpr int ownCardDepth = 25;
 
 class GameScene_dzpk : public GameSceneBase {
 public:

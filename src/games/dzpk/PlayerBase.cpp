@@ -6,7 +6,10 @@ namespace quorvel::dzpk {
 
 namespace {
 
-constexpr Size tagSize{68, 22};
+// Wider than the art's 68 x 22, so that a translated tag is read whole.
+constexpr Size tagSize{112, 30};
+// Below the plate's lower edge, clear of the chips.
+constexpr double tagDepth = -8;
 constexpr QColor nameColour(255, 255, 255);
 constexpr QColor chipsColour(255, 239, 101);
 
@@ -41,12 +44,12 @@ PlayerBase::PlayerBase(Services& services) : SeatWidget(services.stage, services
     m_jifen = m_layerName.add<Label>(QString(), 24, chipsColour);
     m_jifen.setName("jifen");
     m_jifen.setBold(true);
-    m_img = m_layerName.add<NineSlice>("game/orange.png", tagSize, QRectF(10, 10, 1, 1));
+    m_img = m_layerName.add<NineSlice>("game/orange.png", tagSize, QRectF(14, 14, 1, 1));
     m_img.setName("img");
     m_img.setAnchor(anchor::centre);
-    m_img.setPosition(98, -2);
+    m_img.setPosition(98, tagDepth);
     m_img.hide();
-    m_labelStatus = m_img.add<Label>(QString(), 20, QColor(255, 246, 0));
+    m_labelStatus = m_img.add<Label>(QString(), 18, QColor(255, 246, 0));
     m_labelStatus.setName("label_status");
     m_labelStatus.setAnchor(anchor::centre);
     m_labelStatus.setPosition(tagSize.width() / 2, tagSize.height() / 2);
@@ -71,7 +74,7 @@ void PlayerBase::flipInfoBg()
 {
     m_layerName.setPicture("game/info_bg3.png");
     m_layerName.setPosition(24, -45);
-    m_img.setPosition(98, -2);
+    m_img.setPosition(98, tagDepth);
     placeLabels(45, Qt::AlignLeft, 22);
 }
 
@@ -86,7 +89,7 @@ void PlayerBase::changeInfoBg()
 void PlayerBase::placeLabels(double x, Qt::Alignment alignment, int nameSize) const
 {
     const Point side = alignment == Qt::AlignRight ? anchor::right : anchor::left;
-    for (const auto& [label, y] : {std::pair(m_nameLbl, 40.0), {m_jifen, 12.0}}) {
+    for (const auto& [label, y] : {std::pair(m_nameLbl, 44.0), {m_jifen, 18.0}}) {
         label.setAnchor(side);
         label.setAlignment(alignment | Qt::AlignVCenter);
         label.setPosition(x, y);
