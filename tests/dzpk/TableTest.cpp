@@ -3,6 +3,7 @@
 #include "harness/TestClient.h"
 #include "server/dzpk/Dealer.h"
 #include "wire/DzpkCommands.h"
+#include "wire/TexasHoldem.pb.h"
 
 namespace quorvel::dzpk {
 namespace {
@@ -26,9 +27,11 @@ struct HoldemTable : Journey {
                          });
     }
 
-    void enter(const QString& district = "USA")
+    void enter(std::optional<Chips> money = {}, const QString& district = "USA")
     {
         player.signInAsGuest(district);
+        if (money)
+            server.accounts.setMoney(player.account(), *money);
         ASSERT_TRUE(player.enterTable(5001, 1, 1));
         ASSERT_TRUE(player.waitUntil([&] { return scene() && scene()->hasJoined(); }, 2s));
     }
@@ -40,6 +43,70 @@ struct HoldemTable : Journey {
         player.tap("Button_sure");
         ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
     }
+
+    // The own turn has come and its bar shows.
+    void awaitTurn()
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees("btnAction0"); }, 30s));
+        player.wait(100ms);
+    }
+    void act(ActionButton button)
+    {
+        awaitTurn();
+        player.tap(QString("btnAction%1").arg(int(button)));
+    }
+    // Through this hand's payout, to the moment the table has been cleared.
+    void awaitHandEnd()
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 2min, 50ms));
+        ASSERT_TRUE(player.waitUntil([&] { return !scene()->isClearing(); }, 20s, 50ms));
+    }
+    // Deals from the seat after the dealer: the others' cards as given, in seat order, then the board.
+    void stack(const QString& holes, const QString& board)
+    {
+        std::vector<Card> cards;
+        const auto parse = [&](const QString& text) {
+            std::vector<Card> list;
+            for (const QString& card : text.split(' ', Qt::SkipEmptyParts))
+                list.push_back(
+                    Card::of(QString("dchs").indexOf(card[1]), QString("A23456789TJQK").indexOf(card[0]) + 1));
+            return list;
+        };
+        const std::vector<Card> pairs = parse(holes);
+        for (size_t round = 0; round < 2; ++round) {
+            for (size_t each = 0; each < pairs.size() / 2; ++each)
+                cards.push_back(pairs[2 * each + round]);
+        }
+        for (const Card card : parse(board))
+            cards.push_back(card);
+        server.decks.stack(cards);
+    }
+
+    // Another player, who buys in and sits down at the seat.
+    server::TestClient& bring(const QString& name, int seat, Chips chips)
+    {
+        server::TestClient& other = *others.emplace_back(std::make_unique<server::TestClient>(server, name));
+        other.enter(5001, 1, 1);
+        TexasHoldem_pb::CMD_C_ExchangeChipsPB buy;
+        buy.set_chips(chips);
+        other.send(CMD::SUB_C_EXCHANGE_CHIPS, buy);
+        TexasHoldem_pb::UserRequestSitPB sit;
+        sit.set_seatid(seat);
+        other.send(CMD::SUB_USER_SIT_CMD, sit);
+        return other;
+    }
+    static void allIn(server::TestClient& client)
+    {
+        TexasHoldem_pb::CMD_C_AddBetPB bet;
+        bet.set_operatetype(TexasHoldem_pb::USE_OPERATE_ALLIN);
+        client.send(CMD::SUB_BET_CMD, bet);
+    }
+    void awaitTurnOf(int seat)
+    {
+        ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() && dealer().hand()->turn() == seat; }, 30s));
+    }
+
+    std::vector<std::unique_ptr<server::TestClient>> others;
 
     Weak<GameScene_dzpk> scene() const { return player.stage.runningScene().as<GameScene_dzpk>(); }
     const srv::Dealer& dealer() const { return static_cast<const srv::Dealer&>(*server.rooms.tables().front()); }
@@ -56,21 +123,132 @@ struct HoldemTable : Journey {
     }
 };
 
-TEST_F(HoldemTable, BuysInSitsDownAndPlaysAHandToItsEnd)
+TEST_F(HoldemTable, BuysInAndPlaysEveryStreetToASplitPotWithAPreAction)
 {
     enter();
     EXPECT_EQ(scene()->getMyselfStatus(), Own::Standing);
-    player.savePicture("dzpk_joined");
+    EXPECT_EQ(scene()->getViewIdBySeatId(Seat{8}), 5);
+    // Heads up against the bot on seat 8, the player deals, posts the small blind and speaks first.
+    stack("Kd 4h 2c 3d", "Ts Js Qs Ks As");
     sitDown(1);
     EXPECT_EQ(scene()->mySeat(), Seat{4});
     EXPECT_EQ(scene()->getViewIdBySeatId(Seat{4}), 5);
+    EXPECT_EQ(scene()->getViewIdBySeatId(Seat{5}), 6);
     EXPECT_EQ(player.account().money(), server::Accounts::startingChips - 10'000);
-    player.savePicture("dzpk_seated");
 
-    ASSERT_TRUE(player.waitUntil([&] { return scene()->getMyselfStatus() == Own::Playing; }, 5s));
-    ASSERT_TRUE(player.waitUntil(
-        [&] { return player.sees("btnAction0") || player.sees("btnPre3") || player.sees("btnAction2"); }, 5s));
-    player.savePicture("dzpk_hand");
+    act(ActionButton::Call);
+    // The bot speaks first after the flop: a check armed now is carried out by the server.
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() && dealer().hand()->street() == srv::Street::Flop; }));
+    ASSERT_TRUE(player.waitFor("btnPre2", 3s));
+    player.tap("btnPre2");
+    EXPECT_TRUE(scene()->isPreOperating());
+    player.savePicture("dzpk_flop");
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand()->street() == srv::Street::Turn; }, 10s));
+    EXPECT_FALSE(scene()->isPreOperating());
+    act(ActionButton::Check);
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand()->street() == srv::Street::River; }, 10s));
+    act(ActionButton::Check);
+
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 10s));
+    ASSERT_TRUE(player.waitUntil([&] { return player.reads("Royal"); }, 5s));
+    player.savePicture("dzpk_showdown");
+    awaitHandEnd();
+    // A shared pot gives each his half, not the whole pot.
+    expectStacksAsTheServerHasThem();
+    EXPECT_EQ(dealer().chipsOf(player.account()), 10'000);
+}
+
+TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
+{
+    enter();
+    // The player's aces hold against the bot, who calls whatever he is asked.
+    stack("2c 7d As Ad", "Kh 9s 5d 4c 3h");
+    sitDown(1);
+    awaitTurn();
+    player.tap("btnAction4");
+    ASSERT_TRUE(player.waitFor("RaiseLayer", 1s));
+    EXPECT_FALSE(player.sees("btnAction4"));
+    player.savePicture("dzpk_raise");
+    // Half way up the ruler.
+    const Node area = player.find("RaiseLayer/touchBg");
+    const Point low = area.toScene({60, 5});
+    player.drag(low, area.toScene({60, 15 * 17 + 5}));
+    const auto shown = player.find<Label>("RaiseLayer/count").text().toLongLong();
+    EXPECT_EQ(shown, 150 + (9950 - 150) / 2);
+    player.tap("btnAction5");
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() && dealer().hand()->toMatch() == 50 + shown; }, 2s));
+    EXPECT_FALSE(player.sees("RaiseLayer"));
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+
+    // Nobody acts for the player: his turn ends in a check where one is free, or else a fold.
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() != nullptr; }, 10s));
+    awaitTurnOf(4);
+    const auto before = dealer().hand()->street();
+    player.wait(18s);
+    EXPECT_TRUE(!dealer().hand() || dealer().hand()->turn() != 4 || dealer().hand()->street() != before);
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+}
+
+struct HoldemRing : HoldemTable {
+    HoldemRing() : HoldemTable(0) {}
+};
+
+TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
+{
+    enter(3000);
+    // Dealt from seat 2: cid kings, the player aces, bob queens.
+    stack("Kd Kc Ah Ac Qd Qc", "2s 7h 9d 4c 3h");
+    sitDown(1);
+    server::TestClient& bob = bring("bob", 0, 6000);
+    server::TestClient& cid = bring("cid", 2, 9000);
+    awaitTurnOf(0);
+    allIn(bob);
+    awaitTurnOf(2);
+    allIn(cid);
+    act(ActionButton::AllIn);
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 5s));
+    player.wait(2500ms);
+    player.savePicture("dzpk_side_pots");
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+    EXPECT_EQ(dealer().chipsOf(player.account()), 9000);
+    EXPECT_EQ(dealer().chipsOf(cid.player()), 9000);
+    EXPECT_EQ(dealer().chipsOf(bob.player()), 0);
+}
+
+TEST_F(HoldemRing, OffersTheBuyInAgainToAPlayerWhoseChipsRunOut)
+{
+    enter(3000);
+    // Dealt from seat 4: the player's seven-deuce against bob's aces.
+    stack("2d 7c Ah Ac", "Ks 9h 5d 4c 3h");
+    sitDown(1);
+    EXPECT_EQ(player.account().money(), 0);
+    server::TestClient& bob = bring("bob", 0, 20'000);
+    awaitTurnOf(0);
+    allIn(bob);
+    act(ActionButton::AllIn);
+    server.accounts.grant(player.account(), 5000);
+    awaitHandEnd();
+    ASSERT_TRUE(player.waitFor("BuyChipsLayer/Button_sure", 5s));
+    EXPECT_FALSE(scene()->mySeat());
+    player.tap("Button_sure");
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat() == Seat{4}; }, 3s));
+    EXPECT_EQ(dealer().chipsOf(player.account()), 5000);
+}
+
+TEST_F(HoldemTable, ComesBackToTheHandAfterADrop)
+{
+    enter();
+    sitDown(1);
+    awaitTurn();
+    server.hall.dropConnections();
+    player.wait(100ms);
+    ASSERT_TRUE(player.waitUntil([&] { return scene() && scene()->hasJoined() && scene()->mySeat() == Seat{4}; }, 30s));
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::Start; }, 10s));
 }
 
 } // namespace

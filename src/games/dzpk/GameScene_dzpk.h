@@ -63,6 +63,8 @@ public:
     BarState barState() const;
     const PlayerBase& seatAtView(int view) const { return *playerInfoList[view]; }
     bool isPreOperating() const;
+    // A hand has ended and its table is not cleared yet.
+    bool isClearing() const { return layout().hasActions(resetTag); }
 
 private:
     PlayerInfo* getUserInfoByUid(Uid uid) override;

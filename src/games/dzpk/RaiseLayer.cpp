@@ -18,8 +18,13 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
 {
     setName("RaiseLayer");
     // The catcher: whatever falls outside the ruler cancels.
+    // Only a tap that began here: the finger that opened the slider is still lifting from the raise button.
     setSize({1280, 720});
-    onTap([this] {
+    onTouch([this, began = std::make_shared<bool>(false)](const Touch& touch) {
+        if (touch.phase == Touch::Phase::Began)
+            *began = true;
+        if (touch.phase != Touch::Phase::Ended || !std::exchange(*began, false))
+            return;
         m_services.sound.playSound("sound_hall_click");
         if (const auto callback = m_callback)
             callback(0);
@@ -38,8 +43,6 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
     m_touchBg.setSize(touchSize);
     m_touchBg.setAnchor(anchor::centre);
     m_touchBg.setPosition(chipX, 381);
-    m_touchBg.setOpacity(0);
-    m_touchBg.setTouchableWhenHidden(true);
     m_touchBg.onTouch([this](const Touch& touch) { onTouchArea(touch); });
 
     const Picture allIn = m_ruler.add<Picture>("game/raiseLayer/allin.png");
@@ -48,6 +51,7 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
     allIn.setPosition(chipX, 683);
     allIn.setZOrder(10);
     allIn.onTap([this] {
+        // The stack at its full height gives the whole range.
         m_services.sound.playSound("sound_hall_click");
         setStack(slider::chipCount);
     });
