@@ -101,9 +101,11 @@ struct HoldemTable : Journey {
         bet.set_operatetype(TexasHoldem_pb::USE_OPERATE_ALLIN);
         client.send(CMD::SUB_BET_CMD, bet);
     }
+    // And the client has dealt, as a person would wait for.
     void awaitTurnOf(int seat)
     {
         ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() && dealer().hand()->turn() == seat; }, 30s));
+        player.wait(1500ms);
     }
 
     std::vector<std::unique_ptr<server::TestClient>> others;

@@ -175,12 +175,15 @@ void GameScene_dzpk::onSocketStart(const Start& start)
             updateOperationBtn();
         });
     };
+    // The blinds count at once, so that a bet that comes during the deal is not overwritten; only the chips wait.
+    for (const Blind& blind : start.userBet) {
+        if (blind.seat == mySeatID)
+            myBetCount = blind.bet;
+        betData[blind.seat.number] = blind.bet;
+    }
     setDealTipPos([this, start, dealt] {
         Callback next = once(dealt);
         for (const Blind& blind : start.userBet) {
-            if (blind.seat == mySeatID)
-                myBetCount = blind.bet;
-            betData[blind.seat.number] = blind.bet;
             if (blind.bet > 0)
                 betAct(getViewIdBySeatId(blind.seat), blind.bet, std::exchange(next, {}));
         }
