@@ -2,6 +2,7 @@
 #include "games/dzpk/GameScene_dzpk.h"
 #include "harness/TestClient.h"
 #include "server/dzpk/Dealer.h"
+#include "stage/Inspection.h"
 #include "wire/DzpkCommands.h"
 #include "wire/TexasHoldem.pb.h"
 
@@ -153,6 +154,8 @@ TEST_F(HoldemTable, BuysInAndPlaysEveryStreetToASplitPotWithAPreAction)
 
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 10s));
     ASSERT_TRUE(player.waitUntil([&] { return player.reads("Royal"); }, 5s));
+    player.wait(1s);
+    EXPECT_EQ(findAll(player.stage, "big_3_1.png").size(), 1);
     player.savePicture("dzpk_showdown");
     awaitHandEnd();
     // A shared pot gives each his half, not the whole pot.
@@ -252,6 +255,27 @@ TEST_F(HoldemTable, ComesBackToTheHandAfterADrop)
     expectStacksAsTheServerHasThem();
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::Start; }, 10s));
 }
+
+// The pictures are written when $QUORVEL_PICTURES is set; either way no text may overflow.
+struct HoldemTour : HoldemTable, testing::WithParamInterface<const char*> {};
+
+TEST_P(HoldemTour, ShowsTheBuyInAndAHandWithoutAClippedText)
+{
+    const QString district = GetParam();
+    enter({}, district);
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    EXPECT_EQ(player.textOf("Text_count"), "10000");
+    player.savePicture("dzpk_buy_in_" + district);
+    player.tap("Button_sure");
+    act(ActionButton::Call);
+    ASSERT_TRUE(player.waitFor("btnPre3", 10s));
+    player.savePicture("dzpk_pre_actions_" + district);
+    awaitHandEnd();
+    player.savePicture("dzpk_end_" + district);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HoldemTour, testing::Values("USA", "Thailand"));
 
 } // namespace
 } // namespace quorvel::dzpk

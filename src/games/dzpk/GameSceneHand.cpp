@@ -351,9 +351,9 @@ void GameScene_dzpk::onSendPublicCards(const StreetCards& street)
             };
             if (street.round == 1)
                 layFlop(street.cards, turn);
-            else if (street.round == 2 || street.round == 3)
-                layCard(street.round + 2,
-                        street.round + 2 < int(street.cards.size()) ? street.cards[street.round + 2] : Card(), turn);
+            // The turn goes to the fourth slot and the river to the fifth.
+            else if (const int slot = street.round + 1; street.round == 2 || street.round == 3)
+                layCard(slot, slot < int(street.cards.size()) ? street.cards[slot] : Card(), turn);
             else
                 turn();
         });
