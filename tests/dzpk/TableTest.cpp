@@ -256,6 +256,31 @@ TEST_F(HoldemTable, ComesBackToTheHandAfterADrop)
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::Start; }, 10s));
 }
 
+TEST_F(HoldemTable, TheBuyInStepsByOneChipAndClosesWithoutBuyingOnTheMask)
+{
+    enter(15'000);
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    player.tap("Panel_mask");
+    EXPECT_FALSE(player.sees("BuyChipsLayer"));
+    EXPECT_FALSE(scene()->mySeat());
+
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    // Below the maximum, the whole balance is offered, and plus stops there.
+    EXPECT_EQ(player.textOf("Text_balance"), "15K");
+    EXPECT_EQ(player.textOf("Text_count"), "15000");
+    player.tap("Button_plus");
+    EXPECT_EQ(player.textOf("Text_count"), "15000");
+    player.tap("Button_reduce");
+    EXPECT_EQ(player.textOf("Text_count"), "14999");
+    player.tap("CheckBox_1");
+    player.tap("Button_sure");
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
+    EXPECT_FALSE(player.sees("BuyChipsLayer"));
+    EXPECT_EQ(player.account().money(), 1);
+}
+
 // The pictures are written when $QUORVEL_PICTURES is set; either way no text may overflow.
 struct HoldemTour : HoldemTable, testing::WithParamInterface<const char*> {};
 

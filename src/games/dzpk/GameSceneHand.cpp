@@ -2,6 +2,7 @@
 // Handlers change the state at once; the drawing follows in timed chains that a reset or the next start ends.
 #include "games/dzpk/GameScene_dzpk.h"
 
+#include "routes/Share.h"
 #include "services/Services.h"
 #include "table/JettonSprite.h"
 
@@ -149,6 +150,7 @@ void GameScene_dzpk::onSocketStart(const Start& start)
     limits = start.selfOperate;
     balanceBet = 2 * base;
     gameStatus = TableStatus::Start;
+    services().dialogs.clearDialog(routes::GameShareLayer);
     services().sound.playSound("sound_xiazhu");
 
     for (const PlayerInfo& player : start.userList) {

@@ -548,13 +548,6 @@ void GameScene_dzpk::autoExchangeChips(const TopUp& topUp)
         updateUserMoney(*topUp.seatID, topUp.chips);
 }
 
-void GameScene_dzpk::onBackKey()
-{
-    if (const auto top = services().dialogs.getTopDialog())
-        return top->clearDialog();
-    SendExit();
-}
-
 // --- Chat
 
 void GameScene_dzpk::Chat(const ChatLine& line)

@@ -48,7 +48,6 @@ public:
     void SendExit() override { m_processer.SendExit(); }
     void SendChangeTable() override { m_processer.SendChangeTable(); }
     void SendZhanQi() override { m_processer.SendZhanQi(); }
-    void onBackKey() override;
 
     // --- What the table shows, for tests and the view's own members
 
