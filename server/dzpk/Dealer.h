@@ -41,7 +41,6 @@ private:
     void onLeave(Player& player) override;
     bool onPacket(Player& player, const Packet& packet) override;
     void onClose() override;
-    Chips spareChips(const Player& player) const override { return player.money(); }
 
     // Seats and chips (DealerSeats.cpp).
     int seatOf(const Player* player) const;

@@ -10,10 +10,11 @@ namespace CMD = quorvel::dzpk::CMD;
 
 namespace {
 
-constexpr int BUYIN_BELOW_MIN = 1;
-constexpr int BUYIN_ABOVE_MAX = 2;
-constexpr int BUYIN_MONEY_SHORT = 3;
-constexpr int BUYIN_SEATED = 4;
+// The refusals of a buy-in.
+constexpr int buyInBelowMin = 1;
+constexpr int buyInAboveMax = 2;
+constexpr int buyInMoneyShort = 3;
+constexpr int buyInWhileSeated = 4;
 
 } // namespace
 
@@ -67,13 +68,13 @@ void Dealer::buyIn(Player& player, Chips amount, bool autoSupply)
     Stake& stake = m_stakes[player.uid];
     pb::CMD_S_ExchangeChipsPB reply;
     if (seatOf(&player) != noSeat)
-        reply.set_exchangeresult(BUYIN_SEATED);
+        reply.set_exchangeresult(buyInWhileSeated);
     else if (amount < buyInMin())
-        reply.set_exchangeresult(BUYIN_BELOW_MIN);
+        reply.set_exchangeresult(buyInBelowMin);
     else if (stake.chips + amount > buyInMax())
-        reply.set_exchangeresult(BUYIN_ABOVE_MAX);
+        reply.set_exchangeresult(buyInAboveMax);
     else if (!take(player, amount))
-        reply.set_exchangeresult(BUYIN_MONEY_SHORT);
+        reply.set_exchangeresult(buyInMoneyShort);
 
     if (reply.exchangeresult() == 0) {
         stake.chips += amount;

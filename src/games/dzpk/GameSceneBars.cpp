@@ -159,11 +159,11 @@ void GameScene_dzpk::submitRaise(Chips amount) const
 }
 
 // Three quarters through the own turn: a warning, and the slider's amount goes as it stands.
-void GameScene_dzpk::onLateTurn(const PlayerBase& seat)
+void GameScene_dzpk::onLateTurn(PlayerBase& seat)
 {
     if (!isSelf(seat.player().uid))
         return;
-    const_cast<PlayerBase&>(seat).warnOfTime();
+    seat.warnOfTime();
     if (raiseLayer)
         submitRaise(raiseLayer->getCount());
 }

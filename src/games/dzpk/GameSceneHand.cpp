@@ -451,24 +451,17 @@ void GameScene_dzpk::showHandCards(const GameResult& result, Callback then)
 
 void GameScene_dzpk::layMissingCards(const std::vector<Card>& cards, Callback then)
 {
-    const auto later = [this, cards](int from, Callback done) {
-        auto step = std::make_shared<std::function<void(int)>>();
-        *step = [this, cards, done, step](int slot) {
-            if (slot >= int(cards.size()) || slot >= boardSize)
-                return done();
-            const bool laid = std::ranges::any_of(pubCardSp, [&](const CardSprite& sprite) {
-                return sprite && sprite.position() == PUBLIC_CARD_POS[slot];
-            });
-            if (laid || slot < int(pubCardSp.size()))
-                return (*step)(slot + 1);
-            layCard(slot, cards[slot], [step, slot] { (*step)(slot + 1); });
-        };
-        (*step)(from);
-    };
     if (pubCardSp.empty())
-        layFlop(cards, [later, then] { later(3, then); });
-    else
-        later(0, then);
+        return layFlop(cards, [this, cards, then] { layFrom(cards, 3, then); });
+    layFrom(cards, int(pubCardSp.size()), then);
+}
+
+// One card after the other, from that slot to the end of the board.
+void GameScene_dzpk::layFrom(const std::vector<Card>& cards, int slot, Callback then)
+{
+    if (slot >= int(cards.size()) || slot >= boardSize)
+        return then();
+    layCard(slot, cards[slot], [this, cards, slot, then] { layFrom(cards, slot + 1, then); });
 }
 
 void GameScene_dzpk::payout(std::vector<PotPayout> plan, bool showdown, std::shared_ptr<const GameResult> result)

@@ -143,7 +143,7 @@ void GameScene_dzpk::createPlayerBase(int view)
         seat->setZOrder(9 - view);
     }
     seat->hide();
-    const PlayerBase* widget = seat.get();
+    PlayerBase* widget = seat.get();
     seat->addHeadTouchCallBack([this, widget] { openProfile(widget->player().uid); });
     seat->addVIPTouchCallBack([this, widget] { onVipTitleTapped(widget->player().uid); });
     seat->addVaritorCB([this, widget] { onLateTurn(*widget); });

@@ -111,6 +111,7 @@ private:
     void layFlop(const std::vector<Card>& cards, Callback then);
     void layCard(int slot, Card card, Callback then);
     void layMissingCards(const std::vector<Card>& cards, Callback then);
+    void layFrom(const std::vector<Card>& cards, int slot, Callback then);
     void showHandCards(const GameResult& result, Callback then);
     void payout(std::vector<PotPayout> plan, bool showdown, std::shared_ptr<const GameResult> result);
     void highlightBestFive(const GameResult& result, Uid uid, std::optional<Seat> seat);
@@ -127,7 +128,7 @@ private:
     void onRaise();
     void onConfirm();
     void submitRaise(Chips amount) const;
-    void onLateTurn(const PlayerBase& seat);
+    void onLateTurn(PlayerBase& seat);
 
     DataProcessMgrDZPK m_processer;
     SeatRing m_ring = holdemSeats;
