@@ -188,10 +188,12 @@ TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
 
     // Nobody acts for the player: his turn ends in a check where one is free, or else a fold.
     ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() != nullptr; }, 10s));
+    // The bot deals now and calls its small blind; the player's big blind may check, and the time-out does so.
     awaitTurnOf(4);
-    const auto before = dealer().hand()->street();
-    player.wait(18s);
-    EXPECT_TRUE(!dealer().hand() || dealer().hand()->turn() != 4 || dealer().hand()->street() != before);
+    ASSERT_EQ(dealer().hand()->street(), srv::Street::PreFlop);
+    player.wait(17s);
+    ASSERT_TRUE(dealer().hand());
+    EXPECT_EQ(dealer().hand()->street(), srv::Street::Flop);
     awaitHandEnd();
     expectStacksAsTheServerHasThem();
 }
@@ -222,6 +224,55 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     EXPECT_EQ(dealer().chipsOf(cid.player()), 9000);
     EXPECT_EQ(dealer().chipsOf(bob.player()), 0);
 }
+
+// Bob deals and speaks first; the player arms a pre-action on his big blind before bob moves.
+struct PreActionCase {
+    int button;
+    TexasHoldem_pb::USEROPERATE bob;
+    // What the server does for the player, or nothing when the player gets the turn himself.
+    std::optional<srv::Action> carriedOut;
+};
+
+struct HoldemPreAction : HoldemRing, testing::WithParamInterface<PreActionCase> {};
+
+TEST_P(HoldemPreAction, IsCarriedOutByTheServerOrGivesTheTurnBack)
+{
+    const PreActionCase& which = GetParam();
+    enter();
+    sitDown(1);
+    server::TestClient& bob = bring("bob", 0, 10'000);
+    awaitTurnOf(0);
+    ASSERT_TRUE(player.waitFor(QString("btnPre%1").arg(which.button), 2s));
+    player.tap(QString("btnPre%1").arg(which.button));
+    EXPECT_TRUE(scene()->isPreOperating());
+
+    TexasHoldem_pb::CMD_C_AddBetPB move;
+    move.set_operatetype(which.bob);
+    move.set_bet(which.bob == TexasHoldem_pb::USE_OPERATE_BET ? 350 : 0);
+    bob.send(CMD::SUB_BET_CMD, move);
+    player.wait(1s);
+    EXPECT_FALSE(scene()->isPreOperating());
+    if (which.carriedOut == srv::Action::Fold) {
+        EXPECT_EQ(dealer().handsSettled(), 1);
+        return;
+    }
+    ASSERT_TRUE(dealer().hand());
+    if (!which.carriedOut) {
+        EXPECT_EQ(dealer().hand()->turn(), 4);
+        EXPECT_TRUE(player.sees("btnAction0"));
+    } else if (which.carriedOut == srv::Action::Call) {
+        EXPECT_EQ(dealer().hand()->contestant(4)->totalBet, 400);
+    } else {
+        EXPECT_EQ(dealer().hand()->street(), srv::Street::Flop);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HoldemPreAction,
+                         testing::Values(PreActionCase{1, TexasHoldem_pb::USE_OPERATE_CALL, srv::Action::Check},
+                                         PreActionCase{1, TexasHoldem_pb::USE_OPERATE_BET, srv::Action::Fold},
+                                         PreActionCase{2, TexasHoldem_pb::USE_OPERATE_CALL, srv::Action::Check},
+                                         PreActionCase{2, TexasHoldem_pb::USE_OPERATE_BET, std::nullopt},
+                                         PreActionCase{3, TexasHoldem_pb::USE_OPERATE_BET, srv::Action::Call}));
 
 TEST_F(HoldemRing, OffersTheBuyInAgainToAPlayerWhoseChipsRunOut)
 {
