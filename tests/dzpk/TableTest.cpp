@@ -1,9 +1,11 @@
 #include "driver/Player.h"
+#include "games/dzpk/Decoder.h"
 #include "games/dzpk/GameScene_dzpk.h"
 #include "harness/TestClient.h"
 #include "server/dzpk/Dealer.h"
 #include "stage/Inspection.h"
 #include "wire/DzpkCommands.h"
+#include "wire/GamePublic.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
 namespace quorvel::dzpk {
@@ -330,6 +332,57 @@ TEST_F(HoldemTable, TheBuyInStepsByOneChipAndClosesWithoutBuyingOnTheMask)
     ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
     EXPECT_FALSE(player.sees("BuyChipsLayer"));
     EXPECT_EQ(player.account().money(), 1);
+}
+
+TEST_F(HoldemTable, ASecondSnapshotReplacesTheTableAndAnEndNamingAbsentPlayersStillResets)
+{
+    enter();
+    const auto snapshotWith = [](std::vector<std::pair<Uid, int>> users) {
+        TexasHoldem_pb::UserLoginTableSuccessPB table;
+        table.set_tablestatus(TexasHoldem_pb::TABLE_STATUS_BET);
+        table.set_bettimeout(15);
+        table.mutable_myinfo()->set_seatid(-1);
+        for (const auto& [uid, seat] : users) {
+            TexasHoldem_pb::UserBasePB& user = *table.add_userlist();
+            user.set_uid(uid);
+            user.set_seatid(seat);
+            user.set_chip(5000);
+            user.set_isplay(1);
+        }
+        return decode(table);
+    };
+    scene()->onLoginSucc(snapshotWith({{71, 0}, {72, 3}, {73, 12}}));
+    scene()->onLoginSucc(snapshotWith({{71, 0}, {72, 3}}));
+    EXPECT_EQ(scene()->players().size(), 2);
+    scene()->onLoginSucc(snapshotWith({{72, 3}}));
+    ASSERT_EQ(scene()->players().size(), 1);
+    EXPECT_FALSE(scene()->seatAtView(scene()->getViewIdBySeatId(Seat{0})).isVisible());
+    EXPECT_TRUE(scene()->seatAtView(scene()->getViewIdBySeatId(Seat{3})).isVisible());
+
+    // Chips handed back to, and a pot paid to, players who have gone.
+    GamePublic_pb::TexasFlowPB end;
+    end.set_timertime(4);
+    GamePublic_pb::TexasUser& gone = *end.add_playersettleinfo();
+    gone.set_userid(99);
+    gone.set_seatid(5);
+    gone.set_backchip(300);
+    GamePublic_pb::TexasUser& here = *end.add_playersettleinfo();
+    here.set_userid(72);
+    here.set_seatid(3);
+    GamePublic_pb::TexasBetPool& pool = *end.add_betpoolsettleinfo();
+    pool.set_bettotal(400);
+    for (const Uid uid : {99, 98}) {
+        GamePublic_pb::TexasBetPoolUser& user = *pool.add_pooluserinfo();
+        user.set_userid(uid);
+        user.set_seatid(uid - 94);
+        user.set_bet(200);
+        user.set_winlosechip(uid == 99 ? 200 : -200);
+    }
+    scene()->onSocketGameEnd(decode(end));
+    EXPECT_TRUE(scene()->isClearing());
+    player.wait(4s);
+    EXPECT_FALSE(scene()->isClearing());
+    EXPECT_EQ(scene()->potShown(), 0);
 }
 
 // The pictures are written when $QUORVEL_PICTURES is set; either way no text may overflow.
