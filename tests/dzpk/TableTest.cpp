@@ -218,7 +218,8 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     allIn(cid);
     act(ActionButton::AllIn);
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 5s));
-    player.wait(2500ms);
+    // The side pot has gone to cid, and the main pot is on its way to the player.
+    player.wait(4500ms);
     player.savePicture("dzpk_side_pots");
     awaitHandEnd();
     expectStacksAsTheServerHasThem();

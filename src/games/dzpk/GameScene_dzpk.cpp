@@ -11,7 +11,8 @@ namespace {
 
 constexpr QColor cardTypeInk(255, 239, 101);
 constexpr Size cardTypeSize{150, 38};
-constexpr int cardTypeDepth = 20;
+// Above the cards that a showdown reveals.
+constexpr int cardTypeDepth = 35;
 
 } // namespace
 
