@@ -2,6 +2,7 @@
 
 #include "harness/TestClient.h"
 #include "support/Testing.h"
+#include "wire/Common.pb.h"
 #include "wire/DzpkCommands.h"
 #include "wire/GamePublic.pb.h"
 
@@ -93,6 +94,18 @@ TEST_F(DzpkDealer, BuysInWithinTheLimitsAndSitsDownAfterTheFirstRefusal)
     ann.send(CMD::SUB_STANDUP_CMD);
     EXPECT_EQ(ann.last<pb::UserStandUpBroadPB>(CMD::SUB_STANDUP_BROAD_CMD).theseat(), 0);
     EXPECT_EQ(ann.player().money(), Accounts::startingChips);
+}
+
+TEST_F(DzpkDealer, QuickStartSeatsThePlayerAtTheRoomHisChipsSuit)
+{
+    Common_pb::QuickEnterRoom quick;
+    quick.set_gameid(5001);
+    quick.set_subgameid(1);
+    ann.send(quorvel::CMD::SERVER_QUICKENTERROOM, quick);
+    EXPECT_THAT(ann.tableMessages(), ElementsAre(5100, 5113));
+    // A million chips are four times the Advanced room's entry of 100,000 and more, but not the Expert room's.
+    EXPECT_EQ(table().room().level, 3);
+    EXPECT_EQ(ann.last<pb::UserLoginTableSuccessPB>(CMD::SUB_USER_JOIN_SUCC).base(), 2500);
 }
 
 TEST_F(DzpkDealer, TellsEachPlayerOnlyHisOwnCardsAndOptions)
