@@ -4,6 +4,7 @@
 #include "server/Profile.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
+#include "server/dzpk/Dealer.h"
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
@@ -17,6 +18,7 @@ void Server::installModules()
     install<SignIn>();
     install<Profile>();
     install<zjh::Game>();
+    install<dzpk::Game>();
 
     install<hundreds::Game>();
     install<Lobby>();

@@ -1,6 +1,7 @@
 #include "app/Routes.h"
 
 #include "features/guide/Routes.h"
+#include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "lobby/Routes.h"
 #include "login/Routes.h"
@@ -21,6 +22,7 @@ void bindRoutes(Services& services)
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);
+    bindHoldemRoutes(services);
     bindLobbyRoutes(services);
     bindGuideRoutes(services);
 }
