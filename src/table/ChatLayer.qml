@@ -53,7 +53,7 @@ DesignArea {
                     height: parent.height - 70
                     look: "well"
                     topColor: "#d00d0820"
-                    bottomColor: topColor
+                    bottomColor: "#d00d0820"
                     touchable: true
 
                     Label { x: 24; y: parent.height / 2 - 110; width: 420; height: 100; caption: "chat_vip_tips"; size: 28; bold: true; wrap: true }
