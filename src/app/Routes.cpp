@@ -1,6 +1,7 @@
 #include "app/Routes.h"
 
 #include "games/hundreds/Routes.h"
+#include "games/zjh/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
 #include "startup/Routes.h"
@@ -19,6 +20,7 @@ void bindRoutes(Services& services)
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);
+    bindZjhRoutes(services);
 }
 
 } // namespace quorvel
