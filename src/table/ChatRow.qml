@@ -27,7 +27,7 @@ Item {
         height: row.bubbleSize.height
         look: "row"
         topColor: row.own ? "#1c8a56" : "#5a3a96"
-        bottomColor: topColor
+        bottomColor: row.own ? "#1c8a56" : "#5a3a96"
 
         Sheet {
             x: (row.own ? parent.width : 0) - width / 2
