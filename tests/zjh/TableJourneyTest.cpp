@@ -85,5 +85,148 @@ TEST_F(ThreeCardTable, SeesRaisesAndComparesAgainstABot)
     EXPECT_THAT(player.texts(), testing::Contains("+29,000"));
 }
 
+TEST_F(ThreeCardTable, ExchangesASeenCardForAFee)
+{
+    openQuietRoom(2, 1);
+    // The seventh card is the one that the exchange brings.
+    stack({1, 17, 42, 18, 39, 57, 33});
+    join(2);
+    const Chips start = player.account().money();
+    player.tap("Panel_game_btn/Button_genzhu");
+    ASSERT_TRUE(awaitOwnTurn());
+    EXPECT_FALSE(player.sees("Button_change"));
+
+    player.tap("Button_kanpai");
+    player.wait(500ms);
+    ASSERT_TRUE(player.sees("Button_change"));
+    EXPECT_EQ(player.textOf("Button_change/Label_num"), player.text("zjh_change_pai", "2K"));
+    player.tap("Button_change/Panel_change");
+    ASSERT_TRUE(player.sees("Panel_ChangeCard"));
+    // Breaking a pair of aces is not advised; the ten is.
+    EXPECT_TRUE(player.sees("Panel_ChangeCard/Image_card_3/Image_tuijian"));
+    EXPECT_FALSE(player.sees("Panel_ChangeCard/Image_card_1/Image_tuijian"));
+
+    player.tap("Panel_ChangeCard/Image_card_3");
+    EXPECT_EQ(player.account().money(), start - 1000 - 2000);
+    EXPECT_FALSE(player.sees("Panel_ChangeCard"));
+    EXPECT_FALSE(player.canTap("Panel_game_btn/Button_qipai"));
+    player.wait(1100ms);
+    EXPECT_TRUE(player.canTap("Panel_game_btn/Button_qipai"));
+    EXPECT_EQ(table().cards().faces(3)[2].getNCardValue(), Card(33));
+    EXPECT_EQ(player.textOf("Image_paixing/Label_name"), player.text("three_of_a_kind"));
+    EXPECT_EQ(shownOwnMoney(), player.account().money());
+    // Once a hand is enough.
+    EXPECT_FALSE(player.sees("Button_change"));
+    player.savePicture("zjh-exchanged");
+}
+
+TEST_F(ThreeCardTable, KeepsTheSeeButtonBackUntilTheWildCardIsShown)
+{
+    openQuietRoom(3, 1);
+    // The seventh card names the wild rank: sevens.
+    stack({1, 7, 42, 18, 39, 57, 23});
+    player.signInAsGuest();
+    ASSERT_TRUE(player.enterTable(3001, 3, 1));
+    ASSERT_TRUE(player.waitUntil([this] { return table().cards().hasFaces(3) || table().table().round == 1; }, 5s));
+    ASSERT_TRUE(player.waitUntil([this] { return !table().cards().isDealing() && table().table().isOwnTurn(); }, 5s));
+    player.wait(200ms);
+    EXPECT_FALSE(player.sees("JokerCardSprite"));
+    player.wait(2700ms);
+    EXPECT_TRUE(player.sees("Panel_game_btn"));
+    player.tap("Panel_game_btn/Button_genzhu");
+    ASSERT_TRUE(awaitOwnTurn());
+    player.tap("Button_kanpai");
+    player.wait(500ms);
+    // Every seven is wild, in any suit.
+    EXPECT_EQ(table().cards().faces(3)[1].name(), "Joker_7.png");
+    EXPECT_EQ(table().cards().faces(3)[0].name(), "big_0_1.png");
+    player.savePicture("zjh-wild");
+}
+
+TEST_F(ThreeCardTable, GoesAllInAndWinsTheCompareAgainstTheCall)
+{
+    openQuietRoom(1, 1);
+    stack({1, 17, 33, 18, 39, 57});
+    join();
+    const Chips start = player.account().money();
+    ASSERT_TRUE(player.canTap("Button_quanYa"));
+    player.tap("Button_quanYa");
+    // The stake is what the other can answer.
+    EXPECT_LT(player.account().money(), start - 20'000);
+    ASSERT_TRUE(player.waitUntil([this] { return table().table().isOver; }, 10s));
+    player.wait(2100ms);
+    EXPECT_EQ(shownOwnMoney(), player.account().money());
+    EXPECT_GT(player.account().money(), start);
+    EXPECT_EQ(server.chipsAstray(), 0);
+}
+
+TEST_F(ThreeCardTable, FoldsAPlayerWhoLetsHisTimeRunOut)
+{
+    openQuietRoom(1, 1);
+    join();
+    const Chips start = player.account().money();
+    ASSERT_TRUE(table().seatAt(3)->Progress());
+    player.wait(11250ms);
+    EXPECT_EQ(table().seatAt(3)->Progress()->color(), QColor(255, 0, 0));
+    player.wait(4s);
+    EXPECT_FALSE(table().seatAt(3)->Progress());
+    ASSERT_TRUE(player.waitUntil([this] { return table().table().isOver; }, 3s));
+    EXPECT_EQ(table().table().status, zjh::Status::HandOver);
+    player.wait(2100ms);
+    EXPECT_EQ(shownOwnMoney(), start);
+    EXPECT_EQ(player.account().money(), start);
+}
+
+TEST_F(ThreeCardTable, StandsUpMidHandAfterAskingAndSitsDownForTheNext)
+{
+    openQuietRoom(1, 1);
+    join();
+    player.tap("Button_xiala");
+    player.wait(600ms);
+    player.tap("Button_set");
+    ASSERT_TRUE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.reads(player.text("stand_up_tips")));
+    player.tap("btn21");
+    EXPECT_TRUE(table().table().isZhan());
+    EXPECT_EQ(table().table().status, zjh::Status::Standing);
+    EXPECT_FALSE(player.sees("Panel_game_btn"));
+    ASSERT_TRUE(player.sees("Panel_zhanqi/Button_zhuoxia"));
+
+    player.wait(4s);
+    player.tap("Panel_zhanqi/Button_zhuoxia");
+    EXPECT_FALSE(table().table().isZhan());
+    ASSERT_TRUE(player.waitUntil([this] { return table().table().status == zjh::Status::Playing; }, 10s));
+    EXPECT_EQ(table().table().viewOf(*table().table().seatId), 3);
+}
+
+TEST_F(ThreeCardTable, QueuesAtAFullTable)
+{
+    openQuietRoom(1, 5);
+    player.signInAsGuest();
+    ASSERT_TRUE(player.enterTable(3001, 1, 1));
+    EXPECT_TRUE(table().table().isZhan());
+    // Standing, the player sees seat 4 at the bottom, and every seat narrow.
+    EXPECT_EQ(table().table().viewOf(Seat{4}), 3);
+    ASSERT_TRUE(player.sees("Panel_zhanqi/Button_autosit"));
+    player.tap("Panel_zhanqi/Button_autosit");
+    EXPECT_EQ(player.textOf("Panel_zhanqi/Label_tip"), player.text("zjh_wait_sit", 0));
+    EXPECT_FALSE(player.sees("Panel_zhanqi/Button_autosit"));
+    player.savePicture("zjh-queue");
+}
+
+TEST_F(ThreeCardTable, CarriesOnWithTheHandAfterADrop)
+{
+    openQuietRoom(1, 1);
+    join();
+    player.tap("Panel_game_btn/Button_genzhu");
+    const Chips money = player.account().money();
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([this] { return table().table().isOwnTurn() && player.sees("Panel_game_btn"); }, 20s));
+    EXPECT_EQ(table().table().round, 2);
+    EXPECT_EQ(shownOwnMoney(), money);
+    player.tap("Panel_game_btn/Button_genzhu");
+    EXPECT_EQ(player.account().money(), money - 1000);
+}
+
 } // namespace
 } // namespace quorvel

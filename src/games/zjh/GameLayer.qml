@@ -15,16 +15,17 @@ DesignArea {
 
         Surface {
             x: 110
-            width: 280
+            width: 250
             height: 58
             look: "pill"
 
-            Glyph { objectName: "Image_27"; x: 18; y: 9; size: 40; glyph: "💰" }
-            Label { objectName: "Label_zongfen"; x: 66; width: 200; height: 58; size: 34; bold: true; color: Theme.amount }
+            Glyph { objectName: "Image_27"; x: 16; y: 9; size: 40; glyph: "💰" }
+            Label { objectName: "Label_zongfen"; x: 60; width: 180; height: 58; size: 34; bold: true; color: Theme.amount }
         }
-        Label { objectName: "Label_des"; x: -20; y: 64; width: 150; height: 36; caption: "zjh_base"; size: 20; color: Theme.muted }
-        Label { objectName: "Label_beishu"; x: 130; y: 64; width: 170; height: 36; size: 20; color: Theme.muted }
-        Label { objectName: "Label_lunshu"; x: 310; y: 64; width: 190; height: 36; size: 20; color: Theme.muted }
+        // The cards given away at the exchange table lie to the right of this block.
+        Label { objectName: "Label_des"; x: 0; y: 62; width: 150; height: 34; caption: "zjh_base"; size: 20; color: Theme.muted }
+        Label { objectName: "Label_beishu"; x: 150; y: 62; width: 170; height: 34; size: 20; color: Theme.muted }
+        Label { objectName: "Label_lunshu"; x: 100; y: 92; width: 200; height: 34; size: 20; color: Theme.muted }
     }
 
     RoundButton { objectName: "Button_xiala"; x: 20; y: 16; icon: "icon/menu"; iconSize: 32 }

@@ -160,7 +160,7 @@ void GameScene_jindian::onSocketXiaZhu(const BetMade& bet)
         return;
     }
     withdrawOwnTurn();
-    if (bet.times == allInMultiple && bet.user.isSee != Sight::Seen)
+    if (bet.times == allInMultiple && bet.user.isSee == Sight::Blind)
         m_table.noSeeQuanYa = true;
     services().bridge.shakeOneTime();
     services().sound.playSound("sound_self_xiazhu");
@@ -553,6 +553,7 @@ void GameScene_jindian::reSetData()
     m_cards.hideBanner();
     m_Widget.find("Button_kanpai").hide();
     m_bar.enableRaise();
+    m_bar.setBtnEnable(true);
     for (const int view : allViews) {
         unGreyNode(view, GreyPart::Head, CardKind::Backs);
         KanPaiVisivle(view, false);

@@ -315,6 +315,8 @@ void TableCards::clearCard()
         removeRow(m_revealed[view]);
     }
     m_layer.removeAllChildren();
+    // A deal whose cards are gone never reports its end.
+    m_dealing = false;
 }
 
 } // namespace quorvel::zjh
