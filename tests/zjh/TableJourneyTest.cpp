@@ -31,9 +31,9 @@ struct ThreeCardTable : Journey {
             cards.emplace_back(byte);
         server.decks.stack(cards);
     }
-    void join(int subGameId = 1)
+    void join(int subGameId = 1, const QString& district = "USA")
     {
-        player.signInAsGuest();
+        player.signInAsGuest(district);
         ASSERT_TRUE(player.enterTable(3001, subGameId, 1));
         ASSERT_TRUE(
             player.waitUntil([this] { return table().table().isOwnTurn() && player.sees("Panel_game_btn"); }, 10s));
@@ -76,6 +76,9 @@ TEST_F(ThreeCardTable, SeesRaisesAndComparesAgainstABot)
     player.savePicture("zjh-seen");
 
     player.tap("Panel_game_btn/Button_bipai");
+    player.wait(800ms);
+    EXPECT_TRUE(table().isAnimatingCompare());
+    player.savePicture("zjh-compare");
     ASSERT_TRUE(player.waitUntil([this] { return table().table().isOver; }, 10s));
     player.wait(2100ms);
     player.savePicture("zjh-won");
@@ -83,6 +86,20 @@ TEST_F(ThreeCardTable, SeesRaisesAndComparesAgainstABot)
     // The pot: two antes, two calls of 1,000, a seen raise to 5 and the blind call of it, and the seen compare.
     EXPECT_EQ(player.account().money(), start - 1000 - 10'000 - 10'000 + 29'000);
     EXPECT_THAT(player.texts(), testing::Contains("+29,000"));
+}
+
+TEST_F(ThreeCardTable, ReadsInThai)
+{
+    openQuietRoom(2, 4);
+    join(2, "Thailand");
+    player.tap("Panel_game_btn/Button_genzhu");
+    ASSERT_TRUE(awaitOwnTurn());
+    player.tap("Button_kanpai");
+    player.wait(500ms);
+    EXPECT_EQ(player.textOf("Panel_table_info/Label_lunshu"), "2/8");
+    player.savePicture("zjh-thai");
+    player.tap("Panel_game_btn/Button_jiazhu");
+    player.savePicture("zjh-thai-raise");
 }
 
 TEST_F(ThreeCardTable, ExchangesASeenCardForAFee)

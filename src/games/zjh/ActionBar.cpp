@@ -259,7 +259,9 @@ void ActionBar::UpdateText() const
 {
     const TableState& table = m_scene.table();
     const int shown = std::min(table.round, table.limits.maxRound);
-    m_round.setText(m_services.texts("zjh_rounds_num", shown, table.limits.maxRound));
+    m_round.setText(m_services.config.language == Language::English
+                        ? m_services.texts("zjh_rounds_num", shown, table.limits.maxRound)
+                        : QString("%1/%2").arg(shown).arg(table.limits.maxRound));
     m_pot.setText(table.betTotal >= 1'000'000'000 ? m_services.formats.getStringGold(table.betTotal)
                                                   : m_services.formats.number_format(table.betTotal));
 }

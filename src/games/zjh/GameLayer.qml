@@ -70,7 +70,7 @@ DesignArea {
     Surface {
         objectName: "Image_paixing"
         x: 570
-        y: 424
+        y: 588
         width: 180
         height: 42
         look: "title"
@@ -120,18 +120,19 @@ DesignArea {
         Button { objectName: "Button_jiazhu"; x: 340; width: 158; look: "gold"; caption: "zjh_raise" }
         Button { objectName: "Button_genzhu"; x: 510; width: 160; look: "green"; caption: "call" }
     }
+    // A column at the right edge, clear of the seats.
     Item {
         objectName: "Panel_game_add"
-        x: 924
-        y: 330
-        width: 190
-        height: 300
+        x: 1162
+        y: 340
+        width: 110
+        height: 288
         visible: false
 
-        Button { objectName: "Button_10"; y: 0; width: 190; height: 68; size: 26 }
-        Button { objectName: "Button_8"; y: 76; width: 190; height: 68; size: 26 }
-        Button { objectName: "Button_5"; y: 152; width: 190; height: 68; size: 26 }
-        Button { objectName: "Button_3"; y: 228; width: 190; height: 68; size: 26 }
+        Button { objectName: "Button_10"; y: 0; width: 110; height: 66; size: 24 }
+        Button { objectName: "Button_8"; y: 74; width: 110; height: 66; size: 24 }
+        Button { objectName: "Button_5"; y: 148; width: 110; height: 66; size: 24 }
+        Button { objectName: "Button_3"; y: 222; width: 110; height: 66; size: 24 }
     }
     Item {
         objectName: "Panel_other"
@@ -166,8 +167,8 @@ DesignArea {
 
     Item {
         objectName: "Panel_zhanqi"
-        x: 390
-        y: 520
+        x: 560
+        y: 440
         width: 500
         height: 110
         visible: false
@@ -179,16 +180,16 @@ DesignArea {
 
     Button {
         objectName: "Button_change"
-        x: 770
-        y: 448
-        width: 190
-        height: 64
+        x: 104
+        y: 640
+        width: 272
+        height: 70
         look: "blue"
         size: 22
         visible: false
 
         Pressable { objectName: "Panel_change"; anchors.fill: parent }
-        Label { objectName: "Label_num"; x: 8; width: 174; height: 64; size: 22; bold: true }
+        Label { objectName: "Label_num"; x: 8; width: 256; height: 70; size: 22; bold: true }
     }
     Surface {
         objectName: "Panel_ChangeCard"

@@ -40,11 +40,6 @@ GameScene_jindian::GameScene_jindian(Services& services, Variant variant)
     m_bar.setAllBtnVisible(false);
 }
 
-void GameScene_jindian::onEnter()
-{
-    GameSceneBase::onEnter();
-}
-
 void GameScene_jindian::initOnClick()
 {
     const auto onClick = [this](const char* name, Callback action) {

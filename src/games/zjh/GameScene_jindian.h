@@ -76,8 +76,6 @@ public:
 protected:
     GameScene_jindian(Services& services, Variant variant);
 
-    void onEnter() override;
-
     // --- What the variants change
 
     virtual void setRoomConfigSpecial(const Snapshot&) {}

@@ -49,6 +49,8 @@ TableCards::TableCards(Services& services, const Node& widget, Hooks hooks)
 {
     m_layer.setName("layer_top");
     m_layer.setZOrder(2);
+    // It lies across the foot of the own cards.
+    m_banner.setZOrder(8);
     m_banner.hide();
 }
 
