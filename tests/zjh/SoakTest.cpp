@@ -20,6 +20,31 @@ TEST_P(ThreeCardSoak, EveryHandEndsWithTheServersChips)
     EXPECT_EQ(server.chipsAstray(), 0);
 }
 
+// A spectator sees every seat as another's, with the bots' chat, faces and props, hand after hand.
+TEST_P(ThreeCardSoak, AStandingPlayerWatchesWithoutAFault)
+{
+    player.signInAsGuest();
+    player.setDrawing(false);
+    ZjhRegular regular(player, server, GetParam());
+    regular.join();
+    player.tap("Button_xiala");
+    player.wait(600ms);
+    player.tap("Button_set");
+    if (player.sees("TipsDialogS"))
+        player.tap("btn21");
+    ASSERT_TRUE(regular.table()->table().isZhan());
+    int hands = 0;
+    bool wasOver = false;
+    for (int second = 0; second < 1200; ++second) {
+        player.wait(1s);
+        const bool isOver = regular.table()->table().isOver;
+        hands += isOver && !wasOver;
+        wasOver = isOver;
+    }
+    EXPECT_GT(hands, 20);
+    EXPECT_TRUE(regular.table()->table().isZhan() || regular.table()->table().seatId);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, ThreeCardSoak, testing::Values(1, 2, 3));
 
 } // namespace

@@ -321,6 +321,7 @@ void GameScene_jindian::SitDown(const PlayerInfo& player)
         const int view = m_table.viewOf(player);
         fillSeat(player);
         m_PalyerinfoList[view]->handleOffLine(0);
+        m_PalyerinfoList[view]->EffectType(player);
         setGreyNode(view, GreyPart::Both, CardKind::Backs);
         m_cards.CardVisible(view, false);
     }
