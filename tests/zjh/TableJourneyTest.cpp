@@ -158,6 +158,13 @@ TEST_F(ThreeCardTable, KeepsTheSeeButtonBackUntilTheWildCardIsShown)
     EXPECT_EQ(table().cards().faces(3)[1].name(), "Joker_7.png");
     EXPECT_EQ(table().cards().faces(3)[0].name(), "big_0_1.png");
     player.savePicture("zjh-wild");
+
+    // Back after a drop, the table shows the wild card at once and draws the own cards with it.
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([this] { return table().cards().hasFaces(3); }, 20s));
+    EXPECT_EQ(table().wildCard(), Card(23));
+    EXPECT_EQ(table().cards().faces(3)[1].name(), "Joker_7.png");
+    EXPECT_FALSE(player.sees("Button_kanpai"));
 }
 
 TEST_F(ThreeCardTable, GoesAllInAndWinsTheCompareAgainstTheCall)

@@ -22,6 +22,8 @@ public:
     Variant subgameid() const { return m_subgameid; }
     bool isAnimatingCompare() const { return BiPaiAnimationing; }
     const TableCards& cards() const { return m_cards; }
+    // Nothing but at the wild-card table, once the card is named.
+    virtual Card wildCard() const { return {}; }
 
     // --- Requests. The table changes only when the server answers.
 
@@ -83,7 +85,6 @@ protected:
     virtual void openCardCallback(int /*index*/) {}
     // The own cards have come, also after the hand is settled.
     virtual void onOwnCards(const ShownHand&) {}
-    virtual Card wildCard() const { return {}; }
     // The turn has come to the own seat and no auto-follow bet went.
     virtual void offerOwnTurn() { m_bar.SelfBtnStutas(); }
     // The turn has gone elsewhere, or the hand is over for the own player.
