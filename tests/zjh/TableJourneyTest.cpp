@@ -102,6 +102,31 @@ TEST_F(ThreeCardTable, ReadsInThai)
     player.savePicture("zjh-thai-raise");
 }
 
+TEST_F(ThreeCardTable, SplitsThePotOfEqualHandsAfterTheLastRound)
+{
+    openQuietRoom(1, 1);
+    // Ace, king and queen each, of other suits: no suit beats another.
+    stack({1, 13, 28, 17, 29, 12});
+    join();
+    const Chips start = player.account().money();
+    while (!table().table().isOver) {
+        ASSERT_TRUE(player.waitUntil(
+            [this] { return table().table().isOver || (table().table().isOwnTurn() && player.sees("Panel_game_btn")); },
+            20s));
+        if (!table().table().isOver)
+            player.tap("Panel_game_btn/Button_genzhu");
+    }
+    player.wait(400ms);
+    // The hand ran all its rounds, so both hands are turned up.
+    EXPECT_EQ(table().cards().revealed(3)[0].getNCardValue(), Card(1));
+    EXPECT_EQ(table().cards().revealed(2)[0].getNCardValue(), Card(17));
+    player.wait(1700ms);
+    EXPECT_EQ(shownOwnMoney(), player.account().money());
+    // Each takes back what he put in, the ante with it.
+    EXPECT_EQ(player.account().money(), start + 1000);
+    player.savePicture("zjh-split");
+}
+
 TEST_F(ThreeCardTable, ExchangesASeenCardForAFee)
 {
     openQuietRoom(2, 1);

@@ -35,6 +35,8 @@ public:
     bool isDealing() const { return m_dealing; }
     const CardRow& backs(int view) const { return m_backs[view]; }
     const CardRow& faces(int view) const { return m_faces[view]; }
+    // Of the reveal at the end of a hand.
+    const CardRow& revealed(int view) const { return m_revealed[view]; }
     bool hasFaces(int view) const { return bool(m_faces[view][0]); }
 
     // The views in the order of the players, each given three cards in turn; `done` when the last one lands.
