@@ -1,5 +1,6 @@
 #include "driver/Player.h"
 #include "games/zjh/GameScene_jindian.h"
+#include "routes/Scenes.h"
 #include "server/zjh/Dealer.h"
 
 namespace quorvel {
@@ -246,6 +247,27 @@ TEST_F(ThreeCardTable, StandsUpMidHandAfterAskingAndSitsDownForTheNext)
     EXPECT_FALSE(table().table().isZhan());
     ASSERT_TRUE(player.waitUntil([this] { return table().table().status == zjh::Status::Playing; }, 10s));
     EXPECT_EQ(table().table().viewOf(*table().table().seatId), 3);
+}
+
+TEST_F(ThreeCardTable, AsksBeforeLeavingARunningHandAndLeavesAtOnceAfterFolding)
+{
+    openQuietRoom(1, 1);
+    join();
+    player.tap("Button_xiala");
+    player.wait(600ms);
+    player.tap("Button_back");
+    ASSERT_TRUE(player.reads(player.text("leave_the_room_tips")));
+    player.tap("btn22");
+    EXPECT_EQ(table().table().status, zjh::Status::Playing);
+
+    player.tap("Panel_game_btn/Button_qipai");
+    EXPECT_EQ(table().table().status, zjh::Status::Folded);
+    player.wait(1s);
+    player.tap("Button_xiala");
+    player.wait(600ms);
+    player.tap("Button_back");
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_EQ(player.opened.last(), routes::HallScene.path);
 }
 
 TEST_F(ThreeCardTable, QueuesAtAFullTable)

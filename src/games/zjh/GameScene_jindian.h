@@ -99,14 +99,12 @@ protected:
     TableCards& tableCards() { return m_cards; }
     Pot& pot() { return m_pot; }
     ActionBar& bar() { return m_bar; }
-    Services& services() const { return GameSceneBase::services(); }
     void UpdateUserMoney(Seat seat, Chips money);
     void KanPaiVisivle(int view, bool show, int kind = 0) const;
     void setGreyNode(int view, GreyPart part, CardKind kind) const;
     void unGreyNode(int view, GreyPart part, CardKind kind) const;
     // The ring of the seat on turn, with one pulse when it is the own seat.
     void startTurnRing(std::optional<Seat> seat, Millis time = TurnRing::fullTurn);
-    void CreateCard(const Node& parent, Card card, CardSprite& into) const;
     CardSprite createCard(const Node& parent, Card card) const;
     bool isNewcomer() const;
     // After a fold, a compare or an all-in compare: the ring and then the bar.
