@@ -283,6 +283,11 @@ TEST_F(ThreeCardTable, QueuesAtAFullTable)
     EXPECT_EQ(player.textOf("Panel_zhanqi/Label_tip"), player.text("zjh_wait_sit", 0));
     EXPECT_FALSE(player.sees("Panel_zhanqi/Button_autosit"));
     player.savePicture("zjh-queue");
+    player.wait(4s);
+    // The bottom seat is another's, dealt small like the rest.
+    ASSERT_TRUE(table().cards().backs(3)[0]);
+    EXPECT_DOUBLE_EQ(table().cards().backs(3)[0].scale(), 0.6);
+    player.savePicture("zjh-spectator");
 }
 
 TEST_F(ThreeCardTable, CarriesOnWithTheHandAfterADrop)

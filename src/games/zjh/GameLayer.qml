@@ -167,8 +167,8 @@ DesignArea {
 
     Item {
         objectName: "Panel_zhanqi"
-        x: 560
-        y: 440
+        x: 700
+        y: 600
         width: 500
         height: 110
         visible: false
