@@ -161,6 +161,14 @@ TEST_F(ThreeCardTable, ExchangesASeenCardForAFee)
     // Once a hand is enough.
     EXPECT_FALSE(player.sees("Button_change"));
     player.savePicture("zjh-exchanged");
+
+    // Back after a drop, the row of cards given away is laid again, and nothing more is offered.
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([this] { return table().cards().hasFaces(3); }, 20s));
+    EXPECT_EQ(table().cards().faces(3)[2].getNCardValue(), Card(33));
+    EXPECT_EQ(player.allInSight("big_2_10.png").size(), 1u);
+    ASSERT_TRUE(awaitOwnTurn());
+    EXPECT_FALSE(player.sees("Button_change"));
 }
 
 TEST_F(ThreeCardTable, KeepsTheSeeButtonBackUntilTheWildCardIsShown)
