@@ -1,4 +1,5 @@
 #include "driver/Player.h"
+#include "routes/Scenes.h"
 #include "routes/Table.h"
 
 namespace quorvel {
@@ -53,6 +54,20 @@ TEST_F(TableBase, AddressesAnotherPlayerByName)
     ASSERT_FALSE(player.sees("Label_noPlayer"));
     player.tap(player.allInSight("ListView_players/playerRow").front());
     EXPECT_TRUE(player.services().stage.runningScene().node().find<EditBox>("TextField_shuru").text().startsWith('@'));
+}
+
+TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
+{
+    join(1);
+    player.pressBack();
+    ASSERT_TRUE(player.reads(player.text("leave_the_room_tips")));
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+
+    player.tap("Panel_game_btn/Button_qipai");
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_EQ(player.opened.last(), routes::HallScene.path);
 }
 
 TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)

@@ -278,6 +278,18 @@ TEST_F(ThreeCardTable, AsksBeforeLeavingARunningHandAndLeavesAtOnceAfterFolding)
     EXPECT_EQ(player.opened.last(), routes::HallScene.path);
 }
 
+TEST_F(ThreeCardTable, ShowsBoughtChipsOnceThePurchaseIsReported)
+{
+    openQuietRoom(1, 1);
+    join();
+    server.accounts.grant(player.account(), 500'000);
+    EXPECT_NE(shownOwnMoney(), player.account().money());
+    player.services().hall.moneyChangeWanted.notify();
+    player.wait();
+    EXPECT_EQ(shownOwnMoney(), player.account().money());
+    EXPECT_EQ(player.textOf("seat_3/jifen"), player.services().formats.getStringGold(player.account().money()));
+}
+
 TEST_F(ThreeCardTable, QueuesAtAFullTable)
 {
     openQuietRoom(1, 5);
