@@ -29,6 +29,7 @@ GameScene_jindian::GameScene_jindian(Services& services, Variant variant)
     createPlayerBases();
     m_SpriteZhuang = m_Widget.add<Picture>("zhuang.png");
     m_SpriteZhuang.setZOrder(seatDepth + 1);
+    m_SpriteZhuang.setPosition(TableCfg::potCentre);
     m_SpriteZhuang.hide();
     m_Widget.find("Image_paixing").hide();
     m_Widget.find("Panel_ChangeCard").hide();
@@ -114,7 +115,8 @@ void GameScene_jindian::setRoomConfig(const Snapshot& room)
     m_table.stakes.multiple = m_table.times = room.times;
     m_table.stakes.base = room.base;
     m_table.curZhuang = room.bankSeat;
-    m_dealerKnown = room.bankSeat.has_value();
+    // Even "no dealer" from the snapshot counts as known: only a dealer who goes leaves it unknown.
+    m_dealerKnown = true;
     if (room.addmultiple)
         m_table.stakes.addmultiple = *room.addmultiple;
     m_table.limits = room.limits;
@@ -368,6 +370,7 @@ void GameScene_jindian::StandUp(Seat seat)
 {
     if (seat == m_table.curZhuang) {
         m_table.curZhuang.reset();
+        m_dealerKnown = false;
         m_SpriteZhuang.hide();
     }
     const int view = m_table.viewOf(seat);
@@ -401,6 +404,7 @@ void GameScene_jindian::userExit(Uid uid)
         const Seat seat = *player->seatId;
         if (seat == m_table.curZhuang) {
             m_table.curZhuang.reset();
+            m_dealerKnown = false;
             m_SpriteZhuang.hide();
         }
         const int view = m_table.viewOf(seat);

@@ -98,7 +98,7 @@ void GameScene_jindian::onSocketStart(const HandStart& start)
     }
     setStatus(m_table.isZhan() ? Status::Standing : Status::Playing);
 
-    const bool wasKnown = std::exchange(m_dealerKnown, start.bankSeat.has_value());
+    const bool wasKnown = std::exchange(m_dealerKnown, true);
     m_table.curZhuang = start.bankSeat;
     const auto deal = [this] { m_cards.SendCardAnimation(dealtViews(), [this] { onDealt(); }); };
     placeDealer(wasKnown, deal);
