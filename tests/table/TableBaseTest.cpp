@@ -64,7 +64,12 @@ TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
     player.pressBack();
     EXPECT_FALSE(player.sees("TipsDialogS"));
 
-    player.tap("Panel_game_btn/Button_qipai");
+    // Folding is offered on every turn.
+    ASSERT_TRUE(player.waitUntil(
+        [this] { return player.canTap("Panel_game_btn/Button_qipai") || player.canTap("Panel_other/Button_qipai"); },
+        20s));
+    player.tap(player.canTap("Panel_game_btn/Button_qipai") ? "Panel_game_btn/Button_qipai"
+                                                            : "Panel_other/Button_qipai");
     player.pressBack();
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(player.opened.last(), routes::HallScene.path);
