@@ -103,6 +103,35 @@ TEST_F(ThreeCardTable, ReadsInThai)
     player.savePicture("zjh-thai-raise");
 }
 
+TEST_F(ThreeCardTable, PicksTheOpponentToCompareWithWhenThereAreTwo)
+{
+    openQuietRoom(1, 2);
+    join();
+    player.tap("Panel_game_btn/Button_bipai");
+    // Before the compare round only the tip shows.
+    EXPECT_FALSE(player.sees("Panel_bipai"));
+    EXPECT_TRUE(player.sees("Image_bipai_tip"));
+    player.tap("Panel_game_btn/Button_genzhu");
+    ASSERT_TRUE(awaitOwnTurn());
+
+    player.tap("Panel_game_btn/Button_bipai");
+    ASSERT_TRUE(player.sees("Panel_bipai"));
+    EXPECT_EQ(player.allInSight("Panel_bipai/Image_tt").size(), 2u);
+    player.savePicture("zjh-picker");
+    player.tap("Panel_bipai/Panel_bipai_bg");
+    EXPECT_FALSE(player.sees("Panel_bipai"));
+    EXPECT_TRUE(table().seatAt(2)->head().isTouchEnabled());
+
+    player.tap("Panel_game_btn/Button_bipai");
+    const Chips before = player.account().money();
+    player.tap(player.allInSight("Panel_bipai/Button_player2").empty() ? "Panel_bipai/Button_player1"
+                                                                       : "Panel_bipai/Button_player2");
+    EXPECT_FALSE(player.sees("Panel_bipai"));
+    EXPECT_EQ(player.account().money(), before - 1000);
+    player.wait(3s);
+    EXPECT_FALSE(table().isAnimatingCompare());
+}
+
 TEST_F(ThreeCardTable, SplitsThePotOfEqualHandsAfterTheLastRound)
 {
     openQuietRoom(1, 1);

@@ -240,7 +240,8 @@ DesignArea {
                 height: 180
 
                 Surface { anchors.fill: parent; look: "ring" }
-                Glyph { objectName: "Image_tt"; x: modelData[0] < 3 ? 180 : -56; y: 62; size: 56; glyph: modelData[0] < 3 ? "👈" : "👉" }
+                // Above the ring, where no cards lie.
+                Glyph { objectName: "Image_tt"; x: 62; y: -58; size: 56; glyph: "👇" }
             }
         }
     }
