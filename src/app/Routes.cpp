@@ -3,6 +3,7 @@
 #include "features/guide/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
+#include "games/zjh/Routes.h"
 #include "lobby/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
@@ -22,6 +23,7 @@ void bindRoutes(Services& services)
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);
+    bindZjhRoutes(services);
     bindHoldemRoutes(services);
     bindLobbyRoutes(services);
     bindGuideRoutes(services);

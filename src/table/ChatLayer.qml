@@ -74,7 +74,6 @@ DesignArea {
                 Glyph { x: 12; y: 218; glyph: "💬"; size: 26 }
                 Label { x: 46; y: 216; height: 30; caption: "table_chat_record"; size: 20; bold: true; color: Theme.amount }
                 Scroller { objectName: "ListView_jilu"; x: 6; y: 250; width: 456; height: parent.height - 256 }
-
                 Template { objectName: "Panel_self"; ChatRow { own: true } }
                 Template { objectName: "Panel_others"; ChatRow {} }
             }

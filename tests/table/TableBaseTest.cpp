@@ -1,0 +1,103 @@
+#include "driver/Player.h"
+#include "routes/Scenes.h"
+#include "routes/Table.h"
+
+namespace quorvel {
+namespace {
+
+// The pieces that every table shares, at a three-card table of the local server.
+struct TableBase : Journey {
+    void join(int subGameId)
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.enterTable(3001, subGameId, 1));
+        player.wait(3s);
+    }
+    void openChat()
+    {
+        player.tap("Button_chat");
+        player.wait(300ms);
+    }
+};
+
+TEST_F(TableBase, SaysATextThatComesBackToTheSeatAndTheRecord)
+{
+    join(1);
+    openChat();
+    player.tap("Button_talk");
+    player.tap("Button_send");
+    EXPECT_TRUE(player.reads(player.text("cannot_be_empty")));
+
+    player.type("TextField_shuru", "<b>hello</b> %s");
+    player.tap("Button_send");
+    player.wait(300ms);
+    // Shown as typed, markup and places included.
+    EXPECT_TRUE(player.reads("<b>hello</b> %s"));
+    EXPECT_FALSE(player.sees("ChatLayer/bg"));
+
+    // Once the bubble has gone the line stays in the record.
+    player.wait(3s);
+    EXPECT_FALSE(player.reads("<b>hello</b> %s"));
+    openChat();
+    player.tap("Button_jilu");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads("<b>hello</b> %s"));
+    player.savePicture("table-chat-record");
+}
+
+TEST_F(TableBase, AddressesAnotherPlayerByName)
+{
+    join(1);
+    openChat();
+    player.tap("Button_talk");
+    player.tap("Button_siliao");
+    ASSERT_FALSE(player.sees("Label_noPlayer"));
+    player.tap(player.allInSight("ListView_players/playerRow").front());
+    EXPECT_TRUE(player.services().stage.runningScene().node().find<EditBox>("TextField_shuru").text().startsWith('@'));
+}
+
+TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
+{
+    join(1);
+    player.pressBack();
+    ASSERT_TRUE(player.reads(player.text("leave_the_room_tips")));
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+
+    // Folding is offered on every turn.
+    ASSERT_TRUE(player.waitUntil(
+        [this] { return player.canTap("Panel_game_btn/Button_qipai") || player.canTap("Panel_other/Button_qipai"); },
+        20s));
+    player.tap(player.canTap("Panel_game_btn/Button_qipai") ? "Panel_game_btn/Button_qipai"
+                                                            : "Panel_other/Button_qipai");
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_EQ(player.opened.last(), routes::HallScene.path);
+}
+
+TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)
+{
+    for (const auto& [variant, route] :
+         {std::pair{1, routes::PaiXingLayer}, {2, routes::PaiXingLayer}, {3, routes::TSPaiXingLayer}}) {
+        SCOPED_TRACE(variant);
+        if (variant == 1)
+            player.signInAsGuest();
+        ASSERT_TRUE(player.enterTable(3001, variant, 1));
+        player.tap("Button_xiala");
+        player.wait(600ms);
+        player.tap("Button_paixing");
+        EXPECT_FALSE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+        ASSERT_TRUE(player.services().dialogs.isDialogExist(route));
+        player.tapAt({640, 20});
+        EXPECT_FALSE(player.services().dialogs.isDialogExist(route));
+        player.tap("Button_xiala");
+        player.wait(600ms);
+        player.tap("Button_back");
+        if (player.sees("TipsDialogS"))
+            player.tap("btn21");
+        player.wait(1s);
+    }
+}
+
+} // namespace
+} // namespace quorvel
