@@ -77,7 +77,7 @@ DesignArea {
             look: "plate"
 
             Label { y: 10; width: parent.width; height: 40; caption: "hall_wealth"; size: 28; bold: true; color: Theme.gold }
-            Scroller { objectName: "lvRankLite"; x: 12; y: 56; width: 260; height: 416; spacing: 8 }
+            Scroller { objectName: "lvRankLite"; x: 12; y: 58; width: 260; height: 414; columns: 3; spacing: 10 }
             Pressable { objectName: "btnOpenAll"; width: parent.width; height: 52 }
             Glyph { x: parent.width - 40; y: 16; size: 26; glyph: "▶️" }
         }
@@ -294,29 +294,31 @@ DesignArea {
         }
     }
 
+    // A place of the short list: the head alone, with its medal or its number.
     Template {
         objectName: "pnlItemRankLite"
 
-        Surface {
-            width: 260
-            height: 76
-            look: "row"
+        Item {
+            width: 86
+            height: 92
 
-            Item { objectName: "medal"; x: 8; width: 40; height: parent.height
-                Label { objectName: "txtNo"; anchors.fill: parent; size: 26; bold: true }
-            }
             Pressable {
                 objectName: "headBg"
-                x: 52
-                y: 6
-                width: 64
-                height: 64
+                y: 4
+                width: 86
+                height: 86
 
                 HeadFrame { anchors.fill: parent }
-                Picture { objectName: "imgVip"; x: 2; y: 50; width: 60; height: 24; visible: false }
+                Picture { objectName: "imgVip"; x: 13; y: 68; width: 60; height: 24; visible: false }
             }
-            Label { objectName: "txtName"; x: 122; y: 6; width: 132; height: 32; size: 22; bold: true; horizontalAlignment: Text.AlignLeft }
-            Label { objectName: "txtNum"; x: 122; y: 38; width: 132; height: 30; size: 22; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
+            Item {
+                objectName: "medal"
+                width: 36
+                height: 36
+
+                Surface { objectName: "placeDisc"; anchors.fill: parent; look: "purple"; radius: Theme.round; visible: false }
+                Label { objectName: "txtNo"; anchors.fill: parent; size: 18; bold: true }
+            }
         }
     }
     Template {
@@ -324,20 +326,20 @@ DesignArea {
 
         Surface {
             width: 500
-            height: 86
+            height: 96
             look: "row"
 
             Label { objectName: "bitFontNo"; x: 6; width: 60; height: parent.height; size: 30; bold: true; serif: true; color: Theme.gold }
             Pressable {
                 objectName: "headBg"
-                x: 74
-                y: 6
-                width: 74
-                height: 74
+                x: 70
+                y: 5
+                width: 86
+                height: 86
 
                 HeadFrame { anchors.fill: parent }
-                Picture { objectName: "imgVip"; x: 4; y: 58; width: 66; height: 26; visible: false }
-                Label { objectName: "txtName"; x: 88; y: 4; width: 200; height: 66; size: 24; bold: true; horizontalAlignment: Text.AlignLeft }
+                Picture { objectName: "imgVip"; x: 13; y: 68; width: 60; height: 24; visible: false }
+                Label { objectName: "txtName"; x: 98; y: 10; width: 180; height: 66; size: 24; bold: true; horizontalAlignment: Text.AlignLeft }
             }
             Label { objectName: "txtNum"; x: 340; width: 144; height: parent.height; size: 24; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignRight }
         }

@@ -72,6 +72,8 @@ TEST_F(Lobby, SendsItsEntryRequestsInOrderAndFormAndShowsTheRichest)
     EXPECT_EQ(entry, expected);
     EXPECT_EQ(player.services().userInfo.lowerNum, 2000);
     EXPECT_FALSE(player.find("lvRankLite").children().empty());
+    // Heads and places only: no nickname and no amount.
+    EXPECT_THAT(player.textOf("lvRankLite").toStdString(), ::testing::MatchesRegex("[0-9 ]+"));
     EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMail/imgRed"));
 }
 
@@ -136,6 +138,7 @@ TEST_F(Lobby, TheStakeListShowsItsLevelsAndSeatsThePlayer)
     ASSERT_TRUE(player.waitFor("Panel_jd/Button_room_1", 2s));
     EXPECT_TRUE(player.sees("btnHelp"));
     EXPECT_TRUE(player.textOf("Panel_jd/Button_room_1").contains(player.text("select_root_enter_tips")));
+    EXPECT_THAT(player.textOf("Panel_jd/Button_room_1/Label_num").toStdString(), ::testing::MatchesRegex("[0-9]+"));
     player.savePicture("select-classic");
     player.tap("Panel_jd/Button_room_1");
     EXPECT_FALSE(player.canTap("Panel_jd/Button_room_2"));
