@@ -27,16 +27,19 @@ DesignArea {
             height: 98
 
             Surface { x: -Stage.marginX; y: -Stage.marginY - 2; width: Stage.width; height: 100 + Stage.marginY; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
+            // The head's box is wider than its ring, which it centres.
             Pressable {
                 objectName: "headBg"
-                x: 20
-                y: 9
-                width: 80
-                height: 80
+                x: 5
+                y: -6
+                width: 110
+                height: 110
 
-                HeadFrame { anchors.fill: parent }
-                Picture { objectName: "imgVip"; x: 2; y: 66; width: 76; height: 30; visible: false }
-                Label { objectName: "txtName"; x: 92; y: 12; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
+                Surface { x: 13; y: 13; width: 84; height: 84; radius: Theme.round }
+                Item { objectName: "imgHead"; anchors.fill: parent }
+                Surface { x: 13; y: 13; width: 84; height: 84; look: "ring" }
+                Picture { objectName: "imgVip"; x: 17; y: 81; width: 76; height: 30; visible: false }
+                Label { objectName: "txtName"; x: 107; y: 27; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
             }
             Amount { objectName: "coinBg"; x: 290; y: 23; glyph: "💰"; button: "btnCoin" }
             Amount { objectName: "exPointBg"; x: 530; y: 23; glyph: "💎"; button: "btnExPoint" }
