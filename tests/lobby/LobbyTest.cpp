@@ -86,19 +86,37 @@ TEST_P(Looks, FitsEveryShapeOfScreen)
     for (const QSize frame : {QSize(1280, 720), QSize(1440, 720), QSize(960, 720)}) {
         player.resizeWindow(frame);
         player.wait(100ms);
-        player.savePicture(QString("lobby-%1-%2x%3").arg(GetParam()).arg(frame.width()).arg(frame.height()));
+        const auto save = [&](const QString& what) {
+            player.savePicture(QString("%1-%2-%3x%4").arg(what, GetParam()).arg(frame.width()).arg(frame.height()));
+        };
+        save("lobby");
         EXPECT_TRUE(player.canTap("btnPnlQuickStart") && player.canTap("headBg") && player.canTap("btnMore"));
-    }
-    player.resizeWindow({1280, 720});
-    for (const char* button : {"btnClassic", "btnTexasPoker", "btnTeenPatti"}) {
-        player.tap(button);
+        player.tap("btnMore");
+        save("more");
+        player.tap("pnlMoreMask");
+        player.tap("btnOpenAll");
+        player.wait(300ms);
+        save("ranks");
+        player.tap("pnlRankMask");
+        player.wait(300ms);
+        for (const char* button : {"btnClassic", "btnTexasPoker", "btnTeenPatti"}) {
+            player.tap(button);
+            player.wait(100ms);
+            save(button);
+            player.tap("btnBack");
+        }
+        player.tap("btnSpeaker");
         player.wait(100ms);
-        player.savePicture(QString("%1-%2").arg(button, GetParam()));
-        player.tap("btnBack");
+        save("horn-history");
+        player.tap("SpeakRecordLayer/pnlMask");
+        player.services().dialogs.showDialog(routes::LabaLayer);
+        player.wait(100ms);
+        save("horn");
+        player.tap("LabaLayer/btnClose");
+        player.pressBack();
+        save("quit");
+        player.pressBack();
     }
-    player.services().dialogs.showDialog(routes::LabaLayer);
-    player.wait(100ms);
-    player.savePicture(QString("horn-%1").arg(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Looks, ::testing::Values("USA", "Thailand"));
