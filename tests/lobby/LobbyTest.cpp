@@ -117,6 +117,18 @@ TEST_P(Looks, FitsEveryShapeOfScreen)
         save("quit");
         player.pressBack();
     }
+    // In English the classic levels show their pictures in place of the stakes; hold'em keeps its blinds.
+    const bool english = QString(GetParam()) != "Thailand";
+    player.tap("btnTexasPoker");
+    player.wait(100ms);
+    EXPECT_EQ(player.sees("Panel_jd/Button_room_1/iconType"), english);
+    EXPECT_NE(player.sees("Panel_jd/Button_room_1/Label_stake"), english);
+    player.tap("btnBack");
+    player.tap("btnClassic");
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("Panel_dzpk/Button_room_1/Label_stake"));
+    EXPECT_FALSE(player.sees("Panel_dzpk/Button_room_1/iconType"));
+    player.tap("btnBack");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Looks, ::testing::Values("USA", "Thailand"));
