@@ -165,7 +165,7 @@ DesignArea {
                     width: 128
                     height: 88
 
-                    Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 46; glyph: "🛒"; tint: parent.pressTint }
+                    Item { objectName: "animSpot"; x: parent.width / 2; y: 27 }
                     Picture { objectName: "img"; anchors.bottom: parent.bottom; width: parent.width; height: 32; name: "hallView/txtShop.png" }
                 }
                 BarButton { objectName: "btnFriend"; glyph: "🤝"; caption: "hall_friends" }
@@ -195,7 +195,9 @@ DesignArea {
                 BarButton { objectName: "btnTask"; glyph: "📋"; caption: "hall_tasks" }
                 BarButton { objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
             }
-            Button { objectName: "btnPnlQuickStart"; x: 956; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32 }
+            Button { objectName: "btnPnlQuickStart"; x: 956; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
+                Item { objectName: "animSpot"; x: 272; y: 14 }
+            }
         }
 
         Item {
