@@ -27,16 +27,19 @@ DesignArea {
             height: 98
 
             Surface { x: -Stage.marginX; y: -Stage.marginY - 2; width: Stage.width; height: 100 + Stage.marginY; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
+            // The head's box is wider than its ring, which it centres.
             Pressable {
                 objectName: "headBg"
-                x: 20
-                y: 9
-                width: 80
-                height: 80
+                x: 5
+                y: -6
+                width: 110
+                height: 110
 
-                HeadFrame { anchors.fill: parent }
-                Picture { objectName: "imgVip"; x: 2; y: 66; width: 76; height: 30; visible: false }
-                Label { objectName: "txtName"; x: 92; y: 12; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
+                Surface { x: 13; y: 13; width: 84; height: 84; radius: Theme.round }
+                Item { objectName: "imgHead"; anchors.fill: parent }
+                Surface { x: 13; y: 13; width: 84; height: 84; look: "ring" }
+                Picture { objectName: "imgVip"; x: 17; y: 81; width: 76; height: 30; visible: false }
+                Label { objectName: "txtName"; x: 107; y: 27; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
             }
             Amount { objectName: "coinBg"; x: 290; y: 23; glyph: "💰"; button: "btnCoin" }
             Amount { objectName: "exPointBg"; x: 530; y: 23; glyph: "💎"; button: "btnExPoint" }
@@ -77,7 +80,7 @@ DesignArea {
             look: "plate"
 
             Label { y: 10; width: parent.width; height: 40; caption: "hall_wealth"; size: 28; bold: true; color: Theme.gold }
-            Scroller { objectName: "lvRankLite"; x: 12; y: 56; width: 260; height: 416; spacing: 8 }
+            Scroller { objectName: "lvRankLite"; x: 12; y: 58; width: 260; height: 414; columns: 3; spacing: 10 }
             Pressable { objectName: "btnOpenAll"; width: parent.width; height: 52 }
             Glyph { x: parent.width - 40; y: 16; size: 26; glyph: "▶️" }
         }
@@ -162,7 +165,7 @@ DesignArea {
                     width: 128
                     height: 88
 
-                    Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 46; glyph: "🛒"; tint: parent.pressTint }
+                    Item { objectName: "animSpot"; x: parent.width / 2; y: 27 }
                     Picture { objectName: "img"; anchors.bottom: parent.bottom; width: parent.width; height: 32; name: "hallView/txtShop.png" }
                 }
                 BarButton { objectName: "btnFriend"; glyph: "🤝"; caption: "hall_friends" }
@@ -192,7 +195,9 @@ DesignArea {
                 BarButton { objectName: "btnTask"; glyph: "📋"; caption: "hall_tasks" }
                 BarButton { objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
             }
-            Button { objectName: "btnPnlQuickStart"; x: 956; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32 }
+            Button { objectName: "btnPnlQuickStart"; x: 956; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
+                Item { objectName: "animSpot"; x: 272; y: 14 }
+            }
         }
 
         Item {
@@ -294,29 +299,31 @@ DesignArea {
         }
     }
 
+    // A place of the short list: the head alone, with its medal or its number.
     Template {
         objectName: "pnlItemRankLite"
 
-        Surface {
-            width: 260
-            height: 76
-            look: "row"
+        Item {
+            width: 86
+            height: 92
 
-            Item { objectName: "medal"; x: 8; width: 40; height: parent.height
-                Label { objectName: "txtNo"; anchors.fill: parent; size: 26; bold: true }
-            }
             Pressable {
                 objectName: "headBg"
-                x: 52
-                y: 6
-                width: 64
-                height: 64
+                y: 4
+                width: 86
+                height: 86
 
                 HeadFrame { anchors.fill: parent }
-                Picture { objectName: "imgVip"; x: 2; y: 50; width: 60; height: 24; visible: false }
+                Picture { objectName: "imgVip"; x: 13; y: 68; width: 60; height: 24; visible: false }
             }
-            Label { objectName: "txtName"; x: 122; y: 6; width: 132; height: 32; size: 22; bold: true; horizontalAlignment: Text.AlignLeft }
-            Label { objectName: "txtNum"; x: 122; y: 38; width: 132; height: 30; size: 22; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
+            Item {
+                objectName: "medal"
+                width: 36
+                height: 36
+
+                Surface { objectName: "placeDisc"; anchors.fill: parent; look: "purple"; radius: Theme.round; visible: false }
+                Label { objectName: "txtNo"; anchors.fill: parent; size: 18; bold: true }
+            }
         }
     }
     Template {
@@ -324,20 +331,20 @@ DesignArea {
 
         Surface {
             width: 500
-            height: 86
+            height: 96
             look: "row"
 
             Label { objectName: "bitFontNo"; x: 6; width: 60; height: parent.height; size: 30; bold: true; serif: true; color: Theme.gold }
             Pressable {
                 objectName: "headBg"
-                x: 74
-                y: 6
-                width: 74
-                height: 74
+                x: 70
+                y: 5
+                width: 86
+                height: 86
 
                 HeadFrame { anchors.fill: parent }
-                Picture { objectName: "imgVip"; x: 4; y: 58; width: 66; height: 26; visible: false }
-                Label { objectName: "txtName"; x: 88; y: 4; width: 200; height: 66; size: 24; bold: true; horizontalAlignment: Text.AlignLeft }
+                Picture { objectName: "imgVip"; x: 13; y: 68; width: 60; height: 24; visible: false }
+                Label { objectName: "txtName"; x: 98; y: 10; width: 180; height: 66; size: 24; bold: true; horizontalAlignment: Text.AlignLeft }
             }
             Label { objectName: "txtNum"; x: 340; width: 144; height: parent.height; size: 24; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignRight }
         }

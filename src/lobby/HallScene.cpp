@@ -13,6 +13,7 @@
 #include "routes/StartUp.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
+#include "stage/Animation.h"
 #include "wire/signcfg.pb.h"
 
 namespace quorvel {
@@ -146,6 +147,9 @@ void HallScene::wireGames()
         m_services.ui.showEnteringTable();
         m_services.functions.EnterGameReq(GameID::Hundred, 1, 1);
     });
+    // Quick start twinkles, and the shop's cart sways beneath its caption.
+    find("btnPnlQuickStart/animSpot").add<Animation>("fla_hw_yy_kuks").loop("biaoqian_yy_ksks");
+    find("btnPnlShop/animSpot").add<Animation>("fla_hw_yy_sc").loop("biaoqian_yy_sc");
     find("btnPnlQuickStart").onTap([this] {
         m_services.ui.playClick();
         m_services.ui.showEnteringTable();

@@ -20,6 +20,11 @@ namespace {
 constexpr Millis slide = 100ms;
 constexpr int nickLength = 8;
 constexpr double blurRadius = 8;
+// Both lists draw a head as large, with its SVIP mark over the foot of the ring.
+constexpr double headScale = 0.42;
+constexpr Point headSpot{43, 43};
+constexpr double svipScale = 0.6;
+constexpr double svipRise = 12;
 constexpr int blurSteps = 4;
 
 } // namespace
@@ -81,7 +86,7 @@ void RankPanel::onNewTop(const rank_pb::hall& ranks)
         updateRankMain(m_topself[m_rankMeunIdx - 1]);
 }
 
-void RankPanel::fillRow(const Node& row, const RankRow& entry, double headScale, Point headSpot) const
+void RankPanel::fillRow(const Node& row, const RankRow& entry) const
 {
     const Node head = row.find("headBg");
     head.onTap([this, uid = entry.uid] {
@@ -100,9 +105,10 @@ void RankPanel::fillRow(const Node& row, const RankRow& entry, double headScale,
         m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
     });
     if (entry.svip > 0)
-        head.addChild(getHeadSVipLv(m_services.stage, entry.svip, false, {head.width() / 2, 4}, 0.5), 3);
+        head.addChild(getHeadSVipLv(m_services.stage, entry.svip, false, {head.width() / 2, svipRise}, svipScale), 3);
 }
 
+// Heads only, each with its medal or its place: the short list names nobody and shows no amounts.
 void RankPanel::updateRankLite() const
 {
     const auto list = m_hall.find<ListView>("bgRankLite/lvRankLite");
@@ -110,18 +116,17 @@ void RankPanel::updateRankLite() const
     for (const RankRow& entry : m_topList[0]) {
         const Node row = list.append(m_hall.find<Template>("pnlItemRankLite"));
         row.show();
-        fillRow(row, entry, 0.32, {32, 32});
+        fillRow(row, entry);
         const Node medal = row.find("medal");
         if (const auto place = medalOf(entry.rank_id)) {
             const auto picture = medal.add<Picture>(QString("hallView/iconRankM_%1.png").arg(*place));
-            picture.setSize({36, 36});
+            picture.setSize(medal.size());
             picture.setAnchor(anchor::centre);
             picture.setPosition(medal.centre());
         } else {
+            medal.find("placeDisc").show();
             row.find<Label>("txtNo").setText(entry.rank_id);
         }
-        row.find<Label>("txtName").setText(entry.nick);
-        row.find<Label>("txtNum").setText(m_services.formats.getStringGold(double(entry.num)));
     }
     list.scrollToStart();
 }
@@ -138,7 +143,7 @@ void RankPanel::updateRankMain(const std::optional<RankRow>& own) const
     m_list.clear();
     for (const RankRow& entry : m_topList[m_rankMeunIdx - 1]) {
         const Node row = m_list.append(m_hall.find<Template>("imgItem"));
-        fillRow(row, entry, 0.37, {37, 37});
+        fillRow(row, entry);
         // The number font draws the first three places as medals.
         const Label place = row.find<Label>("bitFontNo");
         place.setText(placeText(entry.rank_id));

@@ -43,7 +43,7 @@ private:
     void onNewTop(const rank_pb::hall& ranks);
     void updateRankLite() const;
     void updateRankMain(const std::optional<RankRow>& own) const;
-    void fillRow(const Node& row, const RankRow& entry, double headScale, Point headSpot) const;
+    void fillRow(const Node& row, const RankRow& entry) const;
     QImage getScreenShot() const;
     void open();
     void close();

@@ -8,6 +8,9 @@ namespace quorvel {
 namespace {
 
 constexpr int shownLevels = 3;
+// Where the English three-card list puts a level's picture, in the button's own points.
+constexpr Point typeSpot{162, 162};
+constexpr const char* typeName = "iconType";
 
 } // namespace
 
@@ -118,17 +121,17 @@ void SelectRoom::loadLevelList()
         }
         const RoomLevel& level = m_levels[position - 1];
         button.show();
-        button.find<Label>("Label_num").setText(m_services.texts("select_players", QString::number(level.num)));
+        button.find<Label>("Label_num").setText(QString::number(level.num));
         const Label stake = button.find<Label>("Label_stake");
         stake.setText(stakeText(level));
         stake.setVisible(!pictured);
-        button.find("typeSpot").removeAllChildren();
+        if (const Node shown = button.findIfAny(typeName))
+            shown.remove();
         if (pictured) {
-            const Node spot = button.find("typeSpot");
-            const auto type = spot.add<Picture>(QString("select/iconType_%1.png").arg(position));
-            type.setSize(spot.size());
+            const auto type = button.add<Picture>(QString("select/iconType_%1.png").arg(position));
+            type.setName(typeName);
             type.setAnchor(anchor::centre);
-            type.setPosition(spot.centre());
+            type.setPosition(typeSpot);
         }
         button.find<Label>("Label_range").setText(rangeText(level));
         m_services.ui.onClick(button, [this, number = level.level] { enter(number); });

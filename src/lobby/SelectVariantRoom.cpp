@@ -62,7 +62,7 @@ void SelectVariantRoom::loadGameList(const YuleGameList_pb::GeneralList& reply)
         if (!button)
             continue;
         button.show();
-        button.find<Label>("Label_num").setText(m_services.texts("select_players", QString::number(entry.num)));
+        button.find<Label>("Label_num").setText(QString::number(entry.num));
         m_services.ui.onClick(button, [this, entry] { enter(entry.gameid, entry.subgameid); });
     }
 }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int nickLength = 10;
 constexpr double headScale = 0.42;
-constexpr Point headSpot{40, 40};
-constexpr Point svipSpot{40, 8};
+constexpr Point headSpot{55, 55};
+constexpr Point svipSpot{55, 17};
 constexpr double svipScale = 0.6;
 constexpr int downgraded = 2;
 

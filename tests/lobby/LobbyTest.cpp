@@ -72,7 +72,29 @@ TEST_F(Lobby, SendsItsEntryRequestsInOrderAndFormAndShowsTheRichest)
     EXPECT_EQ(entry, expected);
     EXPECT_EQ(player.services().userInfo.lowerNum, 2000);
     EXPECT_FALSE(player.find("lvRankLite").children().empty());
+    // Heads and places only: no nickname and no amount.
+    EXPECT_THAT(player.textOf("lvRankLite").toStdString(), ::testing::MatchesRegex("[0-9 ]+"));
     EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMail/imgRed"));
+}
+
+TEST_F(Lobby, EnteredWithoutAConnectionOnlyTheTwoDirectRequestsSayItAndNothingShows)
+{
+    enterLobby();
+    Services& services = player.services();
+    services.socket.ExitSocket();
+    services.userInfo.isConnect = false;
+    server.hall.forgetReceived();
+    int told = 0;
+    services.socket.sentWhileDown.listen(services, [&told] { ++told; });
+    services.app.enterScene(routes::HallScene);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("HallScene"));
+    // The activity count and the feedback record; the others go in silence.
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(player.reads(player.text("can_not_connect_to_the_net")));
+    EXPECT_TRUE(server.hall.received().empty());
+    EXPECT_EQ(player.find<ListView>("lvRankLite").count(), 0);
+    EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMore/imgRed") || player.sees("btnMail/imgRed"));
 }
 
 struct Looks : Journey, ::testing::WithParamInterface<const char*> {};
@@ -84,19 +106,49 @@ TEST_P(Looks, FitsEveryShapeOfScreen)
     for (const QSize frame : {QSize(1280, 720), QSize(1440, 720), QSize(960, 720)}) {
         player.resizeWindow(frame);
         player.wait(100ms);
-        player.savePicture(QString("lobby-%1-%2x%3").arg(GetParam()).arg(frame.width()).arg(frame.height()));
+        const auto save = [&](const QString& what) {
+            player.savePicture(QString("%1-%2-%3x%4").arg(what, GetParam()).arg(frame.width()).arg(frame.height()));
+        };
+        save("lobby");
         EXPECT_TRUE(player.canTap("btnPnlQuickStart") && player.canTap("headBg") && player.canTap("btnMore"));
-    }
-    player.resizeWindow({1280, 720});
-    for (const char* button : {"btnClassic", "btnTexasPoker", "btnTeenPatti"}) {
-        player.tap(button);
+        player.tap("btnMore");
+        save("more");
+        player.tap("pnlMoreMask");
+        player.tap("btnOpenAll");
+        player.wait(300ms);
+        save("ranks");
+        player.tap("pnlRankMask");
+        player.wait(300ms);
+        for (const char* button : {"btnClassic", "btnTexasPoker", "btnTeenPatti"}) {
+            player.tap(button);
+            player.wait(100ms);
+            save(button);
+            player.tap("btnBack");
+        }
+        player.tap("btnSpeaker");
         player.wait(100ms);
-        player.savePicture(QString("%1-%2").arg(button, GetParam()));
-        player.tap("btnBack");
+        save("horn-history");
+        player.tap("SpeakRecordLayer/pnlMask");
+        player.services().dialogs.showDialog(routes::LabaLayer);
+        player.wait(100ms);
+        save("horn");
+        player.tap("LabaLayer/btnClose");
+        player.pressBack();
+        save("quit");
+        player.pressBack();
     }
-    player.services().dialogs.showDialog(routes::LabaLayer);
+    // In English the classic levels show their pictures in place of the stakes; hold'em keeps its blinds.
+    const bool english = QString(GetParam()) != "Thailand";
+    player.tap("btnTexasPoker");
     player.wait(100ms);
-    player.savePicture(QString("horn-%1").arg(GetParam()));
+    EXPECT_EQ(player.sees("Panel_jd/Button_room_1/iconType"), english);
+    EXPECT_NE(player.sees("Panel_jd/Button_room_1/Label_stake"), english);
+    player.tap("btnBack");
+    player.tap("btnClassic");
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("Panel_dzpk/Button_room_1/Label_stake"));
+    EXPECT_FALSE(player.sees("Panel_dzpk/Button_room_1/iconType"));
+    player.tap("btnBack");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Looks, ::testing::Values("USA", "Thailand"));
@@ -136,6 +188,7 @@ TEST_F(Lobby, TheStakeListShowsItsLevelsAndSeatsThePlayer)
     ASSERT_TRUE(player.waitFor("Panel_jd/Button_room_1", 2s));
     EXPECT_TRUE(player.sees("btnHelp"));
     EXPECT_TRUE(player.textOf("Panel_jd/Button_room_1").contains(player.text("select_root_enter_tips")));
+    EXPECT_THAT(player.textOf("Panel_jd/Button_room_1/Label_num").toStdString(), ::testing::MatchesRegex("[0-9]+"));
     player.savePicture("select-classic");
     player.tap("Panel_jd/Button_room_1");
     EXPECT_FALSE(player.canTap("Panel_jd/Button_room_2"));
