@@ -1,5 +1,6 @@
 #include "server/lobby/Lobby.h"
 
+#include "base/Utf8.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
 #include "wire/Commands.h"
@@ -150,15 +151,7 @@ void Lobby::answerRoomLists()
     });
     hall.onAction("general.getTexasList", [this](const Request& request) {
         general_pb::TexasList levels;
-        // Until hold'em deals, its list shows the stakes that it will have.
-        static const std::vector<Room> planned{
-            {.gameId = holdem, .level = 1, .name = "Beginner", .base = 500, .limitMin = 20'000, .limitMax = 2'000'000},
-            {.gameId = holdem, .level = 2, .name = "Expert", .base = 5'000, .limitMin = 200'000, .limitMax = 0},
-            {.gameId = holdem, .level = 3, .name = "Master", .base = 50'000, .limitMin = 2'000'000, .limitMax = 0}};
-        std::vector<const Room*> rooms = m_server.rooms.list(holdem, 1);
-        if (rooms.empty())
-            std::ranges::transform(planned, std::back_inserter(rooms), [](const Room& room) { return &room; });
-        for (const Room* room : rooms) {
+        for (const Room* room : m_server.rooms.list(holdem, 1)) {
             auto& level = *levels.add_texas();
             level.set_roomname(room->name.toStdString());
             level.set_level(room->level);
@@ -218,7 +211,7 @@ void Lobby::broadcastHorn(const Request& request)
     if (!line.startsWith(prefix) || !said.startsWith(sender.nick + ":"))
         return answer(notYours, "This line is not yours to send.");
     const QString text = said.mid(sender.nick.size() + 1);
-    if (text.isEmpty() || text.size() > longestLine)
+    if (text.isEmpty() || utf8Length(text) > longestLine)
         return answer(notYours, "A loudspeaker line holds 1 to 200 characters.");
     const int horns = sender.extras["horns"].toInt(startingHorns);
     if (horns <= 0)

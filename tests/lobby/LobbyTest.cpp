@@ -308,6 +308,25 @@ TEST_F(Lobby, TheServerRefusesALoudspeakerLineInAnotherName)
     EXPECT_EQ(server.module<server::Lobby>().hornHistory().size(), lines);
 }
 
+TEST_F(Lobby, TheServerCountsALoudspeakerLineByCharacters)
+{
+    enterLobby();
+    const auto send = [&](const QString& text) {
+        const size_t lines = server.module<server::Lobby>().hornHistory().size();
+        player.services().socket.sendPacketAndDelayCall(Packet::bare(
+            CMD::CLIENT_LABA_GAME,
+            Query("user.broadcast")
+                .add("msg", loudspeakerText(player.services().userInfo.uid, player.services().userInfo.nick, text))));
+        player.wait(100ms);
+        return server.module<server::Lobby>().hornHistory().size() > lines;
+    };
+    QString smiles;
+    for (int i = 0; i < 200; ++i)
+        smiles += QString::fromUtf8("😀");
+    EXPECT_TRUE(send(smiles));
+    EXPECT_FALSE(send(smiles + "!"));
+}
+
 TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
 {
     player.startAtLogin();
