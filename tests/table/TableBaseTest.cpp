@@ -1,6 +1,7 @@
 #include "driver/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Table.h"
+#include "table/GameSceneBase.h"
 
 namespace quorvel {
 namespace {
@@ -73,6 +74,24 @@ TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
     player.pressBack();
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(player.opened.last(), routes::HallScene.path);
+}
+
+TEST_F(TableBase, TheMenuWaitsUntilItHasSettledAndACancelledQuestionKeepsThePlayerInTheHand)
+{
+    join(1);
+    player.tap("Button_xiala");
+    // Slid in, but not yet settled.
+    player.wait(450ms);
+    player.tap("Button_set");
+    ASSERT_TRUE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+    player.wait(100ms);
+    player.tap("Button_set");
+    EXPECT_FALSE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+    ASSERT_TRUE(player.reads(player.text("stand_up_tips")));
+    player.tap("btn22");
+    player.wait(100ms);
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.services().g_GameScene.as<GameSceneBase>()->isInRunningHand());
 }
 
 TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)
