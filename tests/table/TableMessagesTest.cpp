@@ -5,6 +5,7 @@
 #include "table/ChatPanel.h"
 #include "table/GameSceneBase.h"
 #include "wire/Commands.h"
+#include "wire/Hundreds.pb.h"
 #include "wire/Packet.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -183,6 +184,33 @@ TEST_F(TableMessages, APhraseReadsInTheReadersLanguageAndAnOwnPropSetsTheFreeOne
     say(self(), ChatType::Prop, 9, {}, 5000, freeProps + 2);
     EXPECT_EQ(table()->getFreeImage(), freeProps + 2);
     player.wait(4s);
+}
+
+TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
+{
+    player.signInAsGuest();
+    ASSERT_TRUE(player.enterTable(4001, 1, 1));
+    player.wait(1s);
+    struct Case {
+        const char* context;
+        QString told;
+    };
+    for (const auto& [context, told] : {
+             Case{R"({"paras": ["%s <b>Bob</b>", 500], "isSys": 0})", player.text("send_all", "%s <b>Bob</b>", "500")},
+             Case{R"({"paras": [1200], "isSys": 1})", player.text("send_hongbao", "1200")},
+         }) {
+        SCOPED_TRACE(context);
+        Hundreds_pb::UserChatBroadPB packet;
+        packet.set_theuid(31337);
+        packet.set_chattype(int(ChatType::RedPacket));
+        packet.set_context(context);
+        packet.set_nickname("Bob");
+        packet.set_hongbao(500);
+        receive(CMD::ZJH_SUB_CHAT_BROAD_CMD, packet);
+        player.wait(100ms);
+        EXPECT_TRUE(player.reads(told)) << qPrintable(player.textOf({}));
+        player.wait(5s);
+    }
 }
 
 TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubble)
