@@ -140,6 +140,9 @@ TEST_F(TableMessages, AKickOnlyForAClosedRoomAndAStopInTheOwnLanguageEachLeadOnF
     player.wait(100ms);
     EXPECT_FALSE(player.sees("TipsDialogS"));
 
+    // Over the question that the back key asks in a hand.
+    player.pressBack();
+    ASSERT_TRUE(player.reads(player.text("leave_the_room_tips")));
     kick.set_errcode(1);
     receive(CMD::SERVER_KICK_OUT_USER, kick);
     player.wait(100ms);
