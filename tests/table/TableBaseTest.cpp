@@ -76,6 +76,42 @@ TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
     EXPECT_EQ(player.opened.last(), routes::HallScene.path);
 }
 
+TEST_F(TableBase, TheClockTurnsAMinuteAfterTheTableWasBuiltAndNotOnTheMinute)
+{
+    player.signInAsGuest();
+    clock.setWallTime(QDateTime(QDate(2026, 3, 14), QTime(9, 59, 30)));
+    ASSERT_TRUE(player.enterTable(3001, 1, 1));
+    const auto shown = [this] { return player.textOf("layer_batteryInfo/clock"); };
+    EXPECT_EQ(shown(), "09:59");
+    // Past ten o'clock, but not yet a minute after the table was built.
+    player.wait(55s);
+    EXPECT_EQ(shown(), "09:59");
+    player.wait(6s);
+    EXPECT_EQ(shown(), "10:00");
+}
+
+TEST_F(TableBase, TheBatteryReportsMoveTheFillOfTheTableThatIsThereEvenAfterAChangeOfTable)
+{
+    join(1);
+    const auto report = [this](const QString& level) {
+        player.services().events.dispatchEvent(Events::battery, Json(QJsonValue(level)));
+    };
+    const auto fill = [this] { return player.find("layer_batteryInfo/battery").scaleX(); };
+    EXPECT_EQ(fill(), 1);
+    report("57");
+    EXPECT_DOUBLE_EQ(fill(), 0.57);
+    report("charging");
+    EXPECT_DOUBLE_EQ(fill(), 0.57);
+
+    const Weak<Scene> first = player.services().g_GameScene;
+    player.services().g_GameScene.as<GameSceneBase>()->SendChangeTable();
+    ASSERT_TRUE(player.waitUntil(
+        [&] { return player.services().g_GameScene && player.services().g_GameScene.get() != first.get(); }, 5s));
+    player.wait(1s);
+    report("20");
+    EXPECT_DOUBLE_EQ(fill(), 0.2);
+}
+
 TEST_F(TableBase, TheMenuWaitsUntilItHasSettledAndACancelledQuestionKeepsThePlayerInTheHand)
 {
     join(1);
