@@ -66,6 +66,8 @@ TEST_F(TableMessages, AFriendRequestIsShownToItsTwoPlayersWithTheOtherNameCut)
     for (const auto& [from, to, nickname, friendname, status, shown, notShown] : {
              Case{self(), other, "Requester", "ABCDEFGHIJKLMNO", 0, "ABCDEFGH", "ABCDEFGHI"},
              Case{other, self(), "Exactly8", "Me", 0, "Exactly8"},
+             // Shown as it came, markup and places included.
+             Case{self(), other, "Me", "<%s>&lt;", 0, "<%s>&lt;"},
              Case{self(), other, "Me", "Friend", 5, poor},
              // Only the requester hears of an error, and only about a player seated here.
              Case{other, self(), "Friend", "Me", 2, {}},
