@@ -218,7 +218,7 @@ TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
     }
 }
 
-TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubble)
+TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubbleAndTheRecordKeepsTheNewestLines)
 {
     join();
     Node scene = player.services().stage.runningScene().node();
@@ -242,6 +242,13 @@ TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubble)
             EXPECT_EQ(row.get("bubbleSize").toSizeF().height(), 58);
         }
     }
+
+    // The record keeps the newest lines.
+    for (int line = 1; line <= 205; ++line)
+        panel->addItemToJilu(others[1], QString("line %1").arg(line));
+    ASSERT_EQ(lines.count(), 200);
+    EXPECT_EQ(lines.rows().front().find<Label>("Label_text").text(), "line 6");
+    EXPECT_EQ(lines.rows().back().find<Label>("Label_text").text(), "line 205");
 }
 
 } // namespace
