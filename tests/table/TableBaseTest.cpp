@@ -1,6 +1,7 @@
 #include "driver/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Table.h"
+#include "table/GameSceneBase.h"
 
 namespace quorvel {
 namespace {
@@ -73,6 +74,60 @@ TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
     player.pressBack();
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(player.opened.last(), routes::HallScene.path);
+}
+
+TEST_F(TableBase, TheClockTurnsAMinuteAfterTheTableWasBuiltAndNotOnTheMinute)
+{
+    player.signInAsGuest();
+    clock.setWallTime(QDateTime(QDate(2026, 3, 14), QTime(9, 59, 30)));
+    ASSERT_TRUE(player.enterTable(3001, 1, 1));
+    const auto shown = [this] { return player.textOf("layer_batteryInfo/clock"); };
+    EXPECT_EQ(shown(), "09:59");
+    // Past ten o'clock, but not yet a minute after the table was built.
+    player.wait(55s);
+    EXPECT_EQ(shown(), "09:59");
+    player.wait(6s);
+    EXPECT_EQ(shown(), "10:00");
+}
+
+TEST_F(TableBase, TheBatteryReportsMoveTheFillOfTheTableThatIsThereEvenAfterAChangeOfTable)
+{
+    join(1);
+    const auto report = [this](const QString& level) {
+        player.services().events.dispatchEvent(Events::battery, Json(QJsonValue(level)));
+    };
+    const auto fill = [this] { return player.find("layer_batteryInfo/battery").scaleX(); };
+    EXPECT_EQ(fill(), 1);
+    report("57");
+    EXPECT_DOUBLE_EQ(fill(), 0.57);
+    report("charging");
+    EXPECT_DOUBLE_EQ(fill(), 0.57);
+
+    const Weak<Scene> first = player.services().g_GameScene;
+    player.services().g_GameScene.as<GameSceneBase>()->SendChangeTable();
+    ASSERT_TRUE(player.waitUntil(
+        [&] { return player.services().g_GameScene && player.services().g_GameScene.get() != first.get(); }, 5s));
+    player.wait(1s);
+    report("20");
+    EXPECT_DOUBLE_EQ(fill(), 0.2);
+}
+
+TEST_F(TableBase, TheMenuWaitsUntilItHasSettledAndACancelledQuestionKeepsThePlayerInTheHand)
+{
+    join(1);
+    player.tap("Button_xiala");
+    // Slid in, but not yet settled.
+    player.wait(450ms);
+    player.tap("Button_set");
+    ASSERT_TRUE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+    player.wait(100ms);
+    player.tap("Button_set");
+    EXPECT_FALSE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+    ASSERT_TRUE(player.reads(player.text("stand_up_tips")));
+    player.tap("btn22");
+    player.wait(100ms);
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.services().g_GameScene.as<GameSceneBase>()->isInRunningHand());
 }
 
 TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)
