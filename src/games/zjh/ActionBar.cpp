@@ -202,8 +202,10 @@ void ActionBar::BipaiOnClick()
     m_scene.cards().layer().setZOrder(9);
     for (const int view : allViews) {
         const PlayerInfo* player = table.playerAtView(view);
-        const bool target = player && player->uid != table.uid && player->inHand();
-        if (target) {
+        // The own seat rises with the targets, above the picker's shade.
+        const bool inHand = player && player->inHand();
+        const bool target = inHand && player->uid != table.uid;
+        if (inHand) {
             m_scene.seatAt(view)->setZOrder(10);
             m_scene.seatAt(view)->setTouchNode(false);
         }

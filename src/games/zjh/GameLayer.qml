@@ -22,10 +22,18 @@ DesignArea {
             Glyph { objectName: "Image_27"; x: 16; y: 9; size: 40; glyph: "💰" }
             Label { objectName: "Label_zongfen"; x: 60; width: 180; height: 58; size: 34; bold: true; color: Theme.amount }
         }
-        // The cards given away at the exchange table lie to the right of this block.
-        Label { objectName: "Label_des"; x: 0; y: 62; width: 150; height: 34; caption: "zjh_base"; size: 20; color: Theme.muted }
-        Label { objectName: "Label_beishu"; x: 150; y: 62; width: 170; height: 34; size: 20; color: Theme.muted }
-        Label { objectName: "Label_lunshu"; x: 100; y: 92; width: 200; height: 34; size: 20; color: Theme.muted }
+        // The base and cap close up around their amounts, clear of the cards given away at the exchange table,
+        // which lie to the right of this block.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -20
+            y: 62
+            spacing: 10
+
+            Label { objectName: "Label_des"; height: 34; fitWidth: 150; caption: "zjh_base"; size: 20; color: Theme.muted }
+            Label { objectName: "Label_beishu"; height: 34; fitWidth: 120; size: 20; color: Theme.muted }
+        }
+        Label { objectName: "Label_lunshu"; x: 130; y: 92; width: 200; height: 34; size: 20; color: Theme.muted }
     }
 
     RoundButton { objectName: "Button_xiala"; x: 20; y: 16; icon: "icon/menu"; iconSize: 32 }
