@@ -159,7 +159,7 @@ DesignArea {
             look: "plate"
             touchable: true
 
-            CheckBox { objectName: "CheckBox_allGen"; x: 16; y: 10; caption: "zjh_auto_follow"; size: 26 }
+            CheckBox { objectName: "CheckBox_allGen"; x: 16; y: 10; width: 296; caption: "zjh_auto_follow"; size: 26 }
         }
         Button { objectName: "Button_allin"; x: 510; width: 160; look: "red"; caption: "zjh_all_in" }
     }
