@@ -86,7 +86,8 @@ DesignArea {
 
         Label { objectName: "Label_name"; anchors.fill: parent; size: 24; bold: true; color: parent.ink }
     }
-    Label { objectName: "Label_GameTip"; x: 340; y: 300; width: 600; height: 44; caption: "wait_for_the_next_hand"; size: 28; bold: true; outline: "#80000000"; visible: false }
+    // Over the pot's chips, which still lie there when a hand ends.
+    Label { objectName: "Label_GameTip"; x: 340; y: 300; z: 5; width: 600; height: 44; caption: "wait_for_the_next_hand"; size: 28; bold: true; outline: "#80000000"; visible: false }
 
     Button { objectName: "Button_kanpai"; x: 770; y: 520; width: 170; height: 64; look: "purple"; visible: false
 
