@@ -14,6 +14,19 @@ constexpr Millis tipTime = 1s;
 
 } // namespace
 
+QString getFen(Chips amount)
+{
+    constexpr std::array<std::pair<Chips, char>, 3> units{{{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}}};
+    const auto unit = std::ranges::find_if(units, [amount](const auto& unit) { return amount >= unit.first; });
+    if (unit == units.end())
+        return amount > 0 ? QString::number(amount) : QString();
+    const Chips whole = amount / unit->first % 1000;
+    QString text = whole > 0 ? QString::number(whole) : QString();
+    if (amount % unit->first != 0)
+        text += '.' + QString::number(amount % unit->first / (unit->first / 10));
+    return text + unit->second;
+}
+
 ActionBar::ActionBar(Services& services, GameScene_jindian& scene)
     : Lifetime(scene), m_services(services), m_scene(scene), m_root(scene.layout()),
       m_own(m_root.find("Panel_game_btn")), m_other(m_root.find("Panel_other")),
@@ -202,8 +215,10 @@ void ActionBar::BipaiOnClick()
     m_scene.cards().layer().setZOrder(9);
     for (const int view : allViews) {
         const PlayerInfo* player = table.playerAtView(view);
-        const bool target = player && player->uid != table.uid && player->inHand();
-        if (target) {
+        // The own seat rises with the targets, above the picker's shade.
+        const bool inHand = player && player->inHand();
+        const bool target = inHand && player->uid != table.uid;
+        if (inHand) {
             m_scene.seatAt(view)->setZOrder(10);
             m_scene.seatAt(view)->setTouchNode(false);
         }
@@ -273,17 +288,22 @@ void ActionBar::setBeishuText() const
                    m_services.formats.getStringGold(stakes.cap()));
 }
 
+QString ActionBar::shortAmount(Chips amount) const
+{
+    return m_services.config.language == Language::English ? m_services.formats.getStringGold(amount, 1)
+                                                           : getFen(amount);
+}
+
 void ActionBar::setGenzhuText() const
 {
-    m_own.find<Button>("Button_genzhu").setDetail(m_services.formats.getStringGold(m_scene.table().call().amount, 1));
+    m_own.find<Button>("Button_genzhu").setDetail(shortAmount(m_scene.table().call().amount));
 }
 
 void ActionBar::setJiaZhuText() const
 {
     m_raisePanel.setZOrder(11);
     for (int level = 0; const char* name : levelButtons) {
-        m_raisePanel.find<Button>(name).setTitle(
-            m_services.formats.getStringGold(m_scene.table().raise(level).amount, 1));
+        m_raisePanel.find<Button>(name).setTitle(shortAmount(m_scene.table().raise(level).amount));
         ++level;
     }
 }

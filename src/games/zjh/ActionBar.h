@@ -13,6 +13,10 @@ namespace quorvel::zjh {
 
 class GameScene_jindian;
 
+// The amounts on the Thai call and raise buttons: the largest of K, M and B that the amount reaches, one decimal cut
+// (not rounded) where the amount is not a whole number of them, and at most three whole digits. 0 reads as nothing.
+QString getFen(Chips amount);
+
 class ActionBar : public Lifetime {
 public:
     ActionBar(Services& services, GameScene_jindian& scene);
@@ -51,6 +55,8 @@ private:
     void onSeeTapped();
     void onCompareTapped();
     void showTip(const Node& tip, const QString& text, Size size) const;
+    // As the call and raise buttons write it in the player's language.
+    QString shortAmount(Chips amount) const;
 
     Services& m_services;
     GameScene_jindian& m_scene;

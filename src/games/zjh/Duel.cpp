@@ -67,7 +67,8 @@ void Duel::strike(Point at, Callback completed)
     lightning.playOnceAndRemove("biaoqian_bipai_shandian", std::move(completed));
 }
 
-void Duel::BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback loserMarked, Callback ended)
+void Duel::BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback loserMarked, Callback struck,
+                          Callback ended)
 {
     const int loser = loserIsChallenger ? view : target;
     begin({view, target}, 11);
@@ -88,11 +89,12 @@ void Duel::BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback
                           moveBy(50ms, {12, 0}), moveBy(50ms, {-6, 0})));
         loserMarked();
         strike(place, [=, this] {
+            struck();
             if (loser == TableState::bottomView)
                 m_services.sound.playSound("sound_lose");
             for (const int v : {view, target})
                 m_seats[v].node().run(sequence(delay(200ms), moveTo(300ms, TableCfg::HEAD_ICON_POS[v])));
-            finish(400ms, ended);
+            finish(200ms, 400ms, ended);
         });
     });
 }
@@ -124,15 +126,15 @@ void Duel::AutoBiPaiAnimation(int view, const std::vector<int>& opponents, bool 
             m_seats[view].node().run(moveTo(200ms, TableCfg::HEAD_ICON_POS[view]));
             for (const int v : opponents)
                 m_seats[v].node().run(spawn(moveTo(200ms, TableCfg::HEAD_ICON_POS[v]), scaleTo(200ms, 1)));
-            finish(200ms, ended);
+            finish(0ms, 200ms, ended);
         });
     });
 }
 
-void Duel::finish(Millis after, Callback ended)
+void Duel::finish(Millis bannersWait, Millis after, Callback ended)
 {
-    m_hong.run(sequence(delay(200ms), moveTo(100ms, redFrom)));
-    m_lan.run(sequence(delay(200ms), moveTo(100ms, blueFrom)));
+    m_hong.run(sequence(delay(bannersWait), moveTo(100ms, redFrom)));
+    m_lan.run(sequence(delay(bannersWait), moveTo(100ms, blueFrom)));
     m_widget.after(after, [this, ended] {
         restoreSeats();
         ended();

@@ -18,8 +18,10 @@ class Duel : public Lifetime {
 public:
     Duel(Services& services, const Node& widget, const SeatWidgets& seats);
 
-    // `loserIsChallenger` decides where the lightning strikes. `ended` runs when the seats are home.
-    void BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback loserMarked, Callback ended);
+    // `loserIsChallenger` decides where the lightning strikes; `struck` runs when it has, and `ended` when the seats
+    // are home.
+    void BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback loserMarked, Callback struck,
+                        Callback ended);
     void AutoBiPaiAnimation(int view, const std::vector<int>& opponents, bool won, Callback loserMarked,
                             Callback ended);
     // Every seat home at once, as after a change of seats.
@@ -27,7 +29,8 @@ public:
 
 private:
     void begin(const std::vector<int>& views, int depth);
-    void finish(Millis after, Callback ended);
+    // The banners leave after `bannersWait`, and `ended` runs when the seats are home.
+    void finish(Millis bannersWait, Millis after, Callback ended);
     void strike(Point at, Callback completed);
 
     Services& m_services;

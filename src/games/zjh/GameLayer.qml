@@ -22,10 +22,18 @@ DesignArea {
             Glyph { objectName: "Image_27"; x: 16; y: 9; size: 40; glyph: "💰" }
             Label { objectName: "Label_zongfen"; x: 60; width: 180; height: 58; size: 34; bold: true; color: Theme.amount }
         }
-        // The cards given away at the exchange table lie to the right of this block.
-        Label { objectName: "Label_des"; x: 0; y: 62; width: 150; height: 34; caption: "zjh_base"; size: 20; color: Theme.muted }
-        Label { objectName: "Label_beishu"; x: 150; y: 62; width: 170; height: 34; size: 20; color: Theme.muted }
-        Label { objectName: "Label_lunshu"; x: 100; y: 92; width: 200; height: 34; size: 20; color: Theme.muted }
+        // The base and cap close up around their amounts, clear of the cards given away at the exchange table,
+        // which lie to the right of this block.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -20
+            y: 62
+            spacing: 10
+
+            Label { objectName: "Label_des"; height: 34; fitWidth: 150; caption: "zjh_base"; size: 20; color: Theme.muted }
+            Label { objectName: "Label_beishu"; height: 34; fitWidth: 120; size: 20; color: Theme.muted }
+        }
+        Label { objectName: "Label_lunshu"; x: 130; y: 92; width: 200; height: 34; size: 20; color: Theme.muted }
     }
 
     RoundButton { objectName: "Button_xiala"; x: 20; y: 16; icon: "icon/menu"; iconSize: 32 }
@@ -78,7 +86,8 @@ DesignArea {
 
         Label { objectName: "Label_name"; anchors.fill: parent; size: 24; bold: true; color: parent.ink }
     }
-    Label { objectName: "Label_GameTip"; x: 340; y: 300; width: 600; height: 44; caption: "wait_for_the_next_hand"; size: 28; bold: true; outline: "#80000000"; visible: false }
+    // Over the pot's chips, which still lie there when a hand ends.
+    Label { objectName: "Label_GameTip"; x: 340; y: 300; z: 5; width: 600; height: 44; caption: "wait_for_the_next_hand"; size: 28; bold: true; outline: "#80000000"; visible: false }
 
     Button { objectName: "Button_kanpai"; x: 770; y: 520; width: 170; height: 64; look: "purple"; visible: false
 
@@ -151,7 +160,7 @@ DesignArea {
             look: "plate"
             touchable: true
 
-            CheckBox { objectName: "CheckBox_allGen"; x: 16; y: 10; caption: "zjh_auto_follow"; size: 26 }
+            CheckBox { objectName: "CheckBox_allGen"; x: 16; y: 10; width: 296; caption: "zjh_auto_follow"; size: 26 }
         }
         Button { objectName: "Button_allin"; x: 510; width: 160; look: "red"; caption: "zjh_all_in" }
     }

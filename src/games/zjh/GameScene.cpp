@@ -18,6 +18,8 @@ GameScene::GameScene(Services& services)
     : GameScene_jindian(services, Variant::Exchange), m_button(layout().find("Button_change")),
       m_panel(layout().find("Panel_ChangeCard"))
 {
+    // Above the pot's chips and the cards on the table.
+    m_panel.setZOrder(12);
     const auto open = [this] {
         m_button.hide();
         ShowChangeData(true);

@@ -24,7 +24,9 @@ GameScene_jindian::GameScene_jindian(Services& services, Variant variant)
       m_chatLayer(add<ChatLayer>(*this)), m_processer(services, *this)
 {
     m_table.uid = services.userInfo.uid;
+    // The badges lie on the lower edge of each seat's cards, so they draw above the card layer.
     m_Widget.find("Panel_kanpai").show();
+    m_Widget.find("Panel_kanpai").setZOrder(seatDepth);
     m_Widget.find("Panel_bipai").hide();
     createPlayerBases();
     m_SpriteZhuang = m_Widget.add<Picture>("zhuang.png");

@@ -290,9 +290,12 @@ void GameScene_jindian::onSocketBiPai(const Compare& compare)
     const ShownHand losing = compare.losingHand;
     m_duel.BiPaiAnimation(
         view, target, !compare.challengerWon, [this, loserView] { KanPaiVisivle(loserView, true, 3); },
+        [this, loserView] {
+            setGreyNode(loserView, GreyPart::Both, CardKind::Backs);
+            setGreyNode(loserView, GreyPart::Cards, CardKind::Faces);
+        },
         [this, loser, loserView, losing] {
             BiPaiAnimationing = false;
-            setGreyNode(loserView, GreyPart::Head, CardKind::Backs);
             throwAway(loserView, losing.cards, losing.type);
             ShowNextStutas(loser);
         });
