@@ -228,6 +228,31 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     EXPECT_EQ(dealer().chipsOf(bob.player()), 0);
 }
 
+// A player who sits down while a hand is being dealt sees its two cards at each seat, its blinds and its first turn.
+struct HoldemSitDuringDeal : HoldemRing, testing::WithParamInterface<Millis> {};
+
+TEST_P(HoldemSitDuringDeal, KeepsTheDealWhenTheTableTurns)
+{
+    enter();
+    bring("bob", 0, 10'000);
+    bring("cid", 2, 10'000);
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::Start; }, 2s, 10ms));
+    player.wait(GetParam());
+    sitDown(1);
+    ASSERT_EQ(dealer().hand()->street(), srv::Street::PreFlop);
+    player.wait(1500ms);
+    // Bob at view 1 and cid at view 3, now that the player's seat 4 is at the bottom.
+    EXPECT_EQ(scene()->holeCardsAt(1), 2);
+    EXPECT_EQ(scene()->holeCardsAt(3), 2);
+    EXPECT_EQ(scene()->holeCardsAt(5), 0);
+    EXPECT_TRUE(player.reads(player.text("small_blind")));
+    EXPECT_TRUE(player.reads(player.text("big_blind")));
+    EXPECT_TRUE(player.sees("light"));
+}
+
+// Before the cards leave the dealer, and while they fly.
+INSTANTIATE_TEST_SUITE_P(Moments, HoldemSitDuringDeal, testing::Values(0ms, 700ms));
+
 // Bob deals and speaks first; the player arms a pre-action on his big blind before bob moves.
 struct PreActionCase {
     int button;

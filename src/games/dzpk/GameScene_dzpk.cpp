@@ -413,7 +413,8 @@ void GameScene_dzpk::resetShowView()
     for (const PlayerInfo& player : m_PlayerList) {
         const int view = getViewIdBySeatId(*player.seatId);
         setPlayerView(view, player);
-        if (running && player.inHand())
+        // Cards still to be dealt will go to the new views themselves.
+        if (running && player.inHand() && !m_dealPending)
             addBackCards(view);
         if (betData[player.seatId->number] > 0)
             setBetPlate(view, betData[player.seatId->number]);
