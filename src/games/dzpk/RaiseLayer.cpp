@@ -73,6 +73,8 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
     m_label.setPosition(54, 26.5);
     m_label.setFitWidth(100);
     setStack(1);
+    // No amount until the range is known.
+    m_label.setText({});
 }
 
 void RaiseLayer::setSpace(Chips low, Chips high)
