@@ -200,6 +200,34 @@ TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
     expectStacksAsTheServerHasThem();
 }
 
+TEST_F(HoldemTable, TheSliderClosesOnATapOutsideAndGoesInLateInTheTurn)
+{
+    enter();
+    sitDown(1);
+    awaitTurn();
+    player.tap("btnAction4");
+    ASSERT_TRUE(player.waitFor("RaiseLayer", 1s));
+    EXPECT_TRUE(player.sees("btnAction5"));
+    // Outside the ruler: the slider goes and the raise button is back.
+    player.tapAt({400, 360});
+    EXPECT_FALSE(player.sees("RaiseLayer"));
+    EXPECT_TRUE(player.sees("btnAction4"));
+    EXPECT_FALSE(player.sees("btnAction5"));
+    ASSERT_EQ(dealer().hand()->turn(), 4);
+
+    // The shortcut takes the whole stack and sends nothing; three quarters through the turn, it goes as all-in.
+    player.tap("btnAction4");
+    ASSERT_TRUE(player.waitFor("RaiseLayer/allin", 1s));
+    player.tap("RaiseLayer/allin");
+    EXPECT_EQ(player.find<Label>("RaiseLayer/count").text().toLongLong(), scene()->barState().limits.remainChips);
+    player.wait(1s);
+    ASSERT_EQ(dealer().hand()->turn(), 4);
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() && dealer().hand()->contestant(4)->stack == 0; }, 12s));
+    EXPECT_FALSE(player.sees("RaiseLayer"));
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+}
+
 struct HoldemRing : HoldemTable {
     HoldemRing() : HoldemTable(0) {}
 };
