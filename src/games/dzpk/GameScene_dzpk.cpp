@@ -41,6 +41,10 @@ void GameScene_dzpk::createView()
     m_flights = m_roleLayer.add<Node>();
     m_flights.setZOrder(50);
 
+    // The English layout lifts the dealer a little.
+    const Node dealer = desk.find("dealer");
+    dealer.setAnchor(anchor::centre);
+    dealer.setPosition(640, services().config.language == Language::English ? 622 : 610);
     m_potPlate = desk.find("potPlate");
     m_potLabel = desk.find<Label>("potPlate/txtPot");
     m_dealTip = m_deskLayer.add<Picture>("dzpk/zhuang.png");
