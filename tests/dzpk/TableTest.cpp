@@ -6,6 +6,7 @@
 #include "stage/Inspection.h"
 #include "wire/DzpkCommands.h"
 #include "wire/GamePublic.pb.h"
+#include "wire/PrivateConfig.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
 namespace quorvel::dzpk {
@@ -280,6 +281,23 @@ TEST_P(HoldemSitDuringDeal, KeepsTheDealWhenTheTableTurns)
 
 // Before the cards leave the dealer, and while they fly.
 INSTANTIATE_TEST_SUITE_P(Moments, HoldemSitDuringDeal, testing::Values(0ms, 700ms));
+
+TEST_F(HoldemRing, TheChatRecordHoldsWhatWasSaidBeforeThePanelFirstOpened)
+{
+    enter();
+    server::TestClient& bob = bring("bob", 0, 10'000);
+    player.wait(200ms);
+    PrivateConfig_pb::UserChatPB line;
+    line.set_chattype(0);
+    line.set_context("nice hand");
+    bob.send(quorvel::CMD::ZJH_SUB_CHAT_CMD, line);
+    player.wait(300ms);
+    player.tap("btnChat");
+    player.wait(1s);
+    player.tap("Button_jilu");
+    player.wait(500ms);
+    EXPECT_TRUE(player.textOf("Panel_jilu").contains("nice hand")) << player.textOf("Panel_jilu").toStdString();
+}
 
 // Bob deals and speaks first; the player arms a pre-action on his big blind before bob moves.
 struct PreActionCase {

@@ -74,11 +74,9 @@ void GameScene_dzpk::createView()
 
     Services& services = this->services();
     services.ui.onClick(desk.find("btnMenu"), [this] { ShowMenuOnClick(); });
-    services.ui.onClick(desk.find("btnChat"), [this] {
-        if (!m_chatLayer)
-            m_chatLayer = add<ChatLayer>(*this);
-        m_chatLayer->onShow(ChatPage::Faces);
-    });
+    // Made now and hidden, so that its record holds every line said since the player came.
+    m_chatLayer = add<ChatLayer>(*this);
+    services.ui.onClick(desk.find("btnChat"), [this] { m_chatLayer->onShow(ChatPage::Faces); });
     services.ui.onClick(desk.find("btnShop"), [this] { openShop(); });
     createOperateBtns();
     updateDeskInfo();
