@@ -223,6 +223,8 @@ void Dealer::proceed(Millis animation)
         return;
     }
     const int seat = m_hand->turn();
+    // A bot's turn runs the same clock, for anyone who joins while it thinks.
+    m_turnEndsAt = m_calmAt + m_style.turnTime;
     if (m_seats[seat]->isBot) {
         m_next = clock().after(this, pause + random().between(700ms, 2000ms), [this] {
             chatter();
@@ -234,7 +236,6 @@ void Dealer::proceed(Millis animation)
         });
         return;
     }
-    m_turnEndsAt = m_calmAt + m_style.turnTime;
     m_next = clock().after(this, m_turnEndsAt - clock().now(), [this] {
         const int seat = m_hand->turn();
         play(seat, m_hand->refuses(seat, Action::Check) ? Action::Fold : Action::Check);

@@ -178,6 +178,11 @@ TEST(DzpkDecoder, PaysEachWinnerHisShareOfAPotAndSkipsAPotOfOne)
     std::vector<Pool> stuck = result.betPoolSettleInfo;
     stuck[1].poolUsersInfo.clear();
     EXPECT_TRUE(payoutPlan(stuck).empty());
+
+    // A sole winner takes the whole pot, whatever his own stake is given as.
+    end.clear_betpoolsettleinfo();
+    pool(1300, {{400, 0}, {0, 900}, {900, -900}});
+    EXPECT_THAT(shares(decode(end).betPoolSettleInfo[0]), ElementsAre(400, 1300, 0));
 }
 
 TEST(DzpkLight, HangsDownAndTurnsClockwiseToItsTarget)

@@ -6,6 +6,7 @@
 #include "stage/Inspection.h"
 #include "wire/DzpkCommands.h"
 #include "wire/GamePublic.pb.h"
+#include "wire/PrivateConfig.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
 namespace quorvel::dzpk {
@@ -200,6 +201,34 @@ TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
     expectStacksAsTheServerHasThem();
 }
 
+TEST_F(HoldemTable, TheSliderClosesOnATapOutsideAndGoesInLateInTheTurn)
+{
+    enter();
+    sitDown(1);
+    awaitTurn();
+    player.tap("btnAction4");
+    ASSERT_TRUE(player.waitFor("RaiseLayer", 1s));
+    EXPECT_TRUE(player.sees("btnAction5"));
+    // Outside the ruler: the slider goes and the raise button is back.
+    player.tapAt({400, 360});
+    EXPECT_FALSE(player.sees("RaiseLayer"));
+    EXPECT_TRUE(player.sees("btnAction4"));
+    EXPECT_FALSE(player.sees("btnAction5"));
+    ASSERT_EQ(dealer().hand()->turn(), 4);
+
+    // The shortcut takes the whole stack and sends nothing; three quarters through the turn, it goes as all-in.
+    player.tap("btnAction4");
+    ASSERT_TRUE(player.waitFor("RaiseLayer/allin", 1s));
+    player.tap("RaiseLayer/allin");
+    EXPECT_EQ(player.find<Label>("RaiseLayer/count").text().toLongLong(), scene()->barState().limits.remainChips);
+    player.wait(1s);
+    ASSERT_EQ(dealer().hand()->turn(), 4);
+    ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() && dealer().hand()->contestant(4)->stack == 0; }, 12s));
+    EXPECT_FALSE(player.sees("RaiseLayer"));
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+}
+
 struct HoldemRing : HoldemTable {
     HoldemRing() : HoldemTable(0) {}
 };
@@ -226,6 +255,48 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     EXPECT_EQ(dealer().chipsOf(player.account()), 9000);
     EXPECT_EQ(dealer().chipsOf(cid.player()), 9000);
     EXPECT_EQ(dealer().chipsOf(bob.player()), 0);
+}
+
+// A player who sits down while a hand is being dealt sees its two cards at each seat, its blinds and its first turn.
+struct HoldemSitDuringDeal : HoldemRing, testing::WithParamInterface<Millis> {};
+
+TEST_P(HoldemSitDuringDeal, KeepsTheDealWhenTheTableTurns)
+{
+    enter();
+    bring("bob", 0, 10'000);
+    bring("cid", 2, 10'000);
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::Start; }, 2s, 10ms));
+    player.wait(GetParam());
+    sitDown(1);
+    ASSERT_EQ(dealer().hand()->street(), srv::Street::PreFlop);
+    player.wait(1500ms);
+    // Bob at view 1 and cid at view 3, now that the player's seat 4 is at the bottom.
+    EXPECT_EQ(scene()->holeCardsAt(1), 2);
+    EXPECT_EQ(scene()->holeCardsAt(3), 2);
+    EXPECT_EQ(scene()->holeCardsAt(5), 0);
+    EXPECT_TRUE(player.reads(player.text("small_blind")));
+    EXPECT_TRUE(player.reads(player.text("big_blind")));
+    EXPECT_TRUE(player.sees("light"));
+}
+
+// Before the cards leave the dealer, and while they fly.
+INSTANTIATE_TEST_SUITE_P(Moments, HoldemSitDuringDeal, testing::Values(0ms, 700ms));
+
+TEST_F(HoldemRing, TheChatRecordHoldsWhatWasSaidBeforeThePanelFirstOpened)
+{
+    enter();
+    server::TestClient& bob = bring("bob", 0, 10'000);
+    player.wait(200ms);
+    PrivateConfig_pb::UserChatPB line;
+    line.set_chattype(0);
+    line.set_context("nice hand");
+    bob.send(quorvel::CMD::ZJH_SUB_CHAT_CMD, line);
+    player.wait(300ms);
+    player.tap("btnChat");
+    player.wait(1s);
+    player.tap("Button_jilu");
+    player.wait(500ms);
+    EXPECT_TRUE(player.textOf("Panel_jilu").contains("nice hand")) << player.textOf("Panel_jilu").toStdString();
 }
 
 // Bob deals and speaks first; the player arms a pre-action on his big blind before bob moves.

@@ -169,6 +169,23 @@ TEST_F(DzpkDealer, CarriesOutAPreActionAndFoldsWhenTheTimeRunsOut)
     EXPECT_GT(ann.count(CMD::SUB_GAME_END_BROAD_CMD), 0);
 }
 
+TEST_F(DzpkDealer, GivesALateComerTheTimeLeftOfABotsTurn)
+{
+    openQuietRoom(1);
+    ann.enter(5001, 1, 1);
+    sitDown(ann, 0);
+    clock.advance(10s);
+    ASSERT_EQ(table().hand()->turn(), 0);
+    bet(ann, pb::USE_OPERATE_CALL);
+    ASSERT_EQ(table().hand()->turn(), 8);
+
+    TestClient bob(server, "bob");
+    bob.enter(5001, 1, 1);
+    const auto snapshot = bob.last<pb::UserLoginTableSuccessPB>(CMD::SUB_USER_JOIN_SUCC);
+    EXPECT_EQ(snapshot.currentuser(), 8);
+    EXPECT_GE(snapshot.lefttime(), 14);
+}
+
 TEST_F(DzpkDealer, SendsNoStreetsForAnAllInRunOutAndPaysTheSidePots)
 {
     openQuietRoom(0);

@@ -159,11 +159,17 @@ GameResult decode(const GamePublic_pb::TexasFlowPB& message)
         if (pool.pooluserinfo_size() <= 1)
             continue;
         Pool kept{.betTotal = pool.bettotal()};
+        const auto winners = std::ranges::count_if(
+            pool.pooluserinfo(), [](const GamePublic_pb::TexasBetPoolUser& user) { return user.winlosechip() > 0; });
         for (const GamePublic_pb::TexasBetPoolUser& user : pool.pooluserinfo()) {
-            // A winner's share is his stake and what he won; winners who share a pot split it.
-            const Chips share = std::max<Chips>(user.bet() + user.winlosechip(), 0);
-            kept.poolUsersInfo.push_back(
-                {seat(user.seatid()), user.userid(), user.winlosechip(), user.winlosechip() >= 0 ? share : 0});
+            // A sole winner takes the whole pot; winners who share it take their stake and what they won.
+            Chips paid = 0;
+            if (user.winlosechip() == 0)
+                paid = user.bet();
+            else if (user.winlosechip() > 0)
+                paid = winners == 1 ? pool.bettotal()
+                                    : std::clamp<Chips>(user.bet() + user.winlosechip(), 0, pool.bettotal());
+            kept.poolUsersInfo.push_back({seat(user.seatid()), user.userid(), user.winlosechip(), paid});
         }
         result.betPoolSettleInfo.push_back(std::move(kept));
     }

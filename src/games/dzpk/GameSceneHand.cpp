@@ -24,6 +24,7 @@ constexpr Millis potFlight = 700ms;
 constexpr Millis riseTime = 500ms;
 constexpr Millis flopTurning = 300ms;
 constexpr Millis laterStreetTurning = 0ms;
+constexpr Millis dealFlight = 100ms;
 
 struct Tag {
     const char* image;
@@ -111,6 +112,7 @@ void GameScene_dzpk::sendHandCardAct(const OwnCards& own, Callback then)
             order.push_back(getViewIdBySeatId(*player.seatId));
     }
     const int n = int(order.size());
+    m_dealPending = false;
     if (n == 0)
         return then();
     for (int i = 0; i < cardsNumber; ++i) {
@@ -130,11 +132,13 @@ void GameScene_dzpk::sendHandCardAct(const OwnCards& own, Callback then)
 
             const int number = i * n + k + 1;
             const Point target = mine ? ownCardPos(i) : SEND_CARD_POS[view] + Point(10.0 * i, 0);
-            Action deal = dealTo(DEAL_STEP * number, target, mine ? ownCardScale : otherCardScale,
-                                 [this] { services().sound.playSound("sound_fapai"); });
-            card.run(number == 2 * n ? sequence(std::move(deal), call(then)) : std::move(deal));
+            card.run(dealTo(
+                DEAL_STEP * number, target, mine ? ownCardScale : otherCardScale,
+                [this] { services().sound.playSound("sound_fapai"); }, dealFlight));
         }
     }
+    // When the last card has landed, even if the table was redrawn under the flying cards.
+    m_flights.after(DEAL_STEP * (2 * n) + dealFlight, std::move(then));
 }
 
 void GameScene_dzpk::onSocketStart(const Start& start)
@@ -150,6 +154,7 @@ void GameScene_dzpk::onSocketStart(const Start& start)
     limits = start.selfOperate;
     balanceBet = 2 * base;
     gameStatus = TableStatus::Start;
+    m_dealPending = true;
     services().dialogs.clearDialog(routes::GameShareLayer);
     services().sound.playSound("sound_xiazhu");
 
@@ -575,6 +580,7 @@ void GameScene_dzpk::resetData()
     limits.turnLessBet = 0;
     winPlayerViewId = 0;
     curPlayerId.reset();
+    m_dealPending = false;
     m_flights.stopAllActions();
     m_flights.removeAllChildren();
     m_dealTip.stopAllActions();

@@ -41,6 +41,10 @@ void GameScene_dzpk::createView()
     m_flights = m_roleLayer.add<Node>();
     m_flights.setZOrder(50);
 
+    // The English layout lifts the dealer a little.
+    const Node dealer = desk.find("dealer");
+    dealer.setAnchor(anchor::centre);
+    dealer.setPosition(640, services().config.language == Language::English ? 622 : 610);
     m_potPlate = desk.find("potPlate");
     m_potLabel = desk.find<Label>("potPlate/txtPot");
     m_dealTip = m_deskLayer.add<Picture>("dzpk/zhuang.png");
@@ -70,11 +74,9 @@ void GameScene_dzpk::createView()
 
     Services& services = this->services();
     services.ui.onClick(desk.find("btnMenu"), [this] { ShowMenuOnClick(); });
-    services.ui.onClick(desk.find("btnChat"), [this] {
-        if (!m_chatLayer)
-            m_chatLayer = add<ChatLayer>(*this);
-        m_chatLayer->onShow(ChatPage::Faces);
-    });
+    // Made now and hidden, so that its record holds every line said since the player came.
+    m_chatLayer = add<ChatLayer>(*this);
+    services.ui.onClick(desk.find("btnChat"), [this] { m_chatLayer->onShow(ChatPage::Faces); });
     services.ui.onClick(desk.find("btnShop"), [this] { openShop(); });
     createOperateBtns();
     updateDeskInfo();
@@ -413,7 +415,8 @@ void GameScene_dzpk::resetShowView()
     for (const PlayerInfo& player : m_PlayerList) {
         const int view = getViewIdBySeatId(*player.seatId);
         setPlayerView(view, player);
-        if (running && player.inHand())
+        // Cards still to be dealt will go to the new views themselves.
+        if (running && player.inHand() && !m_dealPending)
             addBackCards(view);
         if (betData[player.seatId->number] > 0)
             setBetPlate(view, betData[player.seatId->number]);

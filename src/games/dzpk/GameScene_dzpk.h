@@ -61,6 +61,7 @@ public:
     Chips potShown() const;
     BarState barState() const;
     const PlayerBase& seatAtView(int view) const { return *playerInfoList[view]; }
+    int holeCardsAt(int view) const { return int(m_CardSprite[view].size()); }
     bool isPreOperating() const;
     // A hand has ended and its table is not cleared yet.
     bool isClearing() const { return layout().hasActions(resetTag); }
@@ -149,6 +150,8 @@ private:
     Chips limitMax = 0;
     Millis BET_TIMEOUT{0};
     int winPlayerViewId = 0;
+    // A hand has started and its hole cards are not yet on their way.
+    bool m_dealPending = false;
     std::vector<PlayerInfo> m_PlayerList;
     std::array<Chips, TableCfg::viewCount> betData{};
 

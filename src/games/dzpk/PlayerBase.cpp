@@ -8,6 +8,7 @@ namespace {
 
 // Wider than the art's 68 x 22, so that a translated tag is read whole.
 constexpr Size tagSize{112, 30};
+constexpr double artTagWidth = 68;
 // Below the plate's lower edge, clear of the chips.
 constexpr double tagDepth = -8;
 constexpr QColor nameColour(255, 255, 255);
@@ -82,7 +83,8 @@ void PlayerBase::changeInfoBg()
 {
     m_layerName.setPicture("game/info_bg2.png");
     m_layerName.setPosition(20, -61);
-    m_img.setPosition(225, 75);
+    // The wider tag keeps the art's left edge, clear of the own cards.
+    m_img.setPosition(225 + (tagSize.width() - artTagWidth) / 2, 75);
     placeLabels(60, Qt::AlignLeft, 28);
 }
 

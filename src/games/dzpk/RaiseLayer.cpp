@@ -38,6 +38,11 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
     m_ruler.setPosition(1114, 360);
     m_ruler.onTouch([](const Touch&) {});
 
+    // The groove that the stack grows along, so that the player sees where to drag.
+    const Picture rail = m_ruler.add<Picture>("game/raiseLayer/rail.png");
+    rail.setAnchor(anchor::bottom);
+    rail.setPosition(chipX, firstChipY - 18);
+
     m_touchBg = m_ruler.add<Picture>("game/raiseLayer/touchBg.png");
     m_touchBg.setName("touchBg");
     m_touchBg.setSize(touchSize);
@@ -73,6 +78,8 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
     m_label.setPosition(54, 26.5);
     m_label.setFitWidth(100);
     setStack(1);
+    // No amount until the range is known.
+    m_label.setText({});
 }
 
 void RaiseLayer::setSpace(Chips low, Chips high)
