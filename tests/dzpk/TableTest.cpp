@@ -297,6 +297,10 @@ TEST_F(HoldemRing, TheChatRecordHoldsWhatWasSaidBeforeThePanelFirstOpened)
     player.tap("Button_jilu");
     player.wait(500ms);
     EXPECT_TRUE(player.textOf("Panel_jilu").contains("nice hand")) << player.textOf("Panel_jilu").toStdString();
+    // Nobody at this table is addressed by name, seated or not.
+    player.tap("Button_talk");
+    player.tap("Button_siliao");
+    EXPECT_TRUE(player.sees("Label_noPlayer"));
 }
 
 // Bob deals and speaks first; the player arms a pre-action on his big blind before bob moves.

@@ -68,7 +68,6 @@ public:
 
 private:
     PlayerInfo* getUserInfoByUid(Uid uid) override;
-    std::vector<PlayerInfo> getRoomPlayer() const override { return m_PlayerList; }
     void Chat(const ChatLine& line) override;
     void ChatImage(const ChatLine& line) override;
     void ChatVipImage(const ChatLine& line) override;
