@@ -9,6 +9,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers may leave members at their defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CONFIG:Debug>:-Werror>)
+# With optimisation GCC 12 takes the counts of weak pointers in temporaries for uninitialised, and says so at every
+# listener that an Owner is copied into.
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-maybe-uninitialized>)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(CCACHE ccache)

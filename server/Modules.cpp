@@ -4,9 +4,11 @@
 #include "server/Profile.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
+#include "server/dzpk/Dealer.h"
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
+#include "server/lobby/Lobby.h"
 
 namespace quorvel::server {
 
@@ -16,8 +18,10 @@ void Server::installModules()
     install<SignIn>();
     install<Profile>();
     install<zjh::Game>();
+    install<dzpk::Game>();
 
     install<hundreds::Game>();
+    install<Lobby>();
 }
 
 } // namespace quorvel::server

@@ -1,5 +1,6 @@
 // quorvel-server: prints its web base on the first line of its output and serves until it is told to stop.
 #include "server/Server.h"
+#include "server/lobby/Lobby.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     const server::Server server(clock, options);
+    server.module<server::Lobby>().announceNowAndThen();
     QTextStream(stdout) << server.web.base() << Qt::endl;
     return QCoreApplication::exec();
 }

@@ -1,6 +1,10 @@
 #include "app/Routes.h"
 
+#include "features/guide/Routes.h"
+#include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
+#include "games/zjh/Routes.h"
+#include "lobby/Routes.h"
 #include "login/Routes.h"
 #include "services/Services.h"
 #include "startup/Routes.h"
@@ -19,6 +23,10 @@ void bindRoutes(Services& services)
     bindLoginRoutes(services);
     bindTableRoutes(services);
     bindHundredsRoutes(services);
+    bindZjhRoutes(services);
+    bindHoldemRoutes(services);
+    bindLobbyRoutes(services);
+    bindGuideRoutes(services);
 }
 
 } // namespace quorvel

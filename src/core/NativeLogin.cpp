@@ -35,7 +35,9 @@ void NativeLogin::phoneInfo(const Json& phone)
     m_config.PhoneModel = phone["model"].text();
     m_config.AFID = phone["AFID"].text();
     m_config.ADID = phone["ADID"].text();
-    m_config.RealPhone = phone["realPhone"].isSet() ? 1 : 0;
+    // The native sides report this as true, 1 or "1"; 0 and "0" are a false report, not a set one.
+    const Json realPhone = phone["realPhone"];
+    m_config.RealPhone = realPhone.value().isBool() ? realPhone.value().toBool() : realPhone.integerOr(0) != 0;
 }
 
 } // namespace quorvel

@@ -253,12 +253,15 @@ void LoginScene::sendLogin(int loginType, const QString& token, const std::optio
     lastLogin["loginType"] = loginType;
     m_services.gameData.setGameData("LoginMsg", Json(lastLogin));
     m_services.userInfo.loginType = loginType;
+    m_awaitsReply = true;
     m_services.hall.sendLogin(loginType, token, replacementId);
     m_services.gameData.setLoginInfo(loginType, token);
 }
 
 void LoginScene::onLoginSuccess(const Packet* reply)
 {
+    if (!std::exchange(m_awaitsReply, false) && !reply)
+        return;
     showLoading(false);
     if (!reply)
         return onLoginFailed(nullptr);

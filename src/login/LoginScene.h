@@ -58,6 +58,8 @@ private:
     Node m_loadingLayer;
     Timer m_autoLoginTimer;
     int m_autologinCount = 0;
+    // A time-out of a request that this screen did not send, such as the re-login before it, is none of its business.
+    bool m_awaitsReply = false;
     bool m_takesBackKey = false;
 };
 

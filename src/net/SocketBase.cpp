@@ -97,6 +97,9 @@ void SocketBase::onConnected()
     m_isReConnecting = false;
     m_connectTimes = 0;
     m_lossHeart = 0;
+    // A heartbeat of the former connection is never answered on this one, and its time-out would count as a miss here.
+    if (const auto lost = m_callBackHandle.extract(CMD::HEART_MSG))
+        lost.mapped().cancel();
     m_heartBeatHandle.cancel();
     m_heartBeatHandle = m_clock.every(this, heartbeatPeriod, [this] { testHeartBag(); });
     m_processManager->setCMD2Func(this, CMD::SERVER_HEART_MSG, [this](const Packet* reply) { receiveHeartBag(reply); });

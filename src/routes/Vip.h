@@ -10,6 +10,8 @@ namespace routes {
 inline constexpr Route<> SVipView{"app.publicSrc.vip.SVipView"};
 // Takes the `data` of the reply to "user.vipInfo".
 inline constexpr Route<Json> VipRenewLayer{"app.publicSrc.vip.VipRenewLayer"};
+// Takes the `data` of the reply to "user.vipLogin".
+inline constexpr Route<Json> VipLoginLayer{"app.publicSrc.vip.VipLoginLayer"};
 } // namespace routes
 
 } // namespace quorvel

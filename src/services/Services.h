@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/SocketBase.h"
+#include "routes/Guide.h"
 #include "services/AppBase.h"
 #include "services/DataProcessMgrHall.h"
 #include "services/Functions.h"
@@ -26,6 +27,8 @@ struct Services : UiServices {
     Functions functions{*this};
     ReconnectNotices reconnectNotices{*this};
     HallProcesser hall{*this, reconnectNotices};
+    // Made by its own folder when the routes are bound.
+    std::unique_ptr<Onboarding> guide;
 };
 
 } // namespace quorvel

@@ -20,6 +20,9 @@ constexpr qint64 largestArchive = 512 << 20;
 
 QString progressText(qint64 received, qint64 total)
 {
+    // A server that sends no length gets the amount so far alone, not a total of nothing.
+    if (total <= 0)
+        return QString::asprintf("(%.2fM)", double(received) / mebibyte);
     return QString::asprintf("(%.2fM/%.2fM)", double(received) / mebibyte, double(total) / mebibyte);
 }
 

@@ -21,11 +21,9 @@ updataView::updataView(UiServices& services) : Dialog(services, "updataLayer")
 void updataView::onShow(const UpdatePromptData& data)
 {
     m_data = data;
-    if (data.str) {
-        const auto description = find<Label>("Text_des");
-        description.setText(*data.str);
-        description.show();
-    }
+    // Without a description of its own, the prompt keeps the layout's.
+    if (data.str && !data.str->isEmpty())
+        find<Label>("Text_des").setText(*data.str);
     find("Button_zhanbu").setVisible(data.diaLogType != UpdatePromptData::Type::Normal_one);
 }
 

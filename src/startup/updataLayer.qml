@@ -24,7 +24,7 @@ DesignArea {
                 anchors.fill: parent
                 anchors.margins: 16
                 anchors.leftMargin: 164
-                visible: false
+                caption: "update_ready"
                 size: 26
                 wrap: true
                 horizontalAlignment: Text.AlignLeft

@@ -47,10 +47,10 @@ Size ChatRecord::fitText(const Label& label) const
     if (oneLine <= m_style.textWidth)
         return {oneLine, 2 * lineHeight};
     label.setWrapWidth(m_style.textWidth);
-    if (!m_style.fitsText) {
-        label.set("elide", Qt::ElideRight);
-        label.set("height", lineHeight * (std::ceil(oneLine / m_style.textWidth) + 1));
-    }
+    // Words can wrap to more lines than the width on one line suggests: the bubble then grows to show them all.
+    if (!m_style.fitsText)
+        label.set("height",
+                  std::max(lineHeight * (std::ceil(oneLine / m_style.textWidth) + 1), label.textSize().height()));
     return label.size();
 }
 

@@ -17,6 +17,7 @@ Picture {
         objectName: "clock"
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: 30
+        anchors.verticalCenterOffset: 3
         text: "00:00"
         size: 25
         color: "#ffdda7"

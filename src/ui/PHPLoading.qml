@@ -10,9 +10,12 @@ DesignArea {
 
     objectName: "PHPLoading"
 
-    Rectangle {
-        anchors.fill: parent
-        color: "black"
-        opacity: overlay.dimming / 255
+    // The dimming reaches the screen's edges, whatever its shape; touches are held only over the design area.
+    FullScreen {
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: overlay.dimming / 255
+        }
     }
 }

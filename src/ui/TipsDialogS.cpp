@@ -43,7 +43,10 @@ void TipsDialogS::onShow(const TipsData& data)
     applyWindowType();
     if (m_data.noMask)
         dropMaskColour();
-    showTitle(m_data.titleStr, m_data.titleImgPath);
+    // A message without a title of its own is headed as a notice, so that the frame never stands bare.
+    const bool untitled = m_data.titleStr.isEmpty() && m_data.titleImgPath.isEmpty();
+    const bool hasMessage = !m_data.labTxt.isEmpty() || !m_data.htmlRichTxt.isEmpty();
+    showTitle(untitled && hasMessage ? m_services.texts("title_notice") : m_data.titleStr, m_data.titleImgPath);
     showMainText();
     showButtons(m_data.btnList);
     if (m_serverData && !m_data.itemicon.isEmpty()) {
@@ -216,8 +219,9 @@ void TipsDialogS::becomeMaintenanceNotice()
 void TipsDialogS::showMainText()
 {
     if (!m_data.htmlRichTxt.isEmpty()) {
-        const auto rich =
-            m_bg.add<RichLabel>(stage(), "<default color=#F4C7B1 size=26 width=550/>" + m_data.htmlRichTxt);
+        // Centred like the plain text, so that a short line does not hang to the left of the window.
+        const auto rich = m_bg.add<RichLabel>(stage(), "<default color=#F4C7B1 size=26 width=550 align=center/>" +
+                                                           m_data.htmlRichTxt);
         rich->setName("richLab");
         rich->setAnchor(anchor::centre);
         rich->setPosition(textCentre);

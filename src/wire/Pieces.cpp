@@ -37,11 +37,25 @@ std::optional<Packet> PieceJoiner::take(Packet packet)
         return {};
     }
 
+    // Pieces come in order. One out of place means that others were lost, and what was gathered cannot be whole.
+    if (const auto open = m_subPackets.find(cmd);
+        open != m_subPackets.end() && (piece->index != open->second.pieces || piece->count != open->second.count)) {
+        qInfo() << "Dropped" << cmd.key() << "after" << open->second.pieces << "of" << open->second.count
+                << "pieces, for piece" << piece->index << "of" << piece->count;
+        remove(cmd);
+    }
+    if (piece->index != 0 && !m_subPackets.contains(cmd)) {
+        qInfo() << "Dropped piece" << piece->index << "of" << piece->count << "of" << cmd.key()
+                << "without those before it";
+        return {};
+    }
+
     Join& join = m_subPackets[cmd];
     join.bytes += piece->chunk;
+    join.count = piece->count;
     ++join.pieces;
     m_pendingBytes += piece->chunk.size();
-    const bool last = piece->index == piece->count - 1;
+    const bool last = join.pieces == join.count;
     if (m_pendingBytes > maxPendingBytes || (!last && m_subPackets.size() > maxPendingJoins)) {
         qInfo() << "Dropped" << m_subPackets.size() << "unfinished messages of" << m_pendingBytes << "bytes";
         reset();
@@ -49,13 +63,7 @@ std::optional<Packet> PieceJoiner::take(Packet packet)
     }
     if (!last)
         return {};
-
-    Join whole = remove(cmd);
-    if (whole.pieces != piece->count) {
-        qInfo() << "Dropped" << cmd.key() << "with" << whole.pieces << "of" << piece->count << "pieces";
-        return {};
-    }
-    return Packet(cmd, std::move(whole.bytes), ContentType::Joined);
+    return Packet(cmd, remove(cmd).bytes, ContentType::Joined);
 }
 
 void PieceJoiner::reset()

@@ -19,14 +19,16 @@ public:
     static constexpr size_t maxPendingJoins = 64;
 
     // Takes every packet of the stream in turn and gives what is to be delivered: an ordinary packet as it is, a
-    // joined message after its last piece. An ordinary packet drops every unfinished join.
+    // joined message after its last piece, when each of its pieces came in order. An ordinary packet drops every
+    // unfinished join; a piece out of place drops its own.
     std::optional<Packet> take(Packet packet);
     void reset();
 
 private:
     struct Join {
         QByteArray bytes;
-        qint64 pieces = 0;
+        qint32 count = 0;
+        qint32 pieces = 0;
     };
 
     Join remove(Command cmd);

@@ -101,5 +101,21 @@ TEST(Bridge, ASocialSignInWaitsThroughLoadingAndFailsOnAnythingButAToken)
     EXPECT_THAT(heard, ElementsAre("failed", "failed", "failed", "t"));
 }
 
+TEST(Bridge, TakesTheDeviceForARealPhoneOnlyWhenItSaysSo)
+{
+    const std::pair<const char*, int> rows[] = {
+        {R"({"realPhone": true})", 1},  {R"({"realPhone": 1})", 1}, {R"({"realPhone": "1"})", 1},
+        {R"({"realPhone": false})", 0}, {R"({"realPhone": 0})", 0}, {R"({"realPhone": "0"})", 0},
+        {R"({"model": "m"})", 0},
+    };
+    for (const auto& [answer, realPhone] : rows) {
+        Phone android(Platform::Android);
+        android.config.RealPhone = -1;
+        android.nativeLogin.onLoginScene();
+        android.answer(Json(answer));
+        EXPECT_EQ(android.config.RealPhone, realPhone) << answer;
+    }
+}
+
 } // namespace
 } // namespace quorvel

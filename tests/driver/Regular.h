@@ -24,8 +24,12 @@ public:
     virtual void playHand(std::mt19937& random) = 0;
     // Back to the lobby by the table's own buttons.
     virtual void leave() = 0;
-    // True once the player can make a move at the table again, within the time of a hand.
-    [[nodiscard]] virtual bool waitUntilPlaying() = 0;
+    // True once the player can make a move at the table again, within the time of a hand. A game that does not say
+    // is content with its table being on screen.
+    [[nodiscard]] virtual bool waitUntilPlaying()
+    {
+        return m_player.waitUntil([this] { return m_player.services().isAtTable(); }, 70s);
+    }
     // From the lobby, through the game's telling moments and each of its dialogs, back to the lobby.
     virtual void tour(const Camera& camera) = 0;
 

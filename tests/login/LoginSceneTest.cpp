@@ -134,6 +134,20 @@ TEST_F(LoginSceneTest, Code201OnlyBringsTheButtonsBackUntilTheRequestTimesOut)
     EXPECT_TRUE(player->reads(player->text("login_failed")));
 }
 
+TEST_F(LoginSceneTest, TheTimeOutOfARefusedReLoginIsNoFailureOfTheNextLoginScreen)
+{
+    player->signInAsGuest();
+    player->openEmptyScene();
+    refuseNextLogin(R"({"code": 500})");
+    server.hall.dropConnections();
+    player->wait(1s);
+    server.hall.setListening(false);
+    player->tap("Button_sure");
+    player->wait(30s);
+    EXPECT_FALSE(player->sees("TipsDialogS"));
+    EXPECT_TRUE(player->canTap("btnGuess"));
+}
+
 TEST_F(LoginSceneTest, ABanAndMaintenanceShowTheirNoticesOverTheOverlay)
 {
     auto& signIn = server.module<server::SignIn>();
@@ -144,6 +158,12 @@ TEST_F(LoginSceneTest, ABanAndMaintenanceShowTheirNoticesOverTheOverlay)
     EXPECT_TRUE(player->reads(QString::number(banned.uid)));
     EXPECT_TRUE(player->sees("loadingLayer"));
     player->savePicture("login-ban");
+    // The refusal leaves the request's time-out running.
+    player->wait(19999ms);
+    EXPECT_TRUE(player->sees("loadingLayer"));
+    player->wait(1ms);
+    EXPECT_FALSE(player->sees("loadingLayer"));
+    EXPECT_TRUE(player->reads(player->text("login_failed")));
 
     startAgain();
     server.module<server::StartUp>().maintenance = {.english = "Back soon"};

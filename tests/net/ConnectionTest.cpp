@@ -81,6 +81,17 @@ TEST_F(Connection, WarnsAtTheFirstMissedHeartbeatAndClosesAtTheSecond)
     EXPECT_EQ(hall.received(CMD::HEART_MSG).size(), 2);
 }
 
+TEST_F(Connection, AHeartbeatLostWithItsConnectionIsNoMissOfTheNext)
+{
+    open();
+    hall.answerNext(CMD::HEART_MSG, {});
+    clock.advance(12s);
+    hall.dropConnections();
+    hall.answerNext(CMD::HEART_MSG, {});
+    clock.advance(18s);
+    EXPECT_THAT(seen, ElementsAre("12 reconnecting", "12 on_connected", "28 the_net_is_unstable"));
+}
+
 TEST_F(Connection, AReplyBetweenTwoMissesKeepsItOpen)
 {
     open();

@@ -199,6 +199,27 @@ TEST_F(HundredsTable, ABankerLeavesTheSeatCoversTheBetsAndStepsDownBetweenHands)
     EXPECT_EQ(ann.last<UserUpBankPB>(Cmd::SERVER_COMMAND_BROAD_UP_BANK).user().type(), 2);
 }
 
+TEST_F(HundredsTable, TheBankQueueHoldsTenAndListsThemBehindTheBanker)
+{
+    enter(ann);
+    std::vector<std::unique_ptr<TestClient>> queue;
+    for (size_t n = 0; n <= terms::longestQueue; ++n) {
+        TestClient& client = *queue.emplace_back(std::make_unique<TestClient>(server, QString("q%1").arg(n)));
+        enter(client);
+        selectBank(client, 0);
+    }
+    EXPECT_THAT(queue.back()->refusals(), ElementsAre(105));
+    EXPECT_THAT(queue.front()->refusals(), IsEmpty());
+
+    ann.send(Cmd::CLIENT_COMMAND_BANK_LIST);
+    const auto list = ann.last<ServerBankListPB>(Cmd::SERVER_COMMAND_BANK_LIST);
+    ASSERT_EQ(list.banklist_size(), terms::longestQueue + 1);
+    EXPECT_EQ(list.banklist(0).uid(), 0);
+    EXPECT_EQ(list.banklist(0).rank(), 0);
+    EXPECT_EQ(list.banklist(1).uid(), queue.front()->player().uid);
+    EXPECT_EQ(list.banklist(terms::longestQueue).rank(), terms::longestQueue);
+}
+
 TEST_F(HundredsTable, ABankerRestsAfterTenHandsOrOnDropping)
 {
     enter(ann);

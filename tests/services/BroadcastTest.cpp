@@ -58,6 +58,16 @@ using Marquees = Broadcasts;
 using TableEntries = Broadcasts;
 using Reports = Broadcasts;
 
+// A table that listens from the moment it is built, as every game's does.
+struct EagerTable : Scene {
+    explicit EagerTable(Broadcasts& test) : Scene(test.services.stage)
+    {
+        addLayout("Room");
+        setName("GameSceneBase");
+        test.hall.listenFor(this, CMD::ZJH_SUB_CHAT_CMD, [&test] { test.heard.append("chat at the table"); });
+    }
+};
+
 TEST_F(Broadcasts, SomeAreForTheLobbyOnly)
 {
     int refreshes = 0;
@@ -181,6 +191,18 @@ TEST_F(TableEntries, OpenTheSceneOfTheGameAndVariant)
     EXPECT_THAT(player.opened,
                 ElementsAre("Hundreds.src.views.GameScene", "dzpk.src.views.GameScene_dzpk", "zjh.src.views.GameScene",
                             "zjh.src.views.GameScene_laizi", "zjh.src.views.GameScene_jindian"));
+}
+
+TEST_F(TableEntries, ATableHearsWhatCameInTheSameReadAsItsJoinReply)
+{
+    services.app.bind<EagerTable>(routes::GameScene_dzpk, *this);
+    UserLoginTableSuccessPB reply;
+    reply.set_gameid(GameID::DZPK);
+    heard.clear();
+    server.hall.sendRaw(*Packet(CMD::ZJH_SUB_JOIN_BACK_CMD, reply).writeEnd() +
+                        *Packet(CMD::ZJH_SUB_CHAT_CMD).writeEnd());
+    player.wait();
+    EXPECT_THAT(heard, ElementsAre("chat at the table"));
 }
 
 TEST_F(TableEntries, InvitationsAreShownOneAtATime)

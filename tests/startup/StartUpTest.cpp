@@ -63,6 +63,7 @@ TEST(UpdateOfferTest, ReadsItsFieldsStrictly)
     for (const auto& [entry, expected] : cases)
         EXPECT_EQ(UpdateOffer::of(*Json::parse(entry)), expected) << entry;
     EXPECT_EQ(progressText(3 << 19, 3 << 20), "(1.50M/3.00M)");
+    EXPECT_EQ(progressText(3 << 19, -1), "(1.50M)");
 }
 
 TEST(ServerRecordTest, TakesTheFirstHallAndLeavesOutEmptyFolders)
@@ -129,6 +130,7 @@ TEST_F(StartUpTest, AnOptionalUpdateAsksAndADeclinedOneEndsTheListWithoutARestar
     player.savePicture("update-prompt");
     const Services* before = &player.services();
     player.tap("Button_sure");
+    EXPECT_TRUE(player.reads(player.text("update_ready")));
     player.savePicture("update-second");
     player.tap("Button_zhanbu");
 

@@ -67,7 +67,7 @@ TEST_F(DialogTest, AMessageLeftOnAnOldSceneDoesNotShowThroughTheNext)
     showTips({.labTxt = "old", .btnList = TipsData::twoButtons()});
     player.openEmptyScene();
     showTips({.labTxt = "new"});
-    EXPECT_THAT(player.texts(), ElementsAre("new"));
+    EXPECT_THAT(player.texts(), ElementsAre(player.text("title_notice"), "new"));
 }
 
 TEST_F(DialogTest, TheBackKeyTakesTheDialogCreatedLastEvenWhenClosed)
@@ -136,6 +136,15 @@ TEST_F(DialogTest, EachControlRunsTheCallbackOfItsRole)
     EXPECT_EQ(player.device.speaker.effects.count("sound_hall_click"), 8);
 }
 
+TEST_F(DialogTest, AShortLineOfEitherKindStandsInTheMiddle)
+{
+    showTips({.labTxt = "Sure?"});
+    EXPECT_NEAR(player.find("labTxt").boundsInScene().center().x(), 640, 1);
+    dialogs.CleanupAllDialog();
+    showTips({.htmlRichTxt = "<text name=word>Sure?</text>"});
+    EXPECT_NEAR(player.find("word").boundsInScene().center().x(), 640, 1);
+}
+
 TEST(DialogOnIosTest, OffersOnlyTheStoreAndNoWayOutOfMaintenance)
 {
     ManualClock clock;
@@ -192,10 +201,16 @@ TEST_F(DialogTest, EveryWindowTypeFitsInBothLanguages)
             {"bankrupt", {.winType = WinType::bankruptOver}},
             {"stop", {.winType = WinType::stopServer, .labTxt = words, .labTime = "03-14 12:00 - 03-14 14:00"}},
         };
-        for (const auto& [name, data] : types) {
-            showTips(data);
-            player.savePicture("tips-" + name + u'-' + language);
+        // Also on screens wider and narrower than the design.
+        for (const QSize frame : {QSize(1280, 720), QSize(1440, 720), QSize(960, 720)}) {
+            player.resizeWindow(frame);
+            const QString shape = frame.width() == 1280 ? QString() : u'-' + QString::number(frame.width());
+            for (const auto& [name, data] : types) {
+                showTips(data);
+                player.savePicture("tips-" + name + u'-' + language + shape);
+            }
         }
+        player.resizeWindow({1280, 720});
     }
 }
 
@@ -248,6 +263,26 @@ TEST_F(DialogTest, TheOverlayBlocksUntilItsFirstTimeOutOrAFifthOfASecondAfterThe
     EXPECT_TRUE(player.sees("PHPLoading"));
     player.wait(1ms);
     EXPECT_FALSE(player.sees("PHPLoading"));
+}
+
+TEST_F(DialogTest, MasksAndTheOverlayDimTheWholeScreenWhateverItsShape)
+{
+    for (const QSize frame : {QSize(1440, 720), QSize(960, 720)}) {
+        player.resizeWindow(frame);
+        player.stage.show<Scene>(player.stage);
+        showTips({.labTxt = "Dimmed to the edges", .btnList = TipsData::oneButton()});
+        ui.PHPLoading(true, false, 8s, UiMgr::dimmed);
+        player.wait(100ms);
+        const QImage picture = player.picture();
+        const QColor edge = picture.pixelColor(1, 1);
+        const QColor inside =
+            picture.pixelColor(toWindow(player.stage, player.stage.fit().ScenePoint() + Point(4, 4)).toPoint());
+        EXPECT_EQ(edge, inside) << frame.width() << "x" << frame.height();
+        EXPECT_LT(edge.lightness(), 40);
+        player.savePicture(QString("overlay-%1x%2").arg(frame.width()).arg(frame.height()));
+        ui.PHPLoading(false, true);
+        dialogs.CleanupAllDialog();
+    }
 }
 
 TEST_F(DialogTest, PressesTabsAndRadioGroupsAnswerTheFinger)

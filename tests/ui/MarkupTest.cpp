@@ -75,6 +75,8 @@ TEST(RichRows, CutsByTheShareThatFitsButKeepsWordsAndMarksWhole)
     EXPECT_THAT(cutToFit("1500", 40, 25, false), Pair("", "1500"));
     EXPECT_THAT(cutToFit("winners all", 110, 30, false), Pair("", "winners all"));
     EXPECT_THAT(cutToFit("ที่นี่", 60, 0, true), Pair("ที่", "นี่"));
+    // Thai runs its words together: only its dictionary knows where "hello" ends.
+    EXPECT_THAT(cutToFit("สวัสดีครับ", 100, 80, false), Pair("สวัสดี", "ครับ"));
     EXPECT_THAT(cutToFit("abc", 30, -5, false), Pair("", "abc"));
 }
 

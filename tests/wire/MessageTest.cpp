@@ -24,6 +24,11 @@ static_assert(dzpk::CMD::SUB_USER_JOIN_SUCC.sub == TexasHoldem_pb::SUB_USER_JOIN
 static_assert(hundreds::CMD::SERVER_COMMAND_BROAD_GAME_OVER.sub == Hundreds_pb::SERVER_COMMAND_BROAD_GAME_STATUS);
 static_assert(std::same_as<ZJH_pb::UserBasePB, PrivateConfig_pb::UserBasePB>);
 static_assert(!std::same_as<ZJH_pb::ReportErrorCode, PrivateConfig_pb::ReportErrorCode>);
+// Hold'em tables read the exit broadcast with the three-card message.
+static_assert(int(TexasHoldem_pb::UserExitBroadPB::kTheUidFieldNumber) ==
+                  int(PrivateConfig_pb::UserExitBroadPB::kTheUidFieldNumber) &&
+              std::same_as<decltype(TexasHoldem_pb::UserExitBroadPB().theuid()),
+                           decltype(PrivateConfig_pb::UserExitBroadPB().theuid())>);
 
 template <class Message>
 std::optional<Message> decode(const char* digits)

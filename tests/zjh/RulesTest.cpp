@@ -1,3 +1,4 @@
+#include "games/zjh/ActionBar.h"
 #include "games/zjh/BarRules.h"
 #include "games/zjh/Decoder.h"
 
@@ -53,6 +54,19 @@ TEST(Stakes, AmountsBecomeChips)
     EXPECT_THAT(thrownFor(3000, stakes), ElementsAre(unit));
     EXPECT_THAT(thrownFor(6000, stakes), ElementsAre(unit, unit));
     EXPECT_THAT(thrownFor(123456, {.multiple = 255}), ElementsAre(Jetton{10, 123456}));
+}
+
+TEST(Stakes, TheThaiButtonsCutTheirOneDecimal)
+{
+    for (const auto& [amount, text] : std::initializer_list<std::pair<Chips, QString>>{{1050, "1.0K"},
+                                                                                       {1000, "1K"},
+                                                                                       {1999, "1.9K"},
+                                                                                       {12345, "12.3K"},
+                                                                                       {2'500'000, "2.5M"},
+                                                                                       {3'000'000'000, "3B"},
+                                                                                       {999, "999"},
+                                                                                       {0, ""}})
+        EXPECT_EQ(getFen(amount), text) << amount;
 }
 
 TEST(BarRules, TheOwnTurnOffersWhatTheMoneyAndTheServerAllow)

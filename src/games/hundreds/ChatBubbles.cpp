@@ -14,6 +14,13 @@ namespace {
 constexpr int crowdBubbleDepth = 2;
 constexpr int faceDepth = 5;
 constexpr Millis leaveTime = 100ms;
+// Beside the text, which starts after the head.
+constexpr double bubblePadding = 100;
+// Where the banker's hand and its type begin, to the right of the top centre.
+constexpr double bankersHandLeft = 905;
+// A red packet's notice stands centred at the top and must leave the banker's hand in sight: a longer one takes two
+// lines.
+constexpr double widestNotice = 2 * (bankersHandLeft - designCentre.x()) - bubblePadding;
 
 Action leave()
 {
@@ -27,7 +34,11 @@ void ChatBubbles::ShowChat(Uid uid, const QString& text, const QString& fid, Cha
     const Node bubble = addCrowdBubble(uid, fid, type);
     const auto label = bubble.find<Label>("txtChat");
     label.setText(text.simplified());
-    bubble.setSize({label.width() + 100, bubble.height()});
+    if (type == ChatType::RedPacket && label.width() > widestNotice) {
+        label.set("wrap", true);
+        label.setFitWidth(widestNotice);
+    }
+    bubble.setSize({label.width() + bubblePadding, bubble.height()});
     pushCrowdBubble(bubble);
 }
 

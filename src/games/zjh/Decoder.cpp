@@ -192,4 +192,18 @@ MoneyAndVip decode(const pb::UserChangeMoneyBroadPB& message)
     return {message.uid(), message.money(), message.level(), message.valid(), message.freemagic(), message.sviplevel()};
 }
 
+ShareData decode(const pb::ShareTipPB& message)
+{
+    ShareData share{.sharetype = message.sharetype(),
+                    .xrowwintime = message.xrowwintime(),
+                    .xrowwin = message.xrowwin(),
+                    .cardtype = message.cardtype(),
+                    .winmoney = message.winmoney(),
+                    .colormoney = message.colormoney(),
+                    .beatnum = message.beatnum()};
+    if (const auto hand = decodeHand(message.cardlist(), message.cardtype()).cards)
+        share.cardlist.assign(hand->begin(), hand->end());
+    return share;
+}
+
 } // namespace quorvel::zjh

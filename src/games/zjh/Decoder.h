@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/zjh/Messages.h"
+#include "routes/Share.h"
 #include "wire/PrivateConfig.pb.h"
 
 namespace quorvel::zjh {
@@ -23,5 +24,6 @@ Settlement decode(const pb::GameEndBroadCastPB& message);
 SeatsGiven decode(const pb::TickORSitBroadPB& message);
 Exchange decode(const pb::UserChangeCardSuccPB& message);
 MoneyAndVip decode(const pb::UserChangeMoneyBroadPB& message);
+ShareData decode(const pb::ShareTipPB& message);
 
 } // namespace quorvel::zjh

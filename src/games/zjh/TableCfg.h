@@ -16,6 +16,8 @@ struct PerView {
     constexpr const T& operator[](int view) const { return values[view - 1]; }
     constexpr auto begin() { return values.begin(); }
     constexpr auto end() { return values.end(); }
+    constexpr auto begin() const { return values.begin(); }
+    constexpr auto end() const { return values.end(); }
 };
 
 constexpr std::array<int, GAME_PLAYER> allViews{1, 2, 3, 4, 5};

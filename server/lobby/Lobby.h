@@ -1,0 +1,46 @@
+// What the lobby asks of the service: its counts and checks, the ranks, the room lists, the loudspeaker and the
+// welcome gift. The features that have no screen yet offer nothing, so that nothing opens by itself.
+#pragma once
+
+#include "base/Lifetime.h"
+#include "server/Player.h"
+
+#include <deque>
+
+namespace quorvel::server {
+
+class Server;
+struct Request;
+
+class Lobby : public Lifetime {
+public:
+    explicit Lobby(Server& server);
+
+    // Horns that a new account starts with.
+    static constexpr int startingHorns = 5;
+    static constexpr int longestLine = 200;
+
+    struct HornLine {
+        QString content;
+        Uid uid = 0;
+    };
+    const std::deque<HornLine>& hornHistory() const { return m_horns; }
+
+    // From now on, a big win of a bot now and then, while somebody is there to read of it. Tests do without.
+    void announceNowAndThen();
+
+private:
+    void answerCounts();
+    void answerRanks();
+    void answerRoomLists();
+    void answerLoudspeaker();
+    void answerGift();
+    void broadcastHorn(const Request& request);
+    std::vector<Player*> everybody() const;
+    int playersAt(int gameId, int subGameId, int level) const;
+
+    Server& m_server;
+    std::deque<HornLine> m_horns;
+};
+
+} // namespace quorvel::server

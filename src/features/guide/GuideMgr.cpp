@@ -1,0 +1,62 @@
+#include "features/guide/GuideMgr.h"
+
+#include "services/Services.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* savedKey = "GuideMsg";
+
+} // namespace
+
+GuideMgr::GuideMgr(Services& services) : m_services(services)
+{
+    services.loginEntered.listen(this, [this] { reset(); });
+}
+
+void GuideMgr::configGuide()
+{
+    if (pending().isEmpty() && m_services.userInfo.register_ && !m_isFinish && !m_builtThisLogin) {
+        m_builtThisLogin = true;
+        save({steps.begin(), steps.end()});
+    }
+    continueGuide();
+}
+
+void GuideMgr::continueGuide()
+{
+    QStringList list = pending();
+    if (list.isEmpty()) {
+        m_isFinish = true;
+        return;
+    }
+    auto* lobby = dynamic_cast<OnboardingHost*>(m_services.stage.runningScene().get());
+    if (!m_services.isInLobby() || !lobby)
+        return;
+    const QString step = list.first();
+    if (step == "regist")
+        lobby->createRegistLayerNormal();
+    else if (step == "calendar")
+        lobby->createCalendarSignView();
+    else if (step == "train")
+        m_services.hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+    else
+        return;
+    list.removeFirst();
+    save(list);
+}
+
+QStringList GuideMgr::pending() const
+{
+    QStringList list;
+    for (const Json& step : m_services.gameData.getData(savedKey).items())
+        list.append(step.text());
+    return list;
+}
+
+void GuideMgr::save(const QStringList& list) const
+{
+    m_services.gameData.setData(savedKey, Json(QJsonArray::fromStringList(list)));
+}
+
+} // namespace quorvel

@@ -1,0 +1,15 @@
+#include "features/guide/Routes.h"
+
+#include "features/guide/ExchangeGuide.h"
+#include "features/guide/GuideMgr.h"
+#include "services/Services.h"
+
+namespace quorvel {
+
+void bindGuideRoutes(Services& services)
+{
+    services.guide = std::make_unique<GuideMgr>(services);
+    services.dialogs.bind<ExchangeGuide>(routes::ExchangeGuide, services);
+}
+
+} // namespace quorvel

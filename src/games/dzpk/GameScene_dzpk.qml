@@ -1,0 +1,40 @@
+import QtQuick
+import Quorvel
+
+// The nine-seat hold'em table. Seats, cards, chips and buttons are added by code, at the points of TableCfg.
+DesignArea {
+    Room {}
+    Picture { x: 40; y: 96; width: 1200; height: 560; name: "table/felt" }
+
+    Glyph { objectName: "dealer"; x: 604; y: 52; size: 72; glyph: "🤵" }
+
+    Surface {
+        objectName: "potPlate"
+        x: 530
+        y: 188
+        width: 220
+        height: 54
+        look: "well"
+        radius: Theme.round
+
+        Glyph { x: 14; y: 9; size: 36; glyph: "💰" }
+        Label { objectName: "txtPot"; x: 58; y: 3; width: 150; height: 48; size: 30; bold: true; color: Theme.amount; text: "0" }
+    }
+    Label { objectName: "txtDeskInfo"; x: 340; y: 388; width: 600; height: 40; size: 22; color: Theme.muted }
+    Label {
+        objectName: "txtWait"
+        x: 340
+        y: 646
+        width: 600
+        height: 48
+        caption: "wait_for_the_next_hand"
+        size: 26
+        bold: true
+        color: Theme.text
+        visible: false
+    }
+
+    RoundButton { objectName: "btnMenu"; x: 20; y: 16; icon: "icon/menu"; iconSize: 32 }
+    RoundButton { objectName: "btnShop"; x: 1192; y: 16; glyph: "🛒" }
+    RoundButton { objectName: "btnChat"; x: 20; y: 636; glyph: "💬" }
+}

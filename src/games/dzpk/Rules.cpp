@@ -1,0 +1,141 @@
+#include "games/dzpk/Rules.h"
+
+#include <cmath>
+
+namespace quorvel::dzpk {
+
+std::vector<ActionButton> actionBar(const BarState& state)
+{
+    using enum ActionButton;
+    const SelfOperate& limits = state.limits;
+    const bool inPlay = state.own == Own::Playing &&
+                        (state.table == TableStatus::Start || state.table == TableStatus::Bet) &&
+                        limits.remainChips > 0;
+    // An armed pre-action stands for the player's choice.
+    if (!inPlay || !state.myTurn || state.preActionArmed)
+        return {};
+
+    bool raise = true, call = true, allIn = true, check = true;
+    if (limits.remainChips <= limits.addLessBet) {
+        raise = false;
+        call = limits.remainChips > limits.turnLessBet;
+    } else {
+        allIn = false;
+    }
+    (state.balanceBet != state.myBetCount ? check : call) = false;
+
+    std::vector<ActionButton> bar;
+    for (const auto& [shown, button] : {std::pair(allIn, AllIn), {raise, Raise}, {call, Call}, {check, Check}})
+        if (shown)
+            bar.push_back(button);
+    bar.push_back(Fold);
+    return bar;
+}
+
+std::vector<PreAction> preActionBar(const BarState& state)
+{
+    const bool inPlay = state.own == Own::Playing &&
+                        (state.table == TableStatus::Start || state.table == TableStatus::Bet) &&
+                        state.limits.remainChips > 0;
+    if (!inPlay || state.myTurn)
+        return {};
+    if (state.balanceBet != state.myBetCount)
+        return {PreAction::CallAny, PreAction::CheckOrFold};
+    return {PreAction::CallAny, PreAction::Check, PreAction::CheckOrFold};
+}
+
+namespace slider {
+
+int stackHeight(double y)
+{
+    return std::clamp(int(std::floor(y / chipHeight)) + 1, 1, chipCount);
+}
+
+Chips value(Chips low, Chips high, int stack)
+{
+    const double share = double(std::clamp(stack, 1, chipCount) - 1) / (chipCount - 1);
+    return low + Chips(std::floor(double(high - low) * share));
+}
+
+Chips scale(Chips low, Chips high, int label)
+{
+    const double share = double(label - 1) / (scaleCount - 1);
+    return low + Chips(std::floor(double(high - low) * share));
+}
+
+} // namespace slider
+
+namespace buyin {
+
+// A range without width has no places: the slider stays at 0.
+int percentOf(Chips amount, Chips min, Chips max)
+{
+    if (max <= min)
+        return 0;
+    return std::clamp(int((amount - min) * 100 / (max - min)), 0, 100);
+}
+
+Choice start(Chips balance, Chips min, Chips max)
+{
+    if (balance < min)
+        return {0, 0};
+    const Chips amount = balance >= max ? std::clamp(max / 2, min, std::max(min, max)) : balance;
+    return {amount, percentOf(amount, min, max)};
+}
+
+Choice fromSlider(int percent, Chips balance, Chips min, Chips max)
+{
+    const Chips amount = min + (max - min) * std::clamp(percent, 0, 100) / 100;
+    if (amount >= balance)
+        return {balance, percentOf(balance, min, max)};
+    return {amount, percent};
+}
+
+Choice plus(Chips amount, Chips balance, Chips min, Chips max)
+{
+    if (amount < max && amount < balance)
+        ++amount;
+    return {amount, percentOf(amount, min, max)};
+}
+
+Choice minus(Chips amount, Chips min, Chips max)
+{
+    if (amount > min)
+        --amount;
+    return {amount, percentOf(amount, min, max)};
+}
+
+} // namespace buyin
+
+std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools)
+{
+    std::vector<PotPayout> plan;
+    for (auto pool = pools.rbegin(); pool != pools.rend(); ++pool) {
+        PotPayout pot{pool->betTotal, {}};
+        std::ranges::copy_if(pool->poolUsersInfo, std::back_inserter(pot.paid),
+                             [](const PoolUser& user) { return user.backChip > 0; });
+        if (pot.paid.empty())
+            break;
+        plan.push_back(std::move(pot));
+    }
+    return plan;
+}
+
+bool isShowdown(const std::vector<SettleEntry>& settleInfo)
+{
+    return std::ranges::count_if(settleInfo, [](const SettleEntry& entry) { return !entry.isFold; }) >= 2;
+}
+
+const SettleEntry* returningPlayer(const std::vector<SettleEntry>& settleInfo)
+{
+    const auto found = std::ranges::find_if(settleInfo.rbegin(), settleInfo.rend(),
+                                            [](const SettleEntry& entry) { return entry.backChip > 0; });
+    return found == settleInfo.rend() ? nullptr : &*found;
+}
+
+double lightRotation(QPointF target)
+{
+    return 90 - std::atan2(400 - target.y(), 640 - target.x()) * 180 / M_PI;
+}
+
+} // namespace quorvel::dzpk

@@ -1,0 +1,84 @@
+// The table's rules that need no screen: which buttons show, what the raise slider and the buy-in amount to, and the
+// order in which the pots are paid. Values in, values out.
+#pragma once
+
+#include "games/dzpk/Records.h"
+
+#include <QPointF>
+
+namespace quorvel::dzpk {
+
+// Own status: standing, seated but out of the hand, playing.
+enum class Own { Standing = 0, SittingOut = 1, Playing = 2 };
+
+enum class ActionButton { Fold, Check, Call, AllIn, Raise, Confirm };
+enum class PreAction { Cancel = 0, CheckOrFold = 1, Check = 2, CallAny = 3 };
+
+struct BarState {
+    Own own = Own::Standing;
+    TableStatus table = TableStatus::None;
+    bool myTurn = false;
+    bool preActionArmed = false;
+    Chips balanceBet = 0;
+    Chips myBetCount = 0;
+    SelfOperate limits;
+};
+
+// Slot 1, at the bottom right, first. Empty when the player has nothing to choose.
+std::vector<ActionButton> actionBar(const BarState& state);
+std::vector<PreAction> preActionBar(const BarState& state);
+
+// The raise slider: a stack of 1 to 31 chips from `low` to `high`.
+namespace slider {
+inline constexpr int chipCount = 31;
+inline constexpr double chipHeight = 17;
+inline constexpr int scaleCount = 7;
+
+// Of a touch at this height in the touch area.
+int stackHeight(double y);
+Chips value(Chips low, Chips high, int stack);
+// Label 1 is `low`, label 7 `high`.
+Chips scale(Chips low, Chips high, int label);
+} // namespace slider
+
+// The buy-in dialog's amount, chosen between the limits and never above the balance.
+namespace buyin {
+struct Choice {
+    Chips amount = 0;
+    // Where the slider stands, 0 to 100.
+    int percent = 0;
+};
+
+int percentOf(Chips amount, Chips min, Chips max);
+Choice start(Chips balance, Chips min, Chips max);
+Choice fromSlider(int percent, Chips balance, Chips min, Chips max);
+Choice plus(Chips amount, Chips balance, Chips min, Chips max);
+Choice minus(Chips amount, Chips min, Chips max);
+} // namespace buyin
+
+// Who is paid from each pot, the last pot first. A pot that pays nobody ends the payout there.
+struct PotPayout {
+    Chips betTotal = 0;
+    std::vector<PoolUser> paid;
+};
+std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools);
+
+// Whether the cards were shown down: two or more still in at the end.
+bool isShowdown(const std::vector<SettleEntry>& settleInfo);
+// The last entry that gets chips back, if any.
+const SettleEntry* returningPlayer(const std::vector<SettleEntry>& settleInfo);
+
+// A hand type on the wire that the table can name.
+inline bool isKnownCardType(int type)
+{
+    return type >= 1 && type <= 10;
+}
+inline bool isKnownOperate(int type)
+{
+    return type >= -1 && type <= 5;
+}
+
+// The turn light hangs down from (640, 400) and turns clockwise, in degrees, to point at a place.
+double lightRotation(QPointF target);
+
+} // namespace quorvel::dzpk

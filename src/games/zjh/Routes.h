@@ -1,0 +1,10 @@
+// Binds the three-card tables to their module paths.
+#pragma once
+
+namespace quorvel {
+
+struct Services;
+
+void bindZjhRoutes(Services& services);
+
+} // namespace quorvel

@@ -1,0 +1,324 @@
+#include "games/zjh/TableCards.h"
+
+#include "services/Services.h"
+#include "stage/Animation.h"
+
+namespace quorvel::zjh {
+
+namespace {
+
+constexpr Millis dealStep = 100ms;
+constexpr Millis flipHalf = 100ms;
+constexpr double ownStep = 50;
+constexpr double otherStep = 30;
+constexpr double otherScale = 0.6;
+constexpr double dealtScale = 0.1;
+constexpr QPointF bannerArmatureAt{98, 20};
+
+enum Depth { Reveal = 5, TypeImage = 6 };
+
+void removeRow(CardRow& row)
+{
+    for (CardSprite& card : row)
+        std::exchange(card, {}).remove();
+}
+
+int typePicture(HandType type)
+{
+    if (type < 0 || type > 11)
+        return 1;
+    return static_cast<int>(classOf(type));
+}
+
+// The newcomer's animation for a strong hand, and the toast that explains it.
+struct Showpiece {
+    HandClass handClass;
+    const char* armature;
+    const char* movement;
+};
+constexpr std::array showpieces{Showpiece{HandClass::Straight, "fla_px_shunzi", "biaoqian_px_shunzi"},
+                                Showpiece{HandClass::Flush, "fla_px_jinhua", "biaoqian_px_jinhua"},
+                                Showpiece{HandClass::StraightFlush, "fla_px_shunjin", "biaoqian_px_shunjin"},
+                                Showpiece{HandClass::ThreeOfAKind, "fla_px_baozi", "biaoqian_px_baozi"}};
+
+} // namespace
+
+TableCards::TableCards(Services& services, const Node& widget, Hooks hooks)
+    : Lifetime(widget.owner()), m_services(services), m_widget(widget), m_layer(widget.add<Node>()),
+      m_banner(widget.find("Image_paixing")), m_hooks(std::move(hooks))
+{
+    m_layer.setName("layer_top");
+    m_layer.setZOrder(2);
+    // It lies across the foot of the own cards.
+    m_banner.setZOrder(8);
+    m_banner.hide();
+}
+
+double TableCards::stepOf(int view) const
+{
+    return view == TableState::bottomView && m_hooks.isSeated() ? ownStep : otherStep;
+}
+
+double TableCards::scaleOf(int view) const
+{
+    return view == TableState::bottomView && m_hooks.isSeated() ? 1 : otherScale;
+}
+
+Point TableCards::firstCardAt(int view) const
+{
+    return TableCfg::dealTargets[view];
+}
+
+void TableCards::SendCardAnimation(const std::vector<int>& views, Callback done)
+{
+    m_layer.removeAllChildren();
+    m_backs = {};
+    m_faces = {};
+    m_dealing = true;
+    const int count = std::ssize(views);
+    for (int c = 1; c <= CARD_COUNT_NORMAL; ++c) {
+        for (int k = 1; k <= count; ++k) {
+            const int view = views[k - 1];
+            const bool spectatorsOwn = view == TableState::bottomView && !m_hooks.isSeated();
+            const Point first = spectatorsOwn ? TableCfg::spectatorDealTarget : firstCardAt(view);
+            const Point target = first + Point((c - 1) * stepOf(view), 0);
+
+            const CardSprite card = m_hooks.createCard(m_layer, Card());
+            card.setZOrder(c);
+            card.setPosition(TableCfg::dealOrigin);
+            card.setScale(dealtScale);
+            card.hide();
+            m_backs[view][c - 1] = card;
+
+            const int index = (c - 1) * count + k;
+            const bool last = c == CARD_COUNT_NORMAL && k == count;
+            card.run(sequence(
+                dealTo(index * dealStep, target, scaleOf(view), [this] { m_services.sound.playSound("sound_fapai"); }),
+                call([this, last, done] {
+                    if (!last)
+                        return;
+                    m_dealing = false;
+                    done();
+                })));
+        }
+    }
+    if (views.empty()) {
+        m_dealing = false;
+        done();
+    }
+}
+
+void TableCards::ClearSitPlayerCard(const std::vector<int>& heldViews)
+{
+    for (const int view : allViews) {
+        if (std::ranges::count(heldViews, view) == 0)
+            removeRow(m_backs[view]);
+    }
+}
+
+void TableCards::ShowCardToPoint(const std::vector<int>& views, bool visible)
+{
+    m_layer.removeAllChildren();
+    m_backs = {};
+    m_faces = {};
+    for (const int view : views) {
+        for (int j = 0; j < CARD_COUNT_NORMAL; ++j) {
+            const CardSprite card = m_hooks.createCard(m_layer, Card());
+            card.setZOrder(j + 1);
+            card.setScale(scaleOf(view));
+            card.setPosition(firstCardAt(view) + Point(j * stepOf(view), 0));
+            card.setVisible(visible);
+            m_backs[view][j] = card;
+        }
+    }
+}
+
+void TableCards::ShowOpenCard(const Hand& cards, bool grey)
+{
+    constexpr int own = TableState::bottomView;
+    removeRow(m_faces[own]);
+    for (int i = 0; i < CARD_COUNT_NORMAL; ++i) {
+        const CardSprite& back = m_backs[own][i];
+        if (!back)
+            continue;
+        const CardSprite face = m_hooks.createCard(m_layer, cards[i]);
+        face.setZOrder(back.zOrder());
+        face.setScale(back.scale());
+        face.setPosition(m_backs[own][0].position());
+        face.hide();
+        face.ShowGery(grey);
+        m_faces[own][i] = face;
+        OpenCardAction(back, face, i + 1, stepOf(own), false);
+    }
+}
+
+void TableCards::layOwnFaces(const Hand& cards)
+{
+    constexpr int own = TableState::bottomView;
+    removeRow(m_faces[own]);
+    for (int i = 0; i < CARD_COUNT_NORMAL; ++i) {
+        const CardSprite face = m_hooks.createCard(m_layer, cards[i]);
+        face.setZOrder(i + 1);
+        face.setScale(scaleOf(own));
+        face.setPosition(firstCardAt(own) + Point(i * stepOf(own), 0));
+        m_faces[own][i] = face;
+        if (m_backs[own][i])
+            m_backs[own][i].hide();
+    }
+}
+
+void TableCards::OpenCardAction(const CardSprite& back, const CardSprite& face, int index, double step, bool atReveal)
+{
+    back.run(sequence(spawn(moveBy(flipHalf, {(3 - index) * step, 0}), turn(flipHalf, 0, 90)), vanish(),
+                      call([this, face, index, step, atReveal] {
+                          if (!face)
+                              return;
+                          face.run(sequence(appear(),
+                                            spawn(moveBy(flipHalf, {(index - 1) * step, 0}), turn(flipHalf, 270, 360)),
+                                            call([this, index, atReveal] {
+                                                if (!atReveal)
+                                                    m_hooks.openCardCallback(index);
+                                            })));
+                      })));
+}
+
+void TableCards::QiPaiAnimation(int view, std::optional<Hand> cards, HandType type, Callback grey)
+{
+    if (m_dealing)
+        return;
+    const bool own = view == TableState::bottomView && m_hooks.isSeated();
+    const bool seen = own && hasFaces(view);
+    for (int i = 0; i < CARD_COUNT_NORMAL; ++i) {
+        const CardSprite card = seen ? m_faces[view][i] : m_backs[view][i];
+        if (!card || (seen && !m_backs[view][i]))
+            continue;
+        const Point place = card.position();
+        const bool turnsOwn = own && !seen && i == CARD_COUNT_NORMAL - 1 && cards;
+        card.run(sequence(spawn(fadeOut(200ms), moveTo(400ms, TableCfg::dealOrigin), scaleTo(400ms, dealtScale)),
+                          call([this, card, place, view, grey, turnsOwn, cards, type] {
+                              card.setPosition(place);
+                              card.setOpacity(255);
+                              card.setScale(scaleOf(view));
+                              grey();
+                              if (turnsOwn) {
+                                  GetCardType(type, false);
+                                  ShowOpenCard(*cards, true);
+                              }
+                          })));
+    }
+}
+
+void TableCards::OpenCardOnClick(int view, const Hand& cards, HandType type)
+{
+    OpenCardShowType(view, type);
+    for (const CardRow* row : {&m_backs[view], &m_faces[view]}) {
+        for (const CardSprite& card : *row)
+            card.hide();
+    }
+    if (view == TableState::bottomView) {
+        hideBanner();
+    }
+    // The backs gather where the revealed row will lie, and turn from there.
+    const double w = view == TableState::bottomView && m_hooks.isSeated() ? ownStep : otherStep;
+    const Point origin = TableCfg::HEAD_CARD_POS[view];
+    for (int k = 0; k < CARD_COUNT_NORMAL; ++k) {
+        const Point place(origin.x() + w * (k + 1), origin.y());
+        for (const CardRow* row : {&m_backs[view], &m_faces[view]}) {
+            if ((*row)[k])
+                (*row)[k].setPosition(place);
+        }
+        if (m_backs[view][k])
+            m_backs[view][k].show();
+    }
+    m_layer.setZOrder(2);
+    if (!m_backs[view][0])
+        return;
+
+    const double shift = view == TableState::bottomView ? (m_hooks.isSeated() ? 10 : 30) : 0;
+    for (int i = 0; i < CARD_COUNT_NORMAL; ++i) {
+        std::exchange(m_revealed[view][i], {}).remove();
+        const CardSprite face = m_hooks.createCard(m_widget, cards[i]);
+        face.setZOrder(Reveal);
+        face.setScale(otherScale);
+        face.setPosition(m_backs[view][0].position() + Point(shift, 0));
+        face.hide();
+        m_revealed[view][i] = face;
+        if (m_backs[view][i])
+            OpenCardAction(m_backs[view][i], face, i + 1, otherStep, true);
+    }
+}
+
+void TableCards::OpenCardShowType(int view, HandType type)
+{
+    const Picture image = m_widget.add<Picture>(QString("game/Card_type_%1.png").arg(typePicture(type)));
+    image.setZOrder(TypeImage);
+    image.setPosition(TableCfg::HEAD_ICON_TYPE_POS[view]);
+    image.run(sequence(delay(500ms), scaleTo(100ms, 1.3), scaleTo(100ms, 1)));
+    m_types.push_back(image);
+}
+
+void TableCards::ClearCardType()
+{
+    for (const Node& image : std::exchange(m_types, {}))
+        image.remove();
+}
+
+void TableCards::GetCardType(HandType type, bool isNewcomer)
+{
+    const HandClass handClass = classOf(type);
+    m_banner.findIfAny("showpiece").remove();
+    const Label text = m_banner.find<Label>("Label_name");
+    text.setText(m_services.texts(textKeyOf(handClass)));
+    text.show();
+    const auto piece = std::ranges::find(showpieces, handClass, &Showpiece::handClass);
+    if (isNewcomer && piece != showpieces.end()) {
+        text.hide();
+        const Animation armature = m_banner.add<Animation>(piece->armature);
+        armature.setName("showpiece");
+        armature.setZOrder(100);
+        armature.setPosition(bannerArmatureAt);
+        armature.playOnce(piece->movement);
+        m_services.ui.showToast(m_services.texts(QString(textKeyOf(handClass)) + "_tip"));
+    }
+    m_banner.show();
+}
+
+void TableCards::hideBanner() const
+{
+    m_banner.hide();
+}
+
+void TableCards::replace(int view, int position, const CardSprite& card, bool isFace)
+{
+    CardSprite& slot = (isFace ? m_faces : m_backs)[view][position];
+    slot.remove();
+    slot = card;
+}
+
+void TableCards::CardVisible(int view, bool shown) const
+{
+    for (const CardRow* row : {&m_backs[view], &m_faces[view]}) {
+        for (const CardSprite& card : *row)
+            card.setVisible(shown);
+    }
+}
+
+void TableCards::greyCards(int view, CardKind kind, bool grey) const
+{
+    for (const CardSprite& card : kind == CardKind::Backs ? m_backs[view] : m_faces[view])
+        card.ShowGery(grey);
+}
+
+void TableCards::clearCard()
+{
+    for (const int view : allViews) {
+        removeRow(m_backs[view]);
+        removeRow(m_faces[view]);
+        removeRow(m_revealed[view]);
+    }
+    m_layer.removeAllChildren();
+    // A deal whose cards are gone never reports its end.
+    m_dealing = false;
+}
+
+} // namespace quorvel::zjh

@@ -1,0 +1,138 @@
+#include "lobby/LabaLayer.h"
+
+#include "routes/Tips.h"
+#include "services/BroadcastTexts.h"
+#include "services/Services.h"
+#include "stage/Scrolling.h"
+#include "wire/statusnote.pb.h"
+
+#include <cmath>
+
+namespace quorvel {
+namespace {
+
+constexpr int hornItem = 101;
+constexpr QColor placeholderColour(185, 122, 101);
+constexpr QColor playerColour(36, 191, 255);
+constexpr QColor systemColour(255, 196, 83);
+constexpr int historyFontSize = 26;
+constexpr int historyZ = 10000;
+enum SendStatus { sent = 0, noHorn = 1 };
+
+} // namespace
+
+LabaLayer::LabaLayer(Services& services)
+    : Dialog(services, "LabaLayer"), m_services(services), m_field(find<EditBox>("txtInput"))
+{
+    m_field.setPlaceholder(services.texts("laba_placeholder"));
+    m_field.set("placeholderColor", placeholderColour);
+    m_field.setLimit(maxLength);
+    find("imgTips").hide();
+    const Label remain = find<Label>("txtRemain");
+    remain.setText({});
+    remain.hide();
+    find("btnSend").onTap([this] {
+        m_services.ui.playClick();
+        sendLabaText();
+    });
+    m_services.ui.onClick(find("btnClose"), [this] { closeUI(); });
+    find("pnlMask").onTap([this] { closeUI(); });
+    m_services.hall.setCMD2Func(this, CMD::CLIENT_LABA_GAME, [this](const Packet* reply) { onRecieverLaBa(reply); });
+    m_services.hall.listenJson(this, CMD::CLIENT_LABA_SELECT_GAME,
+                               [this](const Json& reply) { onRecieverChaNum(reply); });
+    sendLabaChaNum();
+}
+
+void LabaLayer::onShow(const LabaData& config)
+{
+    m_config = config;
+}
+
+void LabaLayer::sendLabaChaNum()
+{
+    m_services.hall.phpReq(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem));
+}
+
+void LabaLayer::sendLabaText()
+{
+    const QString text = m_field.text();
+    if (text.isEmpty())
+        return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
+    const UserInfo& user = m_services.userInfo;
+    m_services.socket.sendPacketAndDelayCall(Packet::bare(
+        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text))));
+    m_field.setText({});
+}
+
+void LabaLayer::onRecieverChaNum(const Json& reply)
+{
+    if (reply["code"].intOr(0) != 200)
+        return;
+    m_hornsLeft = reply["data"]["info"]["num"].intOr(0);
+    const Label remain = find<Label>("txtRemain");
+    remain.setText(m_services.texts("laba_remain", QString::number(m_hornsLeft)));
+    remain.show();
+}
+
+void LabaLayer::onRecieverLaBa(const Packet* reply)
+{
+    const auto result = reply ? reply->read<statusnote_pb::notes>() : std::nullopt;
+    if (!result)
+        return;
+    if (result->status() == sent) {
+        if (m_config.refreshNumCb)
+            m_config.refreshNumCb(m_hornsLeft - 1);
+        return closeUI();
+    }
+    if (result->status() == noHorn)
+        m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::jumpShop,
+                                                            .labTxt = QString::fromStdString(result->note()),
+                                                            .isOkKeepOpen = true,
+                                                            .shopType = "2"});
+}
+
+void LabaLayer::closeUI()
+{
+    if (m_config.showBackpackCb)
+        m_config.showBackpackCb();
+    clearDialog();
+}
+
+SpeakRecord::SpeakRecord(Services& services) : Dialog(services, "SpeakRecordLayer"), m_services(services)
+{
+    find("pnlMask").onTap([this] { clearDialog(); });
+}
+
+void SpeakRecord::onShow(const std::vector<HornLine>& lines)
+{
+    setZOrder(historyZ);
+    updateData(lines);
+}
+
+void SpeakRecord::updateData(const std::vector<HornLine>& lines)
+{
+    const auto list = find<ListView>("lvRecord");
+    list.clear();
+    const double width = list.width();
+    for (const HornLine& line : lines) {
+        const Label text = Label::make(stage(), line.content, historyFontSize, line.uid ? playerColour : systemColour);
+        text.setFont("Arial");
+        text.setAlignment(Qt::AlignLeft);
+        text.setWrapWidth(width - 30);
+        const double lineHeight = Label::make(stage(), "X", historyFontSize).textSize().height();
+        const double lines = std::max(1.0, std::ceil(text.textSize().height() / lineHeight - 0.01));
+        const Node row = Node::make(stage());
+        row.setSize({width, 6 + lines * lineHeight});
+        text.setAnchor(anchor::bottom);
+        text.setPosition(width / 2, 2);
+        row.addChild(text);
+        if (line.uid)
+            text.onTap([this, uid = *line.uid] {
+                m_services.functions.openUserInfoUi(uid);
+                clearDialog();
+            });
+        list.append(row);
+    }
+}
+
+} // namespace quorvel

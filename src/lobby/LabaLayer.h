@@ -1,0 +1,47 @@
+// The loudspeaker: one line to every player who is signed in, for a horn.
+#pragma once
+
+#include "base/Json.h"
+#include "routes/Horn.h"
+#include "stage/Widgets.h"
+#include "ui/Dialog.h"
+#include "wire/Packet.h"
+
+namespace quorvel {
+
+struct Services;
+
+class LabaLayer final : public Dialog {
+public:
+    static constexpr int maxLength = 200;
+
+    explicit LabaLayer(Services& services);
+
+    void onShow(const LabaData& config);
+
+private:
+    void sendLabaChaNum();
+    void sendLabaText();
+    void onRecieverChaNum(const Json& reply);
+    void onRecieverLaBa(const Packet* reply);
+    void closeUI();
+
+    Services& m_services;
+    LabaData m_config;
+    EditBox m_field;
+    int m_hornsLeft = 0;
+};
+
+class SpeakRecord final : public Dialog {
+public:
+    explicit SpeakRecord(Services& services);
+
+    void onShow(const std::vector<HornLine>& lines);
+
+private:
+    void updateData(const std::vector<HornLine>& lines);
+
+    Services& m_services;
+};
+
+} // namespace quorvel

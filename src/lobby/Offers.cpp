@@ -1,0 +1,260 @@
+#include "lobby/Offers.h"
+
+#include "core/Events.h"
+#include "lobby/HallScene.h"
+#include "lobby/RegistReward.h"
+#include "lobby/Requests.h"
+#include "lobby/Rules.h"
+#include "routes/Engagement.h"
+#include "routes/Guide.h"
+#include "routes/Shop.h"
+#include "routes/Vip.h"
+#include "services/Services.h"
+#include "stage/Action.h"
+
+namespace quorvel {
+
+using namespace lobby;
+
+namespace {
+
+enum QueueIndex { guideIndex = 1, exchangeIndex = 2, thirdGiftIndex = 3 };
+constexpr int notNovice = 1001;
+constexpr Millis carouselRest = 2s;
+constexpr Millis carouselSlide = 2s;
+constexpr int carouselCycles = 4;
+constexpr Millis carouselLinger = 1s;
+
+} // namespace
+
+Offers::Offers(HallScene& hall, Owner visit) : Lifetime(hall), m_hall(hall), m_services(hall.services()), m_visit(visit)
+{
+    m_services.ui.onClick(m_hall.find("bgTop/btnPnlActivity"), [this] { askActivities(); });
+    m_services.ui.onClick(m_hall.find("bgTop/btnPnlNoviceTrain"), [this] { askNovice(); });
+    m_services.ui.onClick(m_hall.find("bgTop/btnPnlSpecialActivity"), [this] { askOffer(); });
+    const UserInfo& user = m_services.userInfo;
+    m_hall.find("bgTop/btnPnlNoviceTrain").setVisible(user.registerDays < user.trainDays);
+    m_hall.find("btnExchange/animBg").hide();
+}
+
+void Offers::thirdRegistLayer()
+{
+    UserInfo& user = m_services.userInfo;
+    if (!user.register_ || user.registed)
+        return;
+    user.registed = true;
+    if (user.loginType == LoginType::Guest)
+        return;
+    const auto gift = m_hall.add<RegistReward>(
+        m_services, RegistRewardConfig{
+                        .loginType = user.loginType,
+                        .regReward = user.regAward[1],
+                        .closeCallBack = [&queue = m_services.queue] { queue.removeDialog(thirdGiftIndex); },
+                    });
+    m_services.queue.addToDialogMgr(gift.node(), thirdGiftIndex);
+}
+
+void Offers::listen()
+{
+    m_services.events.addEventListener(Events::isPay, &m_hall, [this](bool) { m_hall.showOfferPictures(); });
+    m_services.events.addEventListener(Events::showCalendar, &m_hall, [this] { sendCalSignRedDot(); });
+}
+
+void Offers::initResponse()
+{
+    // The sign-in and the newcomer tasks ask for the VIP login reward too.
+    m_services.hall.listenJson(m_visit, CMD::CLIENT_LOGIN_VIP,
+                               [this](const Json& reply) { onReceiverGetVipLogin(reply); });
+    m_services.hall.listenJson(m_visit, CMD::FIRST_PAY_AND_DAILY,
+                               [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
+    m_services.hall.setCMD2Func(m_visit, CMD::NOVICE_GETLIST, [this](const Packet* reply) {
+        if (!reply)
+            return;
+        if (reply->readJson().value_or(Json())["code"].intOr(0) == notNovice)
+            return m_services.ui.showToast(m_services.texts("not_novice"));
+        // The list reads the reply itself.
+        m_services.dialogs.showDialog(routes::NoviceLayer, *reply);
+    });
+}
+
+void Offers::addMoreMoney()
+{
+    m_services.userInfo.first = 0;
+    askOffer();
+}
+
+void Offers::askOffer()
+{
+    askEnveloped(m_services, m_visit, CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
+                 [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
+}
+
+void Offers::onReceiveFirstAndDaily(const Json& reply)
+{
+    const Json data = reply["data"];
+    if (!data["desc"].isSet())
+        return m_services.ui.showToast(m_services.texts("come_back_tomorrow"));
+    const Node button = m_hall.find("bgTop/btnPnlSpecialActivity");
+    button.hide();
+    const OfferData offer{.data = data, .closeCallBack = [button] { button.show(); }};
+    // An offer that cannot open keeps nothing hidden.
+    if (!m_services.dialogs.showDialog(m_services.userInfo.isPay == 0 ? routes::FirstPay : routes::DailySpecials,
+                                       offer))
+        button.show();
+}
+
+void Offers::sendCalSignRedDot()
+{
+    askEnveloped(m_services, m_visit, CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
+                 [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendCalSignSVipRedDot); });
+}
+
+void Offers::sendCalSignSVipRedDot()
+{
+    askEnveloped(m_services, m_visit, CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
+                 [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendLoginVip); });
+}
+
+void Offers::onCalendarCheck(const Json& reply, void (Offers::*next)())
+{
+    if (!isOk(reply))
+        return;
+    if (!isSwitchOn(reply["data"]["haveAward"]))
+        return (this->*next)();
+    const Onboarding* guide = m_services.guide.get();
+    if (!m_services.userInfo.fristSignCalendar && (!guide || guide->isFinish()))
+        showFirstAboutCalendar();
+}
+
+void Offers::sendLoginVip()
+{
+    const Vip& vip = m_services.userInfo.vip;
+    if (vip.valid != 1 || vip.level.value_or(0) <= 0)
+        return;
+    askEnveloped(m_services, m_visit, CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
+                 [this](const Json& reply) { onReceiverGetVipLogin(reply); });
+}
+
+void Offers::onReceiverGetVipLogin(const Json& reply)
+{
+    if (isOk(reply) && reply["data"]["gold"].integerOr(0) > 0)
+        m_services.dialogs.showDialog(routes::VipLoginLayer, reply["data"]);
+}
+
+void Offers::showFirstAboutCalendar()
+{
+    m_services.userInfo.fristSignCalendar = true;
+    m_services.dialogs.showSubDialog(m_hall, routes::CalendarSignView,
+                                     {.refreshCb = m_hall.owner().guard([this] { sendLoginVip(); })});
+}
+
+void Offers::sendInviteActiveTips()
+{
+    askEnveloped(m_services, m_visit, CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                 [this](const Json& reply) {
+                     const Json data = reply["data"];
+                     if (isOk(reply) && data["code"].intOr(0) == codeOk &&
+                         (data["gold"].integerOr(0) > 0 || data["score"].integerOr(0) > 0))
+                         m_services.dialogs.showDialog(routes::InviteActiveRewardView, data);
+                 });
+}
+
+void Offers::askActivities()
+{
+    if (!m_services.switches.isActivity())
+        return m_services.ui.showToast(m_services.texts("activety_Wait"));
+    m_services.ui.PHPLoading(true, false, 15s);
+    askEnveloped(m_services, m_visit, CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& reply) {
+        m_services.ui.PHPLoading(false, true);
+        if (!isOk(reply))
+            return;
+        if (reply["data"].items().empty())
+            return m_services.ui.showToast(m_services.texts("activety_Wait"));
+        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, reply["data"]);
+    });
+}
+
+void Offers::askNovice()
+{
+    m_services.hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+}
+
+// --- A new player's gifts
+
+void Offers::createRegistLayerNormal()
+{
+    const Json gift = m_services.userInfo.regAward[0];
+    m_hall.add<RegistReward>(m_services,
+                             RegistRewardConfig{
+                                 .loginType = LoginType::Guest,
+                                 .regReward = gift,
+                                 .closeCallBack = m_hall.owner().guard([this, gift] { afterNormalGift(gift); }),
+                             });
+    m_services.queue.endCallback(m_hall, [&services = m_services] {
+        if (services.guide)
+            services.guide->continueGuide();
+    });
+}
+
+void Offers::afterNormalGift(const Json& gift)
+{
+    QueueMgr& queue = m_services.queue;
+    if (const auto points = giftPoints(gift)) {
+        const auto note = m_services.dialogs.showDialog(
+            routes::ExchangeGuide,
+            {.type = 1, .t1 = QString::number(*points), .closeCallBack = [&queue] { queue.removeDialog(guideIndex); }});
+        // A screen that is not there holds up nothing.
+        if (note)
+            queue.addToDialogMgr(note.node(), guideIndex);
+        const auto exchange = m_services.dialogs.showDialog(
+            routes::ExchangeMainView, {.closeCallBack = [&queue] { queue.removeDialog(exchangeIndex); }});
+        if (exchange)
+            queue.addToDialogMgr(exchange.node(), exchangeIndex);
+    }
+    queue.dealDiaLog();
+}
+
+void Offers::createCalendarSignView()
+{
+    m_services.dialogs.showDialog(routes::CalendarSignView);
+}
+
+// --- The exchange button's carousel
+
+void Offers::carousel()
+{
+    if (m_services.userInfo.exchangeIcon != 1 || !m_services.switches.isExchange())
+        return;
+    m_hall.find("btnExchange/animBg").show();
+    const Node panel = m_hall.find("btnExchange/pnlItemBg");
+    const Node first = panel.find("img1");
+    const Node second = panel.find("img2");
+    first.stopAllActions();
+    first.setX(panel.width() / 2);
+    second.setX(panel.width() + second.width() / 2);
+    slideCarousel(0);
+}
+
+void Offers::slideCarousel(int cycle)
+{
+    const Node animBg = m_hall.find("btnExchange/animBg");
+    const Node panel = m_hall.find("btnExchange/pnlItemBg");
+    const Node first = panel.find("img1");
+    const Node second = panel.find("img2");
+    if (cycle == carouselCycles)
+        return animBg.after(carouselLinger, [animBg] { animBg.hide(); });
+    const double width = panel.width();
+    first.run(sequence(delay(carouselRest), call([=] {
+                           second.setX(width + second.width() / 2);
+                           second.run(moveTo(carouselSlide, {width / 2, second.position().y()}));
+                       }),
+                       moveTo(carouselSlide, {-first.width() / 2, first.position().y()}),
+                       call([=] { first.setX(width + first.width() / 2); }), delay(carouselRest), call([=] {
+                           second.setX(width / 2);
+                           second.run(moveTo(carouselSlide, {-second.width() / 2, second.position().y()}));
+                       }),
+                       moveTo(carouselSlide, {width / 2, first.position().y()}),
+                       call([this, cycle] { slideCarousel(cycle + 1); })));
+}
+
+} // namespace quorvel

@@ -1,0 +1,51 @@
+// What the lobby offers without a tap: the offers of the day, the calendar and VIP rewards, and a new player's gifts.
+#pragma once
+
+#include "base/Json.h"
+#include "stage/Node.h"
+
+namespace quorvel {
+
+class HallScene;
+struct Services;
+
+class Offers : public Lifetime {
+public:
+    Offers(HallScene& hall, Owner visit);
+
+    // The Facebook or LINE gift of a new registration, queued while the lobby is built.
+    void thirdRegistLayer();
+    void listen();
+    // The handlers that answer what other screens ask, set at every entry.
+    void initResponse();
+
+    // The two starts of a visit.
+    void addMoreMoney();
+    void sendCalSignRedDot();
+
+    void sendInviteActiveTips();
+    void carousel();
+    void createRegistLayerNormal();
+    void createCalendarSignView();
+
+    // The buttons of the top bar.
+    void askActivities();
+    void askNovice();
+    void askOffer();
+
+private:
+    void onReceiveFirstAndDaily(const Json& reply);
+    void onCalendarCheck(const Json& reply, void (Offers::*next)());
+    void sendCalSignSVipRedDot();
+    void sendLoginVip();
+    void onReceiverGetVipLogin(const Json& reply);
+    void showFirstAboutCalendar();
+    void afterNormalGift(const Json& gift);
+    void slideCarousel(int cycle);
+
+    HallScene& m_hall;
+    Services& m_services;
+    Owner m_visit;
+};
+
+} // namespace quorvel

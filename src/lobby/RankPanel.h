@@ -1,0 +1,68 @@
+// The lobby's leaderboards: the short wealth list, and the full panel over a blurred picture of the lobby.
+#pragma once
+
+#include "stage/Scrolling.h"
+#include "ui/UiMgr.h"
+
+#include <array>
+
+namespace rank_pb {
+class hall;
+class uinfo;
+} // namespace rank_pb
+
+namespace quorvel {
+
+class HallScene;
+struct Services;
+
+struct RankRow {
+    Uid uid = 0;
+    Chips num = 0;
+    // Text: "500+" is a place.
+    QString rank_id;
+    QString nick;
+    QString fid;
+    int viplevel = 0;
+    int svip = 0;
+
+    static RankRow of(const rank_pb::uinfo& row);
+};
+
+class RankPanel : public Lifetime {
+public:
+    enum Tab { wealth = 1, weekly = 2 };
+
+    RankPanel(HallScene& hall, Owner visit);
+
+    void sendTop();
+    bool isOpen() const { return m_isOpenRankMain; }
+    Tab tab() const { return m_rankMeunIdx; }
+
+private:
+    void onNewTop(const rank_pb::hall& ranks);
+    void updateRankLite() const;
+    void updateRankMain(const std::optional<RankRow>& own) const;
+    void fillRow(const Node& row, const RankRow& entry) const;
+    QImage getScreenShot() const;
+    void open();
+    void close();
+    void choose(Tab tab);
+
+    HallScene& m_hall;
+    Services& m_services;
+    Owner m_visit;
+    Node m_panel;
+    Node m_body;
+    Point m_bodyHome;
+    ListView m_list;
+    Tab m_rankMeunIdx = wealth;
+    std::array<std::vector<RankRow>, 2> m_topList;
+    std::array<std::optional<RankRow>, 2> m_topself;
+    bool m_isOpenRankMain = false;
+    bool m_isMoveAnim = false;
+    Picture m_imgMark;
+    std::vector<TabRecord> m_tabs;
+};
+
+} // namespace quorvel

@@ -1,0 +1,157 @@
+#include "lobby/RedPoints.h"
+
+#include "core/Events.h"
+#include "lobby/HallScene.h"
+#include "lobby/Requests.h"
+#include "routes/Friends.h"
+#include "services/Services.h"
+#include "wire/mail.pb.h"
+#include "wire/task.pb.h"
+
+namespace quorvel {
+
+using namespace lobby;
+
+RedPoints::RedPoints(HallScene& hall, Owner visit)
+    : Lifetime(hall), m_hall(hall), m_services(hall.services()), m_visit(visit)
+{
+    for (const char* path :
+         {"btnFriend/imgRed", "btnExchange/imgRed", "btnMail/imgRed", "btnTask/imgRed", "btnMore/imgRed",
+          "btnFeedback/imgRed", "btnInviteActive/imgRed", "btnPnlActivity/imgRed", "btnSetting/imgRed"})
+        show(path, false);
+    const Json newVer = m_services.config.GameVersonData["newVer"];
+    m_moreRedList.setting = newVer.isSet() && newVer.text() != "0" && newVer.value() != QJsonValue(false);
+    show("btnSetting/imgRed", m_moreRedList.setting);
+    refreshMoreRed();
+}
+
+void RedPoints::listen()
+{
+    EventMgr& events = m_services.events;
+    events.addEventListener(Events::FriendTips, &m_hall, [this](const Json& line) {
+        const Uid uid = line["uid"].integerOr(0);
+        auto* talk = dynamic_cast<FriendTalkCalls*>(m_services.dialogs.getDialog(routes::FriendTalkView).get());
+        if (talk && talk->uid() == uid)
+            return talk->initOtherItem(line);
+        if (auto* friends = dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get()))
+            return friends->onSocketTips(line);
+        m_friends.talk(uid);
+        showFriends();
+    });
+    events.addEventListener(Events::SQFriendTips, &m_hall, [this](const Json& request) {
+        if (m_services.dialogs.isDialogExist(routes::FriendView))
+            return;
+        m_friends.request(request);
+        showFriends();
+    });
+    events.addEventListener(Events::feedbackRedPoint, &m_hall, [this](bool news) { feedbackNews(news); });
+    events.addEventListener(Events::exchange, &m_hall, [this](bool grew) { show("btnExchange/imgRed", grew); });
+}
+
+void RedPoints::sendEmail()
+{
+    askBare<mail_pb::mailCnt>(m_services, m_visit, CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
+                              [this](const mail_pb::mailCnt& count) {
+                                  m_services.userInfo.msgCnt = count.msgcnt();
+                                  m_services.userInfo.noticeCnt = count.noticecnt();
+                                  show("btnMail/imgRed", count.msgcnt() > 0 || count.noticecnt() > 0);
+                              });
+}
+
+void RedPoints::sendActive()
+{
+    askDirect(m_services, m_visit, CMD::CLIENT_ACTIVE_NEW, Query("act.getCnt"), [this](const Json& reply) {
+        if (const auto count = reply["data"]["count"].integer())
+            show("btnPnlActivity/imgRed", *count > 0);
+    });
+}
+
+void RedPoints::sendTask()
+{
+    askBare<task_pb::reward>(m_services, m_visit, CMD::CLIENT_TASK_TIP, Query("task.haveReward"),
+                             [this](const task_pb::reward& reward) { show("btnTask/imgRed", reward.num() > 0); });
+}
+
+void RedPoints::sendFriendTips()
+{
+    askEnveloped(m_services, m_visit, CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"), [this](const Json& reply) {
+        std::optional<std::vector<Uid>> unread;
+        if (isOk(reply)) {
+            unread.emplace();
+            for (const Json& uid : reply["data"].items())
+                unread->push_back(uid.integerOr(0));
+        }
+        m_friends.chatList(unread);
+        showFriends();
+    });
+}
+
+void RedPoints::sendQingQiuReq()
+{
+    const Query query = Query::toPath("get_add_friend_req_list.app").add("uid", m_services.userInfo.uid);
+    askEnveloped(m_services, m_visit, CMD::CLIENT_GETSTRANGER_SQ, query, [this](const Json& reply) {
+        m_friends.requestList(reply);
+        showFriends();
+    });
+}
+
+void RedPoints::getFeedBackRecord()
+{
+    askDirect(m_services, m_visit, CMD::FEEDBACK_RECORD, Query("user.getFeedBack"), [this](const Json& reply) {
+        if (isOk(reply) && reply["data"]["new"].intOr(0) == 1)
+            feedbackNews(true);
+    });
+}
+
+void RedPoints::sendInvActRedDotTips()
+{
+    askEnveloped(m_services, m_visit, CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
+                 [this](const Json& reply) {
+                     const bool news = isOk(reply);
+                     showMorePanel(news);
+                     show("btnInviteActive/imgRed", news);
+                     m_moreRedList.inviteActive = news;
+                     refreshMoreRed();
+                 });
+}
+
+FriendData RedPoints::takeFriendNews()
+{
+    auto [talks, requests] = m_friends.take();
+    return {.talks = std::move(talks), .requests = std::move(requests)};
+}
+
+bool RedPoints::isExchangeShown() const
+{
+    return m_hall.find("btnExchange/imgRed").isVisible();
+}
+
+bool RedPoints::isFeedbackShown() const
+{
+    return m_moreRedList.feedback;
+}
+
+void RedPoints::show(const QString& path, bool shown) const
+{
+    m_hall.widget().find(path).setVisible(shown);
+}
+
+void RedPoints::refreshMoreRed() const
+{
+    show("btnMore/imgRed", m_moreRedList.any());
+}
+
+void RedPoints::showMorePanel(bool shown) const
+{
+    m_hall.find("pnlMore").setVisible(shown);
+}
+
+void RedPoints::feedbackNews(bool news)
+{
+    showMorePanel(news);
+    show("btnFeedback/imgRed", news);
+    m_moreRedList.feedback = news;
+    refreshMoreRed();
+}
+
+} // namespace quorvel

@@ -1,0 +1,82 @@
+#include "lobby/RegistReward.h"
+
+#include "routes/Guide.h"
+#include "services/Services.h"
+#include "stage/Action.h"
+#include "ui/Rain.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Millis flight = 400ms;
+constexpr Millis closingDelay = 2500ms;
+constexpr double itemY = 268;
+constexpr double itemSpacing = 240;
+constexpr int pointsProp = 2;
+
+} // namespace
+
+RegistReward::RegistReward(Services& services, RegistRewardConfig config)
+    : Layer(services.stage, "RegistReward"), m_services(services), m_config(std::move(config)),
+      m_get(find<Button>("bt_get"))
+{
+    configReward();
+    m_services.ui.onClick(m_get, [this] { claim(); });
+}
+
+void RegistReward::configReward()
+{
+    find<Label>("tx_welcome").setText(m_services.texts("welcome_to_dzpk"));
+    const std::vector<Json> items = m_config.regReward.items();
+    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text();
+    for (int index = 0; const Json& item : items) {
+        const Node copy = find<Template>("Node_1").copy();
+        layout().addChild(copy);
+        copy.setAnchor(anchor::centre);
+        configPos(copy, ++index, int(items.size()));
+        copy.find<Label>("tx_count").setText("x" + m_services.formats.number_format(item["prop_num"].integerOr(0)));
+        copy.find<Picture>("img").setPicture(item["prop_id"].intOr(0) == pointsProp ? "glyph/💎" : "glyph/💰");
+        if (const QString picture = item["img"].text(); !picture.isEmpty())
+            m_services.heads.download(folder + picture, copy.find<Picture>("img"));
+        m_items.push_back(copy);
+    }
+    if (m_config.loginType == LoginType::Facebook)
+        find<Picture>("Image_title").setPicture("Hall/registReward/fb.png");
+    else if (m_config.loginType == LoginType::Line)
+        find<Picture>("Image_title").setPicture("Hall/registReward/line.png");
+}
+
+void RegistReward::configPos(const Node& item, int index, int total) const
+{
+    const double middle = designSize.width() / 2 - 6;
+    item.setPosition(middle + (index - (total + 1) / 2.0) * itemSpacing, itemY);
+}
+
+void RegistReward::claim()
+{
+    // A claim that cannot be sent is no claim: the player may try again once the connection is back.
+    if (!m_services.userInfo.isConnect)
+        return m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
+    m_get.setEnabled(false);
+    m_services.config.autoSwitch({.Thailand = [this] { m_get.setBright(false); }});
+    for (int index = 0; const Node& item : m_items) {
+        const Point target{300 + index++ * 250.0, 700};
+        item.run(spawn(moveTo(flight, target), fadeOut(flight), scaleTo(flight, 0)));
+    }
+    m_services.hall.phpReq(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"));
+    onGetTaskMore();
+    if (m_config.sureCallBack)
+        m_config.sureCallBack();
+}
+
+void RegistReward::onGetTaskMore()
+{
+    GoldAnimation(layout(), m_services.sound, closingDelay);
+    after(closingDelay, [this] {
+        if (const Callback closed = std::exchange(m_config.closeCallBack, {}))
+            closed();
+        remove();
+    });
+}
+
+} // namespace quorvel

@@ -1,0 +1,54 @@
+// The stake levels of the three-card game or of hold'em: the player picks one and is seated at it.
+#pragma once
+
+#include "core/Config.h"
+#include "routes/Lobby.h"
+#include "ui/Dialog.h"
+
+namespace general_pb {
+class GeneralCfg;
+class TexasList;
+} // namespace general_pb
+
+namespace quorvel {
+
+struct Services;
+
+struct RoomLevel {
+    int level = 0;
+    int num = 0;
+    // The ante, or hold'em's small blind.
+    Chips basechips = 0;
+    Chips limitmin = 0;
+    // 0 for none.
+    Chips limitmax = 0;
+    QString roomname;
+};
+
+std::vector<RoomLevel> levelsOf(const general_pb::GeneralCfg& reply);
+std::vector<RoomLevel> levelsOf(const general_pb::TexasList& reply);
+
+class SelectRoom final : public Dialog {
+public:
+    explicit SelectRoom(Services& services);
+
+    void onShow(const SelectRoomData& data);
+    void onExit() override;
+
+    // The texts of a level button.
+    QString stakeText(const RoomLevel& level) const;
+    QString rangeText(const RoomLevel& level) const;
+
+private:
+    bool isHoldem() const { return m_gameID == GameID::DZPK; }
+    void sendGetLevelList(int gameid, int subgameid);
+    void loadLevelList();
+    void enter(int level);
+
+    Services& m_services;
+    int m_gameID = 0;
+    std::vector<RoomLevel> m_levels;
+    Registration m_levelReply;
+};
+
+} // namespace quorvel

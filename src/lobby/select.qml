@@ -1,0 +1,72 @@
+import QtQuick
+import Quorvel
+
+DesignArea {
+    component Level: Pressable {
+        property color topTint
+        property color bottomTint
+        property alias glyph: art.glyph
+        property bool ranged: true
+
+        width: 324
+        height: 440
+        visible: false
+
+        Surface { anchors.fill: parent; look: "plate"; topColor: parent.topTint; bottomColor: parent.bottomTint; rimColor: Theme.gold; rimWidth: 3; radius: 22; tint: parent.pressTint }
+        Picture { x: -10; y: 10; width: parent.width + 20; height: 240; name: "effect/glow"; tint: "white"; opacity: 0.22 }
+        Surface { x: (parent.width - 150) / 2; y: 14; width: 150; height: 38; look: "pill"
+            Glyph { x: 12; y: 6; size: 26; glyph: "👤" }
+            Label { objectName: "Label_num"; x: 46; width: 92; height: parent.height; size: 22; bold: true; color: Theme.text; horizontalAlignment: Text.AlignLeft }
+        }
+        Glyph { id: art; x: (parent.width - 140) / 2; y: 90; size: 140 }
+        // The stake, or in English the level's picture, stands centred 162 points above the foot.
+        Label { objectName: "Label_stake"; x: 20; y: 248; width: parent.width - 40; height: 60; size: 44; bold: true; serif: true; color: Theme.amount; outline: "#60000000" }
+        Surface { x: 20; y: 350; width: parent.width - 40; height: 64; look: "well"; visible: parent.ranged
+            Label { objectName: "Label_range"; x: 8; width: parent.width - 16; height: parent.height; size: 24; bold: true }
+        }
+    }
+
+    Mask { color: "transparent" }
+    Room {}
+    Picture { objectName: "imgTitle"; x: 460; y: 26; width: 360; height: 56; name: "select/select_img_title_classic.png" }
+    Button { objectName: "btnBack"; x: 24; y: 20; width: 150; height: 68; look: "purple"; caption: "select_back" }
+    Button { objectName: "btnHelp"; x: 1106; y: 20; width: 150; height: 68; look: "blue"; caption: "select_help"; visible: false }
+
+    Item {
+        objectName: "Panel_jd"
+        y: 110
+        width: parent.width
+        height: 440
+        visible: false
+
+        Level { objectName: "Button_room_1"; x: 124; topTint: "#3fd083"; bottomTint: "#0f6b3e"; glyph: "🍀" }
+        Level { objectName: "Button_room_2"; x: 478; topTint: "#4f9bff"; bottomTint: "#1f3f95"; glyph: "💰" }
+        Level { objectName: "Button_room_3"; x: 832; topTint: "#f0605f"; bottomTint: "#8e1b26"; glyph: "👑" }
+    }
+    Item {
+        objectName: "Panel_dzpk"
+        y: 110
+        width: parent.width
+        height: 440
+        visible: false
+
+        Level { objectName: "Button_room_1"; x: 124; topTint: "#3fd083"; bottomTint: "#0f6b3e"; glyph: "🎯" }
+        Level { objectName: "Button_room_2"; x: 478; topTint: "#4f9bff"; bottomTint: "#1f3f95"; glyph: "💎" }
+        Level { objectName: "Button_room_3"; x: 832; topTint: "#f0605f"; bottomTint: "#8e1b26"; glyph: "👑" }
+    }
+    Item {
+        objectName: "Panel_bz"
+        y: 110
+        width: parent.width
+        height: 440
+        visible: false
+
+        Level { objectName: "Button_bianzhong2"; x: 290; ranged: false; topTint: "#a35cf0"; bottomTint: "#4a1f96"; glyph: "🔄"
+            Label { x: 20; y: 300; width: 284; height: 50; caption: "select_card_exchange"; size: 32; bold: true }
+        }
+        Level { objectName: "Button_bianzhong3"; x: 666; ranged: false; topTint: "#f59a3c"; bottomTint: "#a8461a"; glyph: "🃏"
+            Label { x: 20; y: 300; width: 284; height: 50; caption: "select_wild_card"; size: 32; bold: true }
+        }
+    }
+    Button { objectName: "btnQuickStart"; x: 490; y: 610; width: 300; height: 84; caption: "hall_quick_start"; size: 34; visible: false }
+}

@@ -1,0 +1,34 @@
+// Sign-in, the calendar, tasks, the newcomer tasks, activities and invitations.
+#pragma once
+
+#include "base/Json.h"
+#include "base/Types.h"
+#include "routes/Route.h"
+#include "wire/Packet.h"
+
+namespace quorvel {
+
+struct RefreshData {
+    // Runs when the dialog closes.
+    Callback refreshCb;
+};
+
+struct InviteActiveData {
+    // Runs when the dialog closes.
+    Callback onRefresh;
+};
+
+namespace routes {
+inline constexpr Route<RefreshData> RewardLayer{"app.publicSrc.reward.RewardLayer"};
+inline constexpr Route<RefreshData> CalendarSignView{"app.publicSrc.calendarSign.CalendarSignView"};
+inline constexpr Route<> SignView{"app.publicSrc.sign.SignView"};
+// Reads the reply to "novice.getList" itself.
+inline constexpr Route<Packet> NoviceLayer{"app.publicSrc.novice.NoviceLayer"};
+// Takes the list of "act.getlist".
+inline constexpr Route<Json> ActiveLayer{"app.publicSrc.Active.ActiveLayer"};
+inline constexpr Route<InviteActiveData> InviteActiveView{"app.publicSrc.inviteActive.InviteActiveView"};
+// Takes the `data` of the reply to "invitescore.getNewReward".
+inline constexpr Route<Json> InviteActiveRewardView{"app.publicSrc.inviteActive.InviteActiveRewardView"};
+} // namespace routes
+
+} // namespace quorvel

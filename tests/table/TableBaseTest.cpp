@@ -1,0 +1,158 @@
+#include "driver/Player.h"
+#include "routes/Scenes.h"
+#include "routes/Table.h"
+#include "table/GameSceneBase.h"
+
+namespace quorvel {
+namespace {
+
+// The pieces that every table shares, at a three-card table of the local server.
+struct TableBase : Journey {
+    void join(int subGameId)
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.enterTable(3001, subGameId, 1));
+        player.wait(3s);
+    }
+    void openChat()
+    {
+        player.tap("Button_chat");
+        player.wait(300ms);
+    }
+};
+
+TEST_F(TableBase, SaysATextThatComesBackToTheSeatAndTheRecord)
+{
+    join(1);
+    openChat();
+    player.tap("Button_talk");
+    player.tap("Button_send");
+    EXPECT_TRUE(player.reads(player.text("cannot_be_empty")));
+
+    player.type("TextField_shuru", "<b>hello</b> %s");
+    player.tap("Button_send");
+    player.wait(300ms);
+    // Shown as typed, markup and places included.
+    EXPECT_TRUE(player.reads("<b>hello</b> %s"));
+    EXPECT_FALSE(player.sees("ChatLayer/bg"));
+
+    // Once the bubble has gone the line stays in the record.
+    player.wait(3s);
+    EXPECT_FALSE(player.reads("<b>hello</b> %s"));
+    openChat();
+    player.tap("Button_jilu");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads("<b>hello</b> %s"));
+    player.savePicture("table-chat-record");
+}
+
+TEST_F(TableBase, AddressesAnotherPlayerByName)
+{
+    join(1);
+    openChat();
+    player.tap("Button_talk");
+    player.tap("Button_siliao");
+    ASSERT_FALSE(player.sees("Label_noPlayer"));
+    player.tap(player.allInSight("ListView_players/playerRow").front());
+    EXPECT_TRUE(player.services().stage.runningScene().node().find<EditBox>("TextField_shuru").text().startsWith('@'));
+}
+
+TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
+{
+    join(1);
+    player.pressBack();
+    ASSERT_TRUE(player.reads(player.text("leave_the_room_tips")));
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+
+    // Folding is offered on every turn.
+    ASSERT_TRUE(player.waitUntil(
+        [this] { return player.canTap("Panel_game_btn/Button_qipai") || player.canTap("Panel_other/Button_qipai"); },
+        20s));
+    player.tap(player.canTap("Panel_game_btn/Button_qipai") ? "Panel_game_btn/Button_qipai"
+                                                            : "Panel_other/Button_qipai");
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_EQ(player.opened.last(), routes::HallScene.path);
+}
+
+TEST_F(TableBase, TheClockTurnsAMinuteAfterTheTableWasBuiltAndNotOnTheMinute)
+{
+    player.signInAsGuest();
+    clock.setWallTime(QDateTime(QDate(2026, 3, 14), QTime(9, 59, 30)));
+    ASSERT_TRUE(player.enterTable(3001, 1, 1));
+    const auto shown = [this] { return player.textOf("layer_batteryInfo/clock"); };
+    EXPECT_EQ(shown(), "09:59");
+    // Past ten o'clock, but not yet a minute after the table was built.
+    player.wait(55s);
+    EXPECT_EQ(shown(), "09:59");
+    player.wait(6s);
+    EXPECT_EQ(shown(), "10:00");
+}
+
+TEST_F(TableBase, TheBatteryReportsMoveTheFillOfTheTableThatIsThereEvenAfterAChangeOfTable)
+{
+    join(1);
+    const auto report = [this](const QString& level) {
+        player.services().events.dispatchEvent(Events::battery, Json(QJsonValue(level)));
+    };
+    const auto fill = [this] { return player.find("layer_batteryInfo/battery").scaleX(); };
+    EXPECT_EQ(fill(), 1);
+    report("57");
+    EXPECT_DOUBLE_EQ(fill(), 0.57);
+    report("charging");
+    EXPECT_DOUBLE_EQ(fill(), 0.57);
+
+    const Weak<Scene> first = player.services().g_GameScene;
+    player.services().g_GameScene.as<GameSceneBase>()->SendChangeTable();
+    ASSERT_TRUE(player.waitUntil(
+        [&] { return player.services().g_GameScene && player.services().g_GameScene.get() != first.get(); }, 5s));
+    player.wait(1s);
+    report("20");
+    EXPECT_DOUBLE_EQ(fill(), 0.2);
+}
+
+TEST_F(TableBase, TheMenuWaitsUntilItHasSettledAndACancelledQuestionKeepsThePlayerInTheHand)
+{
+    join(1);
+    player.tap("Button_xiala");
+    // Slid in, but not yet settled.
+    player.wait(450ms);
+    player.tap("Button_set");
+    ASSERT_TRUE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+    player.wait(100ms);
+    player.tap("Button_set");
+    EXPECT_FALSE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+    ASSERT_TRUE(player.reads(player.text("stand_up_tips")));
+    player.tap("btn22");
+    player.wait(100ms);
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.services().g_GameScene.as<GameSceneBase>()->isInRunningHand());
+}
+
+TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)
+{
+    for (const auto& [variant, route] :
+         {std::pair{1, routes::PaiXingLayer}, {2, routes::PaiXingLayer}, {3, routes::TSPaiXingLayer}}) {
+        SCOPED_TRACE(variant);
+        if (variant == 1)
+            player.signInAsGuest();
+        ASSERT_TRUE(player.enterTable(3001, variant, 1));
+        player.tap("Button_xiala");
+        player.wait(600ms);
+        player.tap("Button_paixing");
+        EXPECT_FALSE(player.services().dialogs.isDialogExist(routes::MenuLayer));
+        ASSERT_TRUE(player.services().dialogs.isDialogExist(route));
+        player.tapAt({640, 20});
+        EXPECT_FALSE(player.services().dialogs.isDialogExist(route));
+        player.tap("Button_xiala");
+        player.wait(600ms);
+        player.tap("Button_back");
+        if (player.sees("TipsDialogS"))
+            player.tap("btn21");
+        player.wait(1s);
+    }
+}
+
+} // namespace
+} // namespace quorvel
