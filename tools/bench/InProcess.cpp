@@ -1,7 +1,7 @@
 #include "Figures.h"
 
 #include "../tour/Crawler.h"
-#include "driver/Regulars.h"
+#include "Regulars.h"
 #include "routes/Scenes.h"
 #include "server/hundreds/Game.h"
 #include "ui/Rain.h"

@@ -1,7 +1,7 @@
 #include "Figures.h"
 
+#include "Regulars.h"
 #include "app/MyApp.h"
-#include "driver/Regulars.h"
 #include "platform/Device.h"
 #include "routes/Scenes.h"
 #include "services/Services.h"
@@ -162,7 +162,7 @@ int memoryClient()
     player.wait(2s);
     QStringList missing;
     if (!player.services().app.boundPaths().contains(routes::HallScene.path))
-        missing.append("lobby");
+        missing.append("lobby (not built yet)");
     QStringList played;
     std::mt19937 random(1);
     for (Game& game : regulars(player, server)) {
@@ -171,11 +171,14 @@ int memoryClient()
         game.regular->leave();
         played.append(game.name);
     }
-    for (const char* name : {"zjh", "dzpk", "hundreds"}) {
+    const QStringList scenes = player.services().app.boundPaths();
+    for (const auto& [name, scene] :
+         {std::pair{"zjh", routes::GameScene_jindian.path}, std::pair{"dzpk", routes::GameScene_dzpk.path},
+          std::pair{"hundreds", routes::GameScene_hundreds.path}}) {
         if (!played.contains(name))
-            missing.append(name);
+            missing.append(QString(name) + (scenes.contains(scene) ? " (no tool plays it yet)" : " (not built yet)"));
     }
-    say(QByteArray::number(peakMegabytes()) + ' ' + missing.join(',').toUtf8());
+    say(QByteArray::number(peakMegabytes()) + ' ' + missing.join(", ").toUtf8());
     return 0;
 }
 
@@ -251,10 +254,10 @@ Sample memoryOverFloor(const QString& program)
     const Run client = runChild(program, "memory-client", {});
     if (!empty.lastLine || !client.lastLine)
         return {.note = "a child did not finish"};
-    const QList<QByteArray> fields = client.lastLine->split(' ');
-    const QString missing = fields.size() > 1 ? QString::fromUtf8(fields[1]) : QString();
-    return {.value = fields[0].toDouble() - empty.lastLine->toDouble(),
-            .note = missing.isEmpty() ? QString() : "without " + missing + ", which are not built yet"};
+    const QString line = QString::fromUtf8(*client.lastLine);
+    const QString missing = line.section(u' ', 1);
+    return {.value = line.section(u' ', 0, 0).toDouble() - empty.lastLine->toDouble(),
+            .note = missing.isEmpty() ? QString() : "without " + missing};
 }
 
 } // namespace quorvel::bench

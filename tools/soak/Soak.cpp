@@ -2,7 +2,7 @@
 // server. It prints "name value" lines. QUORVEL_SEED picks the seed (1), and QUORVEL_SOAK_SCALE shortens the run (1 is
 // the whole of it); a failure names the seed.
 
-#include "driver/Regulars.h"
+#include "Regulars.h"
 #include "routes/Scenes.h"
 #include "stage/Inspection.h"
 

@@ -3,7 +3,7 @@
 // $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png.
 
 #include "Crawler.h"
-#include "driver/Regulars.h"
+#include "Regulars.h"
 #include "routes/Login.h"
 #include "routes/Scenes.h"
 #include "routes/StartUp.h"

@@ -1,0 +1,25 @@
+#include "Regulars.h"
+
+#include "ZjhRegular.h"
+#include "driver/HundredsRegular.h"
+#include "routes/Scenes.h"
+
+namespace quorvel {
+
+std::vector<Game> regulars(Player& player, server::Server& server)
+{
+    std::vector<Game> games;
+    const QStringList bound = player.services().app.boundPaths();
+    const auto add = [&](const QString& name, const char* scene, auto make) {
+        if (bound.contains(scene))
+            games.push_back({name, make()});
+    };
+    add("zjh", routes::GameScene_jindian.path, [&] { return std::make_unique<ZjhRegular>(player, server, 1); });
+    add("zjh-exchange", routes::GameScene_exchange.path,
+        [&] { return std::make_unique<ZjhRegular>(player, server, 2); });
+    add("zjh-wild", routes::GameScene_laizi.path, [&] { return std::make_unique<ZjhRegular>(player, server, 3); });
+    add("hundreds", routes::GameScene_hundreds.path, [&] { return std::make_unique<HundredsRegular>(player, server); });
+    return games;
+}
+
+} // namespace quorvel
