@@ -86,10 +86,19 @@ struct Soak : ::testing::Test, Lifetime {
         return *player;
     }
 
+    // Enough for the dearest room: a soak that runs out of chips would stop playing.
+    void topUp()
+    {
+        server::Player& account = player->account();
+        if (account.money() < 2'000'000)
+            server.accounts.setMoney(account, 5'000'000);
+    }
+
     // A fresh client, signed in and seated at a game.
     Game& sitDown(const QString& name)
     {
         restart().signInAsGuest();
+        topUp();
         games = regulars(*player, server);
         Game& game = *std::ranges::find(games, name, &Game::name);
         game.regular->join();
@@ -203,7 +212,8 @@ TEST_F(Soak, Hands)
     for (const QString& name : gameNames()) {
         Regular& regular = *sitDown(name).regular;
         std::optional<double> start;
-        for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand) {
+        int played = 0;
+        for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand, ++played) {
             watchdog.beat();
             regular.playHand(random);
             player->device.speaker.forget();
@@ -218,10 +228,11 @@ TEST_F(Soak, Hands)
                     player->wait(500ms);
                 }
                 player->services().dialogs.CloseAllDialog();
+                topUp();
                 regular.join();
             }
         }
-        say(name + "_hands", QString::number(hands));
+        say(name + "_hands", QString::number(played));
         if (start)
             say(name + "_growth_mb", QString::number(residentMegabytes() - *start, 'f', 1));
         else

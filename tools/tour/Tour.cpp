@@ -96,14 +96,17 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
             return;
         const QString screen = screenOf(*path);
         visited.insert(*path);
-        // Once for each shape: a later entry in the same state would only take the same picture again.
-        if (!m_shotScenes.insert({screen, player->device.deployment.frame.width()}).second)
+        // Until it has been taken settled at this shape: a later entry would only take the same picture again.
+        const std::pair shot{screen, player->device.deployment.frame.width()};
+        if (m_settledScenes.contains(shot))
             return;
         shoot(screen);
         const Node scene = player->stage.runningScene().node();
-        m_sceneShot = player->stage.clock().after(*this, settledScene, [this, scene, screen] {
-            if (player->stage.runningScene().node() == scene)
-                shoot(screen);
+        m_sceneShot = player->stage.clock().after(*this, settledScene, [this, scene, shot] {
+            if (player->stage.runningScene().node() != scene)
+                return;
+            shoot(shot.first);
+            m_settledScenes.insert(shot);
         });
     }
 
@@ -169,7 +172,9 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
     void login(QSize frame)
     {
         restart(frame).startAtLogin(district());
-        shoot(screenOf(routes::LoginScene.path));
+        const QString screen = screenOf(routes::LoginScene.path);
+        shoot(screen);
+        m_settledScenes.insert({screen, frame.width()});
     }
 
     void games(QSize frame, bool everything)
@@ -233,7 +238,7 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
 private:
     Timer m_sceneShot;
     // By name and width.
-    std::set<std::pair<QString, int>> m_shotScenes;
+    std::set<std::pair<QString, int>> m_settledScenes;
     // The old client's scenes end as it goes.
     bool m_leaving = false;
     std::set<QString> m_shotDialogs;
