@@ -201,8 +201,8 @@ struct Soak : ::testing::Test, Lifetime {
     Watchdog watchdog;
 };
 
-// Trips between hands go through the lobby once it is there; the same client plays every hand, so that what it keeps
-// shows.
+// Every 25 hands the player goes back to the lobby and sits down again; the same client plays every hand, so that what
+// it keeps shows.
 TEST_F(Soak, Hands)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
@@ -221,12 +221,12 @@ TEST_F(Soak, Hands)
                 start = residentMegabytes();
             if (hand % 25 == 0) {
                 regular.leave();
-                for (int tap = 0; tap < 5; ++tap) {
-                    tapSomewhere();
-                    player->wait(500ms);
-                    player->pressBack();
-                    player->wait(500ms);
-                }
+                // The lobby's own question, asked and put away.
+                player->wait(1s);
+                player->pressBack();
+                player->wait(1s);
+                player->pressBack();
+                player->wait(1s);
                 player->services().dialogs.CloseAllDialog();
                 topUp();
                 regular.join();

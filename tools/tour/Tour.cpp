@@ -181,6 +181,8 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
     {
         for (const QString& name : gameNames(frame)) {
             restart(frame).signInAsGuest(district());
+            // The lobby is taken on the way, once it has settled.
+            player->wait(settledScene + 100ms);
             for (Game& game : regulars(*player, server)) {
                 if (game.name == name)
                     game.regular->tour(camera(everything));
