@@ -6,6 +6,9 @@
 #include "server/Deck.h"
 #include "server/Player.h"
 #include "server/Room.h"
+#include "wire/Message.h"
+
+#include <span>
 
 namespace PrivateConfig_pb {
 class UserChatPB;
@@ -99,6 +102,28 @@ protected:
     void sendJoinReply(const Player& player, Arrival arrival) const;
     // As if the player had sent it: the way for a bot to chat or to throw a prop.
     void say(Player& sender, ChatKind kind, int number, const QString& text = {}, Uid target = 0);
+    // Now and then, `percent` in a hundred calls, a seated bot throws a prop at another, makes a face or says a phrase.
+    void chatter(std::span<Player* const> seats, int percent);
+
+    // The fields that every game's record of a player shares.
+    template <class Record>
+    static void describeBase(Record& user, const Player& player, int seat)
+    {
+        user.set_uid(player.uid);
+        user.set_money(player.money());
+        user.set_wintimes(player.winTimes);
+        user.set_playtimes(player.playTimes);
+        user.set_offline(!player.isOnline());
+        user.set_nickname(toWire(player.nick));
+        user.set_fid(toWire(player.fid));
+        user.set_sign(toWire(player.sign));
+        user.set_seatid(seat);
+        user.set_sex(player.sex);
+        user.set_level(player.vipLevel);
+        user.set_valid(player.isVip());
+        user.set_freemagic(player.freeProps);
+        user.set_sviplevel(player.svipLevel);
+    }
 
     // Chips come to the table from a player (false when there are too few) or from the house, and go back.
     bool take(Purse& from, Chips amount);

@@ -29,6 +29,20 @@ Message naming(const Player& requester, const Player& asked)
 
 } // namespace
 
+void Table::chatter(std::span<Player* const> seats, int percent)
+{
+    Player* bot = random().pick(seats);
+    const Player* target = random().pick(seats);
+    if (percent <= 0 || !bot || !bot->isBot || !random().chance(percent))
+        return;
+    if (target && target != bot && random().chance(35))
+        say(*bot, ChatKind::Prop, random().between(1, 9), {}, target->uid);
+    else if (random().chance(50))
+        say(*bot, ChatKind::Face, random().between(1, 18));
+    else
+        say(*bot, ChatKind::Phrase, random().between(1, 10));
+}
+
 void Table::say(Player& sender, ChatKind kind, int number, const QString& text, Uid target)
 {
     UserChatPB line;

@@ -53,7 +53,6 @@ private:
     void seatBot(int seat);
     void reseat();
     void topUp(Player& player, int seat);
-    void chatter();
     pb::UserBasePB describe(const Player& player) const;
     pb::UserLoginTableSuccessPB snapshotFor(const Player& player, Arrival arrival) const;
     pb::SelfOPeratePB optionsFor(const Player& player) const;

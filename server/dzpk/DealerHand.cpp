@@ -227,7 +227,7 @@ void Dealer::proceed(Millis animation)
     m_turnEndsAt = m_calmAt + m_style.turnTime;
     if (m_seats[seat]->isBot) {
         m_next = clock().after(this, pause + random().between(700ms, 2000ms), [this] {
-            chatter();
+            chatter(m_seats, m_style.lively ? 10 : 0);
             const int seat = m_hand->turn();
             const Move move = m_style.strategy(*m_hand, random());
             if (!m_hand->refuses(seat, move.action, move.raise))

@@ -164,37 +164,10 @@ void Dealer::topUp(Player& player, int seat)
     broadcast(CMD::SUB_S_AUTO_EXCHANGE_CHIPS, topped);
 }
 
-void Dealer::chatter()
-{
-    Player* bot = random().pick(m_seats);
-    const Player* target = random().pick(m_seats);
-    if (!m_style.lively || !bot || !bot->isBot || !random().chance(10))
-        return;
-    if (target && target != bot && random().chance(35))
-        say(*bot, ChatKind::Prop, random().between(1, 9), {}, target->uid);
-    else if (random().chance(50))
-        say(*bot, ChatKind::Face, random().between(1, 18));
-    else
-        say(*bot, ChatKind::Phrase, random().between(1, 10));
-}
-
 pb::UserBasePB Dealer::describe(const Player& player) const
 {
     pb::UserBasePB user;
-    user.set_uid(player.uid);
-    user.set_money(player.money());
-    user.set_wintimes(player.winTimes);
-    user.set_playtimes(player.playTimes);
-    user.set_offline(!player.isOnline());
-    user.set_nickname(toWire(player.nick));
-    user.set_fid(toWire(player.fid));
-    user.set_sign(toWire(player.sign));
-    user.set_seatid(seatOf(&player));
-    user.set_sex(player.sex);
-    user.set_level(player.vipLevel);
-    user.set_valid(player.isVip());
-    user.set_freemagic(player.freeProps);
-    user.set_sviplevel(player.svipLevel);
+    describeBase(user, player, seatOf(&player));
     user.set_chip(chipsOf(player));
     if (const auto stake = m_stakes.find(player.uid); stake != m_stakes.end())
         user.set_isautosupplychip(stake->second.topUpTo > 0);

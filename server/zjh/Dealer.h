@@ -44,7 +44,6 @@ private:
     void vacate(Player& player);
     void reseat();
     void seatTheQueue();
-    void chatter();
     pb::UserBasePB describe(const Player& player) const;
     pb::UserLoginTableSuccessPB snapshotFor(const Player& player, Arrival arrival) const;
 

@@ -263,7 +263,7 @@ void Dealer::proceed(Millis animation)
 void Dealer::awaitBot(Millis pause)
 {
     m_next = clock().after(this, pause + random().between(700ms, 1800ms), [this] {
-        chatter();
+        chatter(m_seats, m_style.lively ? 14 : 0);
         Player& bot = *m_seats[m_hand->turn()];
         const Move move = m_style.strategy(*m_hand, bot.money(), random());
         play(bot, move);

@@ -116,37 +116,10 @@ void Dealer::seatTheQueue()
     broadcast(CMD::ZJH_SUB_TICK_OR_SIT_BROAD_CMD, given);
 }
 
-void Dealer::chatter()
-{
-    Player* bot = random().pick(m_seats);
-    const Player* target = random().pick(m_seats);
-    if (!m_style.lively || !bot || !bot->isBot || !random().chance(14))
-        return;
-    if (target && target != bot && random().chance(35))
-        say(*bot, ChatKind::Prop, random().between(1, 9), {}, target->uid);
-    else if (random().chance(50))
-        say(*bot, ChatKind::Face, random().between(1, 18));
-    else
-        say(*bot, ChatKind::Phrase, random().between(1, 10));
-}
-
 pb::UserBasePB Dealer::describe(const Player& player) const
 {
     pb::UserBasePB user;
-    user.set_uid(player.uid);
-    user.set_money(player.money());
-    user.set_wintimes(player.winTimes);
-    user.set_playtimes(player.playTimes);
-    user.set_offline(!player.isOnline());
-    user.set_nickname(toWire(player.nick));
-    user.set_fid(toWire(player.fid));
-    user.set_sign(toWire(player.sign));
-    user.set_seatid(seatOf(&player));
-    user.set_sex(player.sex);
-    user.set_level(player.vipLevel);
-    user.set_valid(player.isVip());
-    user.set_freemagic(player.freeProps);
-    user.set_sviplevel(player.svipLevel);
+    describeBase(user, player, seatOf(&player));
     if (const Contestant* contestant = m_hand ? m_hand->contestant(user.seatid()) : nullptr) {
         user.set_isplay(1);
         user.set_issee(int(contestant->sight));
