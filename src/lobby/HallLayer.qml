@@ -21,16 +21,18 @@ DesignArea {
 
         Room { objectName: "bgImg" }
 
+        // The bars cling to the screen's edges, and their ends to its sides; the rest stays in the middle.
         Item {
             objectName: "bgTop"
+            y: -Stage.marginY
             width: parent.width
             height: 98
 
-            Surface { x: -Stage.marginX; y: -Stage.marginY - 2; width: Stage.width; height: 100 + Stage.marginY; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
+            Surface { x: -Stage.marginX; y: -2; width: Stage.width; height: 100; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
             // The head's box is wider than its ring, which it centres.
             Pressable {
                 objectName: "headBg"
-                x: 5
+                x: 5 - Stage.marginX
                 y: -6
                 width: 110
                 height: 110
@@ -41,11 +43,12 @@ DesignArea {
                 Picture { objectName: "imgVip"; x: 17; y: 81; width: 76; height: 30; visible: false }
                 Label { objectName: "txtName"; x: 107; y: 27; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
             }
-            Amount { objectName: "coinBg"; x: 290; y: 23; glyph: "💰"; button: "btnCoin" }
-            Amount { objectName: "exPointBg"; x: 530; y: 23; glyph: "💎"; button: "btnExPoint" }
+            Amount { objectName: "coinBg"; x: 290 - Stage.marginX; y: 23; glyph: "💰"; button: "btnCoin" }
+            Amount { objectName: "exPointBg"; x: 530 - Stage.marginX; y: 23; glyph: "💎"; button: "btnExPoint" }
 
+            // Its right end stays put when an offer is not shown.
             Row {
-                x: 860
+                x: 1264 + Stage.marginX - width
                 y: 4
                 spacing: 0
 
@@ -151,14 +154,17 @@ DesignArea {
 
         Item {
             objectName: "bgBottom"
-            y: 616
+            y: 616 + Stage.marginY
             width: parent.width
             height: 104
 
-            Surface { x: -Stage.marginX; width: Stage.width; height: 106 + Stage.marginY; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
+            Surface { x: -Stage.marginX; width: Stage.width; height: 106; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
             Row {
-                x: 20
+                id: bottomRow
+
+                x: 20 - Stage.marginX
                 y: 8
+                spacing: Stage.marginX / 3
 
                 Pressable {
                     objectName: "btnPnlShop"
@@ -193,9 +199,9 @@ DesignArea {
                 }
                 BarButton { objectName: "btnMail"; glyph: "💌"; caption: "hall_mail" }
                 BarButton { objectName: "btnTask"; glyph: "📋"; caption: "hall_tasks" }
-                BarButton { objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
+                BarButton { id: moreButton; objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
             }
-            Button { objectName: "btnPnlQuickStart"; x: 956; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
+            Button { objectName: "btnPnlQuickStart"; x: 956 + Stage.marginX; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
                 Item { objectName: "animSpot"; x: 272; y: 14 }
             }
         }
@@ -208,8 +214,9 @@ DesignArea {
             FullScreen { objectName: "pnlMoreMask"; touchable: true }
             Surface {
                 objectName: "bgMore"
-                x: 644
-                y: 300
+                // Over the More button.
+                x: bottomRow.x + moreButton.x - 16
+                y: 300 + Stage.marginY
                 width: 280
                 height: 312
                 look: "dialog"
