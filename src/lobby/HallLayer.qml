@@ -269,10 +269,11 @@ DesignArea {
                 height: 720
 
                 Surface { x: -Stage.marginX - 40; y: -Stage.marginY - 40; width: parent.width + Stage.marginX + 40; height: parent.height + 2 * Stage.marginY + 80; look: "dialog" }
-                Surface { objectName: "touchBlock"; width: parent.width; height: parent.height; look: "clear"; touchable: true }
+                // On a taller screen the list grows, and the tabs and the own place keep to the screen's edges.
+                Surface { objectName: "touchBlock"; y: -Stage.marginY; width: parent.width; height: parent.height + 2 * Stage.marginY; look: "clear"; touchable: true }
                 Row {
                     x: 40
-                    y: 24
+                    y: 24 - Stage.marginY
                     spacing: 16
 
                     component RankTab: Pressable {
@@ -288,12 +289,12 @@ DesignArea {
                     RankTab { objectName: "pnlBtnRank"; picture: "hallView/txtRank_1.png" }
                     RankTab { objectName: "pnlBtnRankWeek"; picture: "hallView/txtRankWeek_2.png" }
                 }
-                Sheet { objectName: "img2"; x: 40; y: 98; width: 480; height: 2; color: Theme.faintGold }
-                Scroller { objectName: "lvRank"; x: 30; y: 110; width: 500; height: 500; spacing: 8 }
+                Sheet { objectName: "img2"; x: 40; y: 98 - Stage.marginY; width: 480; height: 2; color: Theme.faintGold }
+                Scroller { objectName: "lvRank"; x: 30; y: 110 - Stage.marginY; width: 500; height: 500 + 2 * Stage.marginY; spacing: 8 }
                 Surface {
                     objectName: "bgMyRank"
                     x: 30
-                    y: 622
+                    y: 622 + Stage.marginY
                     width: 500
                     height: 74
                     look: "well"
