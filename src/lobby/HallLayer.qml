@@ -186,11 +186,13 @@ DesignArea {
                         look: "pill"
                         visible: false
 
+                        // Its two captions slide in and out at its edges.
                         Item {
                             objectName: "pnlItemBg"
                             x: 6
                             width: parent.width - 12
                             height: parent.height
+                            clip: true
 
                             Label { objectName: "img1"; width: parent.width; height: parent.height; size: 20; bold: true; color: Theme.amount; caption: "hall_prizes_new" }
                             Glyph { objectName: "img2"; y: 4; size: 32; glyph: "🎁" }
