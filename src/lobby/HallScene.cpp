@@ -205,7 +205,8 @@ void HallScene::wireBottomBar()
         m_services.dialogs.showSubDialog(*this, routes::RankView);
     });
     ui.onClick(find("btnInviteActive"), [this] {
-        if (!isSwitchOn(Json(QJsonValue(m_services.userInfo.invite_switch))))
+        // Read at sign-in, where a text or true became 1.
+        if (m_services.userInfo.invite_switch != 1)
             return m_services.ui.showToast(m_services.texts("not_yet_open"));
         m_services.dialogs.showSubDialog(*this, routes::InviteActiveView, {.onRefresh = owner().guard([this] {
             sendInviteActiveTips();
