@@ -85,7 +85,7 @@ void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResu
 
     const auto refused = [onResult] { onResult(StoreResult::Failed); };
     const auto onOrder = [this, owner, onResult, refused](const Json& reply) {
-        if (reply["code"].integer() == 200 && reply["data"].isObject())
+        if (isOk(reply) && reply["data"].isObject())
             m_services.nativePayments.purchaseAnItem(owner, reply["data"], onResult);
         else
             refused();
