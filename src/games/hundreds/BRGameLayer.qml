@@ -56,6 +56,7 @@ DesignArea {
         height: 104
 
         Surface {
+            objectName: "plate"
             x: 52
             y: 24
             width: 210
