@@ -8,8 +8,8 @@ namespace quorvel {
 namespace {
 
 constexpr double belowTop = 40;
-constexpr Size window{600, 40};
-constexpr Point windowCorner{150, 1};
+constexpr Size window{476, 40};
+constexpr Point windowCorner{212, 1};
 constexpr int fontSize = 30;
 constexpr double runOut = 20;
 constexpr double pointsPerSecond = 100;
