@@ -20,7 +20,11 @@ constexpr QColor nicknameColor{127, 193, 255};
 MarqueeBanner::MarqueeBanner(Stage& stage) : View(stage, "MarqueeBanner")
 {
     const auto place = [this, &stage] {
-        setPosition(stage.visibleSize().width() / 2, stage.visibleSize().height() - belowTop);
+        const Node line = stage.runningScene()->findIfAny("marqueeLine");
+        if (line)
+            setPosition(line.toScene({}));
+        else
+            setPosition(stage.visibleSize().width() / 2, stage.visibleSize().height() - belowTop);
     };
     place();
     stage.resized.listen(this, place);

@@ -5,6 +5,8 @@ import Quorvel
 DesignArea {
     Room {}
     Picture { x: 80; y: 96; width: 1120; height: 540; name: "table/felt" }
+    // The marquee runs along the rim, below the parked wild card.
+    Item { objectName: "marqueeLine"; x: 640; y: 116 }
 
     Item {
         objectName: "Panel_table_info"
@@ -250,7 +252,9 @@ DesignArea {
 
         Mask { objectName: "Panel_bipai_bg"; color: "#80000000"; touchable: true }
         Repeater {
-            model: [[1, 96, 190], [2, 184, 450], [4, 1081, 450], [5, 1173, 190]]
+            // View, centre, and where the pointer stands on the ring: at its shoulder towards the table, clear of the
+            // buttons in the corners and of the cards.
+            model: [[1, 96, 190, 130], [2, 184, 450, 130], [4, 1081, 450, 6], [5, 1173, 190, 6]]
 
             Pressable {
                 required property var modelData
@@ -262,8 +266,7 @@ DesignArea {
                 height: 180
 
                 Surface { anchors.fill: parent; look: "ring" }
-                // Above the ring, where no cards lie.
-                Glyph { objectName: "Image_tt"; x: 62; y: -58; size: 56; glyph: "👇" }
+                Glyph { objectName: "Image_tt"; x: modelData[3]; y: -10; size: 44; glyph: "👇" }
             }
         }
     }
