@@ -193,6 +193,27 @@ TEST(DzpkBetting, AHandWonByFoldsShowsNoCardsAndGivesBackTheUncalledRaise)
     EXPECT_EQ(settlement.pots.at(0).total, 200);
 }
 
+TEST(DzpkBetting, APlayerLeftAloneBeforePuttingAChipInTakesThePot)
+{
+    // Both blinds leave before the dealer's first turn: he has put nothing in, and wins what they had.
+    Hand hand(50, {{0, 5000}, {3, 5000}, {7, 5000}}, 7, Deck());
+    hand.fold(0);
+    hand.fold(3);
+    EXPECT_EQ(hand.turn(), noSeat);
+    EXPECT_FALSE(hand.openNextStreet());
+    const Settlement settlement = hand.settle();
+    EXPECT_FALSE(settlement.showdown);
+    EXPECT_EQ(settlement.returnedTo, 3);
+    EXPECT_EQ(settlement.returned, 50);
+    EXPECT_THAT(settlement.payouts, ElementsAre(Pair(3, 50), Pair(7, 100)));
+    ASSERT_EQ(settlement.pots.size(), 1U);
+    EXPECT_EQ(settlement.pots[0].total, 100);
+    const auto winner = std::ranges::find(settlement.pots[0].shares, 7, &PotShare::seat);
+    ASSERT_NE(winner, settlement.pots[0].shares.end());
+    EXPECT_EQ(winner->bet, 0);
+    EXPECT_EQ(winner->won, 100);
+}
+
 TEST(DzpkBots, OnlyEverMakeLegalMoves)
 {
     Random random(7);
