@@ -68,7 +68,7 @@ void ChatLayer::addPlayerRow(const PlayerInfo& player)
 void ChatLayer::onHornCount(const Json& reply)
 {
     Services& services = m_scene.services();
-    if (reply["code"].integer() != 200)
+    if (!isOk(reply))
         return;
     const int count = reply["data"]["info"]["num"].intOr(0);
     if (count <= 0)

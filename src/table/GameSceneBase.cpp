@@ -34,7 +34,7 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     services.g_GameScene = this;
 
     services.hall.listenJson(this, CMD::REBATE_GAME_RED_DOT, [this](const Json& reply) {
-        if (reply["code"].integer() == 200)
+        if (isOk(reply))
             showRebateRedDot(reply["data"]["award"].isSet());
     });
     services.hall.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });

@@ -53,7 +53,7 @@ void listenForJoinFailure(Services& services)
 void listenForVipInfo(Services& services)
 {
     services.hall.listenJson(services, CMD::CLIENT_INFO_VIP, [&services](const Json& reply) {
-        if (reply["code"].integer() == 200)
+        if (isOk(reply))
             services.dialogs.showDialog(routes::VipRenewLayer, reply["data"]);
     });
 }
