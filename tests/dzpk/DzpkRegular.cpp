@@ -202,9 +202,7 @@ void DzpkRegular::expectStacksAsServer()
                           << at->handsSettled();
         EXPECT_EQ(table()->seatAtView(table()->getViewIdBySeatId(*shown.seatId)).player().money, at->chipsOf(*held))
             << "the chips shown at seat " << shown.seatId->number << ", after hand " << at->handsSettled()
-            << " DEBUG uid " << shown.uid << " held " << held->uid << " record " << shown.money << " bot "
-            << held->isBot << " status " << int(table()->getGameStatus()) << " texts "
-            << m_player.texts().join("|").toStdString();
+            << "; the screen reads " << m_player.texts().join(" | ").toStdString();
     }
 }
 
