@@ -244,7 +244,11 @@ Settlement Hand::settle() const
         Chips odd = pot.total % Chips(winners.size());
         for (const int winner : winners) {
             const Chips won = each + (odd-- > 0 ? 1 : 0);
-            std::ranges::find(pot.shares, winner, &PotShare::seat)->won = won;
+            // One who put nothing in wins the pot too, when all who did have folded.
+            auto share = std::ranges::find(pot.shares, winner, &PotShare::seat);
+            if (share == pot.shares.end())
+                share = pot.shares.insert(share, {winner, 0});
+            share->won = won;
             settlement.payouts[winner] += won;
         }
         settlement.pots.push_back(std::move(pot));

@@ -193,6 +193,21 @@ TEST(DzpkBetting, AHandWonByFoldsShowsNoCardsAndGivesBackTheUncalledRaise)
     EXPECT_EQ(settlement.pots.at(0).total, 200);
 }
 
+// Both blinds stand up before the first player to act has put anything in: he wins what they left.
+TEST(DzpkBetting, GivesThePotToTheOneLeftInEvenWhenHeBetNothing)
+{
+    Hand hand(50, {{0, 5000}, {1, 5000}, {2, 5000}}, 2, Deck());
+    hand.fold(0);
+    hand.fold(1);
+    const Settlement settlement = hand.settle();
+    ASSERT_EQ(settlement.pots.size(), 1);
+    const std::vector<PotShare>& shares = settlement.pots.front().shares;
+    const auto winner = std::ranges::find(shares, 2, &PotShare::seat);
+    ASSERT_NE(winner, shares.end());
+    EXPECT_EQ(winner->won, settlement.pots.front().total);
+    EXPECT_EQ(settlement.payouts.at(2), winner->won);
+}
+
 TEST(DzpkBots, OnlyEverMakeLegalMoves)
 {
     Random random(7);
