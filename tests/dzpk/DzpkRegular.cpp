@@ -349,7 +349,7 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
     }
     if (!seen.deal) {
         // The dealer button has moved and the blinds are in; the cards are on their way.
-        m_player.wait(900ms);
+        m_player.wait(1300ms);
         camera.shootScene("dzpk-deal");
         seen.deal = true;
     }
@@ -387,6 +387,16 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
                     // A tap beside the slider puts it away.
                     m_player.tapAt({400, 450});
                     m_player.wait(200ms);
+                }
+                // Once a hand has been shown down, all in at once: two who call it with different stacks make a side
+                // pot.
+                if (seen.showdown && m_player.canTap(actionName(ActionButton::Raise))) {
+                    m_player.tap(actionName(ActionButton::Raise));
+                    if (m_player.waitFor("RaiseLayer/allin", 1s)) {
+                        m_player.tap("RaiseLayer/allin");
+                        m_player.tap(actionName(ActionButton::Confirm));
+                    }
+                    return false;
                 }
                 for (const ActionButton button : {ActionButton::Check, ActionButton::Call, ActionButton::AllIn}) {
                     if (m_player.canTap(actionName(button))) {
