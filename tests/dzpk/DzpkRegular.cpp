@@ -1,7 +1,6 @@
 #include "DzpkRegular.h"
 
 #include "games/dzpk/GameScene_dzpk.h"
-#include "routes/Scenes.h"
 #include "server/dzpk/Dealer.h"
 
 namespace quorvel {
@@ -121,7 +120,7 @@ void DzpkRegular::keepSeated()
         server::Player& account = m_player.account();
         if (const server::dzpk::Dealer* at = dealer(); at && account.money() < at->buyInMax()) {
             m_server.accounts.grant(account, Accounts::startingChips);
-            // The dialog reads the balance afresh only when it opens.
+            // The dialog asks for the balance when it opens, and the grant sends it no news.
             m_player.tap("BuyChipsLayer/Button_close");
             return;
         }
