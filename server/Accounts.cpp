@@ -90,6 +90,13 @@ Player* Accounts::find(Uid uid) const
     return nullptr;
 }
 
+std::vector<Player*> Accounts::everybody() const
+{
+    std::vector<Player*> all = m_people;
+    std::ranges::copy(m_bots, std::back_inserter(all));
+    return all;
+}
+
 Player& Accounts::open(const QByteArray& identity, int loginType)
 {
     Player& player = add(m_people.empty() ? firstPersonUid : m_people.back()->uid + 1, false);

@@ -22,6 +22,8 @@ public:
     // In the order of their ids.
     const std::vector<Player*>& people() const { return m_people; }
     const std::vector<Player*>& bots() const { return m_bots; }
+    // The people, then the bots.
+    std::vector<Player*> everybody() const;
 
     Player& open(const QByteArray& identity, int loginType);
     // A bot that sits at no table, with chips within the range; the house makes up or takes the difference.

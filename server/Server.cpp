@@ -23,10 +23,8 @@ Server::~Server()
 Chips Server::chipsAstray()
 {
     Chips sum = accounts.house().money();
-    for (const auto* group : {&accounts.people(), &accounts.bots()}) {
-        for (const Player* player : *group)
-            sum += player->money();
-    }
+    for (const Player* player : accounts.everybody())
+        sum += player->money();
     for (const auto& table : rooms.tables())
         sum += table->chipsHeld();
     return sum;

@@ -244,10 +244,10 @@ Settlement Hand::settle() const
         Chips odd = pot.total % Chips(winners.size());
         for (const int winner : winners) {
             const Chips won = each + (odd-- > 0 ? 1 : 0);
-            // One who put nothing in wins the pot too, when all who did have folded.
             auto share = std::ranges::find(pot.shares, winner, &PotShare::seat);
+            // The last one left may have put nothing in, when all the others left before his first turn.
             if (share == pot.shares.end())
-                share = pot.shares.insert(share, {winner, 0});
+                share = pot.shares.insert(share, PotShare{.seat = winner});
             share->won = won;
             settlement.payouts[winner] += won;
         }

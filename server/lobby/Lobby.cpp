@@ -122,10 +122,10 @@ void Lobby::answerRanks()
     m_server.hall.onAction("rank.hall", [this](const Request& request) {
         rank_pb::hall ranks;
         fillList(
-            everybody(), request.player, [](const Player* player) { return player->money(); }, *ranks.mutable_wealth(),
-            *ranks.mutable_wealthuser());
+            m_server.accounts.everybody(), request.player, [](const Player* player) { return player->money(); },
+            *ranks.mutable_wealth(), *ranks.mutable_wealthuser());
         fillList(
-            everybody(), request.player, [](const Player* player) { return weeklyWin(*player); },
+            m_server.accounts.everybody(), request.player, [](const Player* player) { return weeklyWin(*player); },
             *ranks.mutable_winchips(), *ranks.mutable_winchipsuser());
         request.reply(ranks);
     });
@@ -262,13 +262,6 @@ void Lobby::announceNowAndThen()
         }
         announceNowAndThen();
     });
-}
-
-std::vector<Player*> Lobby::everybody() const
-{
-    std::vector<Player*> all = m_server.accounts.people();
-    std::ranges::copy(m_server.accounts.bots(), std::back_inserter(all));
-    return all;
 }
 
 // The people at the tables, and as many again in the rooms' crowd, which changes with the hour.

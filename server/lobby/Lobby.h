@@ -36,7 +36,6 @@ private:
     void answerLoudspeaker();
     void answerGift();
     void broadcastHorn(const Request& request);
-    std::vector<Player*> everybody() const;
     int playersAt(int gameId, int subGameId, int level) const;
 
     Server& m_server;

@@ -21,16 +21,18 @@ DesignArea {
 
         Room { objectName: "bgImg" }
 
+        // The bars cling to the screen's edges, and their ends to its sides; the rest stays in the middle.
         Item {
             objectName: "bgTop"
+            y: -Stage.marginY
             width: parent.width
             height: 98
 
-            Surface { x: -Stage.marginX; y: -Stage.marginY - 2; width: Stage.width; height: 100 + Stage.marginY; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
+            Surface { x: -Stage.marginX; y: -2; width: Stage.width; height: 100; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
             // The head's box is wider than its ring, which it centres.
             Pressable {
                 objectName: "headBg"
-                x: 5
+                x: 5 - Stage.marginX
                 y: -6
                 width: 110
                 height: 110
@@ -41,11 +43,12 @@ DesignArea {
                 Picture { objectName: "imgVip"; x: 17; y: 81; width: 76; height: 30; visible: false }
                 Label { objectName: "txtName"; x: 107; y: 27; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
             }
-            Amount { objectName: "coinBg"; x: 290; y: 23; glyph: "💰"; button: "btnCoin" }
-            Amount { objectName: "exPointBg"; x: 530; y: 23; glyph: "💎"; button: "btnExPoint" }
+            Amount { objectName: "coinBg"; x: 290 - Stage.marginX; y: 23; glyph: "💰"; button: "btnCoin" }
+            Amount { objectName: "exPointBg"; x: 530 - Stage.marginX; y: 23; glyph: "💎"; button: "btnExPoint" }
 
+            // Its right end stays put when an offer is not shown.
             Row {
-                x: 860
+                x: 1264 + Stage.marginX - width
                 y: 4
                 spacing: 0
 
@@ -151,14 +154,17 @@ DesignArea {
 
         Item {
             objectName: "bgBottom"
-            y: 616
+            y: 616 + Stage.marginY
             width: parent.width
             height: 104
 
-            Surface { x: -Stage.marginX; width: Stage.width; height: 106 + Stage.marginY; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
+            Surface { x: -Stage.marginX; width: Stage.width; height: 106; look: "bar"; rimColor: Theme.faintGold; rimWidth: 2 }
             Row {
-                x: 20
+                id: bottomRow
+
+                x: 20 - Stage.marginX
                 y: 8
+                spacing: Stage.marginX / 3
 
                 Pressable {
                     objectName: "btnPnlShop"
@@ -180,11 +186,13 @@ DesignArea {
                         look: "pill"
                         visible: false
 
+                        // Its two captions slide in and out at its edges.
                         Item {
                             objectName: "pnlItemBg"
                             x: 6
                             width: parent.width - 12
                             height: parent.height
+                            clip: true
 
                             Label { objectName: "img1"; width: parent.width; height: parent.height; size: 20; bold: true; color: Theme.amount; caption: "hall_prizes_new" }
                             Glyph { objectName: "img2"; y: 4; size: 32; glyph: "🎁" }
@@ -193,9 +201,9 @@ DesignArea {
                 }
                 BarButton { objectName: "btnMail"; glyph: "💌"; caption: "hall_mail" }
                 BarButton { objectName: "btnTask"; glyph: "📋"; caption: "hall_tasks" }
-                BarButton { objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
+                BarButton { id: moreButton; objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
             }
-            Button { objectName: "btnPnlQuickStart"; x: 956; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
+            Button { objectName: "btnPnlQuickStart"; x: 956 + Stage.marginX; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
                 Item { objectName: "animSpot"; x: 272; y: 14 }
             }
         }
@@ -208,8 +216,9 @@ DesignArea {
             FullScreen { objectName: "pnlMoreMask"; touchable: true }
             Surface {
                 objectName: "bgMore"
-                x: 644
-                y: 300
+                // Over the More button.
+                x: bottomRow.x + moreButton.x - 16
+                y: 300 + Stage.marginY
                 width: 280
                 height: 312
                 look: "dialog"
@@ -262,10 +271,11 @@ DesignArea {
                 height: 720
 
                 Surface { x: -Stage.marginX - 40; y: -Stage.marginY - 40; width: parent.width + Stage.marginX + 40; height: parent.height + 2 * Stage.marginY + 80; look: "dialog" }
-                Surface { objectName: "touchBlock"; width: parent.width; height: parent.height; look: "clear"; touchable: true }
+                // On a taller screen the list grows, and the tabs and the own place keep to the screen's edges.
+                Surface { objectName: "touchBlock"; y: -Stage.marginY; width: parent.width; height: parent.height + 2 * Stage.marginY; look: "clear"; touchable: true }
                 Row {
                     x: 40
-                    y: 24
+                    y: 24 - Stage.marginY
                     spacing: 16
 
                     component RankTab: Pressable {
@@ -281,12 +291,12 @@ DesignArea {
                     RankTab { objectName: "pnlBtnRank"; picture: "hallView/txtRank_1.png" }
                     RankTab { objectName: "pnlBtnRankWeek"; picture: "hallView/txtRankWeek_2.png" }
                 }
-                Sheet { objectName: "img2"; x: 40; y: 98; width: 480; height: 2; color: Theme.faintGold }
-                Scroller { objectName: "lvRank"; x: 30; y: 110; width: 500; height: 500; spacing: 8 }
+                Sheet { objectName: "img2"; x: 40; y: 98 - Stage.marginY; width: 480; height: 2; color: Theme.faintGold }
+                Scroller { objectName: "lvRank"; x: 30; y: 110 - Stage.marginY; width: 500; height: 500 + 2 * Stage.marginY; spacing: 8 }
                 Surface {
                     objectName: "bgMyRank"
                     x: 30
-                    y: 622
+                    y: 622 + Stage.marginY
                     width: 500
                     height: 74
                     look: "well"

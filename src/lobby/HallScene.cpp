@@ -205,7 +205,8 @@ void HallScene::wireBottomBar()
         m_services.dialogs.showSubDialog(*this, routes::RankView);
     });
     ui.onClick(find("btnInviteActive"), [this] {
-        if (!isSwitchOn(Json(QJsonValue(m_services.userInfo.invite_switch))))
+        // Read at sign-in, where a text or true became 1.
+        if (m_services.userInfo.invite_switch != 1)
             return m_services.ui.showToast(m_services.texts("not_yet_open"));
         m_services.dialogs.showSubDialog(*this, routes::InviteActiveView, {.onRefresh = owner().guard([this] {
             sendInviteActiveTips();
@@ -239,13 +240,7 @@ void HallScene::keypadBackFunc()
     m_services.log.i("dialogs held:", m_services.dialogs.getDialogCount());
     if (const auto top = m_services.dialogs.getTopDialog())
         return m_services.dialogs.clearDialog(top);
-    const auto quit = [&services = m_services](auto) {
-        services.socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
-        services.app.exit();
-    };
-    m_services.dialogs.showDialog(
-        routes::TipsDialogS,
-        {.labTxt = m_services.texts("whether_quit_the_game"), .btnList = TipsData::twoButtons(), .cbOk = quit});
+    m_services.functions.askToQuit();
 }
 
 void HallScene::onReceiverLoginoutSuccess()

@@ -66,7 +66,7 @@ void LabaLayer::sendLabaText()
 
 void LabaLayer::onRecieverChaNum(const Json& reply)
 {
-    if (reply["code"].intOr(0) != 200)
+    if (!isOk(reply))
         return;
     m_hornsLeft = reply["data"]["info"]["num"].intOr(0);
     const Label remain = find<Label>("txtRemain");

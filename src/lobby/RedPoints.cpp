@@ -44,7 +44,8 @@ void RedPoints::listen()
         m_friends.request(request);
         showFriends();
     });
-    events.addEventListener(Events::feedbackRedPoint, &m_hall, [this](bool news) { feedbackNews(news); });
+    events.addEventListener(Events::feedbackRedPoint, &m_hall,
+                            [this](bool news) { moreNews("btnFeedback", m_moreRedList.feedback, news); });
     events.addEventListener(Events::exchange, &m_hall, [this](bool grew) { show("btnExchange/imgRed", grew); });
 }
 
@@ -99,20 +100,14 @@ void RedPoints::getFeedBackRecord()
 {
     askDirect(m_services, m_visit, CMD::FEEDBACK_RECORD, Query("user.getFeedBack"), [this](const Json& reply) {
         if (isOk(reply) && reply["data"]["new"].intOr(0) == 1)
-            feedbackNews(true);
+            moreNews("btnFeedback", m_moreRedList.feedback, true);
     });
 }
 
 void RedPoints::sendInvActRedDotTips()
 {
     askEnveloped(m_services, m_visit, CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
-                 [this](const Json& reply) {
-                     const bool news = isOk(reply);
-                     showMorePanel(news);
-                     show("btnInviteActive/imgRed", news);
-                     m_moreRedList.inviteActive = news;
-                     refreshMoreRed();
-                 });
+                 [this](const Json& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, isOk(reply)); });
 }
 
 FriendData RedPoints::takeFriendNews()
@@ -146,11 +141,11 @@ void RedPoints::showMorePanel(bool shown) const
     m_hall.find("pnlMore").setVisible(shown);
 }
 
-void RedPoints::feedbackNews(bool news)
+void RedPoints::moreNews(const QString& button, bool& shown, bool news)
 {
     showMorePanel(news);
-    show("btnFeedback/imgRed", news);
-    m_moreRedList.feedback = news;
+    show(button + "/imgRed", news);
+    shown = news;
     refreshMoreRed();
 }
 

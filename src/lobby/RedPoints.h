@@ -34,7 +34,8 @@ private:
     void showFriends() const { show("btnFriend/imgRed", m_friends.shown); }
     void refreshMoreRed() const;
     void showMorePanel(bool shown) const;
-    void feedbackNews(bool news);
+    // An entry of the More panel, whose news shows the panel and counts towards the More button's point.
+    void moreNews(const QString& button, bool& shown, bool news);
 
     HallScene& m_hall;
     Services& m_services;

@@ -28,11 +28,4 @@ inline void askDirect(Services& services, Owner owner, Command cmd, const Query&
     services.socket.sendPacket(Packet::enveloped(cmd, query));
 }
 
-inline constexpr int codeOk = 200;
-
-inline bool isOk(const Json& reply)
-{
-    return reply["code"].intOr(0) == codeOk;
-}
-
 } // namespace quorvel::lobby

@@ -36,7 +36,7 @@ void TopBar::listenToVipInfo(Services& services)
 {
     // Captures no screen: a table's dialogs ask too, and the Hundreds table keeps its own over this one.
     services.hall.listenJson(services, CMD::CLIENT_INFO_VIP, [&services](const Json& reply) {
-        if (lobby::isOk(reply))
+        if (isOk(reply))
             services.dialogs.showDialog(routes::VipRenewLayer, reply["data"]);
         else
             services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});

@@ -28,9 +28,10 @@ DesignArea {
 
     Mask { color: "transparent" }
     Room {}
-    Picture { objectName: "imgTitle"; x: 460; y: 26; width: 360; height: 56; name: "select/select_img_title_classic.png" }
-    Button { objectName: "btnBack"; x: 24; y: 20; width: 150; height: 68; look: "purple"; caption: "select_back" }
-    Button { objectName: "btnHelp"; x: 1106; y: 20; width: 150; height: 68; look: "blue"; caption: "select_help"; visible: false }
+    // The title and the buttons keep to the screen's edges; the levels stay in the middle.
+    Picture { objectName: "imgTitle"; x: 460; y: 26 - Stage.marginY; width: 360; height: 56; name: "select/select_img_title_classic.png" }
+    Button { objectName: "btnBack"; x: 24 - Stage.marginX; y: 20 - Stage.marginY; width: 150; height: 68; look: "purple"; caption: "select_back" }
+    Button { objectName: "btnHelp"; x: 1106 + Stage.marginX; y: 20 - Stage.marginY; width: 150; height: 68; look: "blue"; caption: "select_help"; visible: false }
 
     Item {
         objectName: "Panel_jd"
@@ -68,5 +69,5 @@ DesignArea {
             Label { x: 20; y: 300; width: 284; height: 50; caption: "select_wild_card"; size: 32; bold: true }
         }
     }
-    Button { objectName: "btnQuickStart"; x: 490; y: 610; width: 300; height: 84; caption: "hall_quick_start"; size: 34; visible: false }
+    Button { objectName: "btnQuickStart"; x: 490; y: 610 + Stage.marginY; width: 300; height: 84; caption: "hall_quick_start"; size: 34; visible: false }
 }

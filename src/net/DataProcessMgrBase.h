@@ -19,6 +19,14 @@ struct Unanswered {
     std::optional<Millis> timeOut;
 };
 
+// The code of a successful {code, msg, data} reply.
+inline constexpr int codeOk = 200;
+
+inline bool isOk(const Json& reply)
+{
+    return reply["code"].intOr(0) == codeOk;
+}
+
 class DataProcessMgrBase : public Lifetime {
 public:
     // Gets no packet when the reply has timed out.

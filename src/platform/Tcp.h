@@ -36,7 +36,6 @@ public:
     void close();
 
     bool isConnected() const { return m_state == State::Connected; }
-    bool isConnecting() const { return m_state == State::Dialling || m_state == State::Waiting; }
 
     // Dropped when not connected.
     void send(const QByteArray& bytes);

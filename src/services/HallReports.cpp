@@ -11,7 +11,7 @@ namespace {
 // Absent unless the reply is a success.
 Json dataOf(const Json& reply)
 {
-    return reply["code"].integer() == 200 ? reply["data"] : Json();
+    return isOk(reply) ? reply["data"] : Json();
 }
 
 bool offersChips(int code)

@@ -8,8 +8,8 @@ namespace quorvel {
 namespace {
 
 constexpr double belowTop = 40;
-constexpr Size window{600, 40};
-constexpr Point windowCorner{150, 1};
+constexpr Size window{476, 40};
+constexpr Point windowCorner{212, 1};
 constexpr int fontSize = 30;
 constexpr double runOut = 20;
 constexpr double pointsPerSecond = 100;
@@ -20,7 +20,11 @@ constexpr QColor nicknameColor{127, 193, 255};
 MarqueeBanner::MarqueeBanner(Stage& stage) : View(stage, "MarqueeBanner")
 {
     const auto place = [this, &stage] {
-        setPosition(stage.visibleSize().width() / 2, stage.visibleSize().height() - belowTop);
+        const Node line = stage.runningScene()->findIfAny("marqueeLine");
+        if (line)
+            setPosition(line.toScene({}));
+        else
+            setPosition(stage.visibleSize().width() / 2, stage.visibleSize().height() - belowTop);
     };
     place();
     stage.resized.listen(this, place);

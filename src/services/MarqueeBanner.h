@@ -1,4 +1,5 @@
-// The strip at the top of a table across which the marquee's texts run.
+// The strip at the top of a table across which the marquee's texts run. A table whose top is taken marks a free
+// place for its middle with a node "marqueeLine".
 #pragma once
 
 #include "core/Events.h"

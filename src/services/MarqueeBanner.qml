@@ -1,22 +1,23 @@
 import QtQuick
 import Quorvel
 
-// The code adds the window for the text, 150 from the left. The plate begins where the horn does.
+// The code adds the window for the text, 212 from the left. The plate begins where the horn does, and leaves room at
+// either side for the heads of a table's top seats.
 Item {
     objectName: "MarqueeBanner"
     width: 868
     height: 42
 
     Surface {
-        x: 92
+        x: 154
         y: -3
-        width: 684
+        width: 560
         height: 48
         look: "toast"
         radius: Theme.round
     }
     Glyph {
-        x: 106
+        x: 168
         anchors.verticalCenter: parent.verticalCenter
         size: 34
         glyph: "📢"

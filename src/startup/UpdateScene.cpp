@@ -11,7 +11,6 @@ namespace quorvel {
 namespace {
 
 constexpr int secondsBeforeExit = 15;
-constexpr const char* unpackFailedText = "！资源解压失败，请确认您的手机是否有足够的内存空间，%d秒后自动退出。";
 
 } // namespace
 
@@ -61,7 +60,7 @@ void UpdateScene::countDownToExit(int seconds)
 {
     if (seconds == 0)
         return m_services.app.exit();
-    m_tip.setText(fill(unpackFailedText, seconds));
+    m_tip.setText(m_services.texts("unpack_failed_exit", seconds));
     after(1s, [this, seconds] { countDownToExit(seconds - 1); });
 }
 

@@ -77,6 +77,15 @@ void ChatPanel::closeUI()
                          })));
 }
 
+bool ChatPanel::closeByBackKey()
+{
+    if (!isVisible())
+        return false;
+    // Also while it slides, in or away: it then slides away from where it is.
+    closeUI();
+    return true;
+}
+
 void ChatPanel::showPage(ChatPage page)
 {
     if (std::exchange(m_page, page) == page)

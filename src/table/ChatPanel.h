@@ -26,6 +26,8 @@ class ChatPanel : public Layer {
 public:
     virtual void onShow(ChatPage page = ChatPage::Faces);
     void closeUI();
+    // The back key's share: true when the panel was on screen, which it then leaves.
+    bool closeByBackKey();
     void showPage(ChatPage page);
     // Reads the player's uid, nick, picture and VIP title.
     void addItemToJilu(const PlayerInfo& player, const QString& text) const { m_record.add(player, text); }

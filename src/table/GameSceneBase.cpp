@@ -6,6 +6,7 @@
 #include "routes/Shop.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
+#include "table/ChatPanel.h"
 #include "table/PlayerDecoder.h"
 #include "table/StatusBar.h"
 #include "table/TableNotices.h"
@@ -161,6 +162,8 @@ void GameSceneBase::onSocketSelfExit()
 void GameSceneBase::onBackKey()
 {
     if (!m_takesBackKey || m_services.dialogs.passBackKey())
+        return;
+    if (ChatPanel* panel = chatPanel(); panel && panel->closeByBackKey())
         return;
     if (isInRunningHand())
         m_services.dialogs.showDialog(routes::TipsDialogS,

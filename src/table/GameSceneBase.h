@@ -12,6 +12,7 @@ class UserJoinTableSuccessPB;
 
 namespace quorvel {
 
+class ChatPanel;
 struct FriendMessage;
 struct Services;
 
@@ -53,6 +54,8 @@ public:
 
     // Leaving, changing table and standing up ask first while this holds.
     virtual bool isInRunningHand() const { return false; }
+    // The back key closes it before it leaves the table.
+    virtual ChatPanel* chatPanel() const { return nullptr; }
     virtual bool hasWildCards() const { return false; }
 
     // --- For the game's own buttons and adapter

@@ -185,16 +185,6 @@ int RichLabel::foreachElements(const std::function<void(const Node&, const Key&,
     return calls;
 }
 
-QString RichLabel::plainText() const
-{
-    QString text;
-    for (const RichElement& element : m_params.elementsParams) {
-        if (element.isText())
-            text += element.isBreak() ? "\n" : unescapeMarkup(element.text);
-    }
-    return text;
-}
-
 void RichLabel::onCleanup()
 {
     for (const RichElement& element : m_params.elementsParams) {

@@ -61,9 +61,6 @@ public:
     int foreachElements(const std::function<void(const Node&, const Key&, int position)>& callback,
                         const std::vector<Key>& keys) const;
 
-    // What the label reads as, without its styles.
-    QString plainText() const;
-
 private:
     void onCleanup() override;
 

@@ -43,10 +43,12 @@ void TipsDialogS::onShow(const TipsData& data)
     applyWindowType();
     if (m_data.noMask)
         dropMaskColour();
-    // A message without a title of its own is headed as a notice, so that the frame never stands bare.
+    // A message or a window type without a title of its own is headed as a notice, so that the frame never stands
+    // bare; only an empty record leaves it so.
     const bool untitled = m_data.titleStr.isEmpty() && m_data.titleImgPath.isEmpty();
-    const bool hasMessage = !m_data.labTxt.isEmpty() || !m_data.htmlRichTxt.isEmpty();
-    showTitle(untitled && hasMessage ? m_services.texts("title_notice") : m_data.titleStr, m_data.titleImgPath);
+    const bool hasContent =
+        !m_data.labTxt.isEmpty() || !m_data.htmlRichTxt.isEmpty() || m_data.winType != WinType::none;
+    showTitle(untitled && hasContent ? m_services.texts("title_notice") : m_data.titleStr, m_data.titleImgPath);
     showMainText();
     showButtons(m_data.btnList);
     if (m_serverData && !m_data.itemicon.isEmpty()) {

@@ -25,9 +25,9 @@ DesignArea {
             Scroller {
                 objectName: "lvContent"
                 x: 54
-                y: 56
+                y: 64
                 width: 570
-                height: 104
+                height: 100
                 visible: false
             }
             Item {

@@ -369,6 +369,16 @@ TEST_F(HundredsTable, ARedPacketNoticeDuringTheRevealLeavesTheBankersHandInSight
     EXPECT_FALSE(notice.boundsInScene().intersects(player.find("cardTypes/imgType0").boundsInScene()));
     for (const Node& card : findAll(player.stage, "card_gery.png"))
         EXPECT_FALSE(notice.boundsInScene().intersects(card.boundsInScene()));
+
+    // A second notice pushes the first one up, which must still leave the banker's button and name in sight.
+    giver.send(CMD::CLIENT_COMMAND_USER_CHAT, packet);
+    player.wait(300ms);
+    const std::vector<Node> notices = findAll(player.stage, "txtChat");
+    ASSERT_EQ(notices.size(), 2U);
+    for (const Node& shown : notices) {
+        for (const char* top : {"btnBank", "systemDealer/plate"})
+            EXPECT_FALSE(shown.parent().boundsInScene().intersects(player.find(top).boundsInScene())) << top;
+    }
     player.savePicture("hundreds-red-packet-notice");
 }
 

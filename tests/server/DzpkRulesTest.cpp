@@ -193,19 +193,25 @@ TEST(DzpkBetting, AHandWonByFoldsShowsNoCardsAndGivesBackTheUncalledRaise)
     EXPECT_EQ(settlement.pots.at(0).total, 200);
 }
 
-// Both blinds stand up before the first player to act has put anything in: he wins what they left.
-TEST(DzpkBetting, GivesThePotToTheOneLeftInEvenWhenHeBetNothing)
+TEST(DzpkBetting, APlayerLeftAloneBeforePuttingAChipInTakesThePot)
 {
-    Hand hand(50, {{0, 5000}, {1, 5000}, {2, 5000}}, 2, Deck());
+    // Both blinds leave before the dealer's first turn: he has put nothing in, and wins what they had.
+    Hand hand(50, {{0, 5000}, {3, 5000}, {7, 5000}}, 7, Deck());
     hand.fold(0);
-    hand.fold(1);
+    hand.fold(3);
+    EXPECT_EQ(hand.turn(), noSeat);
+    EXPECT_FALSE(hand.openNextStreet());
     const Settlement settlement = hand.settle();
-    ASSERT_EQ(settlement.pots.size(), 1);
-    const std::vector<PotShare>& shares = settlement.pots.front().shares;
-    const auto winner = std::ranges::find(shares, 2, &PotShare::seat);
-    ASSERT_NE(winner, shares.end());
-    EXPECT_EQ(winner->won, settlement.pots.front().total);
-    EXPECT_EQ(settlement.payouts.at(2), winner->won);
+    EXPECT_FALSE(settlement.showdown);
+    EXPECT_EQ(settlement.returnedTo, 3);
+    EXPECT_EQ(settlement.returned, 50);
+    EXPECT_THAT(settlement.payouts, ElementsAre(Pair(3, 50), Pair(7, 100)));
+    ASSERT_EQ(settlement.pots.size(), 1U);
+    EXPECT_EQ(settlement.pots[0].total, 100);
+    const auto winner = std::ranges::find(settlement.pots[0].shares, 7, &PotShare::seat);
+    ASSERT_NE(winner, settlement.pots[0].shares.end());
+    EXPECT_EQ(winner->bet, 0);
+    EXPECT_EQ(winner->won, 100);
 }
 
 TEST(DzpkBots, OnlyEverMakeLegalMoves)

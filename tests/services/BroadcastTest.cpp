@@ -132,13 +132,13 @@ TEST_F(Marquees, AtATableTheBannerRunsAtAHundredPointsASecond)
     announce(loudspeakerText(1001, "มะลิ", "Good luck, everybody!"));
     announce("next");
     const auto text = services.stage.runningScene()->find<Label>("marqueeText");
-    player.wait(4s);
-    EXPECT_NEAR(text.position().x(), 200, 0.5);
+    player.wait(3s);
+    EXPECT_NEAR(text.position().x(), 176, 0.5);
     player.savePicture("marquee-at-table");
     player.tap("marqueeSender");
     EXPECT_EQ(player.opened.last(), routes::UserInfoOther.path);
 
-    player.wait(fromSeconds((220 + text.width()) / 100) - 2ms);
+    player.wait(fromSeconds((196 + text.width()) / 100) - 2ms);
     EXPECT_TRUE(text);
     player.wait(1s);
     EXPECT_EQ(player.textOf("MarqueeBanner"), "next");

@@ -217,10 +217,10 @@ TEST_F(StartUpTest, ABrokenShippedArchiveCountsDownToTheExit)
 {
     ship("res/res.zip", "not a zip");
     start();
-    EXPECT_TRUE(player.reads("15秒"));
+    EXPECT_TRUE(player.reads("closes in 15 s."));
     player.savePicture("update-countdown");
     player.wait(14s);
-    EXPECT_TRUE(player.reads("，1秒"));
+    EXPECT_TRUE(player.reads("closes in 1 s."));
     EXPECT_FALSE(player.hasExited);
     player.wait(1s);
     EXPECT_TRUE(player.hasExited);

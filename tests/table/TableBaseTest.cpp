@@ -57,9 +57,17 @@ TEST_F(TableBase, AddressesAnotherPlayerByName)
     EXPECT_TRUE(player.services().stage.runningScene().node().find<EditBox>("TextField_shuru").text().startsWith('@'));
 }
 
-TEST_F(TableBase, TheBackKeyClosesADialogAsksInAHandAndLeavesOtherwise)
+TEST_F(TableBase, TheBackKeyClosesADialogAndTheChatPanelAsksInAHandAndLeavesOtherwise)
 {
     join(1);
+    openChat();
+    ASSERT_TRUE(player.sees("ChatLayer/bg"));
+    player.pressBack();
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("ChatLayer/bg"));
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.services().isAtTable());
+
     player.pressBack();
     ASSERT_TRUE(player.reads(player.text("leave_the_room_tips")));
     player.pressBack();

@@ -207,6 +207,10 @@ TEST_F(DialogTest, EveryWindowTypeFitsInBothLanguages)
             const QString shape = frame.width() == 1280 ? QString() : u'-' + QString::number(frame.width());
             for (const auto& [name, data] : types) {
                 showTips(data);
+                // Every one is headed, by its own title or as a notice.
+                const Node frame = player.find("TipsDialogS/frame");
+                EXPECT_FALSE(frame.get("title").toString().isEmpty() && frame.get("titlePicture").toString().isEmpty())
+                    << qPrintable(name);
                 player.savePicture("tips-" + name + u'-' + language + shape);
             }
         }

@@ -33,6 +33,24 @@ struct Kit : PictureFixture {
     QStringList seen;
 };
 
+TEST_F(Kit, LoadsALayoutByItsFileAndFindsItsNodesByNameOrTag)
+{
+    const Node layout = ui_Load_JFile(stage, "res/layouts/TipsDialogS.json");
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(ui_Load_BFile(stage, "TipsDialogS.csb"));
+    const Node goods = ui_(layout, "txtGoods");
+    ASSERT_TRUE(goods);
+    goods.setTag(42);
+    EXPECT_EQ(ui_(layout, 42), goods);
+    EXPECT_FALSE(ui_(layout, "nothing"));
+    EXPECT_FALSE(ui_(layout, 43));
+
+    auto nodes = ui_delegate(layout);
+    ASSERT_TRUE(nodes);
+    EXPECT_EQ((*nodes)["txtGoods"], goods);
+    EXPECT_FALSE(ui_delegate(Node()));
+}
+
 TEST_F(Kit, PlaysFramesUpToTheFirstGapAndRestoresThePicture)
 {
     for (const char* index : {"00", "01", "02", "04"})

@@ -16,7 +16,8 @@ DesignArea {
 
         Label { x: 48; y: 52; width: 200; height: 44; caption: "dzpk_balance"; size: 24; color: Theme.muted }
         Label { objectName: "Text_balance"; x: 250; y: 52; width: 300; height: 44; size: 28; bold: true; color: Theme.amount }
-        IconButton { objectName: "Button_add"; x: 600; y: 46; glyph: "➕" }
+        // Chips for the balance from the shop, as beside the lobby's balance.
+        RoundButton { objectName: "Button_add"; x: 596; y: 46; width: 56; height: 56; look: "green"; glyph: "➕" }
 
         Surface {
             objectName: "Image_bg3"

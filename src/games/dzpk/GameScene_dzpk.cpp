@@ -10,6 +10,7 @@ using namespace TableCfg;
 namespace {
 
 constexpr QColor cardTypeInk(255, 239, 101);
+constexpr QColor cardTypeOutline(60, 30, 0);
 constexpr Size cardTypeSize{150, 38};
 // Above the cards that a showdown reveals.
 constexpr int cardTypeDepth = 35;
@@ -64,6 +65,9 @@ void GameScene_dzpk::createView()
     m_centreCardType.setPosition(CENTRE_CARD_TYPE_POS);
     m_centreCardType.setScale(1.5);
     const Label centreText = m_centreCardType.add<Label>(QString(), 22, cardTypeInk);
+    // Outlined as the seats' plates are, or the ink is lost on the gold.
+    centreText.setOutline(cardTypeOutline);
+    centreText.setBold(true);
     centreText.setName("text");
     centreText.setAnchor(anchor::centre);
     centreText.setPosition(m_centreCardType.centre());
@@ -120,7 +124,7 @@ void GameScene_dzpk::initSeat()
         background.setPosition(type.centre());
         const int textSize = services().config.language == Language::English ? 20 : 24;
         const Label text = type.add<Label>(QString(), textSize, cardTypeInk);
-        text.setOutline(QColor(60, 30, 0));
+        text.setOutline(cardTypeOutline);
         text.setBold(true);
         text.setName("text");
         text.setAnchor(anchor::centre);

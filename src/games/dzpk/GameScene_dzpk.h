@@ -48,6 +48,7 @@ public:
     void SendExit() override { m_processer.SendExit(); }
     void SendChangeTable() override { m_processer.SendChangeTable(); }
     void SendZhanQi() override { m_processer.SendZhanQi(); }
+    ChatPanel* chatPanel() const override { return m_chatLayer.get(); }
 
     // --- What the table shows, for tests and the view's own members
 

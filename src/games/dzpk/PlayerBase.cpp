@@ -85,13 +85,14 @@ void PlayerBase::changeInfoBg()
     m_layerName.setPosition(20, -61);
     // The wider tag keeps the art's left edge, clear of the own cards.
     m_img.setPosition(225 + (tagSize.width() - artTagWidth) / 2, 75);
-    placeLabels(60, Qt::AlignLeft, 28);
+    // The chips sit low on the plate, below the foot of the own cards.
+    placeLabels(60, Qt::AlignLeft, 28, 12);
 }
 
-void PlayerBase::placeLabels(double x, Qt::Alignment alignment, int nameSize) const
+void PlayerBase::placeLabels(double x, Qt::Alignment alignment, int nameSize, double chipsLine) const
 {
     const Point side = alignment == Qt::AlignRight ? anchor::right : anchor::left;
-    for (const auto& [label, y] : {std::pair(m_nameLbl, 44.0), {m_jifen, 18.0}}) {
+    for (const auto& [label, y] : {std::pair(m_nameLbl, 44.0), {m_jifen, chipsLine}}) {
         label.setAnchor(side);
         label.setAlignment(alignment | Qt::AlignVCenter);
         label.setPosition(x, y);

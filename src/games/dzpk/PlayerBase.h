@@ -29,7 +29,7 @@ public:
     void setWinShow(bool shown, bool isSmall) const { setWinBadgeShow(shown, isSmall); }
 
 private:
-    void placeLabels(double x, Qt::Alignment alignment, int nameSize) const;
+    void placeLabels(double x, Qt::Alignment alignment, int nameSize, double chipsLine = 18) const;
 
     PlayerInfo m_player;
     Picture m_layerName;

@@ -5,6 +5,8 @@ import Quorvel
 DesignArea {
     Room {}
     Picture { x: 40; y: 64; name: "hundreds/table" }
+    // The marquee runs below the banker and the pool, left of the banker's hand.
+    Item { objectName: "marqueeLine"; x: 625; y: 156 }
 
     Repeater {
         model: 4
@@ -56,6 +58,7 @@ DesignArea {
         height: 104
 
         Surface {
+            objectName: "plate"
             x: 52
             y: 24
             width: 210

@@ -21,6 +21,7 @@ constexpr double bankersHandLeft = 905;
 // A red packet's notice stands centred at the top and must leave the banker's hand in sight: a longer one takes two
 // lines.
 constexpr double widestNotice = 2 * (bankersHandLeft - designCentre.x()) - bubblePadding;
+constexpr int wrappedNoticeSize = 18;
 
 Action leave()
 {
@@ -35,6 +36,8 @@ void ChatBubbles::ShowChat(Uid uid, const QString& text, const QString& fid, Cha
     const auto label = bubble.find<Label>("txtChat");
     label.setText(text.simplified());
     if (type == ChatType::RedPacket && label.width() > widestNotice) {
+        // Two lines of the smallest text fill the bubble's height, which the slots' spacing leaves it.
+        label.setFontSize(wrappedNoticeSize);
         label.set("wrap", true);
         label.setFitWidth(widestNotice);
     }
@@ -79,8 +82,9 @@ void ChatBubbles::pushCrowdBubble(const Node& bubble)
 void ChatBubbles::ChatSetPosition()
 {
     for (int slot = 1; const Node& bubble : m_ChatList) {
+        // A notice hangs from its line, so that the older one stays below the banker's name and button.
         if (ChatType(bubble.tag()) == ChatType::RedPacket)
-            bubble.setPosition(designCentre.x() - bubble.width() / 2, 500 + 60 * slot);
+            bubble.setPosition(designCentre.x() - bubble.width() / 2, 500 + 60 * slot - bubble.height());
         else
             bubble.setPosition(30, 60 + 60 * slot);
         bubble.show();

@@ -26,6 +26,7 @@ public:
     void sendColorInfo() const { m_processer.SendColorInfo(); }
     void sendGameExit() const { m_processer.sendLogout(); }
     void SendExit() override { sendGameExit(); }
+    ChatPanel* chatPanel() const override { return m_chatLayer.get(); }
     void ShowChatOnClick(ChatPage page = ChatPage::Faces) const { m_chatLayer->onShow(page); }
 
     // --- From the adapter

@@ -5,6 +5,8 @@ import Quorvel
 DesignArea {
     Room {}
     Picture { x: 80; y: 96; width: 1120; height: 540; name: "table/felt" }
+    // The marquee runs along the rim, below the parked wild card.
+    Item { objectName: "marqueeLine"; x: 640; y: 114 }
 
     Item {
         objectName: "Panel_table_info"
@@ -86,12 +88,25 @@ DesignArea {
 
         Label { objectName: "Label_name"; anchors.fill: parent; size: 24; bold: true; color: parent.ink }
     }
-    // Over the pot's chips, which still lie there when a hand ends.
-    Label { objectName: "Label_GameTip"; x: 340; y: 300; z: 5; width: 600; height: 44; caption: "wait_for_the_next_hand"; size: 28; bold: true; outline: "#80000000"; visible: false }
+    // Over the pot's chips, which still lie there when a hand ends: on a plate of its own, so that it can be read.
+    Surface {
+        objectName: "Label_GameTip"
+        x: 400
+        y: 296
+        z: 5
+        width: 480
+        height: 52
+        look: "toast"
+        visible: false
 
-    Button { objectName: "Button_kanpai"; x: 770; y: 520; width: 170; height: 64; look: "purple"; visible: false
+        Label { x: 16; width: parent.width - 32; height: parent.height; caption: "wait_for_the_next_hand"; size: 26; bold: true }
+    }
 
-        Label { objectName: "Label_kanpai_des"; x: 10; width: 150; height: 64; caption: "zjh_see"; size: 26; bold: true }
+    // Across the foot of the own cards, where their hand's name is written once they are seen; the all-in button
+    // stands to their right.
+    Button { objectName: "Button_kanpai"; x: 570; y: 572; z: 8; width: 180; height: 58; look: "purple"; visible: false
+
+        Label { objectName: "Label_kanpai_des"; x: 10; width: 160; height: 58; caption: "zjh_see"; size: 26; bold: true }
     }
     Surface {
         objectName: "Image_kanpai_tip"
@@ -237,7 +252,9 @@ DesignArea {
 
         Mask { objectName: "Panel_bipai_bg"; color: "#80000000"; touchable: true }
         Repeater {
-            model: [[1, 96, 190], [2, 184, 450], [4, 1081, 450], [5, 1173, 190]]
+            // View, centre, and where the pointer stands on the ring: at its shoulder towards the table, clear of the
+            // buttons in the corners and of the cards.
+            model: [[1, 96, 190, 130], [2, 184, 450, 130], [4, 1081, 450, 6], [5, 1173, 190, 6]]
 
             Pressable {
                 required property var modelData
@@ -249,8 +266,7 @@ DesignArea {
                 height: 180
 
                 Surface { anchors.fill: parent; look: "ring" }
-                // Above the ring, where no cards lie.
-                Glyph { objectName: "Image_tt"; x: 62; y: -58; size: 56; glyph: "👇" }
+                Glyph { objectName: "Image_tt"; x: modelData[3]; y: -10; size: 44; glyph: "👇" }
             }
         }
     }

@@ -66,6 +66,7 @@ public:
 
     bool isInRunningHand() const override { return m_table.status == Status::Playing; }
     bool hasWildCards() const override { return m_subgameid == Variant::Wild; }
+    ChatPanel* chatPanel() const override { return m_chatLayer.get(); }
     bool IsZhan() const override { return m_table.isZhan(); }
     std::vector<PlayerInfo> getRoomPlayer() const override;
     // The own money covers the call.

@@ -9,7 +9,9 @@ namespace quorvel::zjh {
 
 namespace {
 
-constexpr int chipDepth = 4;
+// As the seats, over which a chip flies since it is added after them; an announcement added later, such as the wild
+// card's, lies over the pot.
+constexpr int chipDepth = 3;
 
 } // namespace
 

@@ -252,6 +252,9 @@ void TableCards::OpenCardShowType(int view, HandType type)
 {
     const Picture image = m_widget.add<Picture>(QString("game/Card_type_%1.png").arg(typePicture(type)));
     image.setZOrder(TypeImage);
+    // Its foot stands on the place, so that it lies across the foot of the revealed cards and leaves the name below
+    // in sight.
+    image.setAnchor(anchor::bottom);
     image.setPosition(TableCfg::HEAD_ICON_TYPE_POS[view]);
     image.run(sequence(delay(500ms), scaleTo(100ms, 1.3), scaleTo(100ms, 1)));
     m_types.push_back(image);

@@ -11,7 +11,6 @@ public:
     explicit KeypadLayer(Stage& stage, const QColor& color = Qt::transparent);
 
     void setKeypadEnabled(bool enabled) { m_keypadEnabled = enabled; }
-    bool isKeypadEnabled() const { return m_keypadEnabled; }
     Callback keypadBackFuc;
 
 private:

@@ -102,7 +102,7 @@ Node ui_(const Node& root, int tag)
     return {};
 }
 
-Node ui_Load(Stage& stage, const QString& file)
+Node ui_Load_BFile(Stage& stage, const QString& file)
 {
     return stage.load(QFileInfo(file).completeBaseName());
 }

@@ -54,8 +54,12 @@ constexpr bool isTouchCanceled(Touch::Phase phase)
 // A descendant by name or by tag; false when there is none.
 Node ui_(const Node& root, const QString& name);
 Node ui_(const Node& root, int tag);
-// By the file name of a layout, of which only the stem counts.
-Node ui_Load(Stage& stage, const QString& file);
+// By the file name of a layout, of which only the stem counts. Layouts have one format, so the two are the same.
+Node ui_Load_BFile(Stage& stage, const QString& file);
+inline Node ui_Load_JFile(Stage& stage, const QString& file)
+{
+    return ui_Load_BFile(stage, file);
+}
 
 // Finds the nodes of a layout by name, each only once.
 class UiDelegate {
@@ -67,5 +71,11 @@ private:
     Node m_root;
     QHash<QString, Node> m_found;
 };
+
+// Nothing for no layout.
+inline std::optional<UiDelegate> ui_delegate(const Node& root)
+{
+    return root ? std::optional<UiDelegate>(root) : std::nullopt;
+}
 
 } // namespace quorvel

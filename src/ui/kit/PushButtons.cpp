@@ -88,12 +88,6 @@ void PushButton::wire(const ButtonFaces& faces, const Node& shrinking, SoundMana
     }));
 }
 
-void PushButton::setButtonEnabled(bool enabled, const ButtonFaces& faces) const
-{
-    setEnabled(enabled);
-    setPicture(enabled || faces.disabled.isEmpty() ? faces.normal : faces.disabled);
-}
-
 PushButton createUiPushBtn(Stage& stage, const ButtonFaces& faces, TouchHandler onClick)
 {
     const PushButton made(Picture::make(stage, faces.normal).state());

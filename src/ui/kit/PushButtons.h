@@ -33,7 +33,6 @@ public:
 
     // `shrinking` goes to 0.95 of its scale while the button is pressed; the press clicks when there is a sound.
     void wire(const ButtonFaces& faces, const Node& shrinking, SoundManager* sound, TouchHandler onClick) const;
-    void setButtonEnabled(bool enabled, const ButtonFaces& faces) const;
 };
 
 // With no feedback but its pressed face.
