@@ -422,8 +422,9 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
 
     const auto inHand = std::ranges::count_if(table()->players(), &PlayerInfo::inHand);
     if (inHand >= 2 && (!seen.showdown || (sidePot && !seen.sidePot))) {
-        // The hands are turned and the last pot is on its way to its winner.
-        m_player.wait(2600ms);
+        // The hands are turned and the last pot is on its way to its winner; with a side pot, that one has been paid
+        // and the main pot follows.
+        m_player.wait(sidePot ? 4500ms : 2600ms);
         camera.shootScene(sidePot ? "dzpk-side-pot" : "dzpk-showdown");
         seen.showdown = true;
         seen.sidePot = seen.sidePot || sidePot;
