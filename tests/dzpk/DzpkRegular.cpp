@@ -1,7 +1,6 @@
 #include "DzpkRegular.h"
 
 #include "games/dzpk/GameScene_dzpk.h"
-#include "routes/Scenes.h"
 #include "server/dzpk/Dealer.h"
 
 namespace quorvel {
@@ -121,7 +120,7 @@ void DzpkRegular::keepSeated()
         server::Player& account = m_player.account();
         if (const server::dzpk::Dealer* at = dealer(); at && account.money() < at->buyInMax()) {
             m_server.accounts.grant(account, Accounts::startingChips);
-            // The dialog reads the balance afresh only when it opens.
+            // The dialog asks for the balance when it opens, and the grant sends it no news.
             m_player.tap("BuyChipsLayer/Button_close");
             return;
         }
@@ -202,9 +201,7 @@ void DzpkRegular::expectStacksAsServer()
                           << at->handsSettled();
         EXPECT_EQ(table()->seatAtView(table()->getViewIdBySeatId(*shown.seatId)).player().money, at->chipsOf(*held))
             << "the chips shown at seat " << shown.seatId->number << ", after hand " << at->handsSettled()
-            << " DEBUG uid " << shown.uid << " held " << held->uid << " record " << shown.money << " bot "
-            << held->isBot << " status " << int(table()->getGameStatus()) << " texts "
-            << m_player.texts().join("|").toStdString();
+            << "; the screen reads " << m_player.texts().join(" | ").toStdString();
     }
 }
 
@@ -351,7 +348,7 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
     }
     if (!seen.deal) {
         // The dealer button has moved and the blinds are in; the cards are on their way.
-        m_player.wait(900ms);
+        m_player.wait(1300ms);
         camera.shootScene("dzpk-deal");
         seen.deal = true;
     }
@@ -390,6 +387,16 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
                     m_player.tapAt({400, 450});
                     m_player.wait(200ms);
                 }
+                // Once a hand has been shown down, all in at once: two who call it with different stacks make a side
+                // pot.
+                if (seen.showdown && m_player.canTap(actionName(ActionButton::Raise))) {
+                    m_player.tap(actionName(ActionButton::Raise));
+                    if (m_player.waitFor("RaiseLayer/allin", 1s)) {
+                        m_player.tap("RaiseLayer/allin");
+                        m_player.tap(actionName(ActionButton::Confirm));
+                    }
+                    return false;
+                }
                 for (const ActionButton button : {ActionButton::Check, ActionButton::Call, ActionButton::AllIn}) {
                     if (m_player.canTap(actionName(button))) {
                         m_player.tap(actionName(button));
@@ -415,8 +422,9 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
 
     const auto inHand = std::ranges::count_if(table()->players(), &PlayerInfo::inHand);
     if (inHand >= 2 && (!seen.showdown || (sidePot && !seen.sidePot))) {
-        // The hands are turned and the last pot is on its way to its winner.
-        m_player.wait(2600ms);
+        // The hands are turned and the last pot is on its way to its winner; with a side pot, that one has been paid
+        // and the main pot follows.
+        m_player.wait(sidePot ? 4500ms : 2600ms);
         camera.shootScene(sidePot ? "dzpk-side-pot" : "dzpk-showdown");
         seen.showdown = true;
         seen.sidePot = seen.sidePot || sidePot;
