@@ -55,6 +55,13 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
     QString district() const { return GetParam(); }
     QString language() const { return district() == "Thailand" ? "th" : "en"; }
 
+    // The last client's scenes end as it goes, and are no new screens.
+    ~Tour() override
+    {
+        m_leaving = true;
+        player.reset();
+    }
+
     // A fresh client of the same server, in place of the last one.
     Player& restart(QSize frame) { return restart(frame, server); }
     Player& restart(QSize frame, server::Server& at)
