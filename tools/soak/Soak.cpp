@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <malloc.h>
 #include <thread>
 
 namespace quorvel {
@@ -48,6 +49,17 @@ double residentMegabytes()
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
     }
     return 0;
+}
+
+// Resident memory, before and after the C library hands back the free pages that it keeps. How many it keeps is its
+// policy, not the client's, and they are free for the client to use again: the second figure is what the client holds.
+std::pair<double, double> residentAndHeldMegabytes()
+{
+    const double resident = residentMegabytes();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return {resident, residentMegabytes()};
 }
 
 // Ends the process when nothing has moved for two minutes: a hang is a failure too, and names its seed.
@@ -318,14 +330,14 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
     constexpr int measuredFrom = 100;
     Regular& regular = *sitDown(name).regular;
     player->setDrawing(true);
-    std::optional<double> start;
+    std::optional<std::pair<double, double>> start;
     int played = 0;
     for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand, ++played) {
         watchdog.beat();
         regular.playHand(random);
         player->device.speaker.forget();
         if (hand == measuredFrom)
-            start = residentMegabytes();
+            start = residentAndHeldMegabytes();
         if (hand % 25 == 0 && hand < hands) {
             regular.leave();
             visitLobby();
@@ -334,10 +346,13 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
         }
     }
     say(name + "_hands", QString::number(played));
-    if (start)
-        say(name + "_growth_mb", QString::number(residentMegabytes() - *start, 'f', 1));
-    else
+    if (!start) {
         say(name + "_growth_mb", "unmeasured: it counts from the 100th hand");
+        return;
+    }
+    const auto [resident, held] = residentAndHeldMegabytes();
+    say(name + "_growth_mb", QString::number(held - start->second, 'f', 1));
+    say(name + "_untrimmed_growth_mb", QString::number(resident - start->first, 'f', 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Hands, ::testing::ValuesIn(gamesToPlay),
