@@ -239,13 +239,7 @@ void HallScene::keypadBackFunc()
     m_services.log.i("dialogs held:", m_services.dialogs.getDialogCount());
     if (const auto top = m_services.dialogs.getTopDialog())
         return m_services.dialogs.clearDialog(top);
-    const auto quit = [&services = m_services](auto) {
-        services.socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
-        services.app.exit();
-    };
-    m_services.dialogs.showDialog(
-        routes::TipsDialogS,
-        {.labTxt = m_services.texts("whether_quit_the_game"), .btnList = TipsData::twoButtons(), .cbOk = quit});
+    m_services.functions.askToQuit();
 }
 
 void HallScene::onReceiverLoginoutSuccess()

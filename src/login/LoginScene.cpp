@@ -136,13 +136,7 @@ void LoginScene::keypadBackFunc()
 {
     if (m_services.dialogs.passBackKey())
         return;
-    const auto quit = [&services = m_services](auto) {
-        services.socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
-        services.app.exit();
-    };
-    m_services.dialogs.showDialog(
-        routes::TipsDialogS,
-        {.labTxt = m_services.texts("whether_quit_the_game"), .btnList = TipsData::twoButtons(), .cbOk = quit});
+    m_services.functions.askToQuit();
 }
 
 // --- Connecting

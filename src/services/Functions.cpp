@@ -2,6 +2,7 @@
 
 #include "routes/Profile.h"
 #include "routes/Settings.h"
+#include "routes/Tips.h"
 #include "services/Services.h"
 #include "wire/Commands.h"
 #include "wire/Common.pb.h"
@@ -22,6 +23,17 @@ Functions::Functions(Services& services) : m_services(services)
 void Functions::phpReq(Command cmd, const Query& query)
 {
     m_services.hall.phpReq(cmd, query);
+}
+
+void Functions::askToQuit()
+{
+    const auto quit = [&services = m_services](auto) {
+        services.socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
+        services.app.exit();
+    };
+    m_services.dialogs.showDialog(
+        routes::TipsDialogS,
+        {.labTxt = m_services.texts("whether_quit_the_game"), .btnList = TipsData::twoButtons(), .cbOk = quit});
 }
 
 void Functions::getUserInfo()

@@ -40,6 +40,9 @@ public:
     // Brings the own record up to date after a VIP purchase, and announces it.
     void PayVip(int level);
 
+    // Asks whether to quit the game; yes signs out and ends it. For the back key of a scene with nothing open.
+    void askToQuit();
+
     // Hands a picture that the player picked to the own profile, or else to the feedback form, whichever is open.
     void updataIcon(const QString& path);
 

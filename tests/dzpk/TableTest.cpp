@@ -257,6 +257,26 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     EXPECT_EQ(dealer().chipsOf(bob.player()), 0);
 }
 
+// Both pots go to the same two players: the side pot's chips land on both seats before the main pot's are added.
+TEST_F(HoldemRing, AddsBothSharedPotsToEachOfTheTwoWinners)
+{
+    enter(3000);
+    // Dealt from seat 2: cid and bob the same kings, the player queens.
+    stack("Kh Ks Qd Qc Kd Kc", "2s 7h 9d 4c 3h");
+    sitDown(1);
+    server::TestClient& bob = bring("bob", 0, 6000);
+    server::TestClient& cid = bring("cid", 2, 6000);
+    awaitTurnOf(0);
+    allIn(bob);
+    awaitTurnOf(2);
+    allIn(cid);
+    act(ActionButton::AllIn);
+    awaitHandEnd();
+    expectStacksAsTheServerHasThem();
+    EXPECT_EQ(dealer().chipsOf(bob.player()), 7500);
+    EXPECT_EQ(dealer().chipsOf(cid.player()), 7500);
+}
+
 // A player who sits down while a hand is being dealt sees its two cards at each seat, its blinds and its first turn.
 struct HoldemSitDuringDeal : HoldemRing, testing::WithParamInterface<Millis> {};
 

@@ -1,5 +1,7 @@
 #include "ZjhRegular.h"
 
+#include <set>
+
 namespace quorvel {
 
 using server::Accounts;
@@ -21,8 +23,9 @@ bool ZjhRegular::tapSomething(std::mt19937& random)
          {"Panel_game_btn/Button_qipai", "Panel_game_btn/Button_bipai", "Panel_game_btn/Button_genzhu",
           "Panel_game_btn/Button_jiazhu", "Panel_game_add/Button_3", "Panel_game_add/Button_5",
           "Panel_game_add/Button_8", "Panel_game_add/Button_10", "Panel_other/Button_allin", "Button_quanYa",
-          "Button_kanpai", "Button_change", "Panel_ChangeCard/Image_card_1", "Panel_ChangeCard/Image_card_3",
-          "Panel_bipai/Button_player1", "Panel_bipai/Button_player5", "Panel_bipai/Panel_bipai_bg"}) {
+          "Button_kanpai", "Button_change/Panel_change", "Panel_ChangeCard/Image_card_1",
+          "Panel_ChangeCard/Image_card_3", "Panel_bipai/Button_player1", "Panel_bipai/Button_player5",
+          "Panel_bipai/Panel_bipai_bg"}) {
         if (m_player.canTap(path))
             offered << path;
     }
@@ -38,19 +41,11 @@ bool ZjhRegular::tapSomething(std::mt19937& random)
 void ZjhRegular::playHand(std::mt19937& random)
 {
     // A hand that is on show when we come has begun without us.
-    // A player who has lost everything is stood up; he buys in again and takes the next free seat.
     ASSERT_TRUE(m_player.waitUntil(
         [this] {
             if (!table())
                 return false;
-            if (table()->table().isZhan()) {
-                if (m_player.account().money() < 100'000)
-                    m_server.accounts.grant(m_player.account(), Accounts::startingChips);
-                for (const char* offer : {"Panel_zhanqi/Button_zhuoxia", "Panel_zhanqi/Button_autosit"}) {
-                    if (m_player.canTap(offer))
-                        m_player.tap(offer);
-                }
-            }
+            sitDown();
             return table()->table().status == zjh::Status::Playing;
         },
         5min))
@@ -82,11 +77,100 @@ void ZjhRegular::leave()
     ASSERT_TRUE(m_player.waitUntil([this] { return m_player.services().isInLobby(); }, 5s));
 }
 
+void ZjhRegular::sitDown()
+{
+    if (!table()->table().isZhan())
+        return;
+    if (m_player.account().money() < 100'000)
+        m_server.accounts.grant(m_player.account(), Accounts::startingChips);
+    for (const char* offer : {"Panel_zhanqi/Button_zhuoxia", "Panel_zhanqi/Button_autosit"}) {
+        if (m_player.canTap(offer))
+            m_player.tap(offer);
+    }
+}
+
 void ZjhRegular::tour(const Camera& camera)
 {
+    const QString name = std::array{"zjh", "zjh-exchange", "zjh-wild"}[m_subGameId - 1];
     join();
     m_player.wait(3s);
-    camera.shootScene("zjh-table");
+    camera.shootScene(name + "-joined");
+
+    // Hand after hand, each moment is taken the first time it comes: the player sees, raises, offers an exchange
+    // and compares where the table lets him.
+    std::set<QString> taken;
+    const auto take = [&](const QString& moment, Millis after = 600ms) {
+        if (!taken.insert(moment).second)
+            return false;
+        m_player.wait(after);
+        camera.shootScene(name + u'-' + moment);
+        return true;
+    };
+    const auto tapIfOffered = [&](const char* path) {
+        if (!m_player.canTap(path))
+            return false;
+        m_player.tap(path);
+        return true;
+    };
+    const QStringList moments{"deal", "turn", "seen", "raise", "compare-pick", "compare", "settlement"};
+    for (int hand = 0; hand < 8 && taken.size() < size_t(moments.size() + (m_subGameId == 2)); ++hand) {
+        if (!m_player.waitUntil(
+                [this] {
+                    if (!table())
+                        return false;
+                    sitDown();
+                    return table()->table().status == zjh::Status::Playing && !table()->table().isZhan();
+                },
+                2min))
+            break;
+        if (table()->cards().isDealing())
+            take("deal", 300ms);
+        const bool settled = m_player.waitUntil(
+            [&] {
+                if (table()->table().isOver)
+                    return true;
+                if (!table()->table().isOwnTurn() || table()->isAnimatingCompare() || table()->cards().isDealing())
+                    return false;
+                take("turn", 300ms);
+                if (m_subGameId == 2 && !taken.contains("exchange") && tapIfOffered("Button_change/Panel_change")) {
+                    take("exchange");
+                    tapIfOffered("Panel_ChangeCard/Image_card_1");
+                    return false;
+                }
+                if (tapIfOffered("Button_kanpai")) {
+                    take("seen", 900ms);
+                    return false;
+                }
+                if (!taken.contains("raise") && tapIfOffered("Panel_game_btn/Button_jiazhu")) {
+                    take("raise", 400ms);
+                    if (!tapIfOffered("Panel_game_add/Button_3"))
+                        tapIfOffered("Panel_game_btn/Button_genzhu");
+                    return false;
+                }
+                // An exchange is offered from the next turn after seeing: until it has been taken, the player calls.
+                const bool exchanging = m_subGameId == 2 && !taken.contains("exchange");
+                if (!exchanging && tapIfOffered("Panel_game_btn/Button_bipai")) {
+                    if (m_player.sees("Panel_bipai")) {
+                        take("compare-pick", 400ms);
+                        for (const char* other : {"Panel_bipai/Button_player1", "Panel_bipai/Button_player2",
+                                                  "Panel_bipai/Button_player4", "Panel_bipai/Button_player5"}) {
+                            if (tapIfOffered(other))
+                                break;
+                        }
+                    }
+                    (void)m_player.waitUntil([this] { return table()->isAnimatingCompare(); }, 3s);
+                    take("compare", 1200ms);
+                    return false;
+                }
+                tapIfOffered("Panel_game_btn/Button_genzhu");
+                return false;
+            },
+            5min, 300ms);
+        if (!settled)
+            break;
+        take("settlement", 1500ms);
+        m_player.wait(2s);
+    }
     leave();
 }
 

@@ -21,6 +21,8 @@ public:
 private:
     // One of the controls on show, at random; false when there is none.
     bool tapSomething(std::mt19937& random);
+    // A player who has lost everything, or came to a full table, buys in again and takes the next free seat.
+    void sitDown();
 
     int m_subGameId;
 };

@@ -1,5 +1,6 @@
 #include "Regulars.h"
 
+#include "DzpkRegular.h"
 #include "ZjhRegular.h"
 #include "driver/HundredsRegular.h"
 #include "routes/Scenes.h"
@@ -18,6 +19,7 @@ std::vector<Game> regulars(Player& player, server::Server& server)
     add("zjh-exchange", routes::GameScene_exchange.path,
         [&] { return std::make_unique<ZjhRegular>(player, server, 2); });
     add("zjh-wild", routes::GameScene_laizi.path, [&] { return std::make_unique<ZjhRegular>(player, server, 3); });
+    add("dzpk", routes::GameScene_dzpk.path, [&] { return std::make_unique<DzpkRegular>(player, server); });
     add("hundreds", routes::GameScene_hundreds.path, [&] { return std::make_unique<HundredsRegular>(player, server); });
     return games;
 }

@@ -45,17 +45,25 @@ std::vector<QString> Crawler::buttons(const Place& place) const
             return {};
         root = Node(*dialog);
     }
-    std::vector<QString> found;
+    std::vector<std::pair<double, QString>> found;
     std::set<QString> seen;
     for (const Node& node : touchablesInSight(m_player->stage)) {
         if (node.name().isEmpty() || (root && !isBelow(node, root)) || !m_player->canTap(node))
             continue;
         // A row of a list is tried once: its twins lie below it and are found again by the same path.
-        if (const QString path = pathOf(node); seen.insert(path).second)
-            found.push_back(path);
+        if (const QString path = pathOf(node); seen.insert(path).second) {
+            const Rect bounds = node.boundsInScene();
+            found.emplace_back(bounds.width() * bounds.height(), path);
+        }
     }
-    found.push_back(backKey);
-    return found;
+    // Small ones first: a mask that closes a panel is as large as the screen, and the panel's own buttons come
+    // before it.
+    std::ranges::stable_sort(found, {}, &std::pair<double, QString>::first);
+    std::vector<QString> paths;
+    for (auto& [area, path] : found)
+        paths.push_back(std::move(path));
+    paths.push_back(backKey);
+    return paths;
 }
 
 bool Crawler::isStillThere(const Place& place) const
@@ -63,6 +71,14 @@ bool Crawler::isStillThere(const Place& place) const
     if (m_player->hasExited)
         return false;
     return place.dialog.isEmpty() || m_player->services().dialogs.getDialog(place.dialog).get() != nullptr;
+}
+
+QString sceneOf(Player& player)
+{
+    const QStringList scenes = player.services().app.boundPaths();
+    const auto path = std::ranges::find_if(player.opened.crbegin(), player.opened.crend(),
+                                           [&](const QString& opened) { return scenes.contains(opened); });
+    return path == player.opened.crend() ? QString() : *path;
 }
 
 Player& Crawler::reach(const Place& place)
@@ -131,12 +147,14 @@ void Crawler::crawl(const Place& place, int depth)
                 continue;
             if (isDialog && player.services().dialogs.getDialog(path))
                 m_hooks.opened(path, tapMs);
-            if (depth < deepest && m_crawled.insert(path).second) {
+            // A dialog shared by several tables offers each of them something of its own.
+            if (depth < deepest && m_crawled.insert(path + u'@' + sceneOf(player)).second) {
                 const auto reachParent = place.reach;
+                // A fresh client may find the button taken, such as a seat that a bot has sat in since.
                 const auto step = [button](Player& next) {
                     if (button == backKey)
                         next.pressBack();
-                    else
+                    else if (next.canTap(button))
                         next.tap(button);
                 };
                 onward.push_back({.name = place.name + " > " + button,

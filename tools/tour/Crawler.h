@@ -7,6 +7,9 @@
 
 namespace quorvel {
 
+// The route of the scene on screen, or none.
+QString sceneOf(Player& player);
+
 // A state of the client, and how a fresh client is brought there.
 struct Place {
     QString name;
@@ -40,7 +43,7 @@ private:
 
     Hooks m_hooks;
     Player* m_player = nullptr;
-    // The routes whose buttons have been tried, and the taps made so far.
+    // The routes whose buttons have been tried, each with the scene it was opened over, and the taps made so far.
     std::set<QString> m_crawled;
     int m_taps = 0;
 };

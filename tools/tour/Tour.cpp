@@ -89,13 +89,11 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
     {
         if (m_leaving || !player->stage.runningScene())
             return;
-        const QStringList scenes = player->services().app.boundPaths();
-        const auto path = std::ranges::find_if(player->opened.crbegin(), player->opened.crend(),
-                                               [&](const QString& opened) { return scenes.contains(opened); });
-        if (path == player->opened.crend())
+        const QString path = sceneOf(*player);
+        if (path.isEmpty())
             return;
-        const QString screen = screenOf(*path);
-        visited.insert(*path);
+        const QString screen = screenOf(path);
+        visited.insert(path);
         // Until it has been taken settled at this shape: a later entry would only take the same picture again.
         const std::pair shot{screen, player->device.deployment.frame.width()};
         if (m_settledScenes.contains(shot))

@@ -530,16 +530,20 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
     const Seat seat = *player->seatId;
     const int view = getViewIdBySeatId(seat);
     PlayerBase& widget = *playerInfoList[view];
-    const Chips newMoney = widget.player().money + paid.backChip;
     if (isOwnView(view))
         services().sound.playSound("sound_win");
     const auto done = [then] {
         if (then)
             then();
     };
+    // Added to what the seat shows when the chips land: the next pot may start while this seat's chips from the last
+    // one are still on their way.
+    const auto credit = [this, seat, amount = paid.backChip] {
+        updateUserMoney(seat, playerInfoList[getViewIdBySeatId(seat)]->player().money + amount);
+    };
     if (paid.winLoseChip <= 0) {
-        payOutAct(paid.backChip, view, [this, seat, newMoney, done] {
-            updateUserMoney(seat, newMoney);
+        payOutAct(paid.backChip, view, [credit, done] {
+            credit();
             done();
         });
         return;
@@ -547,15 +551,15 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
     widget.setLightShow(true);
     widget.setWinShow(winPlayerViewId != view, view != MY_VIEW_ID);
     winPlayerViewId = view;
-    m_flights.after(payoutPause, [this, paid, seat, view, newMoney, done] {
-        payOutAct(paid.backChip, view, [this, paid, seat, view, newMoney, done] {
+    m_flights.after(payoutPause, [this, paid, view, credit, done] {
+        payOutAct(paid.backChip, view, [this, paid, view, credit, done] {
             const Label won =
                 m_flights.add<Label>("+" + services().formats.getStringGold(paid.backChip), 34, QColor(255, 217, 94));
             won.setBold(true);
             won.setOutline(QColor(80, 40, 0));
             won.setAnchor(anchor::centre);
             won.setPosition(seatPos(view));
-            updateUserMoney(seat, newMoney);
+            credit();
             won.run(sequence(moveBy(riseTime, Point(0, 120)), delay(riseTime), call(done), removeSelf()));
         });
     });
