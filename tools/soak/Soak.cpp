@@ -275,7 +275,7 @@ private:
 
 // The games whose hands are soaked, each in a process of its own when run in parallel. One whose scene is not bound
 // is skipped.
-const std::array gamesToPlay{"zjh", "zjh-exchange", "zjh-wild", "hundreds", "holdem"};
+const std::array gamesToPlay{"zjh", "zjh-exchange", "zjh-wild", "dzpk", "hundreds"};
 
 struct Hands : Soak, ::testing::WithParamInterface<const char*> {
     // The lobby between two sittings: each room list, the loudspeaker and its history, the ranks, the more panel and
