@@ -318,7 +318,9 @@ struct Hands : Soak, ::testing::WithParamInterface<const char*> {
 };
 
 // Every 25 hands the player goes back to the lobby, opens its dialogs and sits down again; the same client plays every
-// hand, so that what it keeps shows. The frames are drawn, as on a phone.
+// hand, so that what it keeps shows. The frames are drawn, as on a phone. Memory is measured in the lobby after the
+// 100th hand and after the last, once the table has gone: the moment of a hand at which a table would be measured
+// changes its figure by megabytes.
 TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
@@ -330,29 +332,33 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
     constexpr int measuredFrom = 100;
     Regular& regular = *sitDown(name).regular;
     player->setDrawing(true);
-    std::optional<std::pair<double, double>> start;
+    std::optional<std::pair<double, double>> start, end;
     int played = 0;
-    for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand, ++played) {
+    while (played < hands && !HasFatalFailure()) {
         watchdog.beat();
         regular.playHand(random);
         player->device.speaker.forget();
-        if (hand == measuredFrom)
+        if (++played % 25 != 0 && played != hands)
+            continue;
+        regular.leave();
+        visitLobby();
+        if (played == measuredFrom)
             start = residentAndHeldMegabytes();
-        if (hand % 25 == 0 && hand < hands) {
-            regular.leave();
-            visitLobby();
-            topUp();
-            regular.join();
+        if (played == hands) {
+            if (start)
+                end = residentAndHeldMegabytes();
+            break;
         }
+        topUp();
+        regular.join();
     }
     say(name + "_hands", QString::number(played));
-    if (!start) {
-        say(name + "_growth_mb", "unmeasured: it counts from the 100th hand");
+    if (!start || !end) {
+        say(name + "_growth_mb", "unmeasured: it counts from the 100th hand to the last");
         return;
     }
-    const auto [resident, held] = residentAndHeldMegabytes();
-    say(name + "_growth_mb", QString::number(held - start->second, 'f', 1));
-    say(name + "_untrimmed_growth_mb", QString::number(resident - start->first, 'f', 1));
+    say(name + "_growth_mb", QString::number(end->second - start->second, 'f', 1));
+    say(name + "_untrimmed_growth_mb", QString::number(end->first - start->first, 'f', 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Hands, ::testing::ValuesIn(gamesToPlay),
