@@ -307,9 +307,15 @@ struct Hands : Soak, ::testing::WithParamInterface<const char*> {
         player->wait(500ms);
         player->pressBack();
         player->wait(300ms);
+        // The back key clears a dialog that the lobby still holds, closed or not, before it asks about quitting.
+        for (int held = 0; held < 10 && player->services().dialogs.getTopDialog(); ++held) {
+            player->pressBack();
+            player->wait(300ms);
+        }
         player->pressBack();
         player->wait(500ms);
-        ASSERT_TRUE(player->reads(player->text("whether_quit_the_game")));
+        ASSERT_TRUE(player->reads(player->text("whether_quit_the_game")))
+            << "the screen reads " << qUtf8Printable(player->texts().join(u' '));
         player->pressBack();
         player->wait(300ms);
         EXPECT_FALSE(player->services().dialogs.HaveDialogShow()) << "a lobby dialog stayed open";
