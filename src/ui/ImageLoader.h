@@ -82,7 +82,10 @@ private:
     QHash<QString, CacheType> m_cacheConfig;
     QSet<QString> m_loadingJobs;
     std::list<Waiter> m_waiters;
-    QCache<QString, QImage> m_textures{96 << 20}; // By file path; the cost is in bytes.
+    // By file path; the cost is in bytes. A picture on show costs nothing more here, since the cache shares its pixels;
+    // the rest are kept for a screen to come back to, such as the lobby's twenty ranked heads of 200 pixels, and are
+    // otherwise decoded again from their files.
+    QCache<QString, QImage> m_textures{4 << 20};
 };
 
 } // namespace quorvel

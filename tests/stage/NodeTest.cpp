@@ -2,6 +2,8 @@
 
 #include "stage/Animation.h"
 
+#include <QPainter>
+
 namespace quorvel {
 namespace {
 
@@ -195,6 +197,27 @@ TEST_F(NodeTest, ACaptureHoldsOnlyTheChosenNodes)
     square(scene, {100, 100}, Qt::red);
     EXPECT_EQ(stage.capture({chosen}).pixelColor(100, 620), Qt::green);
     EXPECT_EQ(colourAt({100, 100}), Qt::red);
+}
+
+// A picture that the texture cache has let go of while it was still on show is not painted again for a second copy.
+TEST_F(NodeTest, PaintsAPictureOnShowOnce)
+{
+    int paintings = 0;
+    const auto show = [&](const QString& key) {
+        const Picture picture = scene.add<Picture>();
+        picture.setArt({.key = key, .naturalSize = {1280, 720}, .paint = [&, key](QPainter& painter, Size size) {
+                            paintings += key == "kept";
+                            painter.fillRect(QRectF({}, size), Qt::darkGreen);
+                        }});
+        picture.setSize({1280, 720});
+        hands.picture();
+    };
+    show("kept");
+    // Together more than the cache holds.
+    for (const char* other : {"first", "second", "third", "fourth"})
+        show(other);
+    show("kept");
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST_F(NodeTest, WhatIsMissingIsReportedOnceAndTheGameGoesOn)

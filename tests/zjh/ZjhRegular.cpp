@@ -66,6 +66,9 @@ void ZjhRegular::playHand(std::mt19937& random)
 
 void ZjhRegular::leave()
 {
+    // A compare picker that was open when the hand ended covers the menu; a tap on its shade puts it away.
+    if (m_player.canTap("Panel_bipai/Panel_bipai_bg"))
+        m_player.tap("Panel_bipai/Panel_bipai_bg");
     m_player.tap("Button_xiala");
     m_player.wait(600ms);
     m_player.tap("Button_back");

@@ -3,13 +3,19 @@
 // the whole of it); a failure names the seed.
 
 #include "Regulars.h"
+#include "routes/Horn.h"
 #include "routes/Scenes.h"
 #include "stage/Inspection.h"
+#include "wire/PacketParser.h"
 
+#include <QDataStream>
 #include <QFile>
+
+#include <set>
 
 #include <atomic>
 #include <cstdio>
+#include <malloc.h>
 #include <thread>
 
 namespace quorvel {
@@ -43,6 +49,17 @@ double residentMegabytes()
             return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
     }
     return 0;
+}
+
+// Resident memory, before and after the C library hands back the free pages that it keeps. How many it keeps is its
+// policy, not the client's, and they are free for the client to use again: the second figure is what the client holds.
+std::pair<double, double> residentAndHeldMegabytes()
+{
+    const double resident = residentMegabytes();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return {resident, residentMegabytes()};
 }
 
 // Ends the process when nothing has moved for two minutes: a hang is a failure too, and names its seed.
@@ -83,6 +100,7 @@ struct Soak : ::testing::Test, Lifetime {
     {
         player.reset();
         player.emplace(clock, server);
+        overhear();
         return *player;
     }
 
@@ -174,23 +192,71 @@ struct Soak : ::testing::Test, Lifetime {
         return PacketBuilder(cmd, body.left(60'000), type).writeEnd().value_or(QByteArray());
     }
 
-    QByteArray garbled(Command cmd)
+    // The four kinds of hostile packet, in turn.
+    enum class Hostility { Truncated, OutOfOrder, WrongType, Absurd };
+    static constexpr int hostilities = 4;
+
+    QByteArray hostile(Command cmd, Hostility kind)
     {
         using enum ContentType;
         static constexpr std::array types{Joined, Failure, Ordinary, Piece, ContentType(7)};
-        switch (random() % 4) {
-        case 0: {
-            // Cut short: the stream runs on into the next packet.
-            const QByteArray whole = packet(cmd, absurdMessage());
-            return whole.left(int(random() % std::max<qsizetype>(1, whole.size())));
+        switch (kind) {
+        case Hostility::Truncated: {
+            // A body cut short in a whole packet, or now and then the packet itself cut short, after which nothing in
+            // the stream can be read until the client connects again.
+            const QByteArray body = random() % 2 ? absurdMessage() : realBody(cmd);
+            if (random() % 256)
+                return packet(cmd, body.left(int(random() % std::max<qsizetype>(1, body.size()))));
+            const QByteArray whole = packet(cmd, body);
+            return whole.left(int(random() % whole.size()));
         }
-        case 1:
-            return packet(cmd, absurdMessage(), types[random() % types.size()]);
-        case 2:
-            return packet(cmd, absurdText(), types[random() % types.size()]);
-        default:
-            return packet(cmd, absurdMessage());
+        case Hostility::OutOfOrder:
+            return outOfOrder(cmd);
+        case Hostility::WrongType:
+            return packet(cmd, random() % 2 ? absurdMessage() : absurdText(), types[random() % types.size()]);
+        case Hostility::Absurd:
+            break;
         }
+        return packet(cmd, absurdMessage());
+    }
+
+    // What the server really sent on that command, at another moment than its own: a reply that nobody asked for, a
+    // deal in the middle of a settlement, or one share of a long message with no beginning.
+    QByteArray outOfOrder(Command cmd)
+    {
+        if (random() % 3 == 0) {
+            const qint32 count = qint32(random() % 3) - 1 + qint32(random() % 4);
+            QByteArray body;
+            QDataStream stream(&body, QIODevice::WriteOnly);
+            stream.setByteOrder(QDataStream::LittleEndian);
+            stream << count << qint32(random() % 6) - 1;
+            return packet(cmd, body + realBody(cmd), ContentType::Piece);
+        }
+        return packet(cmd, realBody(cmd));
+    }
+
+    QByteArray realBody(Command cmd)
+    {
+        const auto heard = m_heard.find(cmd);
+        if (heard == m_heard.end() || heard->second.empty())
+            return absurdMessage();
+        return heard->second[random() % heard->second.size()];
+    }
+
+    // Keeps the last few bodies that the server sent on each command, to send again when they make no sense.
+    void overhear()
+    {
+        if (!overhearing)
+            return;
+        player->services().socket.delivered().listen(*this, [this](const Packet& packet) {
+            if (packet.isFailure())
+                return;
+            std::vector<QByteArray>& heard = m_heard[packet.cmd()];
+            if (heard.size() < 8)
+                heard.push_back(packet.readPb());
+            else
+                heard[m_overheard++ % heard.size()] = packet.readPb();
+        });
     }
 
     ManualClock clock;
@@ -199,46 +265,110 @@ struct Soak : ::testing::Test, Lifetime {
     std::vector<Game> games;
     std::mt19937 random{std::mt19937::result_type(seed())};
     Watchdog watchdog;
+    // Whether each new client's packets are kept for `realBody`.
+    bool overhearing = false;
+
+private:
+    std::map<Command, std::vector<QByteArray>> m_heard;
+    size_t m_overheard = 0;
 };
 
-// Every 25 hands the player goes back to the lobby and sits down again; the same client plays every hand, so that what
-// it keeps shows.
-TEST_F(Soak, Hands)
+// The games whose hands are soaked, each in a process of its own when run in parallel. One whose scene is not bound
+// is skipped.
+const std::array gamesToPlay{"zjh", "zjh-exchange", "zjh-wild", "dzpk", "hundreds"};
+
+struct Hands : Soak, ::testing::WithParamInterface<const char*> {
+    // The lobby between two sittings: each room list, the loudspeaker and its history, the ranks, the more panel and
+    // the question on quitting, opened and put away as a player would.
+    void visitLobby()
+    {
+        ASSERT_TRUE(player->waitUntil([&] { return player->services().isInLobby(); }, 10s));
+        player->wait(1s);
+        // The dialogs go with the back key; the variant list and the panels, which it does not see, with their own
+        // buttons and masks.
+        constexpr const char* backKey = nullptr;
+        const std::array<std::pair<const char*, const char*>, 6> visits{{{"btnTexasPoker", backKey},
+                                                                         {"btnClassic", backKey},
+                                                                         {"btnTeenPatti", "btnBack"},
+                                                                         {"btnSpeaker", "SpeakRecordLayer/pnlMask"},
+                                                                         {"btnOpenAll", "pnlRankMask"},
+                                                                         {"btnMore", "pnlMoreMask"}}};
+        for (const auto& [open, shut] : visits) {
+            player->tap(open);
+            player->wait(500ms);
+            if (shut)
+                player->tap(shut);
+            else
+                player->pressBack();
+            player->wait(300ms);
+        }
+        // The loudspeaker dialog has no button of the lobby's: a table's chat opens it.
+        player->services().dialogs.showDialog(routes::LabaLayer);
+        player->wait(500ms);
+        player->pressBack();
+        player->wait(300ms);
+        // The back key clears a dialog that the lobby still holds, closed or not, before it asks about quitting.
+        for (int held = 0; held < 10 && player->services().dialogs.getTopDialog(); ++held) {
+            player->pressBack();
+            player->wait(300ms);
+        }
+        player->pressBack();
+        player->wait(500ms);
+        ASSERT_TRUE(player->reads(player->text("whether_quit_the_game")))
+            << "the screen reads " << qUtf8Printable(player->texts().join(u' '));
+        player->pressBack();
+        player->wait(300ms);
+        EXPECT_FALSE(player->services().dialogs.HaveDialogShow()) << "a lobby dialog stayed open";
+        player->services().dialogs.CloseAllDialog();
+    }
+};
+
+// Every 25 hands the player goes back to the lobby, opens its dialogs and sits down again; the same client plays every
+// hand, so that what it keeps shows. The frames are drawn, as on a phone. Memory is measured in the lobby after the
+// 100th hand and after the last, once the table has gone: the moment of a hand at which a table would be measured
+// changes its figure by megabytes.
+TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
+    const QString name = GetParam();
+    if (!gameNames().contains(name))
+        GTEST_SKIP() << qPrintable(name) << " is not bound";
     const int hands = scaled(1000);
     // The first hundred hands fill the caches; what is measured is what the rest add.
     constexpr int measuredFrom = 100;
-    for (const QString& name : gameNames()) {
-        Regular& regular = *sitDown(name).regular;
-        std::optional<double> start;
-        int played = 0;
-        for (int hand = 1; hand <= hands && !HasFatalFailure(); ++hand, ++played) {
-            watchdog.beat();
-            regular.playHand(random);
-            player->device.speaker.forget();
-            if (hand == measuredFrom)
-                start = residentMegabytes();
-            if (hand % 25 == 0) {
-                regular.leave();
-                // The lobby's own question, asked and put away.
-                player->wait(1s);
-                player->pressBack();
-                player->wait(1s);
-                player->pressBack();
-                player->wait(1s);
-                player->services().dialogs.CloseAllDialog();
-                topUp();
-                regular.join();
-            }
+    Regular& regular = *sitDown(name).regular;
+    player->setDrawing(true);
+    std::optional<std::pair<double, double>> start, end;
+    int played = 0;
+    while (played < hands && !HasFatalFailure()) {
+        watchdog.beat();
+        regular.playHand(random);
+        player->device.speaker.forget();
+        if (++played % 25 != 0 && played != hands)
+            continue;
+        regular.leave();
+        visitLobby();
+        if (played == measuredFrom)
+            start = residentAndHeldMegabytes();
+        if (played == hands) {
+            if (start)
+                end = residentAndHeldMegabytes();
+            break;
         }
-        say(name + "_hands", QString::number(played));
-        if (start)
-            say(name + "_growth_mb", QString::number(residentMegabytes() - *start, 'f', 1));
-        else
-            say(name + "_growth_mb", "unmeasured: it counts from the 100th hand");
+        topUp();
+        regular.join();
     }
+    say(name + "_hands", QString::number(played));
+    if (!start || !end) {
+        say(name + "_growth_mb", "unmeasured: it counts from the 100th hand to the last");
+        return;
+    }
+    say(name + "_growth_mb", QString::number(end->second - start->second, 'f', 1));
+    say(name + "_untrimmed_growth_mb", QString::number(end->first - start->first, 'f', 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, Hands, ::testing::ValuesIn(gamesToPlay),
+                         [](const auto& game) { return QString(game.param).replace('-', '_').toStdString(); });
 
 // A cut at a random moment of a hand. Afterwards the player either plays on at the table or sees a dialog with a way
 // out.
@@ -289,36 +419,59 @@ TEST_F(Soak, Drops)
     say("stuck", QString::number(stuck));
 }
 
-// Every command that a scene has a handler for, with bodies that a broken or hostile server might send.
+// Every command that a scene has a handler for, with bodies that a broken or hostile server might send: each command in
+// turn, and each of the four kinds in turn.
 TEST_F(Soak, HostilePackets)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
     const int packets = scaled(100'000);
+    overhearing = true;
     const QStringList names = gameNames();
     std::vector<std::function<void()>> scenes{[&] { restart().startAtLogin(); }, [&] { restart().signInAsGuest(); }};
     for (const QString& name : names)
-        scenes.push_back([&, name] { sitDown(name); });
+        scenes.push_back([&, name] {
+            sitDown(name);
+            // Enough of a hand for the real packets of the game to be heard.
+            player->wait(10s);
+        });
 
     int sent = 0;
+    std::set<std::pair<QString, Command>> covered;
+    std::set<std::pair<QString, Command>> registered;
+    std::vector<size_t> visits(scenes.size());
     for (size_t scene = 0; sent < packets && !HasFatalFailure(); scene = (scene + 1) % scenes.size()) {
         scenes[scene]();
+        const QString where = player->stage.runningScene().node().name();
         const std::vector<Command> commands = player->services().hall.registeredCommands();
+        for (const Command cmd : commands)
+            registered.insert({where, cmd});
         if (commands.empty())
             continue;
         const int share = std::min(packets - sent, std::max(1, packets / int(scenes.size()) / 4));
+        // Each command in turn, and a command's next turn at this scene brings the next kind.
         for (int i = 0; i < share && player->services().socket.traffic(); ++i, ++sent) {
             watchdog.beat();
-            const Command cmd = commands[random() % commands.size()];
-            server.hall.sendRaw(garbled(cmd));
+            const size_t visit = visits[scene]++;
+            const Command cmd = commands[visit % commands.size()];
+            const auto kind = Hostility((visit % commands.size() + visit / commands.size()) % hostilities);
+            covered.insert({where, cmd});
+            const QByteArray bytes = hostile(cmd, kind);
+            server.hall.sendRaw(bytes);
             if (i % 16 == 0)
                 player->wait(100ms);
-            // A packet may close the table or the connection: the next scene starts afresh.
-            if (!player->services().userInfo.isConnect)
+            // A packet may close the table or the connection, and a packet cut short ends what the stream can carry:
+            // the next scene starts afresh.
+            const bool cut = kind == Hostility::Truncated && PacketParser().read(bytes).packets.empty();
+            if (!player->services().userInfo.isConnect || cut) {
+                ++sent;
                 break;
+            }
         }
         player->wait(1s);
     }
+    EXPECT_EQ(covered.size(), registered.size()) << "a registered command was never sent";
     say("hostile_packets", QString::number(sent));
+    say("hostile_commands", QString::number(covered.size()));
     say("crashes", "0");
 }
 

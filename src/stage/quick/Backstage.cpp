@@ -73,7 +73,7 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
     m_window.installEventFilter(this);
     fitToWindow();
 
-    connect(&m_window, &QQuickWindow::sceneGraphInvalidated, this, [this] { m_textures.clear(); });
+    connect(&m_window, &QQuickWindow::sceneGraphInvalidated, this, [this] { forgetTextures(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state < Qt::ApplicationInactive)
             m_inBackground = true;
@@ -81,7 +81,7 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
             m_stage.enteredForeground.notify();
     });
     resources.purged.listen(m_lifetime, [this] {
-        m_textures.clear();
+        forgetTextures();
         m_animations.reset();
         loadFonts();
     });
@@ -245,11 +245,32 @@ Backstage::Texture Backstage::texture(const QString& key, const std::function<QI
 {
     if (const Texture* cached = m_textures.object(key))
         return *cached;
+    // Put out of the cache while still on show: the same pixels serve again, rather than a second copy.
+    if (Texture shown = m_shownTextures.value(key).lock()) {
+        m_textures.insert(key, new Texture(shown), costOf(*shown));
+        return shown;
+    }
     const QImage image = render();
     const Texture made(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    if (made && !key.isEmpty())
+    if (made && !key.isEmpty()) {
         m_textures.insert(key, new Texture(made), image.sizeInBytes());
+        if (m_shownTextures.size() >= 2 * m_textures.size() + 64)
+            m_shownTextures.removeIf([](const auto& entry) { return entry.value().expired(); });
+        m_shownTextures.insert(key, made);
+    }
     return made;
+}
+
+qsizetype Backstage::costOf(const QSGTexture& texture)
+{
+    const QSize size = texture.textureSize();
+    return qsizetype(size.width()) * size.height() * 4;
+}
+
+void Backstage::forgetTextures()
+{
+    m_textures.clear();
+    m_shownTextures.clear();
 }
 
 void Backstage::polish()

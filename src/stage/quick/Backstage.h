@@ -92,6 +92,8 @@ private:
     void fitToWindow();
     void pressBack();
     void deleteBuried();
+    static qsizetype costOf(const QSGTexture& texture);
+    void forgetTextures();
 
     Stage& m_stage;
     Resources& m_resources;
@@ -105,6 +107,8 @@ private:
     ScreenFit m_fit;
     QQuickWindow m_window;
     QCache<QString, Texture> m_textures;
+    // Every texture made, for as long as something shows it, whether or not the cache still holds it.
+    QHash<QString, std::weak_ptr<QSGTexture>> m_shownTextures;
     QQuickItem m_root;
     QObject m_wings;
     TouchRouter m_touches;
