@@ -7,13 +7,32 @@
 #include "services/Services.h"
 #include "startup/Installation.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quorvel {
 namespace {
 
 // The phone reports a change before it can tell the new network's type.
 constexpr Millis networkSettlingTime = 500ms;
+// Pictures are this large and more.
+constexpr int largeBlockBytes = 256 << 10;
+// The main thread's and one that every other thread shares.
+constexpr int heaps = 2;
 
 } // namespace
+
+// A large block is given back whole when it is freed. Left to itself, glibc raises this bound to the largest block
+// freed so far, and then keeps every later picture in a heap that fragments and never shrinks. Nor does each painter
+// or thread of Qt's keep a heap of its own, with what it freed.
+void tuneAllocator()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_ARENA_MAX, heaps);
+#endif
+}
 
 MyApp::MyApp(Device& device, Stage& stage) : m_device(device), m_stage(stage)
 {

@@ -13,6 +13,9 @@ struct Device;
 struct Services;
 class Stage;
 
+// How the process keeps memory: the first thing that the program does, before any thread starts.
+void tuneAllocator();
+
 class MyApp : public Lifetime {
 public:
     MyApp(Device& device, Stage& stage);

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
 {
     using namespace quorvel;
 
+    tuneAllocator();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
 
@@ -48,7 +49,12 @@ int main(int argc, char** argv)
     app.exited.listen(app, [] { Application::exit(); });
     app.run();
 
-    stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
+    // The icon is painted once the first picture is up, which it would hold back.
+    Lifetime untilFirstFrame;
+    stage.frameShown.listen(untilFirstFrame, [&] {
+        stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
+        untilFirstFrame.end();
+    });
     stage.window().setMinimumSize({640, 360});
     stage.window().show();
     return Application::exec();

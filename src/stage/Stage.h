@@ -51,6 +51,8 @@ public:
 
     Signal<> resized;
     Signal<> sceneChanged;
+    // A picture has reached the screen.
+    Signal<> frameShown;
     // Before the running scene's `onBackKey`.
     Signal<> backKey;
     Signal<> enteredForeground;

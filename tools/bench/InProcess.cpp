@@ -66,10 +66,11 @@ Sample toLobby()
     first.signInAsGuest();
     first.wait(1s);
 
-    // Time on the manual clock is free: what is measured is the client's own work, without the wait before auto-login.
-    Player& returning = bench.start(home.path());
+    // Time on the manual clock is free: what is measured is the client's own work, from making its parts to the
+    // drawn lobby, without the wait before auto-login.
     QElapsedTimer timer;
     timer.start();
+    Player& returning = bench.start(home.path());
     returning.app.run();
     if (!returning.waitUntil([&] { return returning.services().app.isRunning(routes::HallScene); }, 10s, 10ms))
         return {.note = "the returning player never reached the lobby"};

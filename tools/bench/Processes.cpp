@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
+#include <QPixmap>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -99,13 +101,18 @@ Run runChild(const QString& program, const QString& mode, const QString& web, co
 // The real client, as main() makes it.
 struct RealClient {
     RealClient()
-        : device(clock, Deployment::fromEnvironment()), stage(clock, device.resources, device.deployment.frame),
-          app(device, stage)
+        : device((tuneAllocator(), clock), Deployment::fromEnvironment()),
+          stage(clock, device.resources, device.deployment.frame), app(device, stage)
     {
         device.resources.setSearchPaths({QCoreApplication::applicationDirPath()});
         // A player who has chosen a country before.
         app.services().gameData.setGameData("district", "USA");
         app.run();
+        stage.frameShown.listen(untilFirstFrame, [this] {
+            stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
+            untilFirstFrame.end();
+        });
+        stage.window().setMinimumSize({640, 360});
         stage.window().show();
     }
 
@@ -115,6 +122,7 @@ struct RealClient {
     Device device;
     Stage stage;
     MyApp app;
+    Lifetime untilFirstFrame;
 };
 
 int firstFrameEmpty()
@@ -154,6 +162,7 @@ int memoryEmpty()
 // The lobby, and a hand of each game with the lobby between them. Names what it could not visit.
 int memoryClient()
 {
+    tuneAllocator();
     ManualClock clock;
     server::Server server(clock);
     Player player(clock, server);

@@ -4,6 +4,7 @@
 #include "stage/Inspection.h"
 
 #include <QElapsedTimer>
+#include <QWindow>
 
 namespace quorvel {
 namespace {
@@ -14,6 +15,23 @@ constexpr int deepest = 3;
 // Enough for every button of a large screen and its dialogs; a bound on a crawl that keeps finding new states.
 constexpr int mostTaps = 1500;
 constexpr Millis settleTime = 1500ms;
+
+// The tap begins when its press reaches the window: finding the button is the driver's work, and not timed.
+// The window may go first, when a tap restarts the client; a filter goes with its object.
+class PressWatch : public QObject {
+public:
+    PressWatch(QWindow& window, QElapsedTimer& timer) : m_timer(timer) { window.installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) && !m_timer.isValid())
+            m_timer.start();
+        return false;
+    }
+
+    QElapsedTimer& m_timer;
+};
 
 bool isBelow(const Node& node, const Node& root)
 {
@@ -107,18 +125,21 @@ void Crawler::crawl(const Place& place, int depth)
         Player& player = *m_player;
         const qsizetype before = player.opened.size();
         const Node scene = player.stage.runningScene().node();
-        // From the moment the tap asks for a dialog to the moment it is built and has what it asked for: finding the
-        // button is the driver's work, and pictures come when the network lets them.
+        // From the tap to the moment its dialog is built and has what it asked for; pictures come when the network
+        // lets them.
         QElapsedTimer tapping;
         double tapMs = 0;
+        bool opening = false;
         const Lifetime watch;
+        const PressWatch press(player.stage.window(), tapping);
         Services& services = player.services();
         const std::vector<Command> known = services.hall.registeredCommands();
         std::vector<Command> asked;
         services.dialogs.opening.listen(watch, [&](const QString&) {
-            if (tapping.isValid())
+            if (std::exchange(opening, true))
                 return;
-            tapping.start();
+            if (!tapping.isValid())
+                tapping.start();
             // Runs as soon as the tap's own handling is over.
             services.clock.after(watch, 0ms, [&] {
                 tapMs = double(tapping.nsecsElapsed()) / 1e6;
@@ -127,7 +148,7 @@ void Crawler::crawl(const Place& place, int depth)
         });
         // Heard after the handler has run.
         services.socket.delivered().listen(watch, [&](const Packet& packet) {
-            if (std::ranges::find(asked, packet.cmd()) != asked.end())
+            if (opening && std::ranges::find(asked, packet.cmd()) != asked.end())
                 tapMs = double(tapping.nsecsElapsed()) / 1e6;
         });
         if (button == backKey)

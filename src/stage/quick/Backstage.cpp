@@ -74,6 +74,7 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
     fitToWindow();
 
     connect(&m_window, &QQuickWindow::sceneGraphInvalidated, this, [this] { forgetTextures(); });
+    connect(&m_window, &QQuickWindow::frameSwapped, this, [this] { m_stage.frameShown.notify(); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state < Qt::ApplicationInactive)
             m_inBackground = true;
