@@ -81,23 +81,6 @@ Sample toLobby()
 namespace {
 
 // The login scene, the signed-in player, and each game's table, with whatever their buttons open.
-void crawlEverywhere(Bench& bench, Crawler& crawler)
-{
-    crawler.crawl({.name = "login", .reach = [](Player& at) { at.startAtLogin(); }});
-    crawler.crawl({.name = "signed in", .reach = [](Player& at) { at.signInAsGuest(); }});
-    QStringList names;
-    for (const Game& game : regulars(bench.start(), bench.server))
-        names.append(game.name);
-    for (const QString& name : names) {
-        crawler.crawl({.name = name, .reach = [&bench, name](Player& at) {
-                           at.signInAsGuest();
-                           for (Game& game : regulars(at, bench.server)) {
-                               if (game.name == name)
-                                   game.regular->join();
-                           }
-                       }});
-    }
-}
 
 } // namespace
 
@@ -114,7 +97,7 @@ Sample dialogOpening()
                                  which = path.section(u'.', -1);
                              }
                          }});
-    crawlEverywhere(bench, crawler);
+    crawlEverywhere(crawler, bench.server, gameNames(bench.start(), bench.server));
     if (which.isEmpty())
         return {.note = "no dialog opened"};
     return {.value = slowest, .note = which};
@@ -125,10 +108,7 @@ Sample tableOpening()
     Bench bench;
     double slowest = 0;
     QString which;
-    QStringList names;
-    for (const Game& game : regulars(bench.start(), bench.server))
-        names.append(game.name);
-    for (const QString& name : names) {
+    for (const QString& name : gameNames(bench.start(), bench.server)) {
         Player& player = bench.start();
         player.signInAsGuest();
         Lifetime watch;
@@ -144,10 +124,7 @@ Sample tableOpening()
             if (timer.isValid() && !took)
                 took = millisSince(timer);
         });
-        for (Game& game : regulars(player, bench.server)) {
-            if (game.name == name)
-                game.regular->join();
-        }
+        joinGame(player, bench.server, name);
         if (!took)
             return {.note = name + " never opened"};
         if (*took > slowest) {

@@ -24,4 +24,20 @@ std::vector<Game> regulars(Player& player, server::Server& server)
     return games;
 }
 
+QStringList gameNames(Player& player, server::Server& server)
+{
+    QStringList names;
+    for (const Game& game : regulars(player, server))
+        names.append(game.name);
+    return names;
+}
+
+void joinGame(Player& player, server::Server& server, const QString& name)
+{
+    for (Game& game : regulars(player, server)) {
+        if (game.name == name)
+            game.regular->join();
+    }
+}
+
 } // namespace quorvel

@@ -14,5 +14,9 @@ struct Game {
 
 // A game whose scene is not bound yet is left out.
 std::vector<Game> regulars(Player& player, server::Server& server);
+// Their names, in the same order.
+QStringList gameNames(Player& player, server::Server& server);
+// From the lobby to the table of the game of that name.
+void joinGame(Player& player, server::Server& server, const QString& name);
 
 } // namespace quorvel

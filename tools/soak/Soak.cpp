@@ -21,6 +21,9 @@
 namespace quorvel {
 namespace {
 
+// From the 100th hand of a game to its last.
+constexpr double mostGrowthMb = 2;
+
 quint64 seed()
 {
     return qEnvironmentVariableIsSet("QUORVEL_SEED") ? qEnvironmentVariable("QUORVEL_SEED").toULongLong() : 1;
@@ -123,13 +126,7 @@ struct Soak : ::testing::Test, Lifetime {
         return game;
     }
 
-    QStringList gameNames()
-    {
-        QStringList names;
-        for (const Game& game : regulars(restart(), server))
-            names.append(game.name);
-        return names;
-    }
+    QStringList gameNames() { return quorvel::gameNames(restart(), server); }
 
     void tapSomewhere()
     {
@@ -363,7 +360,12 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
         say(name + "_growth_mb", "unmeasured: it counts from the 100th hand to the last");
         return;
     }
-    say(name + "_growth_mb", QString::number(end->second - start->second, 'f', 1));
+    // A target, as the benchmark's are: the figure says whether it holds, and the run goes on.
+    const double growth = end->second - start->second;
+    say(name + "_growth_mb", QString("%1  (at most %2: %3)")
+                                 .arg(growth, 0, 'f', 1)
+                                 .arg(mostGrowthMb)
+                                 .arg(growth <= mostGrowthMb ? "holds" : "MISSES"));
     say(name + "_untrimmed_growth_mb", QString::number(end->first - start->first, 'f', 1));
 }
 

@@ -1,5 +1,7 @@
 #include "Crawler.h"
 
+#include "Regulars.h"
+
 #include "services/Services.h"
 #include "stage/Inspection.h"
 
@@ -193,6 +195,18 @@ void Crawler::crawl(const Place& place, int depth)
             crawl(next, depth + 1);
         if (changed || !onward.empty())
             reach(place);
+    }
+}
+
+void crawlEverywhere(Crawler& crawler, server::Server& server, const QStringList& games, const QString& district)
+{
+    crawler.crawl({.name = "login", .reach = [district](Player& at) { at.startAtLogin(district); }});
+    crawler.crawl({.name = "signed in", .reach = [district](Player& at) { at.signInAsGuest(district); }});
+    for (const QString& name : games) {
+        crawler.crawl({.name = name, .reach = [&server, district, name](Player& at) {
+                           at.signInAsGuest(district);
+                           joinGame(at, server, name);
+                       }});
     }
 }
 

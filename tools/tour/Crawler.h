@@ -48,4 +48,8 @@ private:
     int m_taps = 0;
 };
 
+// The login scene, the lobby and each game's table, in that district's language; the client is fresh for each.
+void crawlEverywhere(Crawler& crawler, server::Server& server, const QStringList& games,
+                     const QString& district = "USA");
+
 } // namespace quorvel

@@ -195,31 +195,47 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
         }
     }
 
-    QStringList gameNames(QSize frame)
-    {
-        QStringList names;
-        restart(frame);
-        for (const Game& game : regulars(*player, server))
-            names.append(game.name);
-        return names;
-    }
+    QStringList gameNames(QSize frame) { return quorvel::gameNames(restart(frame), server); }
 
     void crawl(QSize frame)
     {
         Crawler crawler({.restart = [this, frame]() -> Player& { return restart(frame); },
                          .opened = [this](const QString& path, double) { dialogOpened(path); }});
-        const QString where = district();
-        crawler.crawl({.name = "login", .reach = [where](Player& at) { at.startAtLogin(where); }});
-        crawler.crawl({.name = "signed in", .reach = [where](Player& at) { at.signInAsGuest(where); }});
-        for (const QString& name : gameNames(frame)) {
-            crawler.crawl({.name = name, .reach = [this, where, name](Player& at) {
-                               at.signInAsGuest(where);
-                               for (Game& game : regulars(at, server)) {
-                                   if (game.name == name)
-                                       game.regular->join();
-                               }
-                           }});
-        }
+        crawlEverywhere(crawler, server, gameNames(frame), district());
+    }
+
+    // The welcome gift and the lobby's own panels, which are views of its scene rather than routes, each by the tap
+    // that opens it.
+    void lobbyViews(QSize frame)
+    {
+        restart(frame).startAtLogin(district());
+        player->tap("btnGuess");
+        EXPECT_TRUE(player->waitFor("RegistReward", 10s)) << "a newcomer was given no welcome gift";
+        shootView("RegistReward");
+
+        restart(frame).signInAsGuest(district());
+        player->wait(settledScene);
+        // The back key does not see these: each goes with its own button or mask.
+        const auto openAndShoot = [this](const QString& button, const QString& screen, const QString& shut) {
+            if (!player->canTap(button))
+                return ADD_FAILURE() << qUtf8Printable(button) << " cannot be tapped in the lobby";
+            player->tap(button);
+            shootView(screen);
+            player->tap(shut);
+            player->wait(settledScene);
+        };
+        openAndShoot("btnTeenPatti", "lobby-variants", "btnBack");
+        openAndShoot("bgRankLite/btnOpenAll", "lobby-ranks", "pnlRankMask");
+        openAndShoot("btnMore", "lobby-more", "pnlMoreMask");
+        player->pressBack();
+        shootView("lobby-quit");
+        player->pressBack();
+    }
+
+    void shootView(const QString& screen)
+    {
+        player->wait(settledScene);
+        shoot(screen);
     }
 
     void showSamples(QSize frame)
@@ -258,8 +274,10 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
         startUp(shape.frame, shape.everything);
         login(shape.frame);
         games(shape.frame, shape.everything);
-        if (shape.everything)
+        if (shape.everything) {
             crawl(shape.frame);
+            lobbyViews(shape.frame);
+        }
         showSamples(shape.frame);
     }
 
