@@ -102,12 +102,7 @@ void HundredsRegular::tour(const Camera& camera)
     camera.shootScene("hundreds-settlement");
     ASSERT_TRUE(waitForNextRound());
     camera.shootScene("hundreds-next");
-    m_player.tap("btnChat");
-    m_player.wait(1s);
-    camera.shoot("hundreds-chat");
-    // The panel closes with a tap beside it.
-    m_player.tapAt({1000, 360});
-    m_player.wait(1s);
+    shootChat(camera, "hundreds-chat");
     leave();
 }
 

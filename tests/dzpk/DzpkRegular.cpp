@@ -304,12 +304,7 @@ void DzpkRegular::tour(const Camera& camera)
         tourHand(camera, seen);
     EXPECT_TRUE(seen.showdown) << "no hold'em hand was shown down";
 
-    m_player.tap("btnChat");
-    m_player.wait(1s);
-    camera.shoot("dzpk-chat");
-    // The panel closes with a tap beside it.
-    m_player.tapAt({1000, 360});
-    m_player.wait(1s);
+    shootChat(camera, "dzpk-chat");
 
     openMenu();
     camera.shoot("dzpk-menu");

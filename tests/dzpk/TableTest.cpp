@@ -231,6 +231,20 @@ TEST_F(HoldemTable, TheSliderClosesOnATapOutsideAndGoesInLateInTheTurn)
 
 struct HoldemRing : HoldemTable {
     HoldemRing() : HoldemTable(0) {}
+
+    // The player in seat 1, bob in seat 0 with 6,000 and cid in seat 2 with his chips, all in one after another.
+    std::pair<server::TestClient&, server::TestClient&> allInThreeWays(Chips cidChips)
+    {
+        sitDown(1);
+        server::TestClient& bob = bring("bob", 0, 6000);
+        server::TestClient& cid = bring("cid", 2, cidChips);
+        awaitTurnOf(0);
+        allIn(bob);
+        awaitTurnOf(2);
+        allIn(cid);
+        act(ActionButton::AllIn);
+        return {bob, cid};
+    }
 };
 
 TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
@@ -238,14 +252,7 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     enter(3000);
     // Dealt from seat 2: cid kings, the player aces, bob queens.
     stack("Kd Kc Ah Ac Qd Qc", "2s 7h 9d 4c 3h");
-    sitDown(1);
-    server::TestClient& bob = bring("bob", 0, 6000);
-    server::TestClient& cid = bring("cid", 2, 9000);
-    awaitTurnOf(0);
-    allIn(bob);
-    awaitTurnOf(2);
-    allIn(cid);
-    act(ActionButton::AllIn);
+    const auto [bob, cid] = allInThreeWays(9000);
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 5s));
     // The side pot has gone to cid, and the main pot is on its way to the player.
     player.wait(4500ms);
@@ -263,14 +270,7 @@ TEST_F(HoldemRing, AddsBothSharedPotsToEachOfTheTwoWinners)
     enter(3000);
     // Dealt from seat 2: cid and bob the same kings, the player queens.
     stack("Kh Ks Qd Qc Kd Kc", "2s 7h 9d 4c 3h");
-    sitDown(1);
-    server::TestClient& bob = bring("bob", 0, 6000);
-    server::TestClient& cid = bring("cid", 2, 6000);
-    awaitTurnOf(0);
-    allIn(bob);
-    awaitTurnOf(2);
-    allIn(cid);
-    act(ActionButton::AllIn);
+    const auto [bob, cid] = allInThreeWays(6000);
     awaitHandEnd();
     expectStacksAsTheServerHasThem();
     EXPECT_EQ(dealer().chipsOf(bob.player()), 7500);
