@@ -1,6 +1,7 @@
 #include "app/MyApp.h"
 #include "platform/Device.h"
 #include "stage/Stage.h"
+#include "stage/WebPage.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     using namespace quorvel;
 
     tuneAllocator();
+    prepareWebPages();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
 
