@@ -1,5 +1,6 @@
 // quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target.
 #include "Figures.h"
+#include "stage/WebPage.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // As the game's main does, so that the client here starts as the player's does.
+    prepareWebPages();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == "--child")
