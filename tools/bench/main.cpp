@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     // As the game's main does, so that the client here starts as the player's does.
-    prepareWebPages();
+    quorvel::prepareWebPages();
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == "--child")
