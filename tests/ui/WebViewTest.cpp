@@ -75,6 +75,22 @@ TEST_F(WebViewTest, ShowsThePageOverTheWholeScreenUntilItGoesToTheCloseAddress)
     EXPECT_FALSE(player.sees("webPage"));
 }
 
+TEST_F(WebViewTest, ThePageTakesTheTapsThatFallOnIt)
+{
+    web.serve("/done",
+              "<html><body style='margin:0'><a href='test://close' style='display:block;height:100vh;background:"
+              "#884411'>done</a></body></html>",
+              200, html);
+    const auto view = open(web.url("/done"));
+    ASSERT_TRUE(eventually([&] {
+        player.wait();
+        return !view || player.picture().pixelColor(640, 600) == QColor("#884411");
+    }));
+    ASSERT_TRUE(view);
+    player.tapAt({640, 300});
+    EXPECT_TRUE(eventually([&] { return !view; }));
+}
+
 TEST_F(WebViewTest, AFirstPageThatFailsToLoadClosesIt)
 {
     const QTemporaryDir empty;
