@@ -26,6 +26,15 @@ QString refusedAddress()
 }
 
 struct WebViewTest : Journey {
+    void SetUp() override
+    {
+#ifdef __SANITIZE_ADDRESS__
+        // The engine's own sized deletes do not match its allocations, which the sanitizer stops at. Our side of the
+        // page runs in the plain build.
+        GTEST_SKIP() << "the web engine is not built for the address sanitizer";
+#endif
+    }
+
     WebViewTest()
     {
         player.openEmptyScene();
