@@ -3,7 +3,6 @@
 #include "core/Events.h"
 #include "lobby/HallScene.h"
 #include "lobby/RegistReward.h"
-#include "lobby/Requests.h"
 #include "lobby/Rules.h"
 #include "routes/Engagement.h"
 #include "routes/Guide.h"
@@ -85,8 +84,8 @@ void Offers::addMoreMoney()
 
 void Offers::askOffer()
 {
-    askEnveloped(m_services, m_visit, CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
-                 [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
+    m_hall.request().askJson(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
+                             [this](const Json& reply) { onReceiveFirstAndDaily(reply); }, {.overlay = false});
 }
 
 void Offers::onReceiveFirstAndDaily(const Json& reply)
@@ -105,14 +104,16 @@ void Offers::onReceiveFirstAndDaily(const Json& reply)
 
 void Offers::sendCalSignRedDot()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
-                 [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendCalSignSVipRedDot); });
+    m_hall.request().askJson(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
+                             [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendCalSignSVipRedDot); },
+                             {.overlay = false});
 }
 
 void Offers::sendCalSignSVipRedDot()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
-                 [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendLoginVip); });
+    m_hall.request().askJson(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
+                             [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendLoginVip); },
+                             {.overlay = false});
 }
 
 void Offers::onCalendarCheck(const Json& reply, void (Offers::*next)())
@@ -131,8 +132,8 @@ void Offers::sendLoginVip()
     const Vip& vip = m_services.userInfo.vip;
     if (vip.valid != 1 || vip.level.value_or(0) <= 0)
         return;
-    askEnveloped(m_services, m_visit, CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
-                 [this](const Json& reply) { onReceiverGetVipLogin(reply); });
+    m_hall.request().askJson(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
+                             [this](const Json& reply) { onReceiverGetVipLogin(reply); }, {.overlay = false});
 }
 
 void Offers::onReceiverGetVipLogin(const Json& reply)
@@ -150,27 +151,24 @@ void Offers::showFirstAboutCalendar()
 
 void Offers::sendInviteActiveTips()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                 [this](const Json& reply) {
-                     const Json data = reply["data"];
-                     if (isOk(reply) && data["code"].intOr(0) == codeOk &&
-                         (data["gold"].integerOr(0) > 0 || data["score"].integerOr(0) > 0))
-                         m_services.dialogs.showDialog(routes::InviteActiveRewardView, data);
-                 });
+    m_hall.request().askJson(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                             [this](const Json& reply) {
+                                 const Json data = reply["data"];
+                                 if (isOk(reply) && data["code"].intOr(0) == codeOk &&
+                                     (data["gold"].integerOr(0) > 0 || data["score"].integerOr(0) > 0))
+                                     m_services.dialogs.showDialog(routes::InviteActiveRewardView, data);
+                             },
+                             {.overlay = false});
 }
 
 void Offers::askActivities()
 {
     if (!m_services.switches.isActivity())
         return m_services.ui.showToast(m_services.texts("activety_Wait"));
-    m_services.ui.PHPLoading(true, false, 15s);
-    askEnveloped(m_services, m_visit, CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& reply) {
-        m_services.ui.PHPLoading(false, true);
-        if (!isOk(reply))
-            return;
-        if (reply["data"].items().empty())
+    m_hall.request().ask(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& activities) {
+        if (activities.items().empty())
             return m_services.ui.showToast(m_services.texts("activety_Wait"));
-        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, reply["data"]);
+        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, activities);
     });
 }
 

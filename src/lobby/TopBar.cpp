@@ -3,7 +3,6 @@
 #include "base/Utf8.h"
 #include "core/Events.h"
 #include "lobby/HallScene.h"
-#include "lobby/Requests.h"
 #include "routes/Profile.h"
 #include "routes/Shop.h"
 #include "routes/Vip.h"

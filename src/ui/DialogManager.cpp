@@ -63,11 +63,18 @@ Weak<Dialog> DialogManager::open(const Node& parent, const QString& path, const 
 
 void DialogManager::closeDialog(const Weak<Dialog>& dialog)
 {
+    if (dialog && !dialog->isKeptWhenClosed()) {
+        clearDialog(dialog);
+        return;
+    }
     dialog.node().hide();
     dialog.node().detach();
     markShown(dialog, false);
+    if (!dialog)
+        return;
+    dialog->onHide();
     if (dialog)
-        dialog->onHide();
+        dialog->endOpening();
 }
 
 void DialogManager::clearDialog(const Weak<Dialog>& dialog)
@@ -77,6 +84,8 @@ void DialogManager::clearDialog(const Weak<Dialog>& dialog)
     // A copy, since the caller's may be a member that `clear` resets.
     const Weak<Dialog> cleared = dialog;
     cleared->clear();
+    if (cleared)
+        cleared->endOpening();
     remove(cleared);
     cleared.node().remove();
 }

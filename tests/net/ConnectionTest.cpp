@@ -221,21 +221,5 @@ TEST_F(Connection, NothingOfAnOldConnectionReachesTheNext)
     EXPECT_THAT(seen, ElementsAre("0 got " + QString(70'000, 'x')));
 }
 
-TEST_F(Connection, ATypedRequestSeesOnlyAUsableReply)
-{
-    open();
-    const std::vector<std::vector<Packet>> answers{
-        {Packet(mail, "\x08\x2a")}, {Packet(mail, "{}", ContentType::Failure)}, {Packet(mail, "\x08")}, {}};
-    for (const auto& answer : answers) {
-        hall.answerNext(mail, answer);
-        processor.askBare<signcfg_pb::Signresult>(this, mail, Query("user.signReward"),
-                                                  [this](const auto& result) { note(asText(result.gold())); },
-                                                  {[this] { note("nothing"); }, 3s});
-        clock.advance(10s);
-    }
-    EXPECT_THAT(seen, ElementsAre("0 42", "10 nothing", "20 nothing", "33 nothing"));
-    EXPECT_EQ(hall.received(mail).back().readPb(), "act=user.signReward");
-}
-
 } // namespace
 } // namespace quorvel

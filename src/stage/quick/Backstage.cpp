@@ -159,6 +159,8 @@ void Backstage::pressBack()
     // As on a phone, the first press only puts the keyboard away.
     if (m_touches.endEditing())
         return;
+    if (m_stage.takesBackKey && m_stage.takesBackKey())
+        return;
     const Weak<Scene> scene = m_stage.runningScene();
     m_stage.backKey.notify();
     if (scene)
