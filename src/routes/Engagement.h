@@ -6,10 +6,28 @@
 #include "routes/Route.h"
 #include "wire/Packet.h"
 
+#include <vector>
+
 namespace quorvel {
 
 struct RefreshData {
     // Runs when the dialog closes.
+    Callback refreshCb;
+};
+
+// What the shared reward popup shows: one to three items, each a picture with a caption under it.
+struct RewardShown {
+    // The caption, composed by the caller: as a rule an amount and a currency word.
+    QString name;
+    // A server picture, fetched from its full address `dUrl`; without one, the shipped picture `imgPath`.
+    QString img;
+    QString dUrl;
+    QString imgPath;
+};
+
+struct RewardPopupData {
+    std::vector<RewardShown> list;
+    // Runs when the player closes the popup, before it goes.
     Callback refreshCb;
 };
 
@@ -19,6 +37,7 @@ struct InviteActiveData {
 };
 
 namespace routes {
+inline constexpr Route<RewardPopupData> CalSignRewardView{"app.publicSrc.calendarSign.CalSignRewardView"};
 inline constexpr Route<RefreshData> RewardLayer{"app.publicSrc.reward.RewardLayer"};
 inline constexpr Route<RefreshData> CalendarSignView{"app.publicSrc.calendarSign.CalendarSignView"};
 inline constexpr Route<> SignView{"app.publicSrc.sign.SignView"};
