@@ -13,6 +13,15 @@ void stopActionsBelow(const Node& node)
         stopActionsBelow(child);
 }
 
+bool isBelow(const Node& node, const Node& ancestor)
+{
+    for (Node above = node.parent(); above; above = above.parent()) {
+        if (above == ancestor)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList DialogManager::boundPaths() const
@@ -86,6 +95,11 @@ void DialogManager::clearDialog(const Weak<Dialog>& dialog)
     cleared->clear();
     if (cleared)
         cleared->endOpening();
+    // Its sub-dialogs go with it, each doing what it does on leaving; kept nodes would only be detached.
+    for (const auto& other : cached()) {
+        if (isBelow(other.node(), cleared.node()))
+            clearDialog(other);
+    }
     remove(cleared);
     cleared.node().remove();
 }
