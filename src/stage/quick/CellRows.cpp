@@ -104,7 +104,7 @@ Node CellRows::takeCell()
     if (!cell)
         return {};
     cell.state()->forgetPosition();
-    Node(&Backstage::of(m_scroller).state(m_scroller.content())).addChild(cell);
+    Node(&m_scroller.node().state()->backstage.state(m_scroller.content())).addChild(cell);
     return cell;
 }
 
