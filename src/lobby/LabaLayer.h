@@ -3,6 +3,7 @@
 
 #include "base/Json.h"
 #include "routes/Horn.h"
+#include "services/HornHistory.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
 #include "wire/Packet.h"
@@ -39,9 +40,8 @@ public:
     void onShow(const std::vector<HornLine>& lines);
 
 private:
-    void updateData(const std::vector<HornLine>& lines);
-
     Services& m_services;
+    HornList m_lines;
 };
 
 } // namespace quorvel

@@ -21,7 +21,10 @@ public:
     // The cells may outlive the filler by a frame, when its screen goes first.
     ~ListFiller() { m_list.setCells(std::function<Node()>(), {}); }
 
-    void setCells(const Template& cell, Fill fill) { setCells([cell] { return cell.copy(); }, std::move(fill)); }
+    void setCells(const Template& cell, Fill fill)
+    {
+        setCells([cell] { return cell.copy(); }, std::move(fill));
+    }
     void setCells(std::function<Node()> make, Fill fill)
     {
         m_list.setCells(std::move(make), [this, fill = std::move(fill)](const Node& cell, int index) {

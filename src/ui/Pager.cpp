@@ -3,8 +3,7 @@
 namespace quorvel {
 
 Pager::Pager(Clock& clock, std::function<void(int)> ask, Paging paging)
-    : m_clock(clock), m_ask(std::move(ask)), m_paging(paging), m_asked(paging.firstPage - 1),
-      m_next(paging.firstPage)
+    : m_clock(clock), m_ask(std::move(ask)), m_paging(paging), m_asked(paging.firstPage - 1), m_next(paging.firstPage)
 {}
 
 void Pager::restart()

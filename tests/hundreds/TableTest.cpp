@@ -2,9 +2,9 @@
 #include "games/hundreds/GameScene.h"
 #include "harness/HundredsDecks.h"
 #include "harness/TestClient.h"
-#include "stage/Scrolling.h"
 #include "server/hundreds/Dealer.h"
 #include "stage/Inspection.h"
+#include "stage/Scrolling.h"
 #include "wire/HundredsCommands.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -415,7 +415,8 @@ TEST_F(HundredsTable, TheStandingPlayersComeAPageAtATimeUntilTheLastShortOne)
     EXPECT_EQ(rows.count(), (standing + 2) / 3);
     const Node last = rows.cells().back();
     EXPECT_EQ(rows.cellOf(rows.count() - 1), last);
-    EXPECT_EQ(std::ranges::count_if(last.children(), [](const Node& cell) { return cell.name().startsWith("cell") && cell.isVisible(); }),
+    EXPECT_EQ(std::ranges::count_if(
+                  last.children(), [](const Node& cell) { return cell.name().startsWith("cell") && cell.isVisible(); }),
               standing % 3 == 0 ? 3 : standing % 3);
 }
 

@@ -74,10 +74,10 @@ void TrendLayer::onSocketTrendList(const std::vector<TrendRow>& rows) const
 UnSeatLayer::UnSeatLayer(Services& services)
     : Page(services, "UnSeatLayer"),
       m_pages(services.clock, find<CellList>("lvPlayers"), find("txtEmpty"),
-              [&services](int page) { DataProcessMgrZJH::sendUnseatList(services, page, m_count); },
-              {.firstPage = 0})
+              [&services](int page) { DataProcessMgrZJH::sendUnseatList(services, page, m_count); }, {.firstPage = 0})
 {
-    m_pages.rows().setCells(find<Template>("row"), [this](const Node& cells, const Row& row, int) { fillRow(cells, row); });
+    m_pages.rows().setCells(find<Template>("row"),
+                            [this](const Node& cells, const Row& row, int) { fillRow(cells, row); });
     services.hall.listen<ServerUnSeatListPB>(this, CMD::SERVER_COMMAND_UNSEAT_LIST,
                                              [this](const auto& page) { onSocketUnSeatList(decode(page)); });
     m_pages.reload();
@@ -104,8 +104,8 @@ void UnSeatLayer::fillRow(const Node& cells, const Row& row) const
             continue;
         const RankRow& player = row.players[size_t(column)];
         const bool badged = row.onFirstPage && player.rank >= 1 && player.rank <= 3;
-        cell.find<Picture>("badge").setPicture(
-            badged ? QString("unseat/Game_bairen_NumBer%1.png").arg(player.rank) : QString());
+        cell.find<Picture>("badge").setPicture(badged ? QString("unseat/Game_bairen_NumBer%1.png").arg(player.rank)
+                                                      : QString());
         showPortrait(m_services, cell, player.uid, player.fid, player.nickName.value_or("name"), 12);
         cell.find<Label>("txtGold").setText(m_services.formats.getStringGold(player.money));
     }
