@@ -5,8 +5,6 @@
 #include "services/Services.h"
 #include "stage/Scrolling.h"
 
-#include <cmath>
-
 namespace quorvel {
 namespace {
 
@@ -96,7 +94,18 @@ void LabaLayer::closeUI()
     clearDialog();
 }
 
-SpeakRecord::SpeakRecord(Services& services) : Dialog(services, "SpeakRecordLayer"), m_services(services)
+SpeakRecord::SpeakRecord(Services& services)
+    : Dialog(services, "SpeakRecordLayer"), m_services(services),
+      m_lines(find<CellList>("lvRecord"),
+              {.fontSize = historyFontSize,
+               .font = "Arial",
+               .wrapWidth = find("lvRecord").width() - 30,
+               .rowMargin = 6,
+               .colour = [](const HornLine& line, int) { return line.uid ? playerColour : systemColour; }},
+              [this](Uid sender) {
+                  m_services.functions.openUserInfoUi(sender);
+                  clearDialog();
+              })
 {
     find("pnlMask").onTap([this] { clearDialog(); });
 }
@@ -104,33 +113,7 @@ SpeakRecord::SpeakRecord(Services& services) : Dialog(services, "SpeakRecordLaye
 void SpeakRecord::onShow(const std::vector<HornLine>& lines)
 {
     setZOrder(historyZ);
-    updateData(lines);
-}
-
-void SpeakRecord::updateData(const std::vector<HornLine>& lines)
-{
-    const auto list = find<ListView>("lvRecord");
-    list.clear();
-    const double width = list.width();
-    for (const HornLine& line : lines) {
-        const Label text = Label::make(stage(), line.content, historyFontSize, line.uid ? playerColour : systemColour);
-        text.setFont("Arial");
-        text.setAlignment(Qt::AlignLeft);
-        text.setWrapWidth(width - 30);
-        const double lineHeight = Label::make(stage(), "X", historyFontSize).textSize().height();
-        const double lines = std::max(1.0, std::ceil(text.textSize().height() / lineHeight - 0.01));
-        const Node row = Node::make(stage());
-        row.setSize({width, 6 + lines * lineHeight});
-        text.setAnchor(anchor::bottom);
-        text.setPosition(width / 2, 2);
-        row.addChild(text);
-        if (line.uid)
-            text.onTap([this, uid = *line.uid] {
-                m_services.functions.openUserInfoUi(uid);
-                clearDialog();
-            });
-        list.append(row);
-    }
+    m_lines.fill(lines);
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routes/Horn.h"
+#include "services/HornHistory.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -38,9 +39,8 @@ public:
     void onShow(const std::vector<HornLine>& lines);
 
 private:
-    void updateData(const std::vector<HornLine>& lines);
-
     Services& m_services;
+    HornList m_lines;
 };
 
 } // namespace quorvel
