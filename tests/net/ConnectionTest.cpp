@@ -5,6 +5,9 @@
 #include "support/Testing.h"
 #include "wire/signcfg.pb.h"
 
+#include <QThread>
+#include <QTimer>
+
 namespace quorvel {
 namespace {
 
@@ -112,6 +115,33 @@ TEST_F(Connection, RecoversFromASpoiledStreamByTheHeartbeat)
     hall.sendRaw(bytes(mail, "again"));
     settle();
     EXPECT_THAT(seen, ElementsAre("16 the_net_is_unstable", "26 reconnecting", "26 on_connected", "26 got again"));
+}
+
+TEST_F(Connection, AFloodInOneWriteLeavesTheEventLoopItsTurns)
+{
+    open();
+    // A zero timer fires once at every turn of the event loop.
+    int turns = 0;
+    QTimer everyTurn;
+    QObject::connect(&everyTurn, &QTimer::timeout, [&] { ++turns; });
+    everyTurn.start(0);
+    std::vector<int> turnOfEach;
+    processor.setCMD2Func(this, mail, [&](const Packet*) {
+        turnOfEach.push_back(turns);
+        QThread::usleep(200);
+    });
+    constexpr int flood = 5000;
+    hall.sendRaw(bytes(mail, "").repeated(flood));
+    settle();
+    ASSERT_EQ(turnOfEach.size(), flood);
+    int longestRun = 0;
+    for (auto run = turnOfEach.begin(); run != turnOfEach.end();) {
+        const auto next = std::ranges::find_if(run, turnOfEach.end(), [&](int turn) { return turn != *run; });
+        longestRun = std::max(longestRun, int(next - run));
+        run = next;
+    }
+    // 8 ms of 0.2-ms handlers, with room for a slow machine.
+    EXPECT_LE(longestRun, 100);
 }
 
 TEST_F(Connection, GivesUpFortySecondsAfterAnOpenAndStaysClosed)
