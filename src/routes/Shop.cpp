@@ -13,12 +13,19 @@ std::optional<QuickOffer> QuickOffer::decode(const Json& data)
 
 std::optional<Offer> Offer::decode(const Json& data)
 {
-    const QString desc = data["desc"].text();
+    // The parts come joined by "@", or as a list.
+    QStringList desc;
+    if (data["desc"].isArray()) {
+        for (const Json& part : data["desc"].items())
+            desc.append(part.text());
+    } else if (const QString joined = data["desc"].text(); !joined.isEmpty()) {
+        desc = joined.split(u'@');
+    }
     const QString gid = data["gid"].text();
     if (desc.isEmpty() || gid.isEmpty())
         return std::nullopt;
     return Offer{
-        .desc = desc.split(u'@'),
+        .desc = desc,
         .gid = gid,
         .money = data["money"].text(),
         .local_name = data["local_name"].text(),

@@ -40,10 +40,12 @@ TEST(ShopRecords, OfferSplitsItsTextsAndNeedsThemAndItsGoods)
         {R"({"desc": "50%@Twice the chips@100,000@35", "gid": 12, "money": "35", "local_name": "Chips"})",
          Offer{.desc = {"50%", "Twice the chips", "100,000", "35"}, .gid = "12", .money = "35", .local_name = "Chips"}},
         {R"({"desc": "Main@first@second", "gid": "a"})", Offer{.desc = {"Main", "first", "second"}, .gid = "a"}},
+        {R"({"desc": ["100K", "for", 35], "gid": "g1"})", Offer{.desc = {"100K", "for", "35"}, .gid = "g1"}},
         // No offer today.
         {R"({"gid": 12})", std::nullopt},
         {R"({"desc": "", "gid": 12})", std::nullopt},
         {R"({"desc": "Main@first@second"})", std::nullopt},
+        {R"({"desc": [], "gid": 12})", std::nullopt},
         {R"([])", std::nullopt},
     };
     for (const auto& [reply, offer] : cases)
