@@ -67,12 +67,18 @@ void Offers::initResponse()
     m_services.hall.listenJson(m_visit, CMD::FIRST_PAY_AND_DAILY,
                                [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
     m_services.hall.setCMD2Func(m_visit, CMD::NOVICE_GETLIST, [this](const Packet* reply) {
-        if (!reply)
+        const auto json = reply ? reply->readJson() : std::nullopt;
+        if (!json)
             return;
-        if (reply->readJson().value_or(Json())["code"].intOr(0) == notNovice)
+        if ((*json)["code"].intOr(0) == notNovice)
             return m_services.ui.showToast(m_services.texts("not_novice"));
-        // The list reads the reply itself.
-        m_services.dialogs.showDialog(routes::NoviceLayer, *reply);
+        // Any other refusal shows the list empty.
+        const auto list = isOk(*json) ? NoviceList::decode((*json)["data"]) : NoviceList{};
+        if (!list) {
+            m_services.log.w("A newcomer list that does not read", QString::fromUtf8(json->encode()));
+            return;
+        }
+        m_services.dialogs.showDialog(routes::NoviceLayer, *list);
     });
 }
 
@@ -90,12 +96,12 @@ void Offers::askOffer()
 
 void Offers::onReceiveFirstAndDaily(const Json& reply)
 {
-    const Json data = reply["data"];
-    if (!data["desc"].isSet())
+    auto data = Offer::decode(reply["data"]);
+    if (!data)
         return m_services.ui.showToast(m_services.texts("come_back_tomorrow"));
     const Node button = m_hall.find("bgTop/btnPnlSpecialActivity");
     button.hide();
-    const OfferData offer{.data = data, .closeCallBack = [button] { button.show(); }};
+    const OfferData offer{.data = std::move(*data), .closeCallBack = [button] { button.show(); }};
     // An offer that cannot open keeps nothing hidden.
     if (!m_services.dialogs.showDialog(m_services.userInfo.isPay == 0 ? routes::FirstPay : routes::DailySpecials,
                                        offer))
@@ -138,8 +144,10 @@ void Offers::sendLoginVip()
 
 void Offers::onReceiverGetVipLogin(const Json& reply)
 {
-    if (isOk(reply) && reply["data"]["gold"].integerOr(0) > 0)
-        m_services.dialogs.showDialog(routes::VipLoginLayer, reply["data"]);
+    if (!isOk(reply))
+        return;
+    if (const auto reward = VipLoginReward::decode(reply["data"]); reward && reward->gold > 0)
+        m_services.dialogs.showDialog(routes::VipLoginLayer, reward);
 }
 
 void Offers::showFirstAboutCalendar()
@@ -154,9 +162,10 @@ void Offers::sendInviteActiveTips()
     m_hall.request().askJson(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
                              [this](const Json& reply) {
                                  const Json data = reply["data"];
-                                 if (isOk(reply) && data["code"].intOr(0) == codeOk &&
-                                     (data["gold"].integerOr(0) > 0 || data["score"].integerOr(0) > 0))
-                                     m_services.dialogs.showDialog(routes::InviteActiveRewardView, data);
+                                 if (!isOk(reply) || data["code"].intOr(0) != codeOk)
+                                     return;
+                                 if (const auto reward = InviteReward::decode(data); reward && !reward->isEmpty())
+                                     m_services.dialogs.showDialog(routes::InviteActiveRewardView, {.rsp = *reward});
                              },
                              {.overlay = false});
 }
@@ -165,8 +174,10 @@ void Offers::askActivities()
 {
     if (!m_services.switches.isActivity())
         return m_services.ui.showToast(m_services.texts("activety_Wait"));
-    m_hall.request().ask(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& activities) {
-        if (activities.items().empty())
+    m_hall.request().ask(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& data) {
+        // Entries that do not read count as none.
+        std::vector<Activity> activities = Activity::listOf(data);
+        if (activities.empty())
             return m_services.ui.showToast(m_services.texts("activety_Wait"));
         m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, activities);
     });

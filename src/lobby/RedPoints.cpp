@@ -124,7 +124,7 @@ void RedPoints::sendInvActRedDotTips()
 FriendData RedPoints::takeFriendNews()
 {
     auto [talks, requests] = m_friends.take();
-    return {.talks = std::move(talks), .requests = std::move(requests)};
+    return {.talks = std::move(talks), .requests = int(requests.size())};
 }
 
 bool RedPoints::isExchangeShown() const

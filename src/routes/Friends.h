@@ -3,6 +3,7 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "core/UserInfo.h"
 #include "routes/Route.h"
 
 #include <optional>
@@ -68,8 +69,8 @@ struct FriendTalkData {
 struct FriendData {
     // The friends whose chat has unread lines.
     std::vector<Uid> talks;
-    // The friend requests that wait, as the server sent them.
-    std::vector<Json> requests;
+    // How many friend requests wait: the friends dialog only counts them.
+    int requests = 0;
 };
 
 // What the lobby hands a friend's new chat line to, when one of these is open.
@@ -94,6 +95,17 @@ inline constexpr Route<FriendData> FriendView{"app.publicSrc.friend.FriendView"}
 inline constexpr Route<FriendTalkData> FriendTalkView{"app.publicSrc.friend.FriendTalkView"};
 inline constexpr Route<> EmailView{"app.publicSrc.email.EmailView"};
 inline constexpr Route<> RankView{"app.publicSrc.rank.RankView"};
+} // namespace routes
+
+// The first item that a mail's claim gave, of those that wait in `UserInfo::itemlist`.
+struct ToolRewardData {
+    RewardItem config;
+};
+
+namespace routes {
+inline constexpr Route<ToolRewardData> ToolReward{"app.publicSrc.email.ToolReward"};
+// The rules and the rewards of the leaderboards.
+inline constexpr Route<> RankHelp{"app.publicSrc.rank.RankHelp"};
 } // namespace routes
 
 } // namespace quorvel

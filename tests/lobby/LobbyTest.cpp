@@ -379,6 +379,29 @@ TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
     EXPECT_TRUE(player.services().userInfo.fristSignCalendar);
 }
 
+TEST_F(Lobby, OpensTheNewcomerListOnlyWithAListThatReads)
+{
+    enterLobby();
+    const struct {
+        const char* reply;
+        bool opens;
+    } cases[] = {
+        {R"({"code": 200, "data": {"trainday": 3, "taskList": []}})", true},
+        // Another refusal shows the list empty; "not a newcomer" shows none.
+        {R"({"code": 500})", true},
+        {R"({"code": 1001})", false},
+        {R"({"code": 200, "data": [1, 2]})", false},
+    };
+    for (const auto& [reply, opens] : cases) {
+        player.opened.clear();
+        server.hall.answerNext(CMD::NOVICE_GETLIST,
+                               {server::jsonPacket(CMD::NOVICE_GETLIST, Json::parse(reply)->value().toObject())});
+        player.services().hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+        player.wait(100ms);
+        EXPECT_EQ(player.opened.contains(routes::NoviceLayer.path), opens) << reply;
+    }
+}
+
 TEST_F(Lobby, RedPointsFollowTheirRepliesAndTheHallsEvents)
 {
     mail_pb::mailCnt mail;
