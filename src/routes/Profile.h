@@ -61,7 +61,16 @@ struct TableProfileData {
     Callback onRefreshCb;
 };
 
+// What the chip transfer opens with: the own balance, and the receiver when it is another player.
+struct TransCoinData {
+    Chips gold = 0;
+    std::optional<Uid> otherId;
+    // As the opener shows it, perhaps shortened.
+    QString niceName;
+};
+
 namespace routes {
+inline constexpr Route<TransCoinData> TransCoinLayer{"app.publicSrc.transCoin.TransCoinLayer"};
 inline constexpr Route<TableProfileData> UserInfoGame{"app.publicSrc.UserInfo.UserInfoGame"};
 inline constexpr Route<> UserInfoMy{"app.publicSrc.UserInfo.UserInfoMy"};
 inline constexpr Route<OtherProfileData> UserInfoOther{"app.publicSrc.UserInfo.UserInfoOther"};

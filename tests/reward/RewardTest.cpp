@@ -1,0 +1,4 @@
+#include "driver/Player.h"
+#include "routes/Engagement.h"
+
+TEST(Placeholder, Builds) {}
