@@ -77,6 +77,7 @@ void CalSignRewardView::showItem(const RewardShown& item, double dx, double capt
 {
     const Point place = m_tool.position();
     const Picture picture = Picture::make(stage(), m_tool.picture());
+    picture.setName("imgItem");
     picture.setSize(m_tool.size());
     picture.setAnchor(m_tool.anchor());
     picture.setPosition(place.x() + dx, place.y());

@@ -32,7 +32,7 @@ DesignArea {
         Picture {
             objectName: "Image_tool"
             x: 250
-            y: 70
+            y: 96
             width: 120
             height: 120
             name: "glyph/🎁"
