@@ -82,8 +82,7 @@ TEST_F(Friends, WriteEachRequestInItsOrderWithTypedTextsEncoded)
                 ElementsAre("get_friend.app?uid=" + own + "&nick=a%26b%3Dc%20%E0%B9%84%E0%B8%97%E0%B8%A2"));
     EXPECT_THAT(sent(CMD::CLIENT_GETSTRANGER), ElementsAre("get_recent_play_list.app?uid=" + own));
     EXPECT_THAT(sent(CMD::CLIENT_GETSTRANGER_MS), ElementsAre("get_stranger.app?uid=" + own + "&idx=2&count=6"));
-    EXPECT_THAT(sent(CMD::CLIENT_GET_STRANGER_BY_ID),
-                ElementsAre("search_stranger.app?uid=" + own + "&suid=12345678"));
+    EXPECT_THAT(sent(CMD::CLIENT_GET_STRANGER_BY_ID), ElementsAre("search_stranger.app?uid=" + own + "&suid=12345678"));
     EXPECT_THAT(sent(CMD::CLIENT_FRIEND_DEL), ElementsAre("del_friend.app?fid=77&uid=" + own));
     EXPECT_THAT(sent(CMD::CLIENT_CLEAN_APPLICATION_LIST), ElementsAre("add_friend_rsp.app?uid=" + own));
 }

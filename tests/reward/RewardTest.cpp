@@ -83,9 +83,7 @@ TEST_F(RewardPopup, GrowsItsFrameAndTurnsItsHaloAtSixtyDegreesASecond)
 TEST_F(RewardPopup, ClosingRunsTheCallbackFirstWhichMayOpenTheNextPopup)
 {
     QStringList log;
-    const auto second = [&] {
-        log.append("second closed");
-    };
+    const auto second = [&] { log.append("second closed"); };
     const auto first = [&] {
         log.append("first closed");
         EXPECT_TRUE(player.sees("JiangView"));

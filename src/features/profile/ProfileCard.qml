@@ -41,9 +41,17 @@ DesignArea {
         }
         Button { objectName: "btnTransfer"; x: 52; y: 414; width: 224; height: 66; look: "green"; caption: "user_info_transfer"; size: 26 }
 
-        Label { objectName: "txtName"; x: 326; y: 52; width: 380; height: 52; size: 34; bold: true; horizontalAlignment: Text.AlignLeft }
-        Picture { objectName: "imgSex"; x: 716; y: 58; width: 40; height: 40 }
-        Picture { objectName: "imgFlag"; x: 770; y: 56; width: 60; height: 44 }
+        // The marks follow the name.
+        Row {
+            x: 326
+            y: 52
+            height: 52
+            spacing: 14
+
+            Label { objectName: "txtName"; fitWidth: 440; height: 52; size: 34; bold: true; horizontalAlignment: Text.AlignLeft }
+            Picture { objectName: "imgSex"; y: 6; width: 40; height: 40 }
+            Picture { objectName: "imgFlag"; y: 4; width: 60; height: 44 }
+        }
 
         Surface {
             x: 320
