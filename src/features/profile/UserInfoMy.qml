@@ -9,7 +9,7 @@ ProfileCard {
     Row {
         objectName: "pnlActions"
         x: 320
-        y: 424
+        y: 436
         spacing: 16
     }
 }

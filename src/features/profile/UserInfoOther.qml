@@ -7,7 +7,7 @@ ProfileCard {
     Row {
         objectName: "pnlActions"
         x: 320
-        y: 424
+        y: 436
         spacing: 16
 
         Button { objectName: "btnAddFriend"; width: 250; height: 66; look: "gold"; caption: "user_info_add_friend"; size: 26 }
