@@ -3,7 +3,6 @@
 #include "base/Utf8.h"
 #include "core/Events.h"
 #include "lobby/HallScene.h"
-#include "routes/Profile.h"
 #include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "services/Services.h"
@@ -56,7 +55,7 @@ void TopBar::wire()
     const Node head = m_hall.find("bgTop/headBg");
     head.onTap([this] {
         m_services.ui.playClick();
-        m_services.dialogs.showDialog(routes::UserInfoMy);
+        m_services.functions.openUserInfoUi(m_services.userInfo.uid);
     });
     m_hall.find("bgTop/headBg/imgVip").onTap([this] {
         listenToVipInfo(m_services);

@@ -37,4 +37,12 @@ FriendList FriendList::of(const Json& reply, const QString& key)
     return list;
 }
 
+std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply)
+{
+    const auto status = reply["status"].integer();
+    if (!status || *status < int(AddFriendStatus::Success) || *status > int(AddFriendStatus::None))
+        return std::nullopt;
+    return AddFriendStatus(*status);
+}
+
 } // namespace quorvel

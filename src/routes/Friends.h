@@ -59,6 +59,9 @@ enum class AddFriendStatus {
     None = 6,
 };
 
+// The status of a reply to a friend request; nothing for one that no screen knows.
+std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply);
+
 // The partner of a friend chat.
 struct FriendTalkData {
     Uid uid = 0;
