@@ -1,7 +1,11 @@
 // Everything that the server offers, one module to a line.
 #include "server/Server.h"
 
+#include "server/Friends.h"
+#include "server/Heads.h"
 #include "server/Profile.h"
+#include "server/Profiles.h"
+#include "server/Props.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "server/dzpk/Dealer.h"
@@ -17,6 +21,10 @@ void Server::installModules()
     install<StartUp>();
     install<SignIn>();
     install<Profile>();
+    install<Props>();
+    install<Heads>();
+    install<Profiles>();
+    install<Friends>();
     install<zjh::Game>();
     install<dzpk::Game>();
 

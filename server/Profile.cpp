@@ -1,11 +1,10 @@
 #include "server/Profile.h"
 
+#include "server/Friends.h"
 #include "server/Server.h"
 
 namespace quorvel::server {
 namespace {
-
-constexpr int friendLimit = 100;
 
 QJsonObject textConfiguration()
 {
@@ -27,7 +26,7 @@ Profile::Profile(Server& server)
     hall.onAction("svip.getUserLevel", [](const Request& request) {
         const int level = request.player.svipLevel;
         const QJsonObject state{
-            {"status", int(level > 0)}, {"svip", level}, {"friendlimit", friendLimit}, {"istransfer", 0}};
+            {"status", int(level > 0)}, {"svip", level}, {"friendlimit", Friends::friendLimit}, {"istransfer", 0}};
         request.reply(QJsonObject{{"svipinfo", state}});
     });
     hall.onAction("login.cfg", [](const Request& request) { request.reply(textConfiguration()); });

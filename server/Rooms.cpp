@@ -15,13 +15,6 @@ namespace {
 // Quick seating leaves the player this many times the entry minimum, if any room allows that.
 constexpr Chips comfort = 4;
 
-void turnAway(const Player& player, LOGINERRORCODE code)
-{
-    LoginError error;
-    error.set_errcode(code);
-    player.send(CMD::SERVER_ENTERROOM_FAILED, error);
-}
-
 } // namespace
 
 Rooms::Rooms(Server& server) : m_server(server)
@@ -35,12 +28,10 @@ Rooms::Rooms(Server& server) : m_server(server)
         if (const auto request = packet.read<Common_pb::QuickEnterRoom>())
             enter(player, request->gameid(), request->subgameid(), {});
     });
-    for (const Command cmd : {CMD::SERVER_ENTERROOM, CMD::FRIEND_ENTER_ROOM}) {
-        hall.onCommand(cmd, [this](Player& player, const Packet& packet) {
-            if (const auto request = packet.read<JoinFirend>())
-                enterTable(player, request->tid());
-        });
-    }
+    hall.onCommand(CMD::SERVER_ENTERROOM, [this](Player& player, const Packet& packet) {
+        if (const auto request = packet.read<JoinFirend>())
+            enterTable(player, request->tid());
+    });
     hall.onCommand(CMD::CLIENT_LOGOUT_GAME, [](Player& player, const Packet& packet) {
         // Somebody whose place was given up while they were away must still get back to the lobby.
         if (player.table)
@@ -52,6 +43,13 @@ Rooms::Rooms(Server& server) : m_server(server)
         if (player.table)
             player.table->drop(player);
     });
+}
+
+void Rooms::turnAway(const Player& player, int code)
+{
+    LoginError error;
+    error.set_errcode(code);
+    player.send(CMD::SERVER_ENTERROOM_FAILED, error);
 }
 
 Rooms::~Rooms()

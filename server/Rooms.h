@@ -29,6 +29,8 @@ public:
     // A level that the game lacks, if it is 1, stands for the room that suits the player's chips.
     void enter(Player& player, int gameId, int subGameId, std::optional<int> level);
     void enterTable(Player& player, int tableId);
+    // The answer on the table-join path when no table is entered: a code of LOGINERRORCODE.
+    static void turnAway(const Player& player, int code);
     void changeTable(Player& player);
 
     // Not at once, since the table in question is the caller.

@@ -5,7 +5,7 @@
 namespace quorvel::server {
 
 Server::Server(Clock& clock, const Options& options)
-    : clock(clock), random(options.seed), decks(options.seed + 1),
+    : clock(clock), options(options), random(options.seed), decks(options.seed + 1),
       accounts(clock, options.accountsFile, web.cdn() + "face/", options.seed + 2), rooms(*this)
 {
     web.onFolder("face/", drawPortrait);

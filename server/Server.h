@@ -14,6 +14,8 @@ namespace quorvel::server {
 struct Options {
     // None: the accounts end with the server.
     QString accountsFile;
+    // Where uploaded head pictures are kept. None: in memory, until the server ends.
+    QString pictureFolder;
     quint64 seed = 1;
 };
 
@@ -43,6 +45,7 @@ public:
     Chips chipsAstray();
 
     Clock& clock;
+    const Options options;
     Random random;
     Decks decks;
     WebApi web;

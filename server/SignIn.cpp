@@ -3,6 +3,7 @@
 #include "server/Server.h"
 #include "server/StartUp.h"
 #include "wire/Commands.h"
+#include "wire/packet.pb.h"
 
 #include <QCryptographicHash>
 #include <QUuid>
@@ -14,6 +15,7 @@ enum Code { Success = 200, Unknown = 201, Banned = 203 };
 enum LoginType { Guest = 0, Facebook = 3, Line = 4 };
 
 constexpr qint64 secondsPerDay = 24 * 60 * 60;
+constexpr int lastDistrict = 11;
 
 QByteArray digest(const QString& secret)
 {
@@ -36,9 +38,8 @@ void abandonTable(Player& player)
 
 SignIn::SignIn(Server& server) : m_server(server)
 {
-    server.hall.onOpenCommand(CMD::CLIENT_LOGIN, [this](Connection& connection, const Packet& packet) {
-        signIn(connection, queryOf(packet));
-    });
+    server.hall.onOpenCommand(CMD::CLIENT_LOGIN,
+                              [this](Connection& connection, const Packet& packet) { signIn(connection, packet); });
     server.hall.onOpenCommand(CMD::CLIENT_LOGINOUT, [this](Connection& connection, const Packet&) {
         signOut(connection);
         connection.send(Packet(CMD::SERVER_LOGINOUT_SUCCESS));
@@ -51,6 +52,11 @@ Player& SignIn::account(int loginType, const QString& credential)
     const auto& people = m_server.accounts.people();
     const auto known = std::ranges::find(people, identity, &Player::identity);
     return known == people.end() ? m_server.accounts.open(identity, loginType) : **known;
+}
+
+bool SignIn::holdsToken(const Player& player, const QString& token)
+{
+    return !token.isEmpty() && !player.token.isEmpty() && digest(token) == player.token;
 }
 
 void SignIn::ban(Player& player, qint64 until)
@@ -66,8 +72,9 @@ void SignIn::evict(Player& player)
         m_server.hall.close(*player.connection);
 }
 
-void SignIn::signIn(Connection& connection, const Query& query)
+void SignIn::signIn(Connection& connection, const Packet& packet)
 {
+    const Query query = queryOf(packet);
     const auto refuse = [&](QJsonObject reply) {
         reply["act"] = query.action();
         connection.send(jsonPacket(CMD::SERVER_LOGIN_FAILED, reply));
@@ -80,6 +87,10 @@ void SignIn::signIn(Connection& connection, const Query& query)
     if (player->bannedUntil > m_server.clock.wallTime().toSecsSinceEpoch())
         return refuse(
             {{"code", Banned}, {"data", QJsonObject{{"uid", player->uid}, {"sealtime", player->bannedUntil}}}});
+    // The district that the player chose on the device, which the profile shows as a flag.
+    if (const auto envelope = isEnveloped(packet) ? packet.read<packet_pb::ClientPhpReq>() : std::nullopt;
+        envelope && envelope->schanid() >= 1 && envelope->schanid() <= lastDistrict)
+        player->extras["region"] = envelope->schanid();
     admit(connection, *player, query);
 }
 
@@ -130,6 +141,7 @@ void SignIn::signOut(Connection& connection)
         return;
     m_server.hall.detach(connection);
     player->token.clear();
+    player->extras["lastSeen"] = m_server.clock.wallTime().toSecsSinceEpoch();
     m_server.accounts.saveSoon();
     abandonTable(*player);
 }

@@ -19,6 +19,8 @@ public:
     Player& account(int loginType, const QString& credential);
     // Refuses the account's sign-ins until then, in Unix seconds.
     void ban(Player& player, qint64 until);
+    // Whether the token is the one that the account's latest sign-in gave out.
+    static bool holdsToken(const Player& player, const QString& token);
     // Acts as if the account had just signed in on another device.
     void evict(Player& player);
 
@@ -26,7 +28,7 @@ public:
     Signal<Player&, QJsonObject&> replying;
 
 private:
-    void signIn(Connection& connection, const Query& query);
+    void signIn(Connection& connection, const Packet& packet);
     Player* identify(const Query& query);
     void admit(Connection& connection, Player& player, const Query& query);
     void signOut(Connection& connection);

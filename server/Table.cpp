@@ -1,5 +1,6 @@
 #include "server/Table.h"
 
+#include "server/Acquaintances.h"
 #include "server/Server.h"
 #include "wire/PrivateConfig.pb.h"
 #include "wire/ZjhCommands.h"
@@ -19,6 +20,10 @@ bool Table::hasPeople() const
 
 void Table::join(Player& player, Arrival arrival)
 {
+    for (Player* present : m_players)
+        meet(player, *present);
+    if (!m_players.empty())
+        m_server.accounts.saveSoon();
     player.table = this;
     m_players.push_back(&player);
     onJoin(player, arrival);
@@ -112,6 +117,10 @@ Deck Table::newDeck() const
 Player& Table::addBot(Chips least, Chips most)
 {
     Player& bot = m_server.accounts.idleBot(least, most);
+    for (Player* present : m_players) {
+        if (!present->isBot)
+            meet(bot, *present);
+    }
     bot.table = this;
     m_players.push_back(&bot);
     return bot;
@@ -176,6 +185,13 @@ void Table::refreshMoney(const Player& player) const
     state.set_freemagic(player.freeProps);
     state.set_sviplevel(player.svipLevel);
     broadcast(quorvel::zjh::CMD::ZJH_SUB_MONEY_CHANGE_RES, state);
+}
+
+void Table::recordHand(Player& player, const HandOutcome& outcome)
+{
+    addToRecords(player, outcome, clock().wallTime());
+    if (!player.isBot)
+        m_server.accounts.saveSoon();
 }
 
 bool Table::take(Purse& from, Chips amount)

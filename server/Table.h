@@ -6,6 +6,7 @@
 #include "server/Deck.h"
 #include "server/Player.h"
 #include "server/Room.h"
+#include "server/Statistics.h"
 #include "wire/Message.h"
 
 #include <span>
@@ -124,6 +125,9 @@ protected:
         user.set_freemagic(player.freeProps);
         user.set_sviplevel(player.svipLevel);
     }
+
+    // Adds a settled hand to the player's records.
+    void recordHand(Player& player, const HandOutcome& outcome);
 
     // Chips come to the table from a player (false when there are too few) or from the house, and go back.
     bool take(Purse& from, Chips amount);

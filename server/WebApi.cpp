@@ -8,7 +8,9 @@ namespace quorvel::server {
 namespace {
 
 constexpr size_t recordLength = 200;
+constexpr int badRequest = 400;
 constexpr int notFound = 404;
+constexpr int tooLarge = 413;
 
 QHttpServerResponse response(const QByteArray& type, int status, const QByteArray& body)
 {
@@ -20,7 +22,12 @@ QHttpServerResponse response(const QByteArray& type, int status, const QByteArra
 WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
 {
     m_http->route("/api.php", QHttpServerRequest::Method::Post, [this](const QHttpServerRequest& request) {
-        const Answer answer = post(Query::parse(request.body()));
+        QByteArray contentType;
+        for (const auto& [name, value] : request.headers()) {
+            if (name.compare("Content-Type", Qt::CaseInsensitive) == 0)
+                contentType = value;
+        }
+        const Answer answer = post(contentType, request.body());
         return response("application/json", answer.status, answer.body);
     });
     m_http->route("/cdn/", QHttpServerRequest::Method::Get, [this](const QUrl& path) {
@@ -39,9 +46,20 @@ QString WebApi::publish(const QString& name, const QByteArray& bytes)
     return cdn() + name;
 }
 
-WebApi::Answer WebApi::post(const Query& form)
+WebApi::Answer WebApi::post(const QByteArray& contentType, const QByteArray& body)
 {
-    m_received.push_back(form);
+    if (body.size() > largestPost)
+        return {tooLarge};
+    if (!contentType.trimmed().toLower().startsWith("multipart/"))
+        return handle({Query::parse(body), std::nullopt});
+    if (const auto form = parseMultipart(contentType, body))
+        return handle(*form);
+    return {badRequest};
+}
+
+WebApi::Answer WebApi::handle(const FormData& form)
+{
+    m_received.push_back(form.fields);
     if (m_received.size() > recordLength)
         m_received.pop_front();
 
@@ -50,9 +68,12 @@ WebApi::Answer WebApi::post(const Query& form)
         m_scripted.pop_front();
         return answer;
     }
-    const auto handler = m_actions.find(form.action());
-    const QJsonObject reply =
-        handler == m_actions.end() ? QJsonObject{{"code", 400}, {"msg", "Unknown action"}} : handler->second(form);
+    const QString action = form.fields.action();
+    QJsonObject reply{{"code", 400}, {"msg", "Unknown action"}};
+    if (const auto upload = m_uploads.find(action); upload != m_uploads.end())
+        reply = upload->second(form.fields, form.file);
+    else if (const auto handler = m_actions.find(action); handler != m_actions.end())
+        reply = handler->second(form.fields);
     return {.body = Json(reply).encode()};
 }
 

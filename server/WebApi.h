@@ -1,7 +1,7 @@
 // The web API: form posts to "/api.php", and the pictures and archives under "/cdn/".
 #pragma once
 
-#include "wire/Query.h"
+#include "server/Multipart.h"
 
 #include <QJsonObject>
 
@@ -18,6 +18,10 @@ class WebApi {
 public:
     // Gives the whole reply.
     using ActionHandler = std::function<QJsonObject(const Query&)>;
+    // Gives the whole reply to a multipart post; the file is absent when the post had none.
+    using UploadHandler = std::function<QJsonObject(const Query&, const std::optional<FilePart>&)>;
+    // A post of more is refused unread.
+    static constexpr qsizetype largestPost = 4 << 20;
     using FileSource = std::function<std::optional<QByteArray>(const QString& name)>;
 
     WebApi();
@@ -28,6 +32,7 @@ public:
     QString cdn() const { return m_base + "/cdn/"; }
 
     void onAction(const QString& action, ActionHandler handler) { m_actions[action] = std::move(handler); }
+    void onUpload(const QString& action, UploadHandler handler) { m_uploads[action] = std::move(handler); }
     // Serves the files of one folder of the cdn, such as "face/".
     void onFolder(const QString& folder, FileSource source) { m_folders[folder] = std::move(source); }
     // Serves these bytes under the name, and returns their address.
@@ -44,12 +49,14 @@ private:
         QByteArray body;
     };
 
-    Answer post(const Query& form);
+    Answer post(const QByteArray& contentType, const QByteArray& body);
+    Answer handle(const FormData& form);
     Answer get(const QString& path) const;
 
     std::unique_ptr<QHttpServer> m_http;
     QString m_base;
     std::map<QString, ActionHandler> m_actions;
+    std::map<QString, UploadHandler> m_uploads;
     std::map<QString, FileSource> m_folders;
     std::map<QString, QByteArray> m_files;
     std::deque<Answer> m_scripted;

@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -37,14 +39,20 @@ int main(int argc, char** argv)
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
 
     const QCommandLineOption accounts("accounts", "Keep the accounts in this file.", "file");
+    const QCommandLineOption pictures(
+        "pictures", "Keep uploaded head pictures in this folder (by default, beside the accounts).", "folder");
     const QCommandLineOption seed("seed", "Deal from this seed, in place of a random one.", "number");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("The local server of Quorvel.");
     arguments.addHelpOption();
-    arguments.addOptions({accounts, seed});
+    arguments.addOptions({accounts, pictures, seed});
     arguments.process(application);
 
-    server::Options options{arguments.value(accounts), QRandomGenerator::system()->generate64()};
+    server::Options options{.accountsFile = arguments.value(accounts),
+                            .pictureFolder = arguments.value(pictures),
+                            .seed = QRandomGenerator::system()->generate64()};
+    if (options.pictureFolder.isEmpty() && !options.accountsFile.isEmpty())
+        options.pictureFolder = QFileInfo(options.accountsFile).absoluteDir().filePath("server-pictures");
     if (bool isNumber = false; arguments.isSet(seed)) {
         options.seed = arguments.value(seed).toULongLong(&isNumber);
         if (!isNumber)

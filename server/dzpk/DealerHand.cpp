@@ -276,6 +276,15 @@ void Dealer::settle()
             m_stakes[player->uid].chips = contestant.stack + payout;
             if (payout > contestant.totalBet)
                 ++player->winTimes;
+            HandOutcome outcome{.game = HandGame::Holdem,
+                                .net = payout - contestant.totalBet,
+                                .balance = player->money() + contestant.stack + payout};
+            if (!contestant.folded && board.size() == 5) {
+                const HandRank rank = m_hand->rankAt(seat);
+                outcome.hand = ShownHand{{rank.cards.begin(), rank.cards.end()}, {int(rank.category)}};
+                outcome.hand->strength.insert(outcome.hand->strength.end(), rank.ranks.begin(), rank.ranks.end());
+            }
+            recordHand(*player, outcome);
         }
         GamePublic_pb::TexasUser& user = *end.add_playersettleinfo();
         user.set_seatid(player ? seat : noSeat);

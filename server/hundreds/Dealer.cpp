@@ -240,6 +240,7 @@ Dealer::Results Dealer::payOut()
         player.winTimes += result.net() > 0;
         server().accounts.setMoney(player,
                                    player.money() + sum(m_book.stakesOf(uid)) + result.net() + result.poolPrize);
+        recordHand(player, {.net = result.net() + result.poolPrize, .balance = player.money()});
         pool.total -= result.poolPrize;
         if (result.poolPrize > pool.topPrize) {
             pool.topWinner = &player;

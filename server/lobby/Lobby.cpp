@@ -1,8 +1,10 @@
 #include "server/lobby/Lobby.h"
 
 #include "base/Utf8.h"
+#include "server/Props.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
+#include "server/Statistics.h"
 #include "wire/Commands.h"
 #include "wire/YuleGameList.pb.h"
 #include "wire/general.pb.h"
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int zjh = 3001;
 constexpr int holdem = 5001;
-constexpr int hornItem = 101;
 constexpr int listedRanks = 10;
 constexpr int rankedPlaces = 500;
 constexpr int notNovice = 1001;
@@ -40,14 +41,6 @@ QJsonArray giftItems(std::initializer_list<std::pair<int, qint64>> items)
     for (const auto& [prop, amount] : items)
         gift.append(QJsonObject{{"prop_id", prop}, {"prop_num", amount}, {"img", ""}});
     return gift;
-}
-
-// For the weekly list: what a bot won this week, made up from its id, so that it holds still between asks.
-Chips weeklyWin(const Player& player)
-{
-    if (!player.isBot)
-        return player.extras["weekWin"].toInteger();
-    return (player.uid * 7919 % 997 + 3) * 9700 * (1 + player.uid % 5);
 }
 
 void fillRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QString& place)
@@ -95,10 +88,6 @@ void Lobby::answerCounts()
     hall.onAction("task.haveReward", [](const Request& request) { request.reply(task_pb::reward()); });
     hall.onAction("act.getCnt", [](const Request& request) { request.reply(QJsonObject{{"count", 0}}); });
     hall.onAction("act.getlist", [](const Request& request) { request.reply(QJsonArray()); });
-    hall.onAction("mail.getChartFlist", [](const Request& request) { request.reply(QJsonArray()); });
-    hall.onAction("get_add_friend_req_list.app", [](const Request& request) {
-        request.replyWhole({{"status", 0}, {"req", QJsonArray()}, {"total", 0}});
-    });
     hall.onAction("user.getFeedBack", [](const Request& request) { request.reply(QJsonObject{{"new", 0}}); });
     hall.onAction("invitescore.getNewReward", [](const Request& request) {
         request.reply(QJsonObject{{"code", 0}, {"gold", 0}, {"score", 0}});
@@ -125,7 +114,8 @@ void Lobby::answerRanks()
             m_server.accounts.everybody(), request.player, [](const Player* player) { return player->money(); },
             *ranks.mutable_wealth(), *ranks.mutable_wealthuser());
         fillList(
-            m_server.accounts.everybody(), request.player, [](const Player* player) { return weeklyWin(*player); },
+            m_server.accounts.everybody(), request.player,
+            [now = m_server.clock.wallTime()](const Player* player) { return weeklyWinnings(*player, now); },
             *ranks.mutable_winchips(), *ranks.mutable_winchipsuser());
         request.reply(ranks);
     });
@@ -180,12 +170,6 @@ void Lobby::answerLoudspeaker()
 {
     m_horns = {{"Welcome to the lobby! Be kind in the loudspeaker.", 0}};
     Hall& hall = m_server.hall;
-    hall.onAction("prop.getPropInfo", [](const Request& request) {
-        if (request.query.integer("id") != hornItem)
-            return request.refuse(refused);
-        const int horns = request.player.extras["horns"].toInt(startingHorns);
-        request.reply(QJsonObject{{"info", QJsonObject{{"id", hornItem}, {"num", horns}}}});
-    });
     hall.onAction("user.broadcast", [this](const Request& request) { broadcastHorn(request); });
     m_server.web.onAction("user.getHornList", [this](const Query&) {
         QJsonArray lines;
@@ -213,10 +197,8 @@ void Lobby::broadcastHorn(const Request& request)
     const QString text = said.mid(sender.nick.size() + 1);
     if (text.isEmpty() || utf8Length(text) > longestLine)
         return answer(notYours, "A loudspeaker line holds 1 to 200 characters.");
-    const int horns = sender.extras["horns"].toInt(startingHorns);
-    if (horns <= 0)
+    if (!useProp(sender, prop::horn))
         return answer(noHorn, "You have no horns left. Get some in the shop.");
-    sender.extras["horns"] = horns - 1;
     m_server.accounts.saveSoon();
     answer(hornSent);
     m_horns.push_front({sender.nick + ": " + text, sender.uid});

@@ -16,8 +16,6 @@ class Lobby : public Lifetime {
 public:
     explicit Lobby(Server& server);
 
-    // Horns that a new account starts with.
-    static constexpr int startingHorns = 5;
     static constexpr int longestLine = 200;
 
     struct HornLine {

@@ -308,6 +308,20 @@ void Dealer::settle()
         broadcast(CMD::ZJH_SUB_BROAD_GAME_END_CMD, end);
 
     for (int seat = 0; seat < seatCount; ++seat) {
+        const Contestant* contestant = m_hand->contestant(seat);
+        if (!contestant || !m_seats[seat])
+            continue;
+        HandOutcome outcome{.game = HandGame::ThreeCard,
+                            .net = (payouts.contains(seat) ? payouts.at(seat) : 0) - contestant->betTotal,
+                            .balance = m_seats[seat]->money()};
+        if (contestant->loss == Loss::None) {
+            const HandValue value = m_hand->valueAt(seat);
+            outcome.hand = ShownHand{{contestant->cards.begin(), contestant->cards.end()},
+                                     {value.type, value.ranks[0], value.ranks[1], value.ranks[2]}};
+        }
+        recordHand(*m_seats[seat], outcome);
+    }
+    for (int seat = 0; seat < seatCount; ++seat) {
         if (payouts.contains(seat))
             offerSharing(*m_seats[seat], seat, payouts.at(seat));
         else if (m_hand->contestant(seat))

@@ -1,6 +1,9 @@
 #include "app/Routes.h"
 
+#include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/profile/Routes.h"
+#include "features/reward/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -27,6 +30,9 @@ void bindRoutes(Services& services)
     bindHoldemRoutes(services);
     bindLobbyRoutes(services);
     bindGuideRoutes(services);
+    bindRewardRoutes(services);
+    bindFriendRoutes(services);
+    bindProfileRoutes(services);
 }
 
 } // namespace quorvel

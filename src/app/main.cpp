@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 #include "platform/Device.h"
+#include "stage/Renderer.h"
 #include "stage/Stage.h"
 #include "stage/WebPage.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     prepareWebPages();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
+    const QString renderer = chooseRenderer();
 
     SystemClock clock;
     Device device(clock, Deployment::fromEnvironment());
@@ -46,6 +48,7 @@ int main(int argc, char** argv)
     device.resources.setSearchPaths({Application::applicationDirPath()});
     Stage stage(clock, device.resources, device.deployment.frame);
     qInfo("frame size: %d x %d", device.deployment.frame.width(), device.deployment.frame.height());
+    qInfo("renderer: %s", qPrintable(renderer));
 
     MyApp app(device, stage);
     app.exited.listen(app, [] { Application::exit(); });

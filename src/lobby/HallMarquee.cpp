@@ -58,10 +58,7 @@ void HallMarquee::showPaomadeng(const MarqueeMessage& message)
 
 void HallMarquee::showHistory()
 {
-    fetchHornHistory(m_services, m_visit, [this](const std::vector<HornEntry>& entries) {
-        std::vector<HornLine> lines;
-        for (const HornEntry& entry : entries)
-            lines.push_back({entry.content, entry.uid});
+    fetchHornHistory(m_services, m_visit, [this](const std::vector<HornLine>& lines) {
         m_services.dialogs.showDialog(routes::SpeakRecord, lines);
     });
 }

@@ -1,7 +1,6 @@
 #include "lobby/HallScene.h"
 
 #include "core/Events.h"
-#include "lobby/Requests.h"
 #include "lobby/Rules.h"
 #include "lobby/SelectVariantRoom.h"
 #include "routes/Engagement.h"
@@ -59,8 +58,8 @@ void HallScene::onEnter()
     m_redPoints.sendEmail();
     m_redPoints.sendActive();
     m_redPoints.sendTask();
-    askBare<signcfg_pb::Signcfg>(m_services, m_visit, CMD::CLIENT_LOGIN_REWARD, Query("user.signList"),
-                                 [](const signcfg_pb::Signcfg&) {});
+    m_request.askBare<signcfg_pb::Signcfg>(CMD::CLIENT_LOGIN_REWARD, Query("user.signList"),
+                                           [](const signcfg_pb::Signcfg&) {}, {.overlay = false});
     m_redPoints.sendFriendTips();
     m_redPoints.sendQingQiuReq();
     m_redPoints.getFeedBackRecord();
@@ -83,6 +82,7 @@ void HallScene::onExit()
     m_services.dialogs.CloseAllDialog();
     // Every reply handler and listener of the visit, but the VIP answer, which a table may have taken over already.
     m_visit.renew();
+    m_request.settle();
     m_services.sound.stopBackgroundMusic();
 }
 
@@ -119,9 +119,11 @@ void HallScene::initResponse()
 
 void HallScene::sendJiuji()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_POCHAN_SELECT_DIXIAN, Query("user.cfg"), [this](const Json& reply) {
-        m_services.userInfo.lowerNum = isOk(reply) ? reply["data"]["goldLower"].integerOr(0) : 0;
-    });
+    m_request.askJson(CMD::CLIENT_POCHAN_SELECT_DIXIAN, Query("user.cfg"),
+                      [this](const Json& reply) {
+                          m_services.userInfo.lowerNum = isOk(reply) ? reply["data"]["goldLower"].integerOr(0) : 0;
+                      },
+                      {.overlay = false});
 }
 
 // --- The games

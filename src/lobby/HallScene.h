@@ -8,6 +8,7 @@
 #include "lobby/TopBar.h"
 #include "routes/Guide.h"
 #include "routes/Lobby.h"
+#include "services/Waiting.h"
 #include "stage/View.h"
 
 namespace quorvel {
@@ -23,6 +24,8 @@ public:
     void onBackKey() override;
 
     Services& services() const { return m_services; }
+    // What the lobby and its members ask while the player is here.
+    Waiting& request() { return m_request; }
     // Everything of the layout lies below it.
     const Node& widget() const { return m_Widget; }
 
@@ -60,6 +63,7 @@ private:
     Node m_Widget;
     // What one visit registers: it ends when the lobby is left.
     Lifetime m_visit;
+    Waiting m_request{m_services, this};
     TopBar m_topBar;
     RedPoints m_redPoints;
     Offers m_offers;

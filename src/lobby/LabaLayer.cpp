@@ -4,9 +4,6 @@
 #include "services/BroadcastTexts.h"
 #include "services/Services.h"
 #include "stage/Scrolling.h"
-#include "wire/statusnote.pb.h"
-
-#include <cmath>
 
 namespace quorvel {
 namespace {
@@ -37,9 +34,6 @@ LabaLayer::LabaLayer(Services& services)
     });
     m_services.ui.onClick(find("btnClose"), [this] { closeUI(); });
     find("pnlMask").onTap([this] { closeUI(); });
-    m_services.hall.setCMD2Func(this, CMD::CLIENT_LABA_GAME, [this](const Packet* reply) { onRecieverLaBa(reply); });
-    m_services.hall.listenJson(this, CMD::CLIENT_LABA_SELECT_GAME,
-                               [this](const Json& reply) { onRecieverChaNum(reply); });
     sendLabaChaNum();
 }
 
@@ -50,17 +44,22 @@ void LabaLayer::onShow(const LabaData& config)
 
 void LabaLayer::sendLabaChaNum()
 {
-    m_services.hall.phpReq(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem));
+    m_request.askJson(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                      [this](const Json& reply) { onRecieverChaNum(reply); }, {.overlay = false});
 }
 
 void LabaLayer::sendLabaText()
 {
+    // A horn is spent per line: a second tap waits for the first one's answer.
+    if (m_request.busy(CMD::CLIENT_LABA_GAME))
+        return;
     const QString text = m_field.text();
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     const UserInfo& user = m_services.userInfo;
-    m_services.socket.sendPacketAndDelayCall(Packet::bare(
-        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text))));
+    m_request.askBare<statusnote_pb::notes>(
+        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
+        [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); }, {.overlay = false});
     m_field.setText({});
 }
 
@@ -74,19 +73,16 @@ void LabaLayer::onRecieverChaNum(const Json& reply)
     remain.show();
 }
 
-void LabaLayer::onRecieverLaBa(const Packet* reply)
+void LabaLayer::onRecieverLaBa(const statusnote_pb::notes& result)
 {
-    const auto result = reply ? reply->read<statusnote_pb::notes>() : std::nullopt;
-    if (!result)
-        return;
-    if (result->status() == sent) {
+    if (result.status() == sent) {
         if (m_config.refreshNumCb)
             m_config.refreshNumCb(m_hornsLeft - 1);
         return closeUI();
     }
-    if (result->status() == noHorn)
+    if (result.status() == noHorn)
         m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::jumpShop,
-                                                            .labTxt = QString::fromStdString(result->note()),
+                                                            .labTxt = QString::fromStdString(result.note()),
                                                             .isOkKeepOpen = true,
                                                             .shopType = "2"});
 }
@@ -98,7 +94,18 @@ void LabaLayer::closeUI()
     clearDialog();
 }
 
-SpeakRecord::SpeakRecord(Services& services) : Dialog(services, "SpeakRecordLayer"), m_services(services)
+SpeakRecord::SpeakRecord(Services& services)
+    : Dialog(services, "SpeakRecordLayer"), m_services(services),
+      m_lines(find<CellList>("lvRecord"),
+              {.fontSize = historyFontSize,
+               .font = "Arial",
+               .wrapWidth = find("lvRecord").width() - 30,
+               .rowMargin = 6,
+               .colour = [](const HornLine& line, int) { return line.uid ? playerColour : systemColour; }},
+              [this](Uid sender) {
+                  m_services.functions.openUserInfoUi(sender);
+                  clearDialog();
+              })
 {
     find("pnlMask").onTap([this] { clearDialog(); });
 }
@@ -106,33 +113,7 @@ SpeakRecord::SpeakRecord(Services& services) : Dialog(services, "SpeakRecordLaye
 void SpeakRecord::onShow(const std::vector<HornLine>& lines)
 {
     setZOrder(historyZ);
-    updateData(lines);
-}
-
-void SpeakRecord::updateData(const std::vector<HornLine>& lines)
-{
-    const auto list = find<ListView>("lvRecord");
-    list.clear();
-    const double width = list.width();
-    for (const HornLine& line : lines) {
-        const Label text = Label::make(stage(), line.content, historyFontSize, line.uid ? playerColour : systemColour);
-        text.setFont("Arial");
-        text.setAlignment(Qt::AlignLeft);
-        text.setWrapWidth(width - 30);
-        const double lineHeight = Label::make(stage(), "X", historyFontSize).textSize().height();
-        const double lines = std::max(1.0, std::ceil(text.textSize().height() / lineHeight - 0.01));
-        const Node row = Node::make(stage());
-        row.setSize({width, 6 + lines * lineHeight});
-        text.setAnchor(anchor::bottom);
-        text.setPosition(width / 2, 2);
-        row.addChild(text);
-        if (line.uid)
-            text.onTap([this, uid = *line.uid] {
-                m_services.functions.openUserInfoUi(uid);
-                clearDialog();
-            });
-        list.append(row);
-    }
+    m_lines.fill(lines);
 }
 
 } // namespace quorvel

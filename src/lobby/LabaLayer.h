@@ -1,15 +1,14 @@
 // The loudspeaker: one line to every player who is signed in, for a horn.
 #pragma once
 
-#include "base/Json.h"
 #include "routes/Horn.h"
+#include "services/HornHistory.h"
+#include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
-#include "wire/Packet.h"
+#include "wire/statusnote.pb.h"
 
 namespace quorvel {
-
-struct Services;
 
 class LabaLayer final : public Dialog {
 public:
@@ -23,13 +22,14 @@ private:
     void sendLabaChaNum();
     void sendLabaText();
     void onRecieverChaNum(const Json& reply);
-    void onRecieverLaBa(const Packet* reply);
+    void onRecieverLaBa(const statusnote_pb::notes& result);
     void closeUI();
 
     Services& m_services;
     LabaData m_config;
     EditBox m_field;
     int m_hornsLeft = 0;
+    Waiting m_request{m_services, *this};
 };
 
 class SpeakRecord final : public Dialog {
@@ -39,9 +39,8 @@ public:
     void onShow(const std::vector<HornLine>& lines);
 
 private:
-    void updateData(const std::vector<HornLine>& lines);
-
     Services& m_services;
+    HornList m_lines;
 };
 
 } // namespace quorvel

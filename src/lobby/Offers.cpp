@@ -3,7 +3,6 @@
 #include "core/Events.h"
 #include "lobby/HallScene.h"
 #include "lobby/RegistReward.h"
-#include "lobby/Requests.h"
 #include "lobby/Rules.h"
 #include "routes/Engagement.h"
 #include "routes/Guide.h"
@@ -68,12 +67,18 @@ void Offers::initResponse()
     m_services.hall.listenJson(m_visit, CMD::FIRST_PAY_AND_DAILY,
                                [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
     m_services.hall.setCMD2Func(m_visit, CMD::NOVICE_GETLIST, [this](const Packet* reply) {
-        if (!reply)
+        const auto json = reply ? reply->readJson() : std::nullopt;
+        if (!json)
             return;
-        if (reply->readJson().value_or(Json())["code"].intOr(0) == notNovice)
+        if ((*json)["code"].intOr(0) == notNovice)
             return m_services.ui.showToast(m_services.texts("not_novice"));
-        // The list reads the reply itself.
-        m_services.dialogs.showDialog(routes::NoviceLayer, *reply);
+        // Any other refusal shows the list empty.
+        const auto list = isOk(*json) ? NoviceList::decode((*json)["data"]) : NoviceList{};
+        if (!list) {
+            m_services.log.w("A newcomer list that does not read", QString::fromUtf8(json->encode()));
+            return;
+        }
+        m_services.dialogs.showDialog(routes::NoviceLayer, *list);
     });
 }
 
@@ -85,18 +90,18 @@ void Offers::addMoreMoney()
 
 void Offers::askOffer()
 {
-    askEnveloped(m_services, m_visit, CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
-                 [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
+    m_hall.request().askJson(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
+                             [this](const Json& reply) { onReceiveFirstAndDaily(reply); }, {.overlay = false});
 }
 
 void Offers::onReceiveFirstAndDaily(const Json& reply)
 {
-    const Json data = reply["data"];
-    if (!data["desc"].isSet())
+    auto data = Offer::decode(reply["data"]);
+    if (!data)
         return m_services.ui.showToast(m_services.texts("come_back_tomorrow"));
     const Node button = m_hall.find("bgTop/btnPnlSpecialActivity");
     button.hide();
-    const OfferData offer{.data = data, .closeCallBack = [button] { button.show(); }};
+    const OfferData offer{.data = std::move(*data), .closeCallBack = [button] { button.show(); }};
     // An offer that cannot open keeps nothing hidden.
     if (!m_services.dialogs.showDialog(m_services.userInfo.isPay == 0 ? routes::FirstPay : routes::DailySpecials,
                                        offer))
@@ -105,14 +110,16 @@ void Offers::onReceiveFirstAndDaily(const Json& reply)
 
 void Offers::sendCalSignRedDot()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
-                 [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendCalSignSVipRedDot); });
+    m_hall.request().askJson(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
+                             [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendCalSignSVipRedDot); },
+                             {.overlay = false});
 }
 
 void Offers::sendCalSignSVipRedDot()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
-                 [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendLoginVip); });
+    m_hall.request().askJson(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
+                             [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendLoginVip); },
+                             {.overlay = false});
 }
 
 void Offers::onCalendarCheck(const Json& reply, void (Offers::*next)())
@@ -131,14 +138,16 @@ void Offers::sendLoginVip()
     const Vip& vip = m_services.userInfo.vip;
     if (vip.valid != 1 || vip.level.value_or(0) <= 0)
         return;
-    askEnveloped(m_services, m_visit, CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
-                 [this](const Json& reply) { onReceiverGetVipLogin(reply); });
+    m_hall.request().askJson(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
+                             [this](const Json& reply) { onReceiverGetVipLogin(reply); }, {.overlay = false});
 }
 
 void Offers::onReceiverGetVipLogin(const Json& reply)
 {
-    if (isOk(reply) && reply["data"]["gold"].integerOr(0) > 0)
-        m_services.dialogs.showDialog(routes::VipLoginLayer, reply["data"]);
+    if (!isOk(reply))
+        return;
+    if (const auto reward = VipLoginReward::decode(reply["data"]); reward && reward->gold > 0)
+        m_services.dialogs.showDialog(routes::VipLoginLayer, reward);
 }
 
 void Offers::showFirstAboutCalendar()
@@ -150,27 +159,27 @@ void Offers::showFirstAboutCalendar()
 
 void Offers::sendInviteActiveTips()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                 [this](const Json& reply) {
-                     const Json data = reply["data"];
-                     if (isOk(reply) && data["code"].intOr(0) == codeOk &&
-                         (data["gold"].integerOr(0) > 0 || data["score"].integerOr(0) > 0))
-                         m_services.dialogs.showDialog(routes::InviteActiveRewardView, data);
-                 });
+    m_hall.request().askJson(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                             [this](const Json& reply) {
+                                 const Json data = reply["data"];
+                                 if (!isOk(reply) || data["code"].intOr(0) != codeOk)
+                                     return;
+                                 if (const auto reward = InviteReward::decode(data); reward && !reward->isEmpty())
+                                     m_services.dialogs.showDialog(routes::InviteActiveRewardView, {.rsp = *reward});
+                             },
+                             {.overlay = false});
 }
 
 void Offers::askActivities()
 {
     if (!m_services.switches.isActivity())
         return m_services.ui.showToast(m_services.texts("activety_Wait"));
-    m_services.ui.PHPLoading(true, false, 15s);
-    askEnveloped(m_services, m_visit, CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& reply) {
-        m_services.ui.PHPLoading(false, true);
-        if (!isOk(reply))
-            return;
-        if (reply["data"].items().empty())
+    m_hall.request().ask(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& data) {
+        // Entries that do not read count as none.
+        std::vector<Activity> activities = Activity::listOf(data);
+        if (activities.empty())
             return m_services.ui.showToast(m_services.texts("activety_Wait"));
-        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, reply["data"]);
+        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, activities);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Utf8.h"
 #include "lobby/HallScene.h"
-#include "lobby/Requests.h"
 #include "lobby/Rules.h"
 #include "routes/Shop.h"
 #include "services/Services.h"
@@ -67,8 +66,9 @@ RankPanel::RankPanel(HallScene& hall, Owner visit)
 
 void RankPanel::sendTop()
 {
-    askBare<rank_pb::hall>(m_services, m_visit, CMD::CLIENT_TOP_DATING, Query("rank.hall").add("scmd", 129),
-                           [this](const rank_pb::hall& ranks) { onNewTop(ranks); });
+    m_hall.request().askBare<rank_pb::hall>(CMD::CLIENT_TOP_DATING, Query("rank.hall").add("scmd", 129),
+                                            [this](const rank_pb::hall& ranks) { onNewTop(ranks); },
+                                            {.overlay = false});
 }
 
 void RankPanel::onNewTop(const rank_pb::hall& ranks)

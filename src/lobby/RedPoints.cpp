@@ -2,7 +2,6 @@
 
 #include "core/Events.h"
 #include "lobby/HallScene.h"
-#include "lobby/Requests.h"
 #include "routes/Friends.h"
 #include "services/Services.h"
 #include "wire/mail.pb.h"
@@ -51,69 +50,81 @@ void RedPoints::listen()
 
 void RedPoints::sendEmail()
 {
-    askBare<mail_pb::mailCnt>(m_services, m_visit, CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
-                              [this](const mail_pb::mailCnt& count) {
-                                  m_services.userInfo.msgCnt = count.msgcnt();
-                                  m_services.userInfo.noticeCnt = count.noticecnt();
-                                  show("btnMail/imgRed", count.msgcnt() > 0 || count.noticecnt() > 0);
-                              });
+    m_hall.request().askBare<mail_pb::mailCnt>(CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
+                                               [this](const mail_pb::mailCnt& count) {
+                                                   m_services.userInfo.msgCnt = count.msgcnt();
+                                                   m_services.userInfo.noticeCnt = count.noticecnt();
+                                                   show("btnMail/imgRed", count.msgcnt() > 0 || count.noticecnt() > 0);
+                                               },
+                                               {.overlay = false});
 }
 
 void RedPoints::sendActive()
 {
-    askDirect(m_services, m_visit, CMD::CLIENT_ACTIVE_NEW, Query("act.getCnt"), [this](const Json& reply) {
-        if (const auto count = reply["data"]["count"].integer())
-            show("btnPnlActivity/imgRed", *count > 0);
-    });
+    m_hall.request().askJson(CMD::CLIENT_ACTIVE_NEW, Query("act.getCnt"),
+                             [this](const Json& reply) {
+                                 if (const auto count = reply["data"]["count"].integer())
+                                     show("btnPnlActivity/imgRed", *count > 0);
+                             },
+                             {.whenDown = WhenDown::Toast, .overlay = false});
 }
 
 void RedPoints::sendTask()
 {
-    askBare<task_pb::reward>(m_services, m_visit, CMD::CLIENT_TASK_TIP, Query("task.haveReward"),
-                             [this](const task_pb::reward& reward) { show("btnTask/imgRed", reward.num() > 0); });
+    m_hall.request().askBare<task_pb::reward>(
+        CMD::CLIENT_TASK_TIP, Query("task.haveReward"),
+        [this](const task_pb::reward& reward) { show("btnTask/imgRed", reward.num() > 0); }, {.overlay = false});
 }
 
 void RedPoints::sendFriendTips()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"), [this](const Json& reply) {
-        std::optional<std::vector<Uid>> unread;
-        if (isOk(reply)) {
-            unread.emplace();
-            for (const Json& uid : reply["data"].items())
-                unread->push_back(uid.integerOr(0));
-        }
-        m_friends.chatList(unread);
-        showFriends();
-    });
+    m_hall.request().askJson(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"),
+                             [this](const Json& reply) {
+                                 std::optional<std::vector<Uid>> unread;
+                                 if (isOk(reply)) {
+                                     unread.emplace();
+                                     for (const Json& uid : reply["data"].items())
+                                         unread->push_back(uid.integerOr(0));
+                                 }
+                                 m_friends.chatList(unread);
+                                 showFriends();
+                             },
+                             {.overlay = false});
 }
 
 void RedPoints::sendQingQiuReq()
 {
     const Query query = Query::toPath("get_add_friend_req_list.app").add("uid", m_services.userInfo.uid);
-    askEnveloped(m_services, m_visit, CMD::CLIENT_GETSTRANGER_SQ, query, [this](const Json& reply) {
-        m_friends.requestList(reply);
-        showFriends();
-    });
+    m_hall.request().askJson(CMD::CLIENT_GETSTRANGER_SQ, query,
+                             [this](const Json& reply) {
+                                 m_friends.requestList(reply);
+                                 showFriends();
+                             },
+                             {.overlay = false});
 }
 
 void RedPoints::getFeedBackRecord()
 {
-    askDirect(m_services, m_visit, CMD::FEEDBACK_RECORD, Query("user.getFeedBack"), [this](const Json& reply) {
-        if (isOk(reply) && reply["data"]["new"].intOr(0) == 1)
-            moreNews("btnFeedback", m_moreRedList.feedback, true);
-    });
+    m_hall.request().askJson(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
+                             [this](const Json& reply) {
+                                 if (isOk(reply) && reply["data"]["new"].intOr(0) == 1)
+                                     moreNews("btnFeedback", m_moreRedList.feedback, true);
+                             },
+                             {.whenDown = WhenDown::Toast, .overlay = false});
 }
 
 void RedPoints::sendInvActRedDotTips()
 {
-    askEnveloped(m_services, m_visit, CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
-                 [this](const Json& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, isOk(reply)); });
+    m_hall.request().askJson(
+        CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
+        [this](const Json& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, isOk(reply)); },
+        {.overlay = false});
 }
 
 FriendData RedPoints::takeFriendNews()
 {
     auto [talks, requests] = m_friends.take();
-    return {.talks = std::move(talks), .requests = std::move(requests)};
+    return {.talks = std::move(talks), .requests = int(requests.size())};
 }
 
 bool RedPoints::isExchangeShown() const

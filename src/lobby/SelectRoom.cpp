@@ -63,32 +63,23 @@ void SelectRoom::onShow(const SelectRoomData& data)
     m_gameID = *data.gameID;
     find<Picture>("imgTitle")
         .setPicture(isHoldem() ? "select/select_img_title_holdem.png" : "select/select_img_title_classic.png");
-    if (isHoldem())
-        m_levelReply = m_services.hall.listen<general_pb::TexasList>(this, CMD::SERVER_GENERAL_GET_CFG,
-                                                                     [this](const general_pb::TexasList& reply) {
-                                                                         m_levels = levelsOf(reply);
-                                                                         loadLevelList();
-                                                                     });
-    else
-        m_levelReply = m_services.hall.listen<general_pb::GeneralCfg>(this, CMD::SERVER_GENERAL_GET_CFG,
-                                                                      [this](const general_pb::GeneralCfg& reply) {
-                                                                          m_levels = levelsOf(reply);
-                                                                          loadLevelList();
-                                                                      });
     sendGetLevelList(m_gameID, 1);
     find("btnHelp").setVisible(m_gameID == GameID::ZJH);
 }
 
-void SelectRoom::onExit()
-{
-    m_levelReply.cancel();
-}
-
 void SelectRoom::sendGetLevelList(int gameid, int subgameid)
 {
-    const Query query = isHoldem() ? Query("general.getTexasList")
-                                   : Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid);
-    m_services.socket.sendPacketAndDelayCall(Packet::bare(CMD::SERVER_GENERAL_GET_CFG, query));
+    const auto show = [this](const auto& reply) {
+        m_levels = levelsOf(reply);
+        loadLevelList();
+    };
+    if (isHoldem())
+        m_request.askBare<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show,
+                                                 {.overlay = false});
+    else
+        m_request.askBare<general_pb::GeneralCfg>(
+            CMD::SERVER_GENERAL_GET_CFG, Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid),
+            show, {.overlay = false});
 }
 
 QString SelectRoom::stakeText(const RoomLevel& level) const

@@ -3,6 +3,7 @@
 
 #include "core/Config.h"
 #include "routes/Lobby.h"
+#include "services/Waiting.h"
 #include "ui/Dialog.h"
 
 namespace general_pb {
@@ -33,7 +34,6 @@ public:
     explicit SelectRoom(Services& services);
 
     void onShow(const SelectRoomData& data);
-    void onExit() override;
 
     // The texts of a level button.
     QString stakeText(const RoomLevel& level) const;
@@ -48,7 +48,7 @@ private:
     Services& m_services;
     int m_gameID = 0;
     std::vector<RoomLevel> m_levels;
-    Registration m_levelReply;
+    Waiting m_request{m_services, *this};
 };
 
 } // namespace quorvel

@@ -35,19 +35,19 @@ SelectVariantRoom::SelectVariantRoom(Services& services) : Layer(services.stage,
 
 void SelectVariantRoom::onEnter()
 {
-    m_listReply = m_services.hall.listen<YuleGameList_pb::GeneralList>(
-        this, CMD::SERVER_GENERAL_GET_LIST, [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); });
     sendGetGameList();
 }
 
 void SelectVariantRoom::onExit()
 {
-    m_listReply.cancel();
+    m_request.settle();
 }
 
 void SelectVariantRoom::sendGetGameList()
 {
-    m_services.socket.sendPacketAndDelayCall(Packet::bare(CMD::SERVER_GENERAL_GET_LIST, Query("general.getList")));
+    m_request.askBare<YuleGameList_pb::GeneralList>(
+        CMD::SERVER_GENERAL_GET_LIST, Query("general.getList"),
+        [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); }, {.overlay = false});
 }
 
 void SelectVariantRoom::loadGameList(const YuleGameList_pb::GeneralList& reply)

@@ -2,6 +2,7 @@
 // by removing themselves, and the back key does not see them.
 #pragma once
 
+#include "services/Waiting.h"
 #include "stage/View.h"
 
 namespace YuleGameList_pb {
@@ -32,7 +33,7 @@ private:
 
     Services& m_services;
     std::vector<VariantEntry> m_list;
-    Registration m_listReply;
+    Waiting m_request{m_services, this};
 };
 
 class RoomRuleView final : public Layer {

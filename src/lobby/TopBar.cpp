@@ -3,8 +3,6 @@
 #include "base/Utf8.h"
 #include "core/Events.h"
 #include "lobby/HallScene.h"
-#include "lobby/Requests.h"
-#include "routes/Profile.h"
 #include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "services/Services.h"
@@ -36,10 +34,10 @@ void TopBar::listenToVipInfo(Services& services)
 {
     // Captures no screen: a table's dialogs ask too, and the Hundreds table keeps its own over this one.
     services.hall.listenJson(services, CMD::CLIENT_INFO_VIP, [&services](const Json& reply) {
-        if (isOk(reply))
-            services.dialogs.showDialog(routes::VipRenewLayer, reply["data"]);
-        else
+        if (!isOk(reply))
             services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
+        else if (const auto renewal = VipRenewData::decode(reply["data"]))
+            services.dialogs.showDialog(routes::VipRenewLayer, renewal);
     });
 }
 
@@ -57,7 +55,7 @@ void TopBar::wire()
     const Node head = m_hall.find("bgTop/headBg");
     head.onTap([this] {
         m_services.ui.playClick();
-        m_services.dialogs.showDialog(routes::UserInfoMy);
+        m_services.functions.openUserInfoUi(m_services.userInfo.uid);
     });
     m_hall.find("bgTop/headBg/imgVip").onTap([this] {
         listenToVipInfo(m_services);

@@ -13,12 +13,20 @@ DataProcessMgrBase::DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, L
 
 Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler handler)
 {
-    return Registration(m_subProcesser[cmd] = std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
+    auto& entries = m_subProcesser[cmd];
+    std::erase_if(entries, [](const auto& entry) { return !entry->active(); });
+    if (!entries.empty() && !(entries.back()->owner == owner))
+        m_log.w("{" + cmd.key() + "} is taken over from another owner's live handler");
+    entries.push_back(std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
+    return Registration(entries.back());
 }
 
 void DataProcessMgrBase::removeAllCMD2Func()
 {
-    std::erase_if(m_subProcesser, [](const auto& slot) { return !slot.second->active(); });
+    for (auto slot = m_subProcesser.begin(); slot != m_subProcesser.end();) {
+        std::erase_if(slot->second, [](const auto& entry) { return !entry->active(); });
+        slot = slot->second.empty() ? m_subProcesser.erase(slot) : std::next(slot);
+    }
 }
 
 Registration DataProcessMgrBase::listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise)
@@ -40,25 +48,18 @@ void DataProcessMgrBase::phpReq(Command cmd, const Query& query)
         m_socketBase->sendPacket(Packet::enveloped(cmd, query));
 }
 
-Registration DataProcessMgrBase::ask(Owner owner, Command cmd, const Query& query, On<Json> handler,
-                                     Unanswered unanswered)
-{
-    auto registration = listenJson(std::move(owner), cmd, std::move(handler), std::move(unanswered.callback));
-    if (unanswered.timeOut)
-        m_socketBase->sendPacketAndDelayCall(Packet::enveloped(cmd, query), cmd, *unanswered.timeOut);
-    else
-        phpReq(cmd, query);
-    return registration;
-}
-
 void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
 {
     const auto slot = m_subProcesser.find(cmd);
     if (slot == m_subProcesser.end())
         return;
+    const auto& entries = slot->second;
+    const auto live = std::find_if(entries.rbegin(), entries.rend(), [](const auto& entry) { return entry->active(); });
+    if (live == entries.rend())
+        return;
     // Held, since the handler may replace or remove itself.
-    if (const auto entry = slot->second; entry->active())
-        entry->handler(packet);
+    const auto entry = *live;
+    entry->handler(packet);
 }
 
 void DataProcessMgrBase::setSocketBase(SocketBase& connection)
@@ -112,8 +113,8 @@ void DataProcessMgrBase::reConnectFail()
 std::vector<Command> DataProcessMgrBase::registeredCommands() const
 {
     std::vector<Command> commands;
-    for (const auto& [cmd, entry] : m_subProcesser) {
-        if (entry->active())
+    for (const auto& [cmd, entries] : m_subProcesser) {
+        if (std::any_of(entries.begin(), entries.end(), [](const auto& entry) { return entry->active(); }))
             commands.push_back(cmd);
     }
     return commands;

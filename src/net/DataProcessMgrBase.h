@@ -11,14 +11,6 @@ namespace quorvel {
 class Logger;
 struct UserInfo;
 
-// What a request does when no usable reply comes.
-struct Unanswered {
-    // For a failure reply, a malformed one, or a time-out.
-    Callback callback;
-    // With a time-out, a request made while the connection is down is dropped in silence and nothing follows.
-    std::optional<Millis> timeOut;
-};
-
 // The code of a successful {code, msg, data} reply.
 inline constexpr int codeOk = 200;
 
@@ -37,11 +29,11 @@ public:
     DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, Logger& log, ConnectionNotices& notices);
     virtual ~DataProcessMgrBase() = default;
 
-    // Replaces the command's handler. It ends with its owner, and cancelling it never touches a later one.
+    // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
+    // latest earlier registration that is still live. Taking it from another owner's live handler logs a warning.
     Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
-    // Whoever registered it.
-    void removeCMD2Func(Command cmd) { m_subProcesser.erase(cmd); }
-    // Removes no handler whose owner is still there: the heartbeat and the open screens outlast a table's exit.
+    // Ends the handlers that have ended already. Removes no handler whose owner is still there: the heartbeat and the
+    // open screens outlast a table's exit.
     void removeAllCMD2Func();
     // The commands that have a handler now.
     std::vector<Command> registeredCommands() const;
@@ -64,19 +56,6 @@ public:
     void sendBare(Command cmd, const Query& query) { m_socketBase->sendPacket(Packet::bare(cmd, query)); }
     // An enveloped request. When the connection is down, nothing is sent and nothing is shown.
     void phpReq(Command cmd, const Query& query);
-
-    // A request and the handler of its reply in one: bare and answered by a message, or enveloped and by JSON.
-    template <class Reply>
-    Registration askBare(Owner owner, Command cmd, const Query& query, On<Reply> handler, Unanswered unanswered = {})
-    {
-        auto registration = listen<Reply>(std::move(owner), cmd, std::move(handler), std::move(unanswered.callback));
-        if (unanswered.timeOut)
-            m_socketBase->sendPacketAndDelayCall(Packet::bare(cmd, query), cmd, *unanswered.timeOut);
-        else
-            sendBare(cmd, query);
-        return registration;
-    }
-    Registration ask(Owner owner, Command cmd, const Query& query, On<Json> handler, Unanswered unanswered = {});
 
     // The connection's hooks.
     void setSocketBase(SocketBase& connection);
@@ -111,7 +90,8 @@ private:
     UserInfo& m_userInfo;
     Logger& m_log;
     ConnectionNotices& m_notices;
-    std::map<Command, std::shared_ptr<Entry>> m_subProcesser;
+    // Per command, the registrations in the order they were made; the last live one gets the packet.
+    std::map<Command, std::vector<std::shared_ptr<Entry>>> m_subProcesser;
 };
 
 } // namespace quorvel

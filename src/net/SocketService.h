@@ -6,11 +6,17 @@
 #include "wire/Pieces.h"
 #include "wire/Traffic.h"
 
+#include <deque>
+
 namespace quorvel {
 
+// However many packets a read brings, handlers run for a few milliseconds at a time and the event loop has its turn
+// between, so that frames, the heartbeat and input go on under a flood.
 class SocketService : public Lifetime {
 public:
     static constexpr Millis connectTimeOut = 10s;
+    // Handlers run at least this long before the rest waits for the next turn, in real time.
+    static constexpr Millis turnOfHandlers = 8ms;
 
     SocketService(Clock& clock, TcpTraffic& traffic);
 
@@ -35,12 +41,18 @@ public:
 
 private:
     void receive(const QByteArray& bytes);
+    void deliverSome();
+    void deliverSoon();
 
     TcpSocket m_socket;
     PacketParser m_parser;
     PieceJoiner m_joiner;
     Traffic m_traffic;
     Lifetime m_stream;
+    // Of the last read, what its handlers have still to see. Its bytes count as received once they have.
+    std::deque<Packet> m_waiting;
+    qint64 m_waitingBytes = 0;
+    QObject m_turns;
 };
 
 } // namespace quorvel

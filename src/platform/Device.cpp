@@ -1,8 +1,58 @@
 #include "platform/Device.h"
 
 #include "platform/DesktopShell.h"
+#include "platform/Files.h"
+
+#include <QRandomGenerator>
 
 namespace quorvel {
+namespace {
+
+constexpr auto keyName = "stateKey";
+constexpr auto deviceName = "deviceId";
+constexpr qsizetype keyBytes = 16;
+
+bool isKey(const QByteArray& key)
+{
+    return key.size() == keyBytes;
+}
+
+// The deployment's key; else the keychain's, made there once; else the writable folder's own, which leaves what it
+// seals only as safe as that folder. A key that an earlier run left in the folder moves into the keychain.
+QByteArray stateKeyOf(const Deployment& deployment, Settings& settings, Keychain* keychain)
+{
+    if (!deployment.stateKey.isEmpty())
+        return deployment.stateKey;
+    const auto kept = keychain ? keychain->read(keyName) : std::nullopt;
+    if (kept && isKey(*kept))
+        return *kept;
+    QByteArray key = QByteArray::fromHex(settings.value(keyName));
+    if (kept) {
+        if (!isKey(key)) {
+            key.resize(keyBytes);
+            QRandomGenerator::system()->generate(key.begin(), key.end());
+        }
+        if (keychain->write(keyName, key)) {
+            settings.remove(keyName);
+            return key;
+        }
+    }
+    return QByteArray::fromHex(settings.randomOnce(keyName));
+}
+
+// The device's id names a guest's account, and is kept with the credentials as well, so that damage to the settings
+// does not sign the player in as somebody new.
+void keepDeviceId(Settings& settings, Credentials& credentials)
+{
+    const QByteArray kept = credentials.value(deviceName);
+    const bool valid = kept.size() == 2 * keyBytes && QByteArray::fromHex(kept).toHex() == kept.toLower();
+    if (valid && settings.value(deviceName) != kept)
+        settings.setValue(deviceName, kept);
+    else if (!valid)
+        credentials.setValue(deviceName, settings.randomOnce(deviceName));
+}
+
+} // namespace
 
 Device::Device(Clock& clock, const Deployment& deployment)
     : Device(clock, deployment, {makeSystemKeychain(deployment.home), makeSystemAudio(), [&](Settings& store) {
@@ -11,11 +61,12 @@ Device::Device(Clock& clock, const Deployment& deployment)
 {}
 
 Device::Device(Clock& clock, const Deployment& deployment, Peripherals peripherals)
-    : clock(clock), deployment(deployment), settings(deployment.writablePath("settings")),
-      stateKey(deployment.stateKey.isEmpty() ? QByteArray::fromHex(settings.randomOnce("stateKey"))
-                                             : deployment.stateKey),
+    : clock(clock), deployment(deployment),
+      settings((files::mkdirPrivate(deployment.home), deployment.writablePath("settings"))),
+      stateKey(stateKeyOf(deployment, settings, peripherals.keychain.get())),
       credentials(std::move(peripherals.keychain), deployment.writablePath("credentials"), stateKey), http(clock),
-      m_audio(std::move(peripherals.audio)), m_shell(peripherals.makeShell(settings)), audio(*m_audio), shell(*m_shell)
+      m_audio(std::move(peripherals.audio)),
+      m_shell((keepDeviceId(settings, credentials), peripherals.makeShell(settings))), audio(*m_audio), shell(*m_shell)
 {
     resources.purged.listen(m_lifetime, [this] { audio.purge(); });
 }

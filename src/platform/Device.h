@@ -32,7 +32,7 @@ struct Device {
     const Deployment deployment;
     Resources resources;
     Settings settings;
-    const QByteArray stateKey; // The deployment's, or else this install's own.
+    const QByteArray stateKey; // The deployment's, the keychain's, or else this install's own.
     Credentials credentials;
     Http http;
     TcpTraffic tcp; // A socket is made as TcpSocket(device.clock, device.tcp).

@@ -60,6 +60,12 @@ bool mkdir(const QString& path)
     return QDir().mkpath((path.startsWith(u'/') ? "/" : "./") + parts.join(u'/')) || failed("create", path);
 }
 
+bool mkdirPrivate(const QString& path)
+{
+    constexpr QFile::Permissions ownerAll = ownerOnly | QFile::ExeOwner;
+    return mkdir(path) && (QFile::setPermissions(path, ownerAll) || failed("protect", path));
+}
+
 bool rmdir(const QString& path)
 {
     // Without the slash at its end, a link is seen as the link that it is.

@@ -12,6 +12,8 @@ bool isDirExist(const QString& path);
 
 // Makes every missing directory on the way. False when that fails, or when ".." climbs above the path's first part.
 bool mkdir(const QString& path);
+// The same, and the directory itself is the owner's alone: nobody else may list, read or enter it.
+bool mkdirPrivate(const QString& path);
 // Removes a directory tree and follows no link. What is not a directory is left alone. False when something remains.
 bool rmdir(const QString& path);
 

@@ -13,12 +13,26 @@
 namespace quorvel {
 namespace {
 
+constexpr Millis replyDeadline = 60s;
+constexpr Millis fileDeadline = 10min;
+
 bool isAllowed(const QUrl& url, bool secureOnly)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const bool local = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
     return url.scheme() == "https" || (url.scheme() == "http" && (local || !secureOnly));
+}
+
+bool isSameOrigin(const QUrl& one, const QUrl& other)
+{
+    return one.scheme() == other.scheme() && one.host().compare(other.host(), Qt::CaseInsensitive) == 0 &&
+           one.port(one.scheme() == "https" ? 443 : 80) == other.port(other.scheme() == "https" ? 443 : 80);
+}
+
+bool isSecureOnly(const HttpRequest& request)
+{
+    return request.secureOnly || request.method == HttpMethod::Post;
 }
 
 QUrl addressOf(const HttpRequest& request)
@@ -97,6 +111,7 @@ struct Http::Transfer : Lifetime {
     QByteArray body;
     qint64 received = 0;
     Timer timeOut;
+    Timer deadline;
 };
 
 Http::Http(Clock& clock) : m_clock(clock) {}
@@ -129,7 +144,7 @@ void Http::start(Id id, Transfer& transfer)
 {
     const HttpRequest& request = transfer.request;
     QNetworkRequest head(addressOf(request));
-    if (!isAllowed(head.url(), request.secureOnly))
+    if (!isAllowed(head.url(), isSecureOnly(request)))
         return failSoon(id, transfer, HttpError::BadAddress, "The address is not allowed");
     if (!request.saveTo.isEmpty()) {
         files::mkdir(QFileInfo(request.saveTo).path());
@@ -162,11 +177,15 @@ void Http::start(Id id, Transfer& transfer)
     on(&QNetworkReply::readyRead, [this, id] { receive(id); });
     on(&QNetworkReply::finished, [this, id] { complete(id); });
     on(&QNetworkReply::uploadProgress, [this, id, &transfer] { restartTimeOut(id, transfer); });
-    on(&QNetworkReply::redirected, [this, id, &transfer](const QUrl& url) {
-        if (!isAllowed(url, transfer.request.secureOnly))
+    on(&QNetworkReply::redirected, [this, id, &transfer, origin = head.url()](const QUrl& url) {
+        const HttpRequest& asked = transfer.request;
+        if (!isAllowed(url, isSecureOnly(asked)) || (asked.method == HttpMethod::Post && !isSameOrigin(url, origin)))
             fail(id, HttpError::BadAddress, "The address redirected to is not allowed");
     });
     restartTimeOut(id, transfer);
+    const Millis deadline = request.deadline.value_or(request.saveTo.isEmpty() ? replyDeadline : fileDeadline);
+    transfer.deadline = m_clock.after(
+        transfer, deadline, [this, id] { fail(id, HttpError::TimedOut, "The server did not finish in time"); });
 }
 
 void Http::receive(Id id)

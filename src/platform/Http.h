@@ -24,14 +24,18 @@ struct HttpUpload {
 };
 
 struct HttpRequest {
-    QString url; // Only http and https are fetched, redirects included.
+    // Only http and https are fetched, redirects included. A POST goes over plain HTTP only to this machine, and is
+    // never redirected to another origin: its form may hold the only credential of a guest.
+    QString url;
     HttpMethod method = HttpMethod::Get;
     Form form;                        // The body of a POST; added to the query of a GET.
     std::optional<HttpUpload> upload; // Makes a POST multipart: this file, then the form.
     QString saveTo;                   // The body goes to this file, which appears only when it is whole and good.
     bool secureOnly = false;          // Plain HTTP is refused, except to this machine.
     qint64 maxBytes = 8 << 20;
-    Millis timeOut = 30s;           // Counted from the last sign of progress.
+    Millis timeOut = 30s; // Counted from the last sign of progress.
+    // For the whole exchange, however steadily the bytes trickle: by default a minute, or ten for a file.
+    std::optional<Millis> deadline;
     std::optional<QByteArray> body; // Posted as it stands, in place of the form.
 };
 

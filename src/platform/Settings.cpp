@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <array>
@@ -19,6 +20,12 @@ void Settings::setValue(const QString& key, const QByteArray& value)
 {
     m_known.insert(key, value);
     files::write(pathOf(key), value);
+}
+
+void Settings::remove(const QString& key)
+{
+    m_known.remove(key);
+    QFile::remove(pathOf(key));
 }
 
 QByteArray Settings::randomOnce(const QString& key)

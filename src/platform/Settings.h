@@ -15,6 +15,7 @@ public:
     QByteArray value(const QString& key) const;
     // The value holds for this run even when it cannot be stored.
     void setValue(const QString& key, const QByteArray& value);
+    void remove(const QString& key);
     // 32 random hexadecimal digits, made when first asked for and the same from then on.
     QByteArray randomOnce(const QString& key);
 

@@ -65,10 +65,18 @@ void TcpSocket::flush()
     }
 }
 
+void TcpSocket::readMore()
+{
+    m_held = false;
+    readSoon();
+}
+
 void TcpSocket::dial()
 {
     m_socket = std::make_unique<QTcpSocket>();
     m_socket->setProxy(QNetworkProxy::NoProxy);
+    // Qt stops taking bytes from the system when its buffer is full, which holds the sender back.
+    m_socket->setReadBufferSize(readLimit);
     // Queued, because Qt reports some outcomes from inside the call that caused them.
     const auto on = [this](auto signal, void (TcpSocket::*handler)()) {
         const Callback guarded = Owner(m_line).guard([this, handler] { (this->*handler)(); });
@@ -93,11 +101,26 @@ void TcpSocket::onConnected()
 
 void TcpSocket::onReadable()
 {
-    if (m_socket->bytesAvailable() == 0)
+    if (m_held || !m_socket || m_socket->bytesAvailable() == 0)
         return;
-    const QByteArray bytes = m_socket->readAll();
+    const QByteArray bytes = m_socket->read(readLimit);
     m_traffic.bytesReceived += bytes.size();
+    // Qt tells of new bytes only, not of those left in its buffer.
+    if (m_socket->bytesAvailable() > 0)
+        readSoon();
     received.notify(bytes);
+}
+
+void TcpSocket::readSoon()
+{
+    if (!m_socket || std::exchange(m_readPosted, true))
+        return;
+    // Through Qt's event loop, not the Clock, so that frames, timers and input have their turn first.
+    QMetaObject::invokeMethod(m_socket.get(), Owner(m_line).guard([this] {
+        m_readPosted = false;
+        onReadable();
+    }),
+                              Qt::QueuedConnection);
 }
 
 void TcpSocket::onTrouble()
@@ -115,6 +138,7 @@ void TcpSocket::onTrouble()
 void TcpSocket::dropSocket()
 {
     m_line.renew();
+    m_held = m_readPosted = false;
     if (!m_socket)
         return;
     m_socket->flush();

@@ -42,6 +42,14 @@ public:
     // Blocks, for a second at most, until the system has taken all that was sent. For the moment before an exit.
     void flush();
 
+    // At most this much comes with one `received`; the rest waits in the system, and the sender is held back, until
+    // the listener asks for more. So a flood costs the memory of one read and never holds up the event loop.
+    static constexpr qint64 readLimit = 64 << 10;
+    // Nothing more is received until `readMore`.
+    void holdReading() { m_held = true; }
+    // What waits is received soon after, never from inside this call.
+    void readMore();
+
     Signal<> connected;
     Signal<const QByteArray&> received;
     Signal<> closed;
@@ -53,6 +61,7 @@ private:
     void dial();
     void onConnected();
     void onReadable();
+    void readSoon();
     void onTrouble();
     void dropSocket();
     void setState(State state);
@@ -65,6 +74,8 @@ private:
     std::unique_ptr<QTcpSocket> m_socket;
     Lifetime m_attempt; // The timers of one connect, and an event that is still to be told.
     Lifetime m_line;    // The signals of one system socket.
+    bool m_held = false;
+    bool m_readPosted = false;
 };
 
 } // namespace quorvel

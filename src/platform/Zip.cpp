@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QStorageInfo>
 
 #include <zip.h>
 
@@ -67,6 +68,22 @@ bool extractFile(zip_t* archive, zip_uint64_t index, const QString& path, qint64
     return file.flush();
 }
 
+// Nothing when an entry's size is not declared. The sum cannot overflow, since each entry is tested on the way.
+std::optional<qint64> declaredSize(zip_t* archive, zip_int64_t count)
+{
+    constexpr qint64 largest = qint64(1) << 50;
+    qint64 total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || stat.size > largest)
+            return std::nullopt;
+        if ((total += qint64(stat.size)) > largest)
+            return std::nullopt;
+    }
+    return total;
+}
+
 bool extract(const QString& archivePath, const QDir& staging, ZipLimits limits)
 {
     QFile file(archivePath);
@@ -76,6 +93,9 @@ bool extract(const QString& archivePath, const QDir& staging, ZipLimits limits)
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > limits.entries)
         return refuse("it has too many entries");
+    const qint64 room = limits.freeBytes.value_or(QStorageInfo(staging.path()).bytesAvailable());
+    if (const auto declared = declaredSize(archive.get(), count); !declared || *declared > std::min(limits.bytes, room))
+        return refuse("it unpacks to more than the limit or the room on the disk allows");
     for (zip_int64_t index = 0; index < count; ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), index, 0));
         if (!isSafeName(name) || !isFileOrFolder(archive.get(), index))

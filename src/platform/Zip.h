@@ -8,15 +8,19 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <optional>
 
 namespace quorvel {
 
 struct ZipLimits {
     qint64 entries = 20'000;
     qint64 bytes = 1 << 30; // Unpacked, all entries together.
+    // The room left on the destination's disk; measured there when not given.
+    std::optional<qint64> freeBytes;
 };
 
 // Refuses an archive with an absolute path, "..", a backslash, a link, a bad checksum, or more than the limits allow.
+// An archive that declares more than the limit or the free room is refused before anything is written.
 // The files pass through a staging directory beside the destination, so a failure leaves the installed ones untouched.
 bool unpackZip(const QString& directory, const QString& archive, ZipLimits limits = {});
 

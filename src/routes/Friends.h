@@ -3,17 +3,77 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "core/UserInfo.h"
 #include "routes/Route.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorvel {
 
+// A player as every list of the friend service gives them, and as the search by id answers.
+struct FriendRecord {
+    enum class Where { Offline, Lobby, Table };
+
+    Uid uid = 0;
+    // The head picture's address; one of 7 characters or fewer gives the stock head.
+    QString fid;
+    QString nick;
+    bool vipvalid = false;
+    int viplevel = 0;
+    int state = 0;
+    // For an offline player: a unit letter, "_" and a number ("h_3" is three hours ago).
+    QString login;
+    // Where a seated player sits.
+    int tid = 0;
+    int gameid = 0;
+    int subgameid = 0;
+    int level = 0;
+    // The own request to this player still waits; lists of others only.
+    bool isapply = false;
+    // The search by id only.
+    bool isfriend = false;
+
+    Where where() const { return state == 0 ? Where::Offline : state == 1 ? Where::Lobby : Where::Table; }
+    // Nothing for a record without a user id above 0.
+    static std::optional<FriendRecord> decode(const Json& record);
+};
+
+// A list reply of the friend service: a `status` of 1 is the empty list, and the players are under `key`.
+struct FriendList {
+    std::vector<FriendRecord> players;
+    // The number of players over all pages, where the reply gives one.
+    int total = 0;
+
+    static FriendList of(const Json& reply, const QString& key);
+};
+
+// The `status` of every reply to a friend request.
+enum class AddFriendStatus {
+    Success = 0,
+    AlreadyFriends = 1,
+    OwnListFull = 2,
+    OtherListFull = 3,
+    NotFriend = 4,
+    NoChips = 5,
+    None = 6,
+};
+
+// The status of a reply to a friend request; nothing for one that no screen knows.
+std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply);
+
+// The partner of a friend chat.
+struct FriendTalkData {
+    Uid uid = 0;
+    QString fid;
+    QString nick;
+};
+
 struct FriendData {
     // The friends whose chat has unread lines.
     std::vector<Uid> talks;
-    // The friend requests that wait, as the server sent them.
-    std::vector<Json> requests;
+    // How many friend requests wait: the friends dialog only counts them.
+    int requests = 0;
 };
 
 // What the lobby hands a friend's new chat line to, when one of these is open.
@@ -35,9 +95,20 @@ public:
 
 namespace routes {
 inline constexpr Route<FriendData> FriendView{"app.publicSrc.friend.FriendView"};
-inline constexpr Route<> FriendTalkView{"app.publicSrc.friend.FriendTalkView"};
+inline constexpr Route<FriendTalkData> FriendTalkView{"app.publicSrc.friend.FriendTalkView"};
 inline constexpr Route<> EmailView{"app.publicSrc.email.EmailView"};
 inline constexpr Route<> RankView{"app.publicSrc.rank.RankView"};
+} // namespace routes
+
+// The first item that a mail's claim gave, of those that wait in `UserInfo::itemlist`.
+struct ToolRewardData {
+    RewardItem config;
+};
+
+namespace routes {
+inline constexpr Route<ToolRewardData> ToolReward{"app.publicSrc.email.ToolReward"};
+// The rules and the rewards of the leaderboards.
+inline constexpr Route<> RankHelp{"app.publicSrc.rank.RankHelp"};
 } // namespace routes
 
 } // namespace quorvel

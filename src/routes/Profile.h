@@ -1,12 +1,45 @@
-// The profiles of players.
+// The profiles of players, and the record that all three profile dialogs show.
 #pragma once
 
+#include "base/Json.h"
+#include "core/UserInfo.h"
 #include "routes/Route.h"
 #include "stage/View.h"
+#include "wire/Card.h"
 
 #include <optional>
+#include <vector>
 
 namespace quorvel {
+
+// A player's public profile, as "user.getUserInfo" answers it. Numbers given as text are read as numbers.
+struct Profile {
+    QString nick;
+    // A district code; one outside the district list shows the "other" flag.
+    int region = 0;
+    Chips gold = 0;
+    // 1 male, anything else female.
+    int sex = 0;
+    // The head picture's address.
+    QString fid;
+    QString signature;
+    Vip vip;
+    int svipLevel = 0;
+    qint64 playcnt = 0;
+    Chips weekwin = 0;
+    Chips roundwinmax = 0;
+    Chips maxchips = 0;
+    // Shown as the text it is.
+    QString winpercent;
+    // The best three cards and the best five of hold'em; a byte that is no card is a back.
+    std::vector<Card> maxcards;
+    std::vector<Card> texasMaxcards;
+    bool isFriend = false;
+
+    bool isMale() const { return sex == 1; }
+    // Nothing for a `data` that is not an object.
+    static std::optional<Profile> decode(const Json& data);
+};
 
 struct OtherProfileData {
     Uid uid = 0;
@@ -14,6 +47,8 @@ struct OtherProfileData {
     // Only at a table: the table, and the chips that it shows for the player.
     Weak<Scene> scene;
     std::optional<Chips> money;
+    // Runs when the dialog closes.
+    Callback onRefreshCb;
 };
 
 struct TableProfileData {
@@ -23,12 +58,15 @@ struct TableProfileData {
     std::optional<Chips> money;
     // Shows the best hold'em hand in place of the best three cards.
     bool isDZPK = false;
+    Callback onRefreshCb;
 };
 
 namespace routes {
 inline constexpr Route<TableProfileData> UserInfoGame{"app.publicSrc.UserInfo.UserInfoGame"};
 inline constexpr Route<> UserInfoMy{"app.publicSrc.UserInfo.UserInfoMy"};
 inline constexpr Route<OtherProfileData> UserInfoOther{"app.publicSrc.UserInfo.UserInfoOther"};
+// The camera or the album, for the own head picture.
+inline constexpr Route<> UserInfoPhoto{"app.publicSrc.UserInfo.UserInfoPhoto"};
 } // namespace routes
 
 } // namespace quorvel

@@ -11,6 +11,8 @@ inline constexpr SceneRoute<> DistrictScene{"app.scenes.DistrictScene"};
 inline constexpr SceneRoute<> FlashScene{"app.scenes.FlashScene"};
 inline constexpr SceneRoute<> LoginScene{"app.publicSrc.Login.LoginScene"};
 inline constexpr SceneRoute<> HallScene{"app.scenes.HallScene"};
+// The tutorial table, which needs no server.
+inline constexpr SceneRoute<> GuideScene{"app.publicSrc.Guide.GuideScene"};
 
 inline constexpr SceneRoute<> GameScene_jindian{"zjh.src.views.GameScene_jindian"};
 inline constexpr SceneRoute<> GameScene_exchange{"zjh.src.views.GameScene"};

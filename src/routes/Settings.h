@@ -22,6 +22,8 @@ struct HelpData {
 namespace routes {
 inline constexpr Route<> SettingInfo{"app.publicSrc.setting.SettingInfo"};
 inline constexpr Route<HelpData> HelpView{"app.publicSrc.setting.HelpView"};
+// The questions and answers, asked of the server at each opening.
+inline constexpr Route<> WentiView{"app.publicSrc.setting.WentiView"};
 inline constexpr Route<FeedBackData> FeedBackView{"app.publicSrc.setting.FeedBackView"};
 } // namespace routes
 

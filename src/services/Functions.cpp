@@ -1,7 +1,6 @@
 #include "services/Functions.h"
 
 #include "routes/Profile.h"
-#include "routes/Settings.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
 #include "wire/Commands.h"
@@ -104,10 +103,15 @@ void Functions::PayVip(int level)
 void Functions::updataIcon(const QString& path)
 {
     m_services.log.d("updataIcon", path);
-    if (m_services.dialogs.isDialogExist(routes::UserInfoMy))
-        m_services.heads.sendData(path);
-    else if (m_services.dialogs.isDialogExist(routes::FeedBackView))
-        m_services.events.dispatchEvent(Events::feedback, path);
+    // Never to whatever else happens to be open: a feedback attachment must not become the public head.
+    if (m_onPicture && m_pictureOwner.alive())
+        m_onPicture(path);
+}
+
+void Functions::waitForPicture(Owner owner, std::function<void(const QString& path)> onPicked)
+{
+    m_pictureOwner = std::move(owner);
+    m_onPicture = std::move(onPicked);
 }
 
 } // namespace quorvel

@@ -43,7 +43,10 @@ public:
     // Asks whether to quit the game; yes signs out and ends it. For the back key of a scene with nothing open.
     void askToQuit();
 
-    // Hands a picture that the player picked to the own profile, or else to the feedback form, whichever is open.
+    // The next picture that the player picks goes to this screen alone, the one that opened the picker: a later claim
+    // takes it over, and a picture that comes while no live screen waits for one is dropped.
+    void waitForPicture(Owner owner, std::function<void(const QString& path)> onPicked);
+    // What the phone calls with the picture that the player picked or took.
     void updataIcon(const QString& path);
 
     // Where an edition with analytics reports. This one tracks nothing.
@@ -53,6 +56,8 @@ public:
 
 private:
     Services& m_services;
+    Owner m_pictureOwner;
+    std::function<void(const QString& path)> m_onPicture;
 };
 
 } // namespace quorvel

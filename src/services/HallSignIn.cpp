@@ -4,11 +4,15 @@
 #include "routes/Tips.h"
 #include "services/LoginMessages.h"
 #include "services/Services.h"
+#include "ui/MessageDialog.h"
 
 namespace quorvel {
 namespace {
 
 constexpr auto savedLogin = "LoginMsg";
+// The token of the guest account of this device, apart from the saved sign-in, which may be another account's.
+constexpr auto guestToken = "guestToken";
+constexpr int unknownToken = 201;
 
 } // namespace
 
@@ -26,20 +30,34 @@ void HallSignIn::removeLoginCall()
 
 void HallSignIn::sendLogin(int loginType, const QString& code, const std::optional<QString>& replacementId)
 {
+    // A guest who has signed in before comes back by the token first: the device's id may have been lost or damaged,
+    // and signing in by it would then make a new account in place of the player's own.
+    const QString saved = QString::fromUtf8(m_services.device.credentials.value(guestToken));
+    if (loginType == LoginType::Guest && !replacementId && !saved.isEmpty()) {
+        m_services.config.UDID = m_services.device.shell.deviceId();
+        return send(LoginType::Guest, Query("login.token").add("token", saved), Asked::TokenForGuest);
+    }
+    signIn(loginType, code, replacementId);
+}
+
+void HallSignIn::signIn(int loginType, const QString& code, const std::optional<QString>& replacementId)
+{
     m_services.config.UDID = replacementId ? *replacementId : m_services.device.shell.deviceId();
-    send(loginType, signInQuery(m_services.config, loginType, code), false);
+    send(loginType, signInQuery(m_services.config, loginType, code), Asked::SignIn);
 }
 
 void HallSignIn::sendTokenLogin(const QString& token)
 {
     if (!token.isEmpty())
-        send(m_services.userInfo.loginType, Query("login.token").add("token", token), true);
+        send(m_services.userInfo.loginType, Query("login.token").add("token", token), Asked::Token);
 }
 
-void HallSignIn::send(int loginType, const Query& query, bool byToken)
+void HallSignIn::send(int loginType, const Query& query, Asked asked)
 {
+    m_asked = asked;
+    m_timeOutArmed = m_services.socket.isConnected();
     m_services.userInfo.isFirstLogin = false;
-    m_services.userInfo.isTokenLogin = byToken;
+    m_services.userInfo.isTokenLogin = asked != Asked::SignIn;
     m_services.socket.sendPacketAndDelayCall(loginRequest(m_services.config, m_services.publicUtils, loginType, query),
                                              CMD::SERVER_LOGIN_SUCCESS);
 }
@@ -47,6 +65,8 @@ void HallSignIn::send(int loginType, const Query& query, bool byToken)
 void HallSignIn::forget()
 {
     m_signedIn = false;
+    m_asked = Asked::Nothing;
+    m_timeOutArmed = false;
     m_services.userInfo.token.clear();
     m_services.gameData.setGameData(savedLogin, Json(QJsonObject()));
 }
@@ -64,6 +84,12 @@ void HallSignIn::onConnected()
 
 void HallSignIn::onLoginSuccess(const Packet* reply)
 {
+    // What nobody asked for is a server's mistake or a hostile one, and must not replace who is signed in. A refusal
+    // leaves the request's time-out running, and the time-out still tells its end.
+    if (reply ? m_asked == Asked::Nothing : !m_timeOutArmed)
+        return;
+    m_asked = Asked::Nothing;
+    m_timeOutArmed = false;
     const Json body = reply ? reply->readJson().value_or(Json()) : Json();
     if (!namesAPlayer(body))
         return reportFailure(CMD::SERVER_LOGIN_SUCCESS, nullptr);
@@ -73,16 +99,26 @@ void HallSignIn::onLoginSuccess(const Packet* reply)
 
 void HallSignIn::onLoginFailed(const Packet* reply)
 {
+    if (!reply || m_asked == Asked::Nothing)
+        return;
+    const Asked asked = std::exchange(m_asked, Asked::Nothing);
+    // 201: the server knows no such token, and the device's id is the guest's other way in.
+    if (asked == Asked::TokenForGuest && reply->readJson().value_or(Json())["code"].intOr(0) == unknownToken)
+        return signIn(LoginType::Guest, {}, std::nullopt);
     reportFailure(CMD::SERVER_LOGIN_FAILED, reply);
 }
 
 void HallSignIn::onLoginEliminate(const Packet* notice)
 {
+    // Only somebody who is signed in, or signing in, can be signed in elsewhere.
+    if (!m_signedIn && m_asked == Asked::Nothing)
+        return;
     m_services.userInfo.isLoginConnect = true;
-    if (!notice)
+    const QString message = m_services.texts("already_logged_in");
+    if (!notice || MessageDialog::isShowing(m_services.dialogs, routes::TipsDialogS, message))
         return;
     const Callback toLogin = [&services = m_services] { services.app.enterScene(routes::LoginScene); };
-    m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = m_services.texts("already_logged_in"),
+    m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = message,
                                                         .btnList = TipsData::twoButtons(),
                                                         .cbOk = [toLogin](auto) { toLogin(); },
                                                         .cbCancel = toLogin,
@@ -96,17 +132,21 @@ void HallSignIn::updateData(const Json& reply)
     m_signedIn = true;
     m_services.gameData.setGameData(savedLogin, loginRecord(reply));
     applyLoginData(reply["data"], user);
+    if (user.loginType == LoginType::Guest && !user.token.isEmpty())
+        m_services.device.credentials.setValue(guestToken, user.token.toUtf8());
     if (user.register_)
         m_services.functions.trackRegistEvent(user.uid, user.loginType);
     m_services.functions.trackLoginEvent(user.uid, user.loginType);
     m_services.gameData.initData();
 
-    if (user.lastRoomId == 0 && m_services.isAtTable()) {
-        m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = m_services.texts("the_room_is_closed"),
-                                                            .btnList = TipsData::oneButton(),
-                                                            .cbOk = [&services = m_services](auto) {
-                                                                services.app.enterScene(routes::HallScene);
-                                                            }});
+    const QString roomClosed = m_services.texts("the_room_is_closed");
+    if (user.lastRoomId == 0 && m_services.isAtTable() &&
+        !MessageDialog::isShowing(m_services.dialogs, routes::TipsDialogS, roomClosed)) {
+        m_services.dialogs.showDialog(
+            routes::TipsDialogS,
+            {.labTxt = roomClosed, .btnList = TipsData::oneButton(), .cbOk = [&services = m_services](auto) {
+                 services.app.enterScene(routes::HallScene);
+             }});
     }
     m_services.hall.sendUserSVipInfo();
     m_services.hall.sendBroadcastTextConfig();

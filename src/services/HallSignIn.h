@@ -30,7 +30,13 @@ private:
         DataProcessMgrBase::Handler call;
     };
 
-    void send(int loginType, const Query& query, bool byToken);
+    // What the request in flight was. A reply comes only for one of these, and a token in place of a guest sign-in
+    // falls back to the device when it is refused.
+    enum class Asked { Nothing, SignIn, Token, TokenForGuest };
+
+    void send(int loginType, const Query& query, Asked asked);
+    // By the device, or the code of a social account.
+    void signIn(int loginType, const QString& code, const std::optional<QString>& replacementId);
     void updateData(const Json& reply);
     bool tellLoginScene(Command cmd, const Packet* reply);
     void reportFailure(Command cmd, const Packet* reply);
@@ -39,6 +45,8 @@ private:
     ConnectionNotices& m_notices;
     std::map<Command, LoginCall> m_loginsceneHandle;
     bool m_signedIn = false;
+    Asked m_asked = Asked::Nothing;
+    bool m_timeOutArmed = false;
 };
 
 } // namespace quorvel

@@ -93,7 +93,8 @@ Packet loginRequest(const Config& config, const PublicUtils& client, int loginTy
 
 bool namesAPlayer(const Json& reply)
 {
-    return reply["data"]["uid"].integer().has_value();
+    // The id names the player's saved state, and no account has one of 0 or below.
+    return reply["data"]["uid"].integer().value_or(0) > 0;
 }
 
 void applyLoginData(const Json& data, UserInfo& user)

@@ -14,7 +14,7 @@ struct UserInfo;
 Query signInQuery(const Config& config, int loginType, const QString& code);
 Packet loginRequest(const Config& config, const PublicUtils& client, int loginType, const Query& query);
 
-// Whether the reply has `data` with a whole number for `uid`.
+// Whether the reply has `data` with a whole number above 0 for `uid`.
 bool namesAPlayer(const Json& reply);
 void applyLoginData(const Json& data, UserInfo& user);
 // What is saved under "LoginMsg".

@@ -69,6 +69,7 @@ public:
     }
 
     Wait wait() const override { return m_current ? m_current->wait() : Wait{1s, true}; }
+    bool endless() const override { return !m_rounds; }
 
 private:
     std::vector<Action> m_actions;

@@ -48,6 +48,39 @@ public:
     static GridView make(Stage& stage, Size size, int columns);
 };
 
+// A list of any length that makes cells only for the rows in view: a cell that scrolls out is handed to the row
+// that scrolls in and filled again, so a fill writes everything that a row shows. Rows run from the top, centred
+// across, with the layout's `spacing` between them and its `padding` at both ends. In a layout it is a `Scroller`
+// with the cell as a `Template`.
+class CellList : public ScrollView {
+public:
+    using Filler = std::function<void(const Node& cell, int row)>;
+
+    using ScrollView::ScrollView;
+    static CellList make(Stage& stage, Size size);
+
+    // Every row is as tall as the first cell made, unless `setRowHeights` says otherwise.
+    void setCells(const Template& cell, Filler fill) const;
+    void setCells(std::function<Node()> make, Filler fill) const;
+    // Asked once for each row as it comes, never again unless `reload` says so: keep it cheap.
+    void setRowHeights(std::function<double(int row)> height) const;
+
+    int count() const;
+    // Rows past the old count are new, and the scroll position stays: appending never moves what is in view.
+    void setCount(int count) const;
+    // Every row may have changed: heights are asked again and the cells in view filled again.
+    void reload(int count) const;
+    // Fills the row's cell again, if it is in view.
+    void refill(int row) const;
+    // The row's cell, when it is in view.
+    Node cellOf(int row) const;
+    // The cells in view, in the order of their rows.
+    std::vector<Node> cells() const;
+    // Shown and spare.
+    int cellsMade() const;
+    void scrollToRow(int row, Millis duration = 0ms) const;
+};
+
 // Each row is a page as wide as the view.
 class PageView : public ListView {
 public:

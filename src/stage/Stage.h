@@ -55,6 +55,8 @@ public:
     Signal<> frameShown;
     // Before the running scene's `onBackKey`.
     Signal<> backKey;
+    // Asked first: true when it has taken the back key, which then goes no further.
+    std::function<bool()> takesBackKey;
     Signal<> enteredForeground;
 
     Backstage& backstage() const { return *m_backstage; }

@@ -297,6 +297,89 @@ void ListView::clear() const
         scroller->turnTo(0, false);
 }
 
+namespace {
+
+CellRows* cellsOf(const CellList& list)
+{
+    auto* scroller = itemOf<Scroller>(list);
+    return scroller ? &scroller->cells() : nullptr;
+}
+
+} // namespace
+
+CellList CellList::make(Stage& stage, Size size)
+{
+    const auto list = makeScroller<CellList>(stage, size, 0);
+    list.setContentSize(size);
+    return list;
+}
+
+void CellList::setCells(const Template& cell, Filler fill) const
+{
+    setCells([cell] { return cell.copy(); }, std::move(fill));
+}
+
+void CellList::setCells(std::function<Node()> make, Filler fill) const
+{
+    if (CellRows* rows = cellsOf(*this))
+        rows->setCells(std::move(make), std::move(fill));
+}
+
+void CellList::setRowHeights(std::function<double(int)> height) const
+{
+    if (CellRows* rows = cellsOf(*this))
+        rows->setRowHeight(std::move(height));
+}
+
+int CellList::count() const
+{
+    const CellRows* rows = cellsOf(*this);
+    return rows ? rows->count() : 0;
+}
+
+void CellList::setCount(int count) const
+{
+    if (CellRows* rows = cellsOf(*this))
+        rows->setCount(count, false);
+}
+
+void CellList::reload(int count) const
+{
+    if (CellRows* rows = cellsOf(*this))
+        rows->setCount(count, true);
+}
+
+void CellList::refill(int row) const
+{
+    if (CellRows* rows = cellsOf(*this))
+        rows->refill(row);
+}
+
+Node CellList::cellOf(int row) const
+{
+    const CellRows* rows = cellsOf(*this);
+    return rows ? rows->cellOf(row) : Node();
+}
+
+std::vector<Node> CellList::cells() const
+{
+    const CellRows* rows = cellsOf(*this);
+    return rows ? rows->cells() : std::vector<Node>();
+}
+
+int CellList::cellsMade() const
+{
+    const CellRows* rows = cellsOf(*this);
+    return rows ? rows->made() : 0;
+}
+
+void CellList::scrollToRow(int row, Millis duration) const
+{
+    auto* scroller = itemOf<Scroller>(*this);
+    if (CellRows* rows = cellsOf(*this))
+        scroller->scrollTo(rows->topOf(row) - scroller->padding(), duration);
+}
+
 GridView GridView::make(Stage& stage, Size size, int columns)
 {
     return makeScroller<GridView>(stage, size, columns);

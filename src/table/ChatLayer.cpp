@@ -12,7 +12,8 @@ constexpr int hornItem = 101;
 
 } // namespace
 
-ChatLayer::ChatLayer(GameSceneBase& scene) : ChatPanel(scene, {.phrases = scene.services().quickTalk.getNormalMsg()})
+ChatLayer::ChatLayer(GameSceneBase& scene)
+    : ChatPanel(scene, {.phrases = scene.services().quickTalk.getNormalMsg()}), m_request(scene.services(), this)
 {
     find("bg").set("addresses", true);
     onPress(find("Button_siliao"), [this] {
@@ -21,17 +22,10 @@ ChatLayer::ChatLayer(GameSceneBase& scene) : ChatPanel(scene, {.phrases = scene.
     });
     onPress(find("Button_return"), [this] { showPlayerList(false); });
     onPress(find("Button_laba"), [this] {
-        m_scene.services().hall.phpReq(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem));
+        m_request.askJson(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                          [this](const Json& reply) { onHornCount(reply); }, {.overlay = false});
     });
     showPlayerList(false);
-}
-
-void ChatLayer::onShow(ChatPage page)
-{
-    ChatPanel::onShow(page);
-    // Each time, because the horn dialog takes the command over while it is open.
-    m_scene.services().hall.listenJson(this, CMD::CLIENT_LABA_SELECT_GAME,
-                                       [this](const Json& reply) { onHornCount(reply); });
 }
 
 void ChatLayer::showPlayerList(bool shown)

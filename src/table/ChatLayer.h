@@ -1,18 +1,15 @@
 // The chat panel of the three-card and hold'em tables, which can also address one player and use the loudspeaker.
 #pragma once
 
+#include "services/Waiting.h"
 #include "table/ChatPanel.h"
 
 namespace quorvel {
-
-class Json;
 
 // `scene.add<ChatLayer>(scene)`
 class ChatLayer : public ChatPanel {
 public:
     explicit ChatLayer(GameSceneBase& scene);
-
-    void onShow(ChatPage page = ChatPage::Faces) override;
 
 private:
     Uid addressee() const override { return m_otherUid; }
@@ -24,6 +21,7 @@ private:
 
     // Stays until another player is picked.
     Uid m_otherUid = 0;
+    Waiting m_request;
 };
 
 } // namespace quorvel

@@ -30,7 +30,7 @@ public:
     bool closeByBackKey();
     void showPage(ChatPage page);
     // Reads the player's uid, nick, picture and VIP title.
-    void addItemToJilu(const PlayerInfo& player, const QString& text) const { m_record.add(player, text); }
+    void addItemToJilu(const PlayerInfo& player, const QString& text) { m_record.add(player, text); }
 
 protected:
     ChatPanel(GameSceneBase& scene, const ChatStyle& style);

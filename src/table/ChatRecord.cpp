@@ -1,6 +1,5 @@
 #include "table/ChatRecord.h"
 
-#include "services/HornHistory.h"
 #include "services/Services.h"
 #include "ui/VipMarks.h"
 
@@ -15,69 +14,97 @@ constexpr double hornWidth = 436;
 } // namespace
 
 ChatRecord::ChatRecord(const Node& page, Services& services, RecordStyle style)
-    : m_page(page), m_services(services), m_style(style), m_lines(page.find<ListView>("ListView_jilu")),
-      m_horns(page.find<ListView>("ListView_laba"))
-{}
-
-void ChatRecord::add(const PlayerInfo& player, const QString& text) const
+    : m_page(page), m_services(services), m_style(style), m_lines(page.find<CellList>("ListView_jilu")),
+      m_horns(page.find<CellList>("ListView_laba"),
+              {.wrapWidth = hornWidth,
+               .colour = [](const HornLine&,
+                            int index) { return index % 2 == 1 ? QColor(119, 215, 251) : QColor(172, 255, 180); }},
+              [&services](Uid sender) { services.functions.openUserInfoUi(sender); }),
+      m_ownProbe(page.find<Template>("Panel_self").copy()), m_othersProbe(page.find<Template>("Panel_others").copy())
 {
-    const bool wasAtEnd = !m_lines.canScroll() || m_lines.percent() > 99;
-    if (m_lines.count() >= mostLines)
-        m_lines.rows().front().remove();
+    for (const Node& probe : {m_ownProbe, m_othersProbe}) {
+        probe.hide();
+        m_page.addChild(probe);
+    }
+    m_lines.setRowHeights([this](const Line& line) { return line.bubble.height() + m_style.rowMargin; });
+    m_lines.setCells(
+        [this] {
+            // Both sides come from one template: the own side only mirrors it.
+            const Node row = m_page.find<Template>("Panel_others").copy();
+            row.setName("chatRow");
+            return row;
+        },
+        [this](const Node& row, const Line& line, int) { fillLine(row, line); });
+}
 
-    const bool own = player.uid == m_services.userInfo.uid;
-    const Node row = m_page.find<Template>(own ? "Panel_self" : "Panel_others").copy();
+void ChatRecord::add(const PlayerInfo& player, const QString& text)
+{
+    const CellList list = m_lines.list();
+    const bool wasAtEnd = !list.canScroll() || list.percent() > 99;
+    m_lines.append(measure(player, text.simplified()));
+    m_lines.keepLast(mostLines);
+    if (wasAtEnd)
+        list.scrollToEnd();
+}
+
+void ChatRecord::setText(const Label& label, const QString& text, bool wraps, double width)
+{
+    label.setText(text);
+    if (wraps) {
+        label.setWrapWidth(width);
+        return;
+    }
+    label.set("wrap", false);
+    label.set("fontSizeMode", "HorizontalFit");
+    // Wide enough that the one line never shrinks.
+    label.set("width", width);
+}
+
+ChatRecord::Line ChatRecord::measure(const PlayerInfo& player, const QString& text) const
+{
+    Line line{.player = player, .text = text, .own = player.uid == m_services.userInfo.uid};
+    const auto label = (line.own ? m_ownProbe : m_othersProbe).find<Label>("Label_text");
+    setText(label, text, false, 100'000);
+    const double oneLine = std::ceil(label.textSize().width());
+    if (oneLine <= m_style.textWidth) {
+        line.label = {oneLine + 1, label.textSize().height()};
+        line.bubble = Size(oneLine, 2 * lineHeight) + bubbleMargins;
+        return line;
+    }
+    line.wraps = true;
+    setText(label, text, true, m_style.textWidth);
+    // Words can wrap to more lines than the width on one line suggests: the bubble then grows to show them all.
+    const double height = label.textSize().height();
+    line.label = {m_style.textWidth, m_style.fitsText
+                                         ? height
+                                         : std::max(lineHeight * (std::ceil(oneLine / m_style.textWidth) + 1), height)};
+    line.bubble = line.label + bubbleMargins;
+    return line;
+}
+
+void ChatRecord::fillLine(const Node& row, const Line& line) const
+{
+    const PlayerInfo& player = line.player;
+    row.set("own", line.own);
     row.find<Label>("Label_name").setText(shownName(player.nickName, player.uid));
     row.find<Picture>("Image_vip").setPicture(getVipStrLevel(player.valid, player.level).value_or(QString()));
     m_services.heads.GetUserIcon(player.uid, player.fid, row.find("imgHead"), 0.42, {43, 43});
-
     const auto label = row.find<Label>("Label_text");
-    label.setText(text.simplified());
-    const Size bubble = fitText(label) + bubbleMargins;
-    row.set("bubbleSize", bubble);
-    row.set("height", bubble.height() + m_style.rowMargin);
-    m_lines.append(row);
-    if (wasAtEnd)
-        m_lines.scrollToEnd();
+    setText(label, line.text, line.wraps, line.label.width());
+    label.set("height", line.label.height());
+    row.set("bubbleSize", line.bubble);
+    row.set("height", line.bubble.height() + m_style.rowMargin);
 }
 
-Size ChatRecord::fitText(const Label& label) const
+void ChatRecord::fetchHorns()
 {
-    const double oneLine = std::ceil(label.textSize().width());
-    if (oneLine <= m_style.textWidth)
-        return {oneLine, 2 * lineHeight};
-    label.setWrapWidth(m_style.textWidth);
-    // Words can wrap to more lines than the width on one line suggests: the bubble then grows to show them all.
-    if (!m_style.fitsText)
-        label.set("height",
-                  std::max(lineHeight * (std::ceil(oneLine / m_style.textWidth) + 1), label.textSize().height()));
-    return label.size();
-}
-
-void ChatRecord::fetchHorns() const
-{
-    fetchHornHistory(m_services, m_page, [this](const std::vector<HornEntry>& entries) { showHorns(entries); });
-}
-
-void ChatRecord::showHorns(const std::vector<HornEntry>& entries) const
-{
-    m_horns.clear();
-    for (int number = 1; const HornEntry& entry : entries) {
-        const QColor colour = number++ % 2 == 0 ? QColor(119, 215, 251) : QColor(172, 255, 180);
-        const Label line = Label::make(m_services.stage, entry.content, 24, colour);
-        line.setName("hornLine");
-        line.setAlignment(Qt::AlignLeft);
-        line.setWrapWidth(hornWidth);
-        if (entry.uid)
-            line.onTap([this, uid = *entry.uid] { m_services.functions.openUserInfoUi(uid); });
-        m_horns.append(line);
-    }
+    fetchHornHistory(m_services, m_page, [this](const std::vector<HornLine>& lines) { m_horns.fill(lines); });
 }
 
 void ChatRecord::scrollToNewest() const
 {
-    m_lines.scrollToEnd();
-    m_horns.scrollToStart();
+    m_lines.list().scrollToEnd();
+    m_horns.list().scrollToStart();
 }
 
 } // namespace quorvel

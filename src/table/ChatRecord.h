@@ -1,12 +1,11 @@
 // The chat panel's record page: what was said at this table, and the loudspeaker history of the whole service.
 #pragma once
 
-#include "stage/Scrolling.h"
+#include "services/HornHistory.h"
 #include "table/PlayerInfo.h"
 
 namespace quorvel {
 
-struct HornEntry;
 struct Services;
 
 struct RecordStyle {
@@ -24,19 +23,33 @@ public:
 
     ChatRecord(const Node& page, Services& services, RecordStyle style);
 
-    void add(const PlayerInfo& player, const QString& text) const;
-    void fetchHorns() const;
+    void add(const PlayerInfo& player, const QString& text);
+    void fetchHorns();
     void scrollToNewest() const;
 
 private:
-    Size fitText(const Label& label) const;
-    void showHorns(const std::vector<HornEntry>& entries) const;
+    // A line said at the table, measured once as it comes.
+    struct Line {
+        PlayerInfo player;
+        QString text;
+        bool own = false;
+        bool wraps = false;
+        Size label;
+        Size bubble;
+    };
+
+    Line measure(const PlayerInfo& player, const QString& text) const;
+    void fillLine(const Node& row, const Line& line) const;
+    static void setText(const Label& label, const QString& text, bool wraps, double width);
 
     Node m_page;
     Services& m_services;
     RecordStyle m_style;
-    ListView m_lines;
-    ListView m_horns;
+    ListFiller<Line> m_lines;
+    HornList m_horns;
+    // Copies of the two row templates that measure each line, so that only the lines in view need a row.
+    Node m_ownProbe;
+    Node m_othersProbe;
 };
 
 } // namespace quorvel

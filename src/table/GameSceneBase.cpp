@@ -33,10 +33,6 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     setName("GameSceneBase");
     services.g_GameScene = this;
 
-    services.hall.listenJson(this, CMD::REBATE_GAME_RED_DOT, [this](const Json& reply) {
-        if (isOk(reply))
-            showRebateRedDot(reply["data"]["award"].isSet());
-    });
     services.hall.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
     if (services.platform == Platform::Android)
         services.clock.after(this, backKeyDelay, [this] { m_takesBackKey = true; });
@@ -207,9 +203,13 @@ void GameSceneBase::openRebate()
     m_services.dialogs.showDialog(routes::RebateView, {.refreshCb = owner().guard([this] { sendGetRebateRedDot(); })});
 }
 
-void GameSceneBase::sendGetRebateRedDot() const
+void GameSceneBase::sendGetRebateRedDot()
 {
-    m_services.hall.phpReq(CMD::REBATE_GAME_RED_DOT, Query("rebate.checkAward"));
+    // The hold'em table shows no rebate dot.
+    if (m_kind == TableKind::Holdem)
+        return;
+    m_request.ask(CMD::REBATE_GAME_RED_DOT, Query("rebate.checkAward"),
+                  [this](const Json& data) { showRebateRedDot(data["award"].isSet()); }, {.overlay = false});
 }
 
 } // namespace quorvel

@@ -1,6 +1,8 @@
 // What every table scene is built on: the messages that the games share, chat, friend requests and the back key.
 #pragma once
 
+#include "services/Waiting.h"
+
 #include "routes/Table.h"
 #include "table/ChatMessages.h"
 #include "table/PlayerInfo.h"
@@ -69,7 +71,7 @@ public:
     void openQuickShop();
     void openRebate();
     // The answer comes to `showRebateRedDot`.
-    void sendGetRebateRedDot() const;
+    void sendGetRebateRedDot();
     // 1 to 3 for the share card that is open, or 0.
     int isShareImage() const;
     // Calls the player back to the table from that share card.
@@ -128,6 +130,8 @@ private:
     void createFriendView(const FriendMessage& request);
 
     Services& m_services;
+    // What the table asks of the hall while it lasts.
+    Waiting m_request{m_services, this};
     TableKind m_kind;
     Chips m_magicFee = 100;
     int m_freemagic = 0;

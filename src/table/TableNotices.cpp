@@ -53,8 +53,10 @@ void listenForJoinFailure(Services& services)
 void listenForVipInfo(Services& services)
 {
     services.hall.listenJson(services, CMD::CLIENT_INFO_VIP, [&services](const Json& reply) {
-        if (isOk(reply))
-            services.dialogs.showDialog(routes::VipRenewLayer, reply["data"]);
+        if (!isOk(reply))
+            return;
+        if (const auto renewal = VipRenewData::decode(reply["data"]))
+            services.dialogs.showDialog(routes::VipRenewLayer, renewal);
     });
 }
 

@@ -13,6 +13,12 @@ void Dialog::clearDialog()
     m_manager.clearDialog(this);
 }
 
+void Dialog::endOpening()
+{
+    m_opening.renew();
+    openingEnded.notify();
+}
+
 void Dialog::closeDialog()
 {
     m_manager.closeDialog(this);

@@ -13,6 +13,15 @@ void stopActionsBelow(const Node& node)
         stopActionsBelow(child);
 }
 
+bool isBelow(const Node& node, const Node& ancestor)
+{
+    for (Node above = node.parent(); above; above = above.parent()) {
+        if (above == ancestor)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList DialogManager::boundPaths() const
@@ -63,11 +72,18 @@ Weak<Dialog> DialogManager::open(const Node& parent, const QString& path, const 
 
 void DialogManager::closeDialog(const Weak<Dialog>& dialog)
 {
+    if (dialog && !dialog->isKeptWhenClosed()) {
+        clearDialog(dialog);
+        return;
+    }
     dialog.node().hide();
     dialog.node().detach();
     markShown(dialog, false);
+    if (!dialog)
+        return;
+    dialog->onHide();
     if (dialog)
-        dialog->onHide();
+        dialog->endOpening();
 }
 
 void DialogManager::clearDialog(const Weak<Dialog>& dialog)
@@ -77,6 +93,13 @@ void DialogManager::clearDialog(const Weak<Dialog>& dialog)
     // A copy, since the caller's may be a member that `clear` resets.
     const Weak<Dialog> cleared = dialog;
     cleared->clear();
+    if (cleared)
+        cleared->endOpening();
+    // Its sub-dialogs go with it, each doing what it does on leaving; kept nodes would only be detached.
+    for (const auto& other : cached()) {
+        if (isBelow(other.node(), cleared.node()))
+            clearDialog(other);
+    }
     remove(cleared);
     cleared.node().remove();
 }

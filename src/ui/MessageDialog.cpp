@@ -11,6 +11,13 @@ MessageDialog::MessageDialog(UiServices& services, const QString& layoutStem)
       m_btn1(find<Button>("btn1")), m_btn21(find<Button>("btn21")), m_btn22(find<Button>("btn22"))
 {}
 
+bool MessageDialog::isShowing(const DialogManager& dialogs, const DialogPath& path, const QString& message)
+{
+    const Weak<Dialog> dialog = dialogs.getDialog(path);
+    const auto* shown = dynamic_cast<const MessageDialog*>(dialog.get());
+    return shown && dialog.node().isShown() && shown->m_message == message;
+}
+
 void MessageDialog::dropMaskColour() const
 {
     m_mask.setColor(Qt::transparent);

@@ -4,12 +4,17 @@
 #include "routes/Tips.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
+#include "ui/DialogManager.h"
 
 namespace quorvel {
 
 class MessageDialog : public Dialog {
 public:
     bool isReusable() const override { return false; }
+
+    // Whether the dialog of this path stands with this very message. A repeat of the message then leaves it as it
+    // is: building it again for each of a burst of the same notices costs a window each time.
+    static bool isShowing(const DialogManager& dialogs, const DialogPath& path, const QString& message);
 
 protected:
     MessageDialog(UiServices& services, const QString& layoutStem);
@@ -24,6 +29,8 @@ protected:
     Button m_btn1;
     Button m_btn21;
     Button m_btn22;
+    // What it says, as `isShowing` compares it.
+    QString m_message;
 
 private:
     void setBtnInfo(const Button& button, const TipsButton& info) const;

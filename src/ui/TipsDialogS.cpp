@@ -40,6 +40,7 @@ TipsDialogS::TipsDialogS(UiServices& services) : MessageDialog(services, "TipsDi
 void TipsDialogS::onShow(const TipsData& data)
 {
     m_data = data;
+    m_message = data.labTxt + data.htmlRichTxt;
     applyWindowType();
     if (m_data.noMask)
         dropMaskColour();

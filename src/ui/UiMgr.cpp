@@ -45,7 +45,15 @@ void TabRecord::draw(bool chosen) const
 
 UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads)
     : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads)
-{}
+{
+    // The back key while a request waits ends the wait rather than leaving the screen blocked.
+    stage.takesBackKey = [this] { return cancelWaiting(); };
+}
+
+UiMgr::~UiMgr()
+{
+    m_stage.takesBackKey = {};
+}
 
 void UiMgr::showToast(const QString& text, ToastPlace place)
 {
@@ -82,6 +90,38 @@ void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
     spinner.setPosition(designCentre);
     spinner.loop("biaoqian_haiwai_loading");
     m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()));
+}
+
+OverlayHold UiMgr::holdOverlay(Callback cancel, Millis timeOut, int opacity)
+{
+    const int id = ++m_lastHold;
+    m_holds.emplace(id, std::move(cancel));
+    PHPLoading(true, false, timeOut, opacity);
+    return OverlayHold([this, id] {
+        if (m_holds.erase(id) && m_holds.empty())
+            PHPLoading(false);
+    });
+}
+
+bool UiMgr::cancelWaiting()
+{
+    std::vector<Callback> cancels;
+    for (auto hold = m_holds.begin(); hold != m_holds.end();) {
+        if (hold->second) {
+            cancels.push_back(std::move(hold->second));
+            hold = m_holds.erase(hold);
+        } else {
+            ++hold;
+        }
+    }
+    if (cancels.empty())
+        return false;
+    if (m_holds.empty())
+        PHPLoading(false, true);
+    // Each cancel ends its request, whose share is gone already; one may start another request.
+    for (const Callback& cancel : cancels)
+        cancel();
+    return true;
 }
 
 void UiMgr::showLoading(const std::optional<QString>& text, const LoadingOptions& options)

@@ -5,6 +5,7 @@
 #include "ui/Builders.h"
 #include "ui/ImageLoader.h"
 
+#include <map>
 #include <optional>
 
 namespace quorvel {
@@ -49,6 +50,34 @@ struct LoadingOptions {
     Callback callFun;
 };
 
+// A share of the request overlay: the overlay stays while any share is held, until the time-out of the one that raised
+// it. Releasing one share never hides the overlay for another.
+class OverlayHold {
+public:
+    OverlayHold() = default;
+    OverlayHold(OverlayHold&& other) noexcept : m_release(std::exchange(other.m_release, {})) {}
+    OverlayHold& operator=(OverlayHold&& other) noexcept
+    {
+        release();
+        m_release = std::exchange(other.m_release, {});
+        return *this;
+    }
+    ~OverlayHold() { release(); }
+
+    explicit operator bool() const { return bool(m_release); }
+    void release()
+    {
+        if (auto release = std::exchange(m_release, {}))
+            release();
+    }
+
+private:
+    friend class UiMgr;
+    explicit OverlayHold(Callback release) : m_release(std::move(release)) {}
+
+    Callback m_release;
+};
+
 // The toast and the overlays belong to the running scene, and go with it.
 class UiMgr {
 public:
@@ -58,6 +87,9 @@ public:
     static constexpr int dimmed = 120;
 
     UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads);
+    ~UiMgr();
+    UiMgr(const UiMgr&) = delete;
+    UiMgr& operator=(const UiMgr&) = delete;
 
     // Replaces the toast that is showing.
     void showToast(const QString& text, ToastPlace place = centre);
@@ -67,6 +99,13 @@ public:
     void PHPLoading(bool show, bool now = false, Millis delay = requestTimeOut, int opacity = 0);
     // The dimmed overlay of every way into a table.
     void showEnteringTable() { PHPLoading(true, false, 8s, dimmed); }
+
+    // Raises the overlay for a request until the share is released. `cancel`, when given, is what the back key does to
+    // the request while it waits.
+    [[nodiscard]] OverlayHold holdOverlay(Callback cancel = {}, Millis timeOut = requestTimeOut, int opacity = 0);
+    // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
+    // other share is left. False when there was none to cancel.
+    bool cancelWaiting();
     // Without a text, hides it.
     void showLoading(const std::optional<QString>& text = {}, const LoadingOptions& options = {});
 
@@ -99,6 +138,9 @@ private:
     HeadUtils& m_heads;
     Node m_toast;
     Node m_PHPloadingLayer;
+    // The shares of the overlay, by number, with what cancels each.
+    std::map<int, Callback> m_holds;
+    int m_lastHold = 0;
 };
 
 } // namespace quorvel

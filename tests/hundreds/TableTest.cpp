@@ -4,6 +4,7 @@
 #include "harness/TestClient.h"
 #include "server/hundreds/Dealer.h"
 #include "stage/Inspection.h"
+#include "stage/Scrolling.h"
 #include "wire/HundredsCommands.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -409,7 +410,14 @@ TEST_F(HundredsTable, TheStandingPlayersComeAPageAtATimeUntilTheLastShortOne)
     for (const Packet& request : server.hall.received(CMD::CLIENT_COMMAND_UNSEAT_LIST))
         pages.push_back(request.read<Hundreds_pb::ClientGetUnSeatListPB>()->page());
     EXPECT_THAT(pages, ElementsAre(0, 1, 2));
-    EXPECT_EQ(cells(), standing);
+    // Three to a row, and the list makes cells only for the rows in view: the last row shows the last of them.
+    const auto rows = player.find<CellList>("lvPlayers");
+    EXPECT_EQ(rows.count(), (standing + 2) / 3);
+    const Node last = rows.cells().back();
+    EXPECT_EQ(rows.cellOf(rows.count() - 1), last);
+    EXPECT_EQ(std::ranges::count_if(
+                  last.children(), [](const Node& cell) { return cell.name().startsWith("cell") && cell.isVisible(); }),
+              standing % 3 == 0 ? 3 : standing % 3);
 }
 
 TEST_F(HundredsTable, TheBackKeyClosesTheTopDialogAndOtherwiseLeavesTheTable)

@@ -77,20 +77,17 @@ TEST_F(Lobby, SendsItsEntryRequestsInOrderAndFormAndShowsTheRichest)
     EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMail/imgRed"));
 }
 
-TEST_F(Lobby, EnteredWithoutAConnectionOnlyTheTwoDirectRequestsSayItAndNothingShows)
+TEST_F(Lobby, EnteredWithoutAConnectionTheLobbySaysSoAndNothingShows)
 {
     enterLobby();
     Services& services = player.services();
     services.socket.ExitSocket();
     services.userInfo.isConnect = false;
     server.hall.forgetReceived();
-    int told = 0;
-    services.socket.sentWhileDown.listen(services, [&told] { ++told; });
     services.app.enterScene(routes::HallScene);
     player.wait(1s);
     ASSERT_TRUE(player.sees("HallScene"));
-    // The activity count and the feedback record; the others go in silence.
-    EXPECT_EQ(told, 2);
+    // The activity count and the feedback record say so; the others go in silence.
     EXPECT_TRUE(player.reads(player.text("can_not_connect_to_the_net")));
     EXPECT_TRUE(server.hall.received().empty());
     EXPECT_EQ(player.find<ListView>("lvRankLite").count(), 0);
@@ -380,6 +377,29 @@ TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));
     EXPECT_TRUE(player.services().userInfo.fristSignCalendar);
+}
+
+TEST_F(Lobby, OpensTheNewcomerListOnlyWithAListThatReads)
+{
+    enterLobby();
+    const struct {
+        const char* reply;
+        bool opens;
+    } cases[] = {
+        {R"({"code": 200, "data": {"trainday": 3, "taskList": []}})", true},
+        // Another refusal shows the list empty; "not a newcomer" shows none.
+        {R"({"code": 500})", true},
+        {R"({"code": 1001})", false},
+        {R"({"code": 200, "data": [1, 2]})", false},
+    };
+    for (const auto& [reply, opens] : cases) {
+        player.opened.clear();
+        server.hall.answerNext(CMD::NOVICE_GETLIST,
+                               {server::jsonPacket(CMD::NOVICE_GETLIST, Json::parse(reply)->value().toObject())});
+        player.services().hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+        player.wait(100ms);
+        EXPECT_EQ(player.opened.contains(routes::NoviceLayer.path), opens) << reply;
+    }
 }
 
 TEST_F(Lobby, RedPointsFollowTheirRepliesAndTheHallsEvents)

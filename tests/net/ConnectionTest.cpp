@@ -5,6 +5,9 @@
 #include "support/Testing.h"
 #include "wire/signcfg.pb.h"
 
+#include <QThread>
+#include <QTimer>
+
 namespace quorvel {
 namespace {
 
@@ -114,6 +117,33 @@ TEST_F(Connection, RecoversFromASpoiledStreamByTheHeartbeat)
     EXPECT_THAT(seen, ElementsAre("16 the_net_is_unstable", "26 reconnecting", "26 on_connected", "26 got again"));
 }
 
+TEST_F(Connection, AFloodInOneWriteLeavesTheEventLoopItsTurns)
+{
+    open();
+    // A zero timer fires once at every turn of the event loop.
+    int turns = 0;
+    QTimer everyTurn;
+    QObject::connect(&everyTurn, &QTimer::timeout, [&] { ++turns; });
+    everyTurn.start(0);
+    std::vector<int> turnOfEach;
+    processor.setCMD2Func(this, mail, [&](const Packet*) {
+        turnOfEach.push_back(turns);
+        QThread::usleep(200);
+    });
+    constexpr int flood = 5000;
+    hall.sendRaw(bytes(mail, "").repeated(flood));
+    settle();
+    ASSERT_EQ(turnOfEach.size(), flood);
+    int longestRun = 0;
+    for (auto run = turnOfEach.begin(); run != turnOfEach.end();) {
+        const auto next = std::ranges::find_if(run, turnOfEach.end(), [&](int turn) { return turn != *run; });
+        longestRun = std::max(longestRun, int(next - run));
+        run = next;
+    }
+    // 8 ms of 0.2-ms handlers, with room for a slow machine.
+    EXPECT_LE(longestRun, 100);
+}
+
 TEST_F(Connection, GivesUpFortySecondsAfterAnOpenAndStaysClosed)
 {
     socket.reConnect(true);
@@ -219,22 +249,6 @@ TEST_F(Connection, NothingOfAnOldConnectionReachesTheNext)
     hall.send(Packet(mail, QByteArray(70'000, 'x')));
     settle();
     EXPECT_THAT(seen, ElementsAre("0 got " + QString(70'000, 'x')));
-}
-
-TEST_F(Connection, ATypedRequestSeesOnlyAUsableReply)
-{
-    open();
-    const std::vector<std::vector<Packet>> answers{
-        {Packet(mail, "\x08\x2a")}, {Packet(mail, "{}", ContentType::Failure)}, {Packet(mail, "\x08")}, {}};
-    for (const auto& answer : answers) {
-        hall.answerNext(mail, answer);
-        processor.askBare<signcfg_pb::Signresult>(this, mail, Query("user.signReward"),
-                                                  [this](const auto& result) { note(asText(result.gold())); },
-                                                  {[this] { note("nothing"); }, 3s});
-        clock.advance(10s);
-    }
-    EXPECT_THAT(seen, ElementsAre("0 42", "10 nothing", "20 nothing", "33 nothing"));
-    EXPECT_EQ(hall.received(mail).back().readPb(), "act=user.signReward");
 }
 
 } // namespace

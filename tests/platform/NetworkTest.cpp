@@ -92,6 +92,23 @@ TEST_F(HttpTest, RefusesAddressesThatAreNotAllowedAlsoBehindARedirect)
     EXPECT_EQ(fetch({.url = web.url("/moved"), .secureOnly = true}).body, "found");
 }
 
+TEST_F(HttpTest, APostStaysWithItsOriginAndOffPlainHttpElsewhere)
+{
+    StubWebServer other;
+    other.serve("/api", "stolen");
+    web.serve("/api", {}, 307, "Location: " + other.url("/api").toUtf8() + "\r\n");
+    const HttpRequest post{.url = web.url("/api"), .method = HttpMethod::Post, .form = {{"imei", "guest"}}};
+    EXPECT_EQ(fetch(post).error, HttpError::BadAddress);
+    EXPECT_THAT(other.requests, IsEmpty());
+    // A GET of a picture may still go elsewhere.
+    EXPECT_EQ(fetch({.url = web.url("/api")}).body, "stolen");
+
+    web.serve("/moved", {}, 307, "Location: /here\r\n");
+    web.serve("/here", "found");
+    EXPECT_EQ(fetch({.url = web.url("/moved"), .method = HttpMethod::Post}).body, "found");
+    EXPECT_EQ(fetch({.url = "http://192.0.2.1/api", .method = HttpMethod::Post}).error, HttpError::BadAddress);
+}
+
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)
 {
     QProcess openssl;
@@ -125,6 +142,30 @@ TEST_F(HttpTest, TimesOutOnTheClockUnlessCancelledOrOrphaned)
     screen.end();
     EXPECT_EQ(device.http.inFlight(), 1);
     clock.advance(29s);
+    EXPECT_THAT(outcomes, IsEmpty());
+    clock.advance(1s);
+    EXPECT_THAT(outcomes, ElementsAre(HttpError::TimedOut));
+}
+
+TEST_F(HttpTest, AReplyThatTricklesEndsAtItsDeadline)
+{
+    QTcpServer trickle;
+    ASSERT_TRUE(trickle.listen(QHostAddress::LocalHost));
+    std::vector<HttpError> outcomes;
+    qint64 got = 0;
+    device.http.send(
+        this, {.url = QString("http://127.0.0.1:%1/slow").arg(trickle.serverPort()), .timeOut = 10s, .deadline = 25s},
+        [&](const HttpReply& reply) { outcomes.push_back(reply.error); },
+        [&](qint64 received, qint64) { got = received; });
+    ASSERT_TRUE(eventually([&] { return trickle.hasPendingConnections(); }));
+    QTcpSocket& peer = *trickle.nextPendingConnection();
+    peer.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+    // Each byte restarts the time-out, never the deadline.
+    for (int step = 1; step <= 4; ++step) {
+        peer.write("x");
+        ASSERT_TRUE(eventually([&] { return got == step; }));
+        clock.advance(6s);
+    }
     EXPECT_THAT(outcomes, IsEmpty());
     clock.advance(1s);
     EXPECT_THAT(outcomes, ElementsAre(HttpError::TimedOut));

@@ -98,6 +98,55 @@ TEST_F(StorageTest, ASecretGoesToAnEncipheredFileOnlyWhileNoKeychainAnswers)
     EXPECT_TRUE(tree("secrets").isEmpty());
 }
 
+struct DeviceStorage : StorageTest {
+    // A start of the client in this home, with this keychain or none.
+    std::unique_ptr<Device> start(FakeKeychain::Store* keychain)
+    {
+        return std::make_unique<Device>(clock, Deployment{.home = home.path()},
+                                        Peripherals{keychain ? std::make_unique<FakeKeychain>(*keychain) : nullptr,
+                                                    std::make_unique<RecordedAudio>(), [this](Settings& store) {
+                                                        return std::make_unique<ScriptedShell>(clock, store);
+                                                    }});
+    }
+
+    ManualClock clock;
+};
+
+TEST_F(DeviceStorage, TheKeyOfSavedSecretsLeavesTheFolderWhereAKeychainAnswers)
+{
+    constexpr auto others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | others);
+    const QByteArray folderKey = start(nullptr)->stateKey;
+    EXPECT_FALSE(QFile::permissions(home.path()) & others);
+    EXPECT_TRUE(files::isFileExist(path("settings/stateKey")));
+    EXPECT_EQ(start(nullptr)->stateKey, folderKey);
+
+    // The key that sealed the earlier run's secrets moves, and the folder alone no longer opens them.
+    FakeKeychain::Store store;
+    EXPECT_EQ(start(&store)->stateKey, folderKey);
+    EXPECT_EQ(store.entries["stateKey"], folderKey);
+    EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
+    EXPECT_EQ(start(&store)->stateKey, folderKey);
+
+    FakeKeychain::Store fresh;
+    QFile::remove(path("settings/stateKey"));
+    const QByteArray made = start(&fresh)->stateKey;
+    EXPECT_EQ(made.size(), 16);
+    EXPECT_EQ(fresh.entries["stateKey"], made);
+    EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
+}
+
+TEST_F(DeviceStorage, ADamagedDeviceIdComesBackFromTheCredentials)
+{
+    const QString id = start(nullptr)->shell.deviceId();
+    for (const QByteArray& damage : {QByteArray("0123"), QByteArray(), QByteArray(32, 'z')}) {
+        files::write(path("settings/deviceId"), damage);
+        EXPECT_EQ(start(nullptr)->shell.deviceId(), id);
+    }
+    QFile::remove(path("settings/deviceId"));
+    EXPECT_EQ(start(nullptr)->shell.deviceId(), id);
+}
+
 struct ZipTest : StorageTest {
     using Entry = ZipEntry;
 
@@ -156,6 +205,9 @@ TEST_F(ZipTest, RefusesDamageAndWhatIsPastALimit)
 {
     expectRefused(archive({{"b", "b"}, {"c", "c"}}), {.entries = 2});
     expectRefused(archive({{"bomb", QByteArray(1 << 20, '\0')}}), {.bytes = 1 << 20});
+    // What would not fit on the disk is refused before the first byte is written.
+    expectRefused(archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 4999});
+    EXPECT_TRUE(unpackZip(path("update"), archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 5003}));
 
     const QString file = archive({{"b", "intact"}});
     const QByteArray whole = *files::read(file);

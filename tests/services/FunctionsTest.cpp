@@ -79,31 +79,26 @@ TEST_F(FunctionsTest, BuyingVipNeverLowersAnActiveLevel)
     EXPECT_THAT(announced, ElementsAre(Vip{3, 1}, Vip{2, 1}, Vip{2, 1}, Vip{2, 1}));
 }
 
-TEST_F(FunctionsTest, APickedPictureGoesToTheOwnProfileBeforeTheFeedbackForm)
+TEST_F(FunctionsTest, APickedPictureGoesOnlyToTheScreenThatAskedForIt)
 {
-    StubWebServer web;
-    web.serve("/api.php", "{}");
-    services.config.WEB = web.url({});
-    services.userInfo.uid = 7;
-    services.dialogs.bind<AnyDialog>(routes::UserInfoMy, services);
-    services.dialogs.bind<AnyDialog>(routes::UserInfoOther, services);
-    services.dialogs.bind<AnyDialog>(routes::FeedBackView, services);
-    QStringList attached;
-    services.events.addEventListener(Events::feedback, this, [&](const QString& path) { attached.append(path); });
-    const QString path = services.device.deployment.writablePath("picked.png");
-    files::write(path, "PIXELS");
-    const auto pick = [&] {
+    QStringList profile;
+    QStringList form;
+    Lifetime own;
+    Lifetime feedback;
+    const auto pick = [&](const QString& path) {
         player.device.phone.updataIcon.notify(path);
         player.wait();
-        return std::pair<int, int>(attached.size(), web.requests.size());
     };
-
-    functions.openUserInfoUi(8);
-    EXPECT_EQ(pick(), std::pair(0, 0));
-    services.dialogs.showDialog(routes::FeedBackView);
-    EXPECT_EQ(pick(), std::pair(1, 0));
-    functions.openUserInfoUi(7);
-    EXPECT_EQ(pick(), std::pair(1, 1));
+    pick("nobody");
+    functions.waitForPicture(own, [&](const QString& path) { profile.append(path); });
+    pick("head");
+    // A later claim takes the next one; a dead claimer gets nothing, and nobody else does either.
+    functions.waitForPicture(feedback, [&](const QString& path) { form.append(path); });
+    pick("attachment");
+    feedback.end();
+    pick("late");
+    EXPECT_THAT(profile, ElementsAre("head"));
+    EXPECT_THAT(form, ElementsAre("attachment"));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "HallFixture.h"
 #include "routes/Login.h"
 #include "routes/Settings.h"
+#include "routes/Tips.h"
 #include "wire/packet.pb.h"
 
 namespace quorvel {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct SignIn : HallFixture {
     std::vector<Packet> logins() const { return server.hall.received(CMD::CLIENT_LOGIN); }
@@ -71,11 +73,66 @@ TEST_F(SignIn, FillsThePlayersRecordAndAsksForTheRest)
 
 TEST_F(SignIn, AReplyThatNamesNoPlayerIsAFailure)
 {
-    for (const char* reply : {"junk", R"({"code": 200})", R"({"data": {"uid": "../x"}})", R"({"data": {"uid": 1.5}})"})
+    for (const char* reply : {"junk", R"({"code": 200})", R"({"data": {"uid": "../x"}})", R"({"data": {"uid": 1.5}})",
+                              R"({"data": {"uid": 0}})", R"({"data": {"uid": "-9223372036854775808"}})"})
         signInTo(reply);
-    EXPECT_EQ(outcomes, QStringList(4, "nothing"));
+    EXPECT_EQ(outcomes, QStringList(6, "nothing"));
     EXPECT_EQ(user.uid, 0);
     EXPECT_FALSE(savedLogin()["code"].isSet());
+}
+
+TEST_F(SignIn, RepliesThatNobodyAskedForChangeNothing)
+{
+    const QByteArray stranger = *Packet(CMD::SERVER_LOGIN_SUCCESS, R"({"data": {"uid": 66, "token": "t"}})").writeEnd();
+    const QByteArray refusal = *Packet(CMD::SERVER_LOGIN_FAILED, R"({"code": 500})").writeEnd();
+    const QByteArray elsewhere = *Packet(CMD::SERVER_LOGIN_ELIMINATE).writeEnd();
+    connect();
+    server.hall.sendRaw(stranger + refusal + elsewhere);
+    player.wait();
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_EQ(user.uid, 0);
+
+    hall.sendLogin(LoginType::Guest);
+    player.wait();
+    const Json saved = savedLogin();
+    const qint64 uid = user.uid;
+    server.hall.sendRaw(stranger.repeated(50) + refusal.repeated(50));
+    player.wait(30s);
+    EXPECT_THAT(outcomes, ElementsAre("in"));
+    EXPECT_EQ(std::pair(user.uid, savedLogin()), std::pair(uid, saved));
+}
+
+TEST_F(SignIn, ABurstOfTheSameNoticeLeavesOneDialogStanding)
+{
+    signIn();
+    server.hall.send(Packet(CMD::SERVER_LOGIN_ELIMINATE));
+    player.wait();
+    const Weak<Dialog> first = services.dialogs.getDialog(routes::TipsDialogS);
+    ASSERT_TRUE(first);
+    server.hall.sendRaw(Packet(CMD::SERVER_LOGIN_ELIMINATE).writeEnd()->repeated(3000));
+    player.wait(1s);
+    EXPECT_EQ(services.dialogs.getDialog(routes::TipsDialogS), first);
+    EXPECT_EQ(services.dialogs.getDialogCount(), 1);
+}
+
+TEST_F(SignIn, AGuestComesBackByTokenThoughTheDeviceIdIsLost)
+{
+    signIn();
+    const qint64 uid = user.uid;
+    const QByteArray id = services.device.shell.deviceId().toUtf8();
+    hall.forgetSignIn();
+    services.device.settings.setValue("deviceId", "damaged");
+    signIn();
+    EXPECT_EQ(user.uid, uid);
+    EXPECT_EQ(fromWire(lastLogin().data()).section(u'&', 0, 0), "act=login.token");
+
+    // A token that the server no longer knows falls back to the device.
+    services.device.settings.setValue("deviceId", id);
+    player.account().token.clear();
+    signIn();
+    EXPECT_EQ(user.uid, uid);
+    EXPECT_THAT(outcomes, ElementsAre("in", "in", "in"));
 }
 
 TEST_F(SignIn, ElsewhereLeadsToTheLoginSceneHoweverTheNoticeIsAnswered)

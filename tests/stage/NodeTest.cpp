@@ -3,6 +3,7 @@
 #include "stage/Animation.h"
 
 #include <QPainter>
+#include <QWindow>
 
 namespace quorvel {
 namespace {
@@ -161,11 +162,27 @@ TEST_F(NodeTest, DetachingPausesTheSubtreeAndAddingResumesIt)
     EXPECT_THAT(log, ElementsAre("exit", "enter", "timer@6000"));
 }
 
-TEST_F(NodeTest, AnEndlessActionOfNoLengthYieldsEachFrame)
+TEST_F(NodeTest, AnEndlessActionOfNoLengthYieldsEachAmbientFrame)
 {
     scene.run(repeatForever(call(note("round"))));
     hands.wait(100ms);
-    EXPECT_EQ(log.size(), 6);
+    // At 0, 40 and 80 ms, where a tween that ends would have had a frame every 20 ms.
+    EXPECT_EQ(log.size(), 3);
+}
+
+TEST_F(NodeTest, EndlessMotionStopsWhileTheWindowIsHiddenAndGoesOnWhenItIsBack)
+{
+    QWindow& window = scene.stage()->window();
+    window.show();
+    scene.run(repeatForever(call(note("round"))));
+    hands.wait(100ms);
+    window.hide();
+    const auto shown = log.size();
+    hands.wait(2s);
+    EXPECT_EQ(log.size(), shown);
+    window.show();
+    hands.wait(1s);
+    EXPECT_GT(log.size(), shown);
 }
 
 TEST_F(NodeTest, TintGreyOpacityAndSectorsReachThePixels)

@@ -2,6 +2,7 @@
 #include "routes/Scenes.h"
 #include "routes/Table.h"
 #include "routes/Tips.h"
+#include "stage/Scrolling.h"
 #include "table/ChatPanel.h"
 #include "table/GameSceneBase.h"
 #include "wire/Commands.h"
@@ -224,7 +225,7 @@ TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubbleAndTheRecordKeepsThe
     Node scene = player.services().stage.runningScene().node();
     auto* panel = dynamic_cast<ChatPanel*>(scene.find("ChatLayer").view());
     ASSERT_TRUE(panel);
-    const auto lines = scene.find<ListView>("ListView_jilu");
+    const auto lines = scene.find<CellList>("ListView_jilu");
     for (const auto& [text, oneLine] : {
              std::pair{"Hi there", true},
              // Words a little wider than half a line each take a line of their own.
@@ -234,21 +235,25 @@ TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubbleAndTheRecordKeepsThe
          }) {
         SCOPED_TRACE(text);
         panel->addItemToJilu(others[0], text);
-        const Node row = lines.rows().back();
+        const Node row = lines.cellOf(lines.count() - 1);
+        ASSERT_TRUE(row);
         const auto label = row.find<Label>("Label_text");
         // Words that wrap to more lines than the width on one line suggests are all shown.
         EXPECT_FALSE(label.get("truncated").toBool());
+        EXPECT_EQ(label.text(), text);
         if (oneLine) {
             EXPECT_EQ(row.get("bubbleSize").toSizeF().height(), 58);
         }
     }
 
-    // The record keeps the newest lines.
+    // The record keeps the newest lines, and only those in view have rows.
     for (int line = 1; line <= 205; ++line)
         panel->addItemToJilu(others[1], QString("line %1").arg(line));
     ASSERT_EQ(lines.count(), 200);
-    EXPECT_EQ(lines.rows().front().find<Label>("Label_text").text(), "line 6");
-    EXPECT_EQ(lines.rows().back().find<Label>("Label_text").text(), "line 205");
+    EXPECT_LT(lines.cellsMade(), 20);
+    EXPECT_EQ(lines.cellOf(199).find<Label>("Label_text").text(), "line 205");
+    lines.scrollToStart();
+    EXPECT_EQ(lines.cellOf(0).find<Label>("Label_text").text(), "line 6");
 }
 
 } // namespace

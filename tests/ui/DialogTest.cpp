@@ -62,6 +62,43 @@ TEST_F(DialogTest, AClosedDialogIsReusedEvenOnAnotherSceneAndAShownOneIsReplaced
     EXPECT_EQ(dialogs.getDialogCount(), 1);
 }
 
+struct Leaving {
+    UiServices& services;
+    QStringList& log;
+};
+
+// Goes whenever it leaves the screen, and says so.
+template <const char* pageName>
+struct LeavingPage : Dialog {
+    explicit LeavingPage(Leaving& leaving) : Dialog(leaving.services, "DesignArea"), m_log(leaving.log) {}
+    bool isKeptWhenClosed() const override { return false; }
+    void clear() override { m_log.append(QString(pageName) + " cleared"); }
+
+    QStringList& m_log;
+};
+constexpr char parentName[] = "parent";
+constexpr char childName[] = "child";
+
+TEST_F(DialogTest, ADialogThatGoesWhenClosedTakesItsSubDialogsAndEndsItsOpening)
+{
+    constexpr Route<> parent{"test.Parent"};
+    constexpr Route<> child{"test.Child"};
+    Leaving leaving{player.services(), log};
+    dialogs.bind<LeavingPage<parentName>>(parent, leaving);
+    dialogs.bind<LeavingPage<childName>>(child, leaving);
+
+    const Weak<Dialog> shown = dialogs.showDialog(parent);
+    int heard = 0;
+    player.services().stage.resized.listen(shown->opening(), [&heard] { ++heard; });
+    dialogs.showSubDialog(shown.node(), child);
+    dialogs.closeDialog(parent);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(dialogs.isDialogExist(child));
+    EXPECT_THAT(log, ElementsAre("parent cleared", "child cleared"));
+    player.resizeWindow(QSize(1440, 720));
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(DialogTest, AMessageLeftOnAnOldSceneDoesNotShowThroughTheNext)
 {
     showTips({.labTxt = "old", .btnList = TipsData::twoButtons()});

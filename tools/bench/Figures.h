@@ -36,6 +36,8 @@ Sample parsing();
 Sample firstFrameRatio(const QString& program);
 Sample stillFrames(const QString& program);
 Sample memoryOverFloor(const QString& program);
+// The client idle in the lobby, or at a three-card table, in a real window under an X server of its own.
+Sample idleCpu(const QString& program, bool atTable);
 
 // The other half of those: what runs in the child process. Returns the process's exit status.
 int child(const QString& mode);

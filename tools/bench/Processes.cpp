@@ -2,6 +2,7 @@
 
 #include "Regulars.h"
 #include "app/MyApp.h"
+#include "core/UserInfo.h"
 #include "platform/Device.h"
 #include "routes/Scenes.h"
 #include "services/Services.h"
@@ -19,10 +20,14 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace quorvel::bench {
 namespace {
 
 constexpr Millis stillSpan = 5s;
+constexpr Millis settleSpan = 3s;
+constexpr Millis idleSpan = 10s;
 // The login scene has slid in and its buttons have come up.
 constexpr Millis stillAfter = 4s;
 
@@ -74,12 +79,19 @@ struct Run {
 };
 
 // In that home, or in a new one.
-Run runChild(const QString& program, const QString& mode, const QString& web, const QString& home = {})
+// On a display, the window is real and the renderer is the one that the client picks, as under ./run.
+Run runChild(const QString& program, const QString& mode, const QString& web, const QString& home = {},
+             const QString& display = {})
 {
     const QTemporaryDir fresh;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_QUICK_BACKEND", "software");
+    if (display.isEmpty()) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+    } else {
+        environment.insert("QUORVEL_DISPLAY", display);
+        environment.remove("QT_QUICK_BACKEND");
+    }
     environment.insert("QUORVEL_HOME", home.isEmpty() ? fresh.path() : home);
     environment.insert("QUORVEL_WEB", web);
     QProcess process;
@@ -217,6 +229,73 @@ int still()
     return QCoreApplication::exec();
 }
 
+// The CPU time of this process so far, in milliseconds.
+double cpuMillis()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto millis = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return millis(usage.ru_utime) + millis(usage.ru_stime);
+}
+
+// Signs in as a guest, waits in the lobby or at a three-card table while it settles, and prints the share of one core
+// that the client used over the next 10 s.
+int idle(bool atTable)
+{
+    RealClient client;
+    Services& services = client.app.services();
+    enum class Step { ToLogin, ToLobby, ToTable, Settling, Measuring } step = Step::ToLogin;
+    QElapsedTimer since;
+    double cpuAtStart = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.socket.isConnected()) {
+            step = Step::ToLobby;
+            services.hall.sendLogin(LoginType::Guest);
+        } else if (step == Step::ToLobby && services.app.isRunning(routes::HallScene)) {
+            step = atTable ? Step::ToTable : Step::Settling;
+            if (atTable)
+                services.functions.EnterGameReq(3001, 1, 1);
+            since.start();
+        } else if (step == Step::ToTable && services.isAtTable()) {
+            step = Step::Settling;
+            since.start();
+        } else if (step == Step::Settling && since.elapsed() >= settleSpan.count()) {
+            step = Step::Measuring;
+            cpuAtStart = cpuMillis();
+            since.start();
+        } else if (step == Step::Measuring && since.elapsed() >= idleSpan.count()) {
+            say(QByteArray::number(100 * (cpuMillis() - cpuAtStart) / double(since.elapsed())));
+            QCoreApplication::exit(0);
+        }
+    });
+    poll.start(100);
+    return QCoreApplication::exec();
+}
+
+// An X server of its own, for as long as this lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_process.setProgram("Xvfb");
+        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+        m_process.start();
+        if (m_process.waitForReadyRead(10'000))
+            display = ':' + QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(10'000);
+    }
+
+    QString display;
+
+private:
+    QProcess m_process;
+};
+
 } // namespace
 
 int child(const QString& mode)
@@ -227,6 +306,8 @@ int child(const QString& mode)
         {"memory-empty", memoryEmpty},
         {"memory-client", memoryClient},
         {"still", still},
+        {"idle-lobby", [] { return idle(false); }},
+        {"idle-table", [] { return idle(true); }},
     };
     const auto found = modes.find(mode);
     return found == modes.end() ? 2 : found->second();
@@ -255,6 +336,18 @@ Sample stillFrames(const QString& program)
     if (!run.lastLine)
         return {.note = "the login scene never came"};
     return {.value = run.lastLine->toDouble(), .note = "on the login scene"};
+}
+
+Sample idleCpu(const QString& program, bool atTable)
+{
+    const VirtualDisplay display;
+    if (display.display.size() < 2)
+        return {.note = "Xvfb did not start"};
+    const LocalServer server(program);
+    const Run run = runChild(program, atTable ? "idle-table" : "idle-lobby", server.web, {}, display.display);
+    if (!run.lastLine)
+        return {.note = atTable ? "the table never came" : "the lobby never came"};
+    return {.value = run.lastLine->toDouble(), .note = "of one core over 10 s, in a real window"};
 }
 
 Sample memoryOverFloor(const QString& program)

@@ -2,6 +2,8 @@
 #include "Figures.h"
 #include "stage/WebPage.h"
 
+#include "stage/Renderer.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -47,11 +49,19 @@ int main(int argc, char** argv)
     qInstallMessageHandler(keepOnlyCritical);
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    // A child that measures a real window gets a display, and the renderer that the client itself picks.
+    if (const QByteArray display = qgetenv("QUORVEL_DISPLAY"); !display.isEmpty()) {
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     // As the game's main does, so that the client here starts as the player's does.
     quorvel::prepareWebPages();
     QGuiApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet("QUORVEL_DISPLAY"))
+        quorvel::chooseRenderer();
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == "--child")
         return child(arguments[1]);
@@ -65,6 +75,8 @@ int main(int argc, char** argv)
         {"frame_work_p99_ms", 4, frameWork},
         {"still_frames", 0, [&] { return stillFrames(program); }},
         {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }},
+        {"lobby_idle_cpu_pct", 10, [&] { return idleCpu(program, false); }},
+        {"table_idle_cpu_pct", 15, [&] { return idleCpu(program, true); }},
         {"parse_ns_per_packet", 500, parsing},
     };
     for (const Figure& figure : figures) {

@@ -4,10 +4,18 @@
 
 #include "Crawler.h"
 #include "Regulars.h"
+#include "routes/Backpack.h"
+#include "routes/Engagement.h"
+#include "routes/Friends.h"
 #include "routes/Login.h"
 #include "routes/Scenes.h"
+#include "routes/Settings.h"
+#include "routes/Share.h"
+#include "routes/Shop.h"
 #include "routes/StartUp.h"
 #include "routes/Tips.h"
+#include "routes/Transfer.h"
+#include "routes/Vip.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "ui/Builders.h"
@@ -28,11 +36,62 @@ constexpr std::array shapes{Shape{{1280, 720}, true}, Shape{{2160, 1080}, false}
 // A scene that has just been entered is taken again once it has slid in.
 constexpr Millis settledScene = 1200ms;
 
-// Routes that the client binds but that no screen opens yet, shown with a record such as their callers will give.
+// A dialog shown with a record such as its callers give.
+template <class Data>
+std::pair<const QString, std::function<void(Services&)>> dialog(Route<Data> route, Data data = {})
+{
+    return {route.path, [route, data](Services& services) { services.dialogs.showDialog(route, data); }};
+}
+
+// Routes that no screen opens yet, or that the tour's taps cannot reach, shown with a record such as their callers
+// will give. One that nothing binds yet is passed over, and is taken here once its screen is bound.
 using Sample = std::function<void(Services&)>;
 const std::map<QString, Sample>& samples()
 {
     static const std::map<QString, Sample> table{
+        dialog(routes::ShopRecord),
+        dialog(routes::PurchaseRecord),
+        dialog(routes::PoChanView, std::optional<PoChanData>({.gold = 20000, .cur = 1, .count = 3})),
+        dialog(routes::QuickShopView,
+               QuickShopData{.offer = QuickOffer{.money = "35", .coins = 1500000, .gid = "7"}}),
+        dialog(routes::VipUpdateLayer),
+        dialog(routes::SVipView, SVipData{.isShopEnter = true}),
+        dialog(routes::ExchangeAddressView),
+        dialog(routes::ExchangeRecordView),
+        dialog(routes::BackpackLayer, BackpackData{.renameItemCb = [](bool) {}, .onShowCb = [] {}}),
+        dialog(routes::TransCoinLayer, TransCoinData{.gold = 2500000, .otherId = 100234, .niceName = "Somchai"}),
+        dialog(routes::ToolReward, ToolRewardData{.config = {.prop_img = "prop/1.png", .prop_num = 5000}}),
+        dialog(routes::RankHelp),
+        dialog(routes::ShareRankLayer, ShareRankData{.uid = 100234,
+                                                     .name = "Somchai",
+                                                     .rank = 12,
+                                                     .money = 1250000,
+                                                     .Ftype = 1,
+                                                     .FriendType = 2}),
+        dialog(routes::ShareUserInfo, Profile{.nick = "Somchai",
+                                              .gold = 2500000,
+                                              .playcnt = 1024,
+                                              .weekwin = 350000,
+                                              .roundwinmax = 120000,
+                                              .maxchips = 4200000,
+                                              .maxcards = {Card(0x0d), Card(0x1d), Card(0x3d)}}),
+        dialog(routes::WentiView),
+        dialog(routes::CalSignTreasureView),
+        dialog(routes::CalSignSvipView, CalSignSvipData{.refreshUiCb = [](bool) {}}),
+        dialog(routes::DailyRaceLayer),
+        dialog(routes::ChargeActiveExplain,
+               ChargeActivity{.stime = "01.06",
+                              .etime = "07.06",
+                              .paynum = 300,
+                              .condition = {{.unikey = "1", .val = 100, .award = {{.num = 5000, .name = " chips"}}},
+                                            {.unikey = "2", .val = 500, .award = {{.num = 30000, .name = " chips"}}}},
+                              .CurTaskId = 4}),
+        dialog(routes::InviteActBindIdTipsLayer, InviteBindData{.num = "3", .coin = "10K", .refreshCb = [](bool) {}}),
+        dialog(routes::InviteActiveAppShare),
+        dialog(routes::InviteActiveRecordLayer),
+        dialog(routes::InviteActiveTips, InviteTipsData{.Id = 100234, .num = "3", .coin = "10K"}),
+        dialog(routes::InviteActiveRewardView, InviteRewardData{.rsp = {.gold = 3000, .score = 20}}),
+        {routes::GuideScene.path, [](Services& services) { services.app.enterScene(routes::GuideScene); }},
         {routes::TipsDialogL.path,
          [](Services& services) {
              LongTipsData data{.titleStr = services.texts("hundreds_rules_play_title"),
@@ -240,8 +299,11 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
 
     void showSamples(QSize frame)
     {
+        if (!player)
+            restart(frame);
+        const QStringList bound = player->services().dialogs.boundPaths() + player->services().app.boundPaths();
         for (const auto& [path, show] : samples()) {
-            if (visited.contains(path) && m_shotDialogs.contains(path))
+            if (!bound.contains(path) || (visited.contains(path) && m_shotDialogs.contains(path)))
                 continue;
             restart(frame).openEmptyScene(district());
             show(player->services());

@@ -20,8 +20,6 @@ constexpr int cardTypeDepth = 35;
 GameScene_dzpk::GameScene_dzpk(Services& services)
     : GameSceneBase(services, TableKind::Holdem, "GameScene_dzpk"), m_processer(services, *this)
 {
-    // The hold'em table shows no rebate dot.
-    services.hall.listenJson(this, CMD::REBATE_GAME_RED_DOT, [](const Json&) {});
     createView();
 }
 

@@ -71,51 +71,44 @@ void TrendLayer::onSocketTrendList(const std::vector<TrendRow>& rows) const
     }
 }
 
-UnSeatLayer::UnSeatLayer(Services& services) : Page(services, "UnSeatLayer"), m_list(find<ListView>("lvPlayers"))
+UnSeatLayer::UnSeatLayer(Services& services)
+    : Page(services, "UnSeatLayer"),
+      m_pages(services.clock, find<CellList>("lvPlayers"), find("txtEmpty"),
+              [&services](int page) { DataProcessMgrZJH::sendUnseatList(services, page, m_count); }, {.firstPage = 0})
 {
-    m_list.onReachedEnd([this] { askForNextPage(); });
+    m_pages.rows().setCells(find<Template>("row"),
+                            [this](const Node& cells, const Row& row, int) { fillRow(cells, row); });
     services.hall.listen<ServerUnSeatListPB>(this, CMD::SERVER_COMMAND_UNSEAT_LIST,
                                              [this](const auto& page) { onSocketUnSeatList(decode(page)); });
-    DataProcessMgrZJH::sendUnseatList(services, m_curpage, m_count);
-}
-
-void UnSeatLayer::askForNextPage()
-{
-    if (m_isListEnd || !IsBotton)
-        return;
-    IsBotton = false;
-    DataProcessMgrZJH::sendUnseatList(m_services, ++m_curpage, m_count);
+    m_pages.reload();
 }
 
 void UnSeatLayer::onSocketUnSeatList(const StandingPage& page)
 {
-    constexpr int cellsInARow = 3;
     find<Label>("txtCount").setText(QString::number(page.total));
-    find("txtEmpty").setVisible(page.total <= 0);
-    if (page.unSeatList.empty())
-        return;
-
-    m_isListEnd |= std::ssize(page.unSeatList) < m_count;
-    const auto rowTemplate = find<Template>("row");
-    Node row;
+    std::vector<Row> rows;
     for (int index = 0; const RankRow& player : page.unSeatList) {
-        const int column = index++ % cellsInARow;
-        if (column == 0)
-            row = m_list.append(rowTemplate);
-        fillCell(row.find(QString("cell%1").arg(column + 1)), player);
+        if (index++ % m_cellsInARow == 0)
+            rows.push_back({.onFirstPage = m_pages.page() == 0});
+        rows.back().players.push_back(player);
     }
-    IsBotton = true;
-    if (m_curpage > 0)
-        m_services.clock.nextFrame(this, [this] { m_list.scrollToPercent(m_curpage * 100 / (m_curpage + 1)); });
+    m_pages.arrived(std::move(rows), std::ssize(page.unSeatList) < m_count);
 }
 
-void UnSeatLayer::fillCell(const Node& cell, const RankRow& player) const
+void UnSeatLayer::fillRow(const Node& cells, const Row& row) const
 {
-    cell.show();
-    if (m_curpage == 0 && player.rank >= 1 && player.rank <= 3)
-        cell.find<Picture>("badge").setPicture(QString("unseat/Game_bairen_NumBer%1.png").arg(player.rank));
-    showPortrait(m_services, cell, player.uid, player.fid, player.nickName.value_or("name"), 12);
-    cell.find<Label>("txtGold").setText(m_services.formats.getStringGold(player.money));
+    for (int column = 0; column < m_cellsInARow; ++column) {
+        const Node cell = cells.find(QString("cell%1").arg(column + 1));
+        cell.setVisible(column < std::ssize(row.players));
+        if (column >= std::ssize(row.players))
+            continue;
+        const RankRow& player = row.players[size_t(column)];
+        const bool badged = row.onFirstPage && player.rank >= 1 && player.rank <= 3;
+        cell.find<Picture>("badge").setPicture(badged ? QString("unseat/Game_bairen_NumBer%1.png").arg(player.rank)
+                                                      : QString());
+        showPortrait(m_services, cell, player.uid, player.fid, player.nickName.value_or("name"), 12);
+        cell.find<Label>("txtGold").setText(m_services.formats.getStringGold(player.money));
+    }
 }
 
 } // namespace quorvel::hundreds

@@ -5,6 +5,7 @@
 #include "routes/Hundreds.h"
 #include "stage/Scrolling.h"
 #include "ui/Dialog.h"
+#include "ui/PagedList.h"
 
 namespace quorvel {
 struct Services;
@@ -46,22 +47,25 @@ private:
     void onSocketTrendList(const std::vector<TrendRow>& rows) const;
 };
 
-// Asks for the next page when the list has been scrolled to its end.
+// Asks for the next page when the list has been scrolled to its end, until a page shorter than the others.
 class UnSeatLayer : public Page {
 public:
     explicit UnSeatLayer(Services& services);
 
 private:
-    void askForNextPage();
+    // Up to `m_cellsInARow` players side by side.
+    struct Row {
+        std::vector<RankRow> players;
+        // Only the first page's places earn a badge.
+        bool onFirstPage = false;
+    };
+
     void onSocketUnSeatList(const StandingPage& page);
-    void fillCell(const Node& cell, const RankRow& player) const;
+    void fillRow(const Node& cells, const Row& row) const;
 
     static constexpr int m_count = 15;
-    ListView m_list;
-    int m_curpage = 0;
-    bool m_isListEnd = false;
-    // False while a page after the first is awaited.
-    bool IsBotton = true;
+    static constexpr int m_cellsInARow = 3;
+    PagedList<Row> m_pages;
 };
 
 } // namespace quorvel::hundreds

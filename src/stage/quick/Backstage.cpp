@@ -139,10 +139,19 @@ void Backstage::fitToWindow()
     m_stage.resized.notify();
 }
 
+bool Backstage::isHidden() const
+{
+    // A window that was never shown is one that tests draw offscreen, and its motion goes on.
+    const bool windowHidden = !m_window.isVisible() || m_window.visibility() == QWindow::Minimized;
+    return m_inBackground || (m_everShown && windowHidden);
+}
+
 bool Backstage::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         fitToWindow();
+    if (event->type() == QEvent::Show)
+        m_everShown = true;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() != Qt::Key_Back && key.key() != Qt::Key_Escape)
@@ -158,6 +167,8 @@ void Backstage::pressBack()
 {
     // As on a phone, the first press only puts the keyboard away.
     if (m_touches.endEditing())
+        return;
+    if (m_stage.takesBackKey && m_stage.takesBackKey())
         return;
     const Weak<Scene> scene = m_stage.runningScene();
     m_stage.backKey.notify();

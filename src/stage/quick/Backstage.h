@@ -84,6 +84,8 @@ public:
     Texture texture(const QString& key, const std::function<QImage()>& render);
     // Lets layouts settle, as they would before a frame.
     void polish();
+    // The window was shown and is now hidden or minimised, or the app has gone to the background.
+    bool isHidden() const;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +116,7 @@ private:
     TouchRouter m_touches;
     std::vector<QPointer<QQuickItem>> m_buried;
     bool m_inBackground = false;
+    bool m_everShown = false;
 };
 
 } // namespace quorvel

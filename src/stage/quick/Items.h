@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "stage/Art.h"
 #include "stage/Node.h"
+#include "stage/quick/CellRows.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -127,6 +128,7 @@ class Scroller : public QQuickItem {
 public:
     explicit Scroller(Backstage* backstage = nullptr);
 
+    Node node();
     QQuickItem& content() { return *m_content; }
     void setContentSize(QSizeF size);
     void arrange();
@@ -144,6 +146,11 @@ public:
     void endDrag();
     bool turnWheel(int angle);
 
+    double spacing() const { return m_spacing; }
+    double padding() const { return m_padding; }
+    // Made on first use; from then on the content holds only the cells, and its length is theirs.
+    CellRows& cells();
+
     Callback reachedStart;
     Callback reachedEnd;
     std::function<void(int)> turned;
@@ -158,13 +165,13 @@ private:
     bool sideways() const { return m_horizontal || m_paged; }
     double along(QSizeF size) const { return sideways() ? size.width() : size.height(); }
     double along(QPointF point) const { return sideways() ? -point.x() : point.y(); }
-    Node node();
     void setOffset(double offset);
     void reportEdge();
 
     Backstage* m_backstage;
     QQuickItem* m_content;
     SurfaceItem* m_thumb = nullptr;
+    std::unique_ptr<CellRows> m_cells;
     bool m_touchable = true;
     bool m_scrollEnabled = true;
     bool m_horizontal = false;

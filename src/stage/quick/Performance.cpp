@@ -1,6 +1,7 @@
 #include "stage/quick/Performance.h"
 
 #include "stage/Stage.h"
+#include "stage/quick/Backstage.h"
 #include "stage/quick/NodeState.h"
 
 namespace quorvel {
@@ -13,7 +14,8 @@ void Performance::start(NodeState& state, const Action& action, int tag)
 }
 
 Performance::Performance(NodeState& state, const Action& action, int tag)
-    : m_state(state), m_node(&state), m_clock(m_node.stage()->clock()), m_step(action.start({})), m_tag(tag)
+    : m_state(state), m_node(&state), m_clock(m_node.stage()->clock()), m_step(action.start({})), m_tag(tag),
+      m_ambient(m_step->endless())
 {}
 
 void Performance::pause()
@@ -48,6 +50,8 @@ void Performance::wake()
 {
     // A step may stop this very performance.
     const auto self = *std::ranges::find(m_state.performances, this, &std::shared_ptr<Performance>::get);
+    if (m_ambient && m_state.backstage.isHidden())
+        return sleep(hiddenLook);
     const Millis now = m_clock.now();
     const Millis elapsed = now - *std::exchange(m_advancedAt, now) + std::exchange(m_playedBeforePause, 0ms);
     const bool finished = m_step->advance(*this, elapsed).has_value();
@@ -58,7 +62,9 @@ void Performance::wake()
     } else if (m_advancedAt) {
         const auto [time, moving] = m_step->wait();
         const Millis left = time - (m_clock.now() - now);
-        sleep(moving ? std::min(left, m_clock.untilNextFrame()) : left);
+        const Millis frame =
+            m_ambient ? ambientFrame - Millis(m_clock.now().count() % ambientFrame.count()) : m_clock.untilNextFrame();
+        sleep(moving ? std::min(left, frame) : left);
     }
 }
 

@@ -24,11 +24,18 @@ public:
     // Once finished, the part of `elapsed` that it did not need, so that a chain keeps exact time.
     virtual std::optional<Millis> advance(const Performance& performance, Millis elapsed) = 0;
     virtual Wait wait() const = 0;
+    // Whether it repeats for ever: the motion of a still screen, which needs no more than a modest rate of frames.
+    virtual bool endless() const { return false; }
 };
 
-// It sleeps through delays, and wakes for each frame of a tween and at the exact end of every step.
+// It sleeps through delays, and wakes for each frame of a tween and at the exact end of every step. Endless motion
+// wakes at the ambient rate only, all of it on the same beat, and not at all while the window is hidden.
 class Performance {
 public:
+    static constexpr Millis ambientFrame = 40ms;
+    // How often hidden endless motion looks whether the window is back.
+    static constexpr Millis hiddenLook = 250ms;
+
     static void start(NodeState& state, const Action& action, int tag);
     Performance(NodeState& state, const Action& action, int tag);
 
@@ -54,6 +61,7 @@ private:
     std::optional<Millis> m_advancedAt;
     Millis m_playedBeforePause{0};
     bool m_stopped = false;
+    bool m_ambient = false;
 };
 
 } // namespace quorvel

@@ -32,6 +32,13 @@ Node Scroller::node()
     return Node(&m_backstage->state(*this));
 }
 
+CellRows& Scroller::cells()
+{
+    if (!m_cells)
+        m_cells = std::make_unique<CellRows>(*this);
+    return *m_cells;
+}
+
 void Scroller::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
@@ -102,6 +109,8 @@ void Scroller::setOffset(double offset)
         const double share = std::clamp(offset / range(), 0.0, 1.0);
         m_thumb->setPosition({width() - thumbWidth, share * (height() - m_thumb->height())});
     }
+    if (m_cells)
+        m_cells->layout();
 }
 
 void Scroller::scrollTo(double offset, Millis duration, Callback arrived)

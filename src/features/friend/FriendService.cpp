@@ -1,0 +1,181 @@
+#include "features/friend/FriendService.h"
+
+#include "routes/Tips.h"
+#include "wire/Commands.h"
+#include "wire/PrivateConfig.pb.h"
+
+namespace quorvel {
+
+FriendService::FriendService(Services& services, Dialog& dialog)
+    : m_services(services), m_owner(dialog), m_request(services, dialog)
+{}
+
+FriendService::FriendService(Services& services, Owner owner)
+    : m_services(services), m_owner(owner), m_request(services, owner)
+{}
+
+Query FriendService::withOwnUid(const QString& path) const
+{
+    return Query::toPath(path).add("uid", m_services.userInfo.uid);
+}
+
+bool FriendService::askList(Command cmd, const Query& query, const QString& key, On<FriendList> onList, Asking asking)
+{
+    return m_request.askJson(
+        cmd, query, [key, onList](const Json& reply) { onList(FriendList::of(reply, key)); }, std::move(asking));
+}
+
+bool FriendService::friendList(const QString& nick, On<FriendList> onList, Asking asking)
+{
+    Query query = withOwnUid("get_friend.app");
+    if (!nick.isEmpty())
+        query.add("nick", nick);
+    return askList(CMD::CLIENT_FRIEND_LIST, query, "user", std::move(onList), std::move(asking));
+}
+
+bool FriendService::recentPlayers(const QString& nick, On<FriendList> onList, Asking asking)
+{
+    Query query = withOwnUid("get_recent_play_list.app");
+    if (!nick.isEmpty())
+        query.add("nick", nick);
+    return askList(CMD::CLIENT_GETSTRANGER, query, "req", std::move(onList), std::move(asking));
+}
+
+bool FriendService::strangers(int page, On<FriendList> onList, Asking asking)
+{
+    const Query query = withOwnUid("get_stranger.app").add("idx", page).add("count", pageSize);
+    return askList(CMD::CLIENT_GETSTRANGER_MS, query, "online", std::move(onList), std::move(asking));
+}
+
+bool FriendService::searchById(Uid suid, On<std::optional<FriendRecord>> onFound, Asking asking)
+{
+    return m_request.askJson(
+        CMD::CLIENT_GET_STRANGER_BY_ID, withOwnUid("search_stranger.app").add("suid", suid),
+        [onFound](const Json& reply) {
+            onFound(reply["status"].intOr(0) == 1 ? std::nullopt : FriendRecord::decode(reply));
+        },
+        std::move(asking));
+}
+
+void FriendService::clearRequests()
+{
+    m_request.askJson(
+        CMD::CLIENT_CLEAN_APPLICATION_LIST, withOwnUid("add_friend_rsp.app"), [](const Json&) {}, quiet());
+}
+
+bool FriendService::isAdding() const
+{
+    return m_request.busy(CMD::CLIENT_QUANZI_ADD_FRIEND) || m_request.busy(CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
+}
+
+void FriendService::addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus)
+{
+    // The request costs a fee: it goes once, however often it is tapped.
+    if (isAdding())
+        return;
+    confirmFee([this, fid, cmd, onStatus] {
+        if (!isAdding())
+            sendAddFriend(fid, cmd, onStatus);
+    });
+}
+
+void FriendService::confirmFee(Callback onConfirmed)
+{
+    const Chips fee = m_services.userInfo.friendAddCost;
+    if (fee <= 0)
+        return onConfirmed();
+    m_services.dialogs.showDialog(
+        routes::TipsDialogS,
+        {.labTxt = m_services.texts("friends_add_cost", m_services.formats.getStringGold(double(fee))),
+         .btnList = TipsData::twoButtons(),
+         .cbOk = m_owner.guard([onConfirmed](auto) { onConfirmed(); })});
+}
+
+void FriendService::sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus)
+{
+    // Its time-out frees the control again when the server never answers.
+    m_request.askJson(cmd, withOwnUid("add_friend_req.app").add("fid", fid),
+                      [this, onStatus](const Json& reply) {
+                          const auto status = addFriendStatusOf(reply);
+                          if (!status)
+                              return;
+                          showStatus(*status);
+                          if (onStatus)
+                              onStatus(*status);
+                      },
+                      {.overlay = false});
+}
+
+void FriendService::showStatus(AddFriendStatus status) const
+{
+    const auto toast = [this](const char* key) { m_services.ui.showToast(m_services.texts(key)); };
+    switch (status) {
+    case AddFriendStatus::Success:
+        toast("Friend_tip_10");
+        // The fee has been taken.
+        m_services.functions.getUserInfo();
+        return;
+    case AddFriendStatus::AlreadyFriends:
+        return toast("Friend_tip_7");
+    case AddFriendStatus::OwnListFull:
+        return toast("Friend_tip_8");
+    case AddFriendStatus::OtherListFull:
+        return toast("Friend_tip_9");
+    case AddFriendStatus::NoChips:
+        return toast("friends_coin_no_enough");
+    case AddFriendStatus::NotFriend:
+    case AddFriendStatus::None:
+        return;
+    }
+}
+
+bool FriendService::deleteFriend(Uid fid, On<bool> onDeleted)
+{
+    if (m_request.busy(CMD::CLIENT_FRIEND_DEL))
+        return false;
+    // The friend's key comes first.
+    const Query query = Query::toPath("del_friend.app").add("fid", fid).add("uid", m_services.userInfo.uid);
+    return m_request.askJson(CMD::CLIENT_FRIEND_DEL, query,
+                             [this, fid, onDeleted](const Json& reply) {
+                                 const bool deleted = reply["status"].intOr(-1) == 0;
+                                 if (deleted)
+                                     deleteChatLines(fid);
+                                 if (onDeleted)
+                                     onDeleted(deleted);
+                             },
+                             {.overlay = false});
+}
+
+void FriendService::deleteChatLines(Uid fid)
+{
+    m_request.askJson(
+        CMD::CLIENT_SENDPHP_DEL_FRIEND, Query("mail.delFriendMsg").add("touid", fid), [](const Json&) {}, quiet());
+}
+
+void FriendService::follow(const FriendRecord& record)
+{
+    PrivateConfig_pb::JoinFirend join;
+    join.set_tid(record.tid);
+    join.set_fid(record.uid);
+    // Down, the socket tells the player so; the answer is the table entry's, an unknown table's toast included.
+    m_services.socket.sendPacket(Packet(CMD::FRIEND_ENTER_ROOM, join));
+}
+
+QString FriendService::lastSeen(const QString& login) const
+{
+    const QStringList parts = login.split(u'_');
+    if (parts.size() != 2)
+        return {};
+    bool isNumber = false;
+    const qint64 count = parts[1].toLongLong(&isNumber);
+    if (!isNumber)
+        return {};
+    static const std::map<QString, const char*> units{{"h", "hours_ago"}, {"d", "days_ago"}, {"m", "months_ago"}};
+    const auto unit = units.find(parts[0]);
+    if (unit == units.end())
+        return {};
+    const bool plural = count > 1 && m_services.config.language == Language::English;
+    return QString::number(count) + m_services.texts(unit->second, plural ? "s" : "");
+}
+
+} // namespace quorvel

@@ -1,0 +1,10 @@
+// Binds the route of the shared reward popup.
+#pragma once
+
+namespace quorvel {
+
+struct Services;
+
+void bindRewardRoutes(Services& services);
+
+} // namespace quorvel

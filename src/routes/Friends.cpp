@@ -1,0 +1,48 @@
+#include "routes/Friends.h"
+
+namespace quorvel {
+
+std::optional<FriendRecord> FriendRecord::decode(const Json& record)
+{
+    const qint64 uid = record["uid"].integerOr(0);
+    if (uid <= 0)
+        return std::nullopt;
+    return FriendRecord{
+        .uid = uid,
+        .fid = record["fid"].text(),
+        .nick = record["nick"].text(),
+        .vipvalid = record["vipvalid"].intOr(0) == 1,
+        .viplevel = record["viplevel"].intOr(0),
+        .state = record["state"].intOr(0),
+        .login = record["login"].text(),
+        .tid = record["tid"].intOr(0),
+        .gameid = record["gameid"].intOr(0),
+        .subgameid = record["subgameid"].intOr(0),
+        .level = record["level"].intOr(0),
+        .isapply = record["isapply"].intOr(0) == 1,
+        .isfriend = record["isfriend"].intOr(0) == 1,
+    };
+}
+
+FriendList FriendList::of(const Json& reply, const QString& key)
+{
+    FriendList list;
+    if (reply["status"].intOr(0) == 1)
+        return list;
+    for (const Json& item : reply[key].items()) {
+        if (auto record = FriendRecord::decode(item))
+            list.players.push_back(std::move(*record));
+    }
+    list.total = reply["total"].intOr(int(list.players.size()));
+    return list;
+}
+
+std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply)
+{
+    const auto status = reply["status"].integer();
+    if (!status || *status < int(AddFriendStatus::Success) || *status > int(AddFriendStatus::None))
+        return std::nullopt;
+    return AddFriendStatus(*status);
+}
+
+} // namespace quorvel

@@ -1,0 +1,52 @@
+#include "stage/Renderer.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+
+namespace quorvel {
+namespace {
+
+// The names under which the usual software implementations of OpenGL report themselves.
+bool isSoftware(const QString& renderer)
+{
+    static const QStringList names{"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast", "lavapipe"};
+    const QString lower = renderer.toLower();
+    return std::ranges::any_of(names, [&](const QString& name) { return lower.contains(name); });
+}
+
+// Empty when there is no OpenGL at all.
+QString openGlRenderer()
+{
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
+        return {};
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = name ? QString::fromLatin1(name) : QString();
+    context.doneCurrent();
+    return renderer;
+}
+
+} // namespace
+
+QString chooseRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return "as QT_QUICK_BACKEND says: " + qEnvironmentVariable("QT_QUICK_BACKEND");
+    // Only the desktop's own platforms offer OpenGL; the others pick their renderer themselves.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "xcb" && platform != "wayland" && platform != "windows" && platform != "cocoa")
+        return "the platform's own";
+    const QString renderer = openGlRenderer();
+    if (!renderer.isEmpty() && !isSoftware(renderer))
+        return "the GPU's: " + renderer;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return renderer.isEmpty() ? "software, for want of OpenGL" : "software, in place of " + renderer;
+}
+
+} // namespace quorvel

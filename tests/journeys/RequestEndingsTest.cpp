@@ -1,0 +1,107 @@
+// Every screen that asks the server, through each way a request can end: answered, refused, a silent server, no
+// connection, and the back key while it waits. Whatever the ending, the screen is free again, no overlay is left, and
+// a reply that comes late reaches nothing. A new screen that asks adds its row to `screens`.
+#include "driver/Player.h"
+#include "routes/Horn.h"
+#include "routes/Lobby.h"
+#include "server/Request.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+struct Screen {
+    const char* name;
+    // Opens the screen from the signed-in lobby; the screen then asks on `cmd`.
+    std::function<void(Player&)> open;
+    Command cmd;
+    // What the player sees once the answer has come.
+    std::function<bool(Player&)> answered;
+};
+
+enum class End { Answered, Refused, Silent, NoConnection, BackKey };
+
+const std::vector<Screen>& screens()
+{
+    static const std::vector<Screen> all = {
+        {"RoomList",
+         [](Player& player) { player.services().dialogs.showDialog(routes::SelectRoom, {.gameID = GameID::ZJH}); },
+         CMD::SERVER_GENERAL_GET_CFG, [](Player& player) { return player.sees("Button_room_1"); }},
+        {"HoldemRoomList",
+         [](Player& player) { player.services().dialogs.showDialog(routes::SelectRoom, {.gameID = GameID::DZPK}); },
+         CMD::SERVER_GENERAL_GET_CFG, [](Player& player) { return player.sees("Panel_dzpk/Button_room_1"); }},
+        {"HornCount", [](Player& player) { player.services().dialogs.showDialog(routes::LabaLayer); },
+         CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
+        {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
+         [](Player& player) { return player.reads(player.text("activety_Wait")); }},
+    };
+    return all;
+}
+
+struct RequestEndings : Journey, ::testing::WithParamInterface<std::tuple<Screen, End>> {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        player.wait(1s);
+    }
+};
+
+TEST_P(RequestEndings, LeaveTheScreenFree)
+{
+    const auto& [screen, end] = GetParam();
+    // The server's own answer, kept for a late delivery.
+    std::optional<Packet> late;
+    server.hall.forgetReceived();
+    switch (end) {
+    case End::Answered:
+        break;
+    case End::Refused:
+        server.hall.answerNext(screen.cmd, {server::Request::failureReply(screen.cmd, "no")});
+        break;
+    case End::Silent:
+    case End::BackKey:
+        server.hall.answerNext(screen.cmd, {});
+        break;
+    case End::NoConnection:
+        // Down, as between a drop and the reconnect notice.
+        player.services().socket.ExitSocket();
+        player.services().userInfo.isConnect = false;
+        break;
+    }
+    screen.open(player);
+    player.wait();
+    EXPECT_EQ(server.hall.received(screen.cmd).size(), end == End::NoConnection ? 0u : 1u);
+    if (end == End::Silent)
+        player.wait(20s);
+    if (end == End::BackKey)
+        player.pressBack();
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    EXPECT_EQ(screen.answered(player), end == End::Answered);
+
+    // A late answer after the wait has ended changes nothing.
+    if (end == End::Silent || end == End::BackKey) {
+        server.hall.send(server::Request::failureReply(screen.cmd, "late"));
+        player.wait(1s);
+        EXPECT_FALSE(screen.answered(player));
+    }
+    // And the lobby still takes taps.
+    player.services().dialogs.CleanupAllDialog();
+    player.wait(300ms);
+    EXPECT_TRUE(player.canTap("btnFriend"));
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Screen, End>>& info)
+{
+    static const char* const ends[] = {"Answered", "Refused", "Silent", "NoConnection", "BackKey"};
+    return std::string(std::get<0>(info.param).name) + ends[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RequestEndings,
+                         ::testing::Combine(::testing::ValuesIn(screens()),
+                                            ::testing::Values(End::Answered, End::Refused, End::Silent,
+                                                              End::NoConnection, End::BackKey)),
+                         caseName);
+
+} // namespace
+} // namespace quorvel

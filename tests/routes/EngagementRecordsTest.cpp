@@ -1,0 +1,117 @@
+// The records of the newcomer tasks, the activities and the invitations, read from replies as the server may write
+// them.
+#include "routes/Engagement.h"
+#include "support/Testing.h"
+
+namespace quorvel {
+namespace {
+
+Json json(const char* text)
+{
+    return *Json::parse(text);
+}
+
+TEST(EngagementRecords, NoviceListReadsEachTaskAndDropsWhatIsNoTask)
+{
+    const NoviceTask quiz{.id = "11",
+                          .parent_class = "game",
+                          .type = "1",
+                          .level = 2,
+                          .name = "<font>Answer</font>",
+                          .icon = "task/quiz.png",
+                          .reward = {{.prop_id = 1, .prop_num = 500}, {.prop_id = 2, .prop_num = 5}},
+                          .u_number = 3,
+                          .number = 3};
+    const struct {
+        const char* reply;
+        std::optional<NoviceList> list;
+    } cases[] = {
+        {R"({"trainday": 3, "taskList": [
+              {"id": 11, "parent_class": "game", "type": 1, "level": "2", "name": "<font>Answer</font>",
+               "icon": "task/quiz.png", "reward": [{"prop_id": 1, "prop_num": "500"}, {"prop_id": 2, "prop_num": 5}],
+               "u_number": "3", "number": 3, "status": 0},
+              "junk",
+              {"id": "12", "type": "vip", "level": -1, "reward": {"prop_id": 1}, "status": 1}]})",
+         NoviceList{.trainday = "3", .taskList = {quiz, {.id = "12", .type = "vip", .status = 1}}}},
+        // A level that does not fit is none, and so is a negative count.
+        {R"({"taskList": [{"level": 1099511627776, "reward": [{"prop_id": 1, "prop_num": -9}]}]})",
+         NoviceList{.taskList = {{.reward = {{.prop_id = 1, .prop_num = 0}}}}}},
+        {R"({"trainday": "2"})", NoviceList{.trainday = "2"}},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, list] : cases)
+        EXPECT_EQ(NoviceList::decode(json(reply)), list) << reply;
+
+    EXPECT_TRUE(quiz.isClaimable());
+    EXPECT_FALSE((NoviceTask{.u_number = 2, .number = 3}.isClaimable()));
+    EXPECT_FALSE((NoviceTask{.u_number = 3, .number = 3, .status = 1}.isClaimable()));
+}
+
+TEST(EngagementRecords, ActivitiesNeedAnIdAboveNothing)
+{
+    const std::vector<Activity> list = Activity::listOf(json(R"([
+        {"id": 4, "title": "Top up", "lable": 1, "type": 1},
+        {"id": "7", "title": "Lucky wheel", "type": "2"},
+        {"id": 0, "title": "none"}, {"id": -3}, {"id": "x"}, {"id": 8589934592}, {"title": "no id"}, "str"
+    ])"));
+    EXPECT_EQ(list, (std::vector<Activity>{{.id = 4, .title = "Top up", .lable = 1, .type = 1},
+                                           {.id = 7, .title = "Lucky wheel", .type = 2}}));
+    EXPECT_FALSE(list[0].isWebPage());
+    EXPECT_TRUE(list[1].isWebPage());
+    EXPECT_TRUE(Activity::listOf(json(R"({"id": 4})")).empty());
+}
+
+TEST(EngagementRecords, TopUpActivityReadsItsTiersAndAwards)
+{
+    const struct {
+        const char* reply;
+        std::optional<ChargeActivity> activity;
+    } cases[] = {
+        {R"({"stime": "1.6", "etime": "7.6", "tips": "Top up!", "paynum": "300", "rules": "first%second",
+             "CurTaskId": 4,
+             "condition": [
+               {"unikey": "k1", "val": 100, "received": 1,
+                "award": [{"num": "5", "img": "i.png", "name": " chips"}, {"num": -1, "name": "points"}, 7]},
+               "junk",
+               {"unikey": 2, "val": "500", "received": "0", "award": {"num": 1}}]})",
+         ChargeActivity{.stime = "1.6",
+                        .etime = "7.6",
+                        .tips = "Top up!",
+                        .paynum = 300,
+                        .rules = "first%second",
+                        .condition = {{.unikey = "k1",
+                                       .val = 100,
+                                       .received = true,
+                                       .award = {{.num = 5, .img = "i.png", .name = " chips"}, {.name = "points"}}},
+                                      {.unikey = "2", .val = 500}},
+                        .CurTaskId = 4}},
+        {R"({})", ChargeActivity{}},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, activity] : cases)
+        EXPECT_EQ(ChargeActivity::decode(json(reply)), activity) << reply;
+}
+
+TEST(EngagementRecords, InviteRewardCountsWhatIsMissingAsNothing)
+{
+    const struct {
+        const char* reply;
+        std::optional<InviteReward> reward;
+        bool empty;
+    } cases[] = {
+        {R"({"gold": "3000", "gold_icon": "g.png", "score": 20, "score_icon": "s.png"})",
+         InviteReward{.gold = 3000, .gold_icon = "g.png", .score = 20, .score_icon = "s.png"}, false},
+        {R"({"score": "15", "score_icon": "s.png", "code": 200})", InviteReward{.score = 15, .score_icon = "s.png"},
+         false},
+        {R"({"gold": -100, "score": "none"})", InviteReward{}, true},
+        {R"({})", InviteReward{}, true},
+        {R"([])", std::nullopt, true},
+    };
+    for (const auto& [reply, reward, empty] : cases) {
+        EXPECT_EQ(InviteReward::decode(json(reply)), reward) << reply;
+        EXPECT_EQ(reward.value_or(InviteReward{}).isEmpty(), empty) << reply;
+    }
+}
+
+} // namespace
+} // namespace quorvel

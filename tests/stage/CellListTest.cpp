@@ -1,0 +1,131 @@
+#include "StageFixture.h"
+
+#include "stage/Scrolling.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Le;
+
+// The sampler's list is 300 high, with rows of 70 and 10 between them.
+struct CellListTest : StageFixture {
+    CellListTest()
+    {
+        list.setCells(sampler->find<Template>("row"), [this](const Node& cell, int row) {
+            ++fills;
+            cell.setName("cell");
+            cell.find<Label>("name").setText("Row " + QString::number(row));
+            cell.onTap(note("row " + QString::number(row)));
+        });
+    }
+
+    // The rows whose cells are in view, read off the screen from the top.
+    QStringList rowsInSight() const
+    {
+        std::vector<Node> cells = hands.allInSight("list/cell");
+        std::ranges::sort(cells, std::greater(), [](const Node& cell) { return cell.boundsInScene().center().y(); });
+        QStringList rows;
+        for (const Node& cell : cells)
+            rows.append(Label::from(cell.find("name")).text());
+        return rows;
+    }
+
+    Weak<Scene> sampler = stage.show<Scene>(stage, "ThemeSampler");
+    CellList list = sampler->find<CellList>("list");
+    int fills = 0;
+};
+
+TEST_F(CellListTest, OnlyTheRowsInViewHaveCellsHoweverLongTheList)
+{
+    list.setCount(10'000);
+    EXPECT_EQ(list.count(), 10'000);
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 0", "Row 1", "Row 2", "Row 3"));
+    EXPECT_EQ(list.cellsMade(), 4);
+    EXPECT_EQ(fills, 4);
+    EXPECT_TRUE(list.canScroll());
+
+    list.scrollToEnd();
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 9996", "Row 9997", "Row 9998", "Row 9999"));
+    EXPECT_THAT(list.cellsMade(), Le(5));
+    hands.tapAt(list.cells().back().boundsInScene().center());
+    EXPECT_THAT(log, ElementsAre("row 9999"));
+}
+
+TEST_F(CellListTest, ScrollingHandsTheCellsThatLeaveToTheRowsThatComeAndTapsFollowTheRows)
+{
+    list.setCount(50);
+    const int made = list.cellsMade();
+    const Rect view = list.boundsInScene();
+    for (int drag = 0; drag < 6; ++drag) {
+        hands.drag(view.center() - Point(0, 120), view.center() + Point(0, 120));
+        hands.wait(1s);
+    }
+    // Never more cells than fit at once: one more when a row is cut at each edge.
+    EXPECT_THAT(list.cellsMade(), Le(made + 1));
+    const std::vector<Node> cells = list.cells();
+    ASSERT_FALSE(cells.empty());
+    const QString first = Label::from(cells.front().find("name")).text();
+    EXPECT_NE(first, "Row 0");
+    hands.tap(cells.front());
+    EXPECT_THAT(log, ElementsAre(first.toLower()));
+
+    // And back to the top, where a recycled cell shows its first row again.
+    list.scrollToStart();
+    EXPECT_EQ(rowsInSight().front(), "Row 0");
+    EXPECT_THAT(list.cellsMade(), Le(made + 1));
+}
+
+TEST_F(CellListTest, AppendedRowsLeaveWhatIsInViewWhereItIs)
+{
+    list.setCount(20);
+    list.scrollToRow(10);
+    const Point shown = list.cellOf(10).boundsInScene().center();
+    EXPECT_EQ(rowsInSight().front(), "Row 10");
+
+    const int fillsBefore = fills;
+    list.setCount(40);
+    EXPECT_EQ(list.cellOf(10).boundsInScene().center(), shown);
+    // Nothing in view changed, so nothing is filled again.
+    EXPECT_EQ(fills, fillsBefore);
+    list.scrollToEnd();
+    EXPECT_EQ(rowsInSight().back(), "Row 39");
+
+    // Fewer rows: the view keeps to what is left, and rows past the end lose their cells.
+    list.setCount(5);
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 1", "Row 2", "Row 3", "Row 4"));
+    list.setCount(0);
+    EXPECT_TRUE(rowsInSight().isEmpty());
+    EXPECT_FALSE(list.canScroll());
+}
+
+TEST_F(CellListTest, RowsTakeTheirOwnHeightsAndAReloadMeasuresAndFillsThemAgain)
+{
+    std::vector<double> heights{40, 150, 70, 200, 70};
+    int measured = 0;
+    list.setRowHeights([&](int row) {
+        ++measured;
+        return heights[size_t(row)];
+    });
+    list.setCount(int(heights.size()));
+    EXPECT_EQ(measured, 5);
+    // From the top: 0, 40 + 10, 200 + 10, 280 + 10; the view ends at 300, so row 3 shows its top 10 points.
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 0", "Row 1", "Row 2", "Row 3"));
+    const Rect view = list.boundsInScene();
+    // Scene coordinates are y-up: the rectangles' bottoms are their upper edges.
+    EXPECT_DOUBLE_EQ(view.bottom() - list.cellOf(2).boundsInScene().bottom(), 210);
+
+    heights = {400, 400, 400, 400, 400};
+    const int fillsBefore = fills;
+    list.reload(5);
+    EXPECT_EQ(measured, 10);
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 0"));
+    EXPECT_EQ(fills, fillsBefore + 1);
+    list.refill(0);
+    EXPECT_EQ(fills, fillsBefore + 2);
+    list.refill(4);
+    EXPECT_EQ(fills, fillsBefore + 2);
+}
+
+} // namespace
+} // namespace quorvel
