@@ -27,6 +27,9 @@ constexpr Point revealDrop{0, -20};
 // The amount won rises from where the seat's bets lay, on the felt: from its head it would rise onto the crown and,
 // on the sides of the table, onto the plate of the seat above.
 constexpr Point winLabelOffset{52, 0};
+// The own bet plate lies under the centre's hand type, which shows while the pot is paid: the own amount rises left
+// of it instead.
+constexpr Point ownWinLabelPos{450, 270};
 constexpr double winLabelRise = 20;
 constexpr Millis flopTurning = 300ms;
 constexpr Millis laterStreetTurning = 0ms;
@@ -566,7 +569,7 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
             won.setBold(true);
             won.setOutline(QColor(80, 40, 0));
             won.setAnchor(anchor::centre);
-            won.setPosition(chipBgPos(view) + winLabelOffset);
+            won.setPosition(isOwnView(view) ? ownWinLabelPos : chipBgPos(view) + winLabelOffset);
             credit();
             won.run(sequence(moveBy(riseTime, Point(0, winLabelRise)), delay(riseTime), call(done), removeSelf()));
         });
