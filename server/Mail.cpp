@@ -157,7 +157,8 @@ void Mail::post(Player& player, const Letter& letter)
 int Mail::unreadNotices(const Player& player) const
 {
     const int seen = player.extras[noticesSeenKey].toInt();
-    return int(std::ranges::count_if(m_notices, [seen](const QJsonValue& notice) { return notice["id"].toInt() > seen; }));
+    return int(
+        std::ranges::count_if(m_notices, [seen](const QJsonValue& notice) { return notice["id"].toInt() > seen; }));
 }
 
 void Mail::answerList()

@@ -17,8 +17,8 @@ public:
     static constexpr int pageSize = 10;
     // Places beyond this one are "500+".
     static constexpr int rankedPlaces = 500;
-    static constexpr std::array<qint64, 10> prizes{
-        5'000'000, 3'000'000, 2'000'000, 1'000'000, 800'000, 600'000, 500'000, 400'000, 300'000, 200'000};
+    static constexpr std::array<qint64, 10> prizes{5'000'000, 3'000'000, 2'000'000, 1'000'000, 800'000,
+                                                   600'000,   500'000,   400'000,   300'000,   200'000};
 
     explicit Ranks(Server& server);
 

@@ -2,8 +2,11 @@
 
 #include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
+#include "features/rank/Routes.h"
 #include "features/reward/Routes.h"
+#include "features/share/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -33,6 +36,9 @@ void bindRoutes(Services& services)
     bindRewardRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
+    bindMailRoutes(services);
+    bindRankRoutes(services);
+    bindShareRoutes(services);
 }
 
 } // namespace quorvel

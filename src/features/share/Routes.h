@@ -1,0 +1,10 @@
+// Binds the routes of the share screens.
+#pragma once
+
+namespace quorvel {
+
+struct Services;
+
+void bindShareRoutes(Services& services);
+
+} // namespace quorvel
