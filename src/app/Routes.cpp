@@ -4,9 +4,7 @@
 #include "features/guide/Routes.h"
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
-#include "features/rank/Routes.h"
 #include "features/reward/Routes.h"
-#include "features/share/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -37,8 +35,6 @@ void bindRoutes(Services& services)
     bindFriendRoutes(services);
     bindProfileRoutes(services);
     bindMailRoutes(services);
-    bindRankRoutes(services);
-    bindShareRoutes(services);
 }
 
 } // namespace quorvel

@@ -46,6 +46,8 @@ struct FriendList {
     std::vector<FriendRecord> players;
     // The number of players over all pages, where the reply gives one.
     int total = 0;
+    // 1: the service had nobody to show.
+    int status = 0;
 
     static FriendList of(const Json& reply, const QString& key);
 };
@@ -93,6 +95,8 @@ public:
     virtual ~FriendListCalls() = default;
 
     virtual void onSocketTips(const Json& line) = 0;
+    // A profile opened from the dialog has deleted this friend.
+    virtual void onUpdataFriend(Uid deleted) = 0;
 };
 
 namespace routes {
