@@ -3,9 +3,11 @@
 
 #include "server/Friends.h"
 #include "server/Heads.h"
+#include "server/Mail.h"
 #include "server/Profile.h"
 #include "server/Profiles.h"
 #include "server/Props.h"
+#include "server/Ranks.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "server/dzpk/Dealer.h"
@@ -25,6 +27,8 @@ void Server::installModules()
     install<Heads>();
     install<Profiles>();
     install<Friends>();
+    install<Mail>();
+    install<Ranks>();
     install<zjh::Game>();
     install<dzpk::Game>();
 

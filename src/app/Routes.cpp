@@ -2,6 +2,7 @@
 
 #include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
 #include "games/dzpk/Routes.h"
@@ -33,6 +34,7 @@ void bindRoutes(Services& services)
     bindRewardRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
+    bindMailRoutes(services);
 }
 
 } // namespace quorvel
