@@ -6,6 +6,7 @@
 #include "server/Profile.h"
 #include "server/Profiles.h"
 #include "server/Props.h"
+#include "server/Shop.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "server/dzpk/Dealer.h"
@@ -22,6 +23,7 @@ void Server::installModules()
     install<SignIn>();
     install<Profile>();
     install<Props>();
+    install<Shop>();
     install<Heads>();
     install<Profiles>();
     install<Friends>();
