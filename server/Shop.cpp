@@ -28,9 +28,9 @@ struct Pack {
 constexpr std::array packs{Pack{35, 350'000, "350,000 chips"}, Pack{100, 1'100'000, "+10% bonus"},
                            Pack{300, 3'600'000, "+20% bonus"}, Pack{1000, 13'000'000, "+30% bonus"}};
 // What each value of a cash card buys.
-constexpr std::array cards{Pack{50, 500'000, "Card of 50"},          Pack{90, 950'000, "Card of 90"},
-                           Pack{150, 1'650'000, "Card of 150"},      Pack{300, 3'600'000, "Card of 300"},
-                           Pack{500, 6'500'000, "Card of 500"},      Pack{1000, 13'000'000, "Card of 1000"}};
+constexpr std::array cards{Pack{50, 500'000, "Card of 50"},     Pack{90, 950'000, "Card of 90"},
+                           Pack{150, 1'650'000, "Card of 150"}, Pack{300, 3'600'000, "Card of 300"},
+                           Pack{500, 6'500'000, "Card of 500"}, Pack{1000, 13'000'000, "Card of 1000"}};
 
 struct PropGoods {
     const char* gid;
@@ -203,8 +203,8 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
     for (const VipGoods& vip : vips) {
         if (gid == QString::number(3000 + vip.level))
             return kind && *kind >= 1 && *kind <= 3
-                       ? std::optional<Goods>(Goods{.name = vip.name, .price = vip.price, .chips = vip.atOnce,
-                                                    .vipLevel = vip.level})
+                       ? std::optional<Goods>(
+                             Goods{.name = vip.name, .price = vip.price, .chips = vip.atOnce, .vipLevel = vip.level})
                        : std::nullopt;
     }
     for (const Offer& offer : offers) {
@@ -298,26 +298,24 @@ void Shop::deliver(Player& player, const QJsonObject& order)
     m_server.accounts.saveSoon();
     // The grant tells the player of the new balance.
     m_server.accounts.grant(player, order["chips"].toInteger());
-    player.send(hallBroadcast(HallEvent::Purchased,
-                              {{"ext", QJsonObject{{"price", QString::number(order["price"].toInt())},
-                                                   {"name", order["name"]},
-                                                   {"type", order["paytype"]}}}}));
+    player.send(
+        hallBroadcast(HallEvent::Purchased, {{"ext", QJsonObject{{"price", QString::number(order["price"].toInt())},
+                                                                 {"name", order["name"]},
+                                                                 {"type", order["paytype"]}}}}));
 }
 
 int Shop::openOrders(const Player& player) const
 {
     const QJsonObject orders = player.extras["orders"].toObject();
-    return int(std::ranges::count_if(orders, [](const QJsonValue& order) {
-        return order.toObject()["state"].toString() == "open";
-    }));
+    return int(std::ranges::count_if(
+        orders, [](const QJsonValue& order) { return order.toObject()["state"].toString() == "open"; }));
 }
 
 int Shop::paidOrders(const Player& player) const
 {
     const QJsonObject orders = player.extras["orders"].toObject();
-    return int(std::ranges::count_if(orders, [](const QJsonValue& order) {
-        return order.toObject()["state"].toString() == "paid";
-    }));
+    return int(std::ranges::count_if(
+        orders, [](const QJsonValue& order) { return order.toObject()["state"].toString() == "paid"; }));
 }
 
 bool Shop::paidToday(const Player& player) const

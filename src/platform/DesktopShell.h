@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Deployment.h"
+#include "platform/PayDesk.h"
 #include "platform/SimulatedShell.h"
 
 #include <QObject>
@@ -27,6 +28,8 @@ private:
     bool m_picking = false;
     int m_picked = 0;
     QObject m_connections;
+    Http m_http;
+    PayDesk m_payDesk;
 };
 
 } // namespace quorvel

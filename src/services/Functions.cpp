@@ -7,10 +7,7 @@
 #include "wire/Common.pb.h"
 
 namespace quorvel {
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 Functions::Functions(Services& services) : m_services(services)
 {
@@ -71,14 +68,12 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
 void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult)
 {
     const int store = m_services.platform == Platform::Ios ? paytype::apple : paytype::google;
-    m_services.orders.buy({.goods = goods,
-                           .paytype = store,
-                           .owner = std::move(owner),
-                           .onScreen = [onResult](const PayResult& result) {
-                               onResult(result == "success"      ? StoreResult::Success
-                                        : result == "disconnect" ? StoreResult::Disconnect
-                                                                 : StoreResult::Failed);
-                           }});
+    m_services.orders.buy(
+        {.goods = goods, .paytype = store, .owner = std::move(owner), .onScreen = [onResult](const PayResult& result) {
+             onResult(result == "success"      ? StoreResult::Success
+                      : result == "disconnect" ? StoreResult::Disconnect
+                                               : StoreResult::Failed);
+         }});
 }
 
 void Functions::PayVip(int level)

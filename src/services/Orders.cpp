@@ -49,8 +49,8 @@ struct Orders::Pending : Lifetime {
 Orders::Orders(Services& services) : m_services(services)
 {
     // The service's own handler lasts the session: no screen's handler ever gets an order reply.
-    m_services.hall.listenJson(owner(), CMD::CLIENT_PAYSHOPCONFIG, [this](const Json& reply) { onOrder(reply); },
-                               [this] { onOrder(Json()); });
+    m_services.hall.listenJson(
+        owner(), CMD::CLIENT_PAYSHOPCONFIG, [this](const Json& reply) { onOrder(reply); }, [this] { onOrder(Json()); });
 }
 
 bool Orders::buy(Purchase purchase)
@@ -76,8 +76,8 @@ bool Orders::buy(Purchase purchase)
 
     auto pending = std::make_shared<Pending>();
     if (store && purchase.overlay)
-        pending->overlay = m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, orderPatience,
-                                                     *purchase.overlay);
+        pending->overlay =
+            m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, orderPatience, *purchase.overlay);
     pending->purchase = std::move(purchase);
     m_current = pending;
     m_services.clock.after(*pending, orderPatience, [this, pending] {
