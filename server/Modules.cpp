@@ -8,6 +8,7 @@
 #include "server/Profiles.h"
 #include "server/Props.h"
 #include "server/Ranks.h"
+#include "server/Shop.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "server/dzpk/Dealer.h"
@@ -24,6 +25,7 @@ void Server::installModules()
     install<SignIn>();
     install<Profile>();
     install<Props>();
+    install<Shop>();
     install<Heads>();
     install<Profiles>();
     install<Friends>();

@@ -92,7 +92,6 @@ void Lobby::answerCounts()
     });
     // Any other code than 200: there is nothing new behind the More button.
     hall.onAction("invitescore.getNodeStatus", [](const Request& request) { request.refuse(201); });
-    hall.onAction("pay.quickPay", [](const Request& request) { request.reply(); });
     hall.onAction("monthsign.checkAward", [](const Request& request) { request.reply(QJsonObject{{"haveAward", 0}}); });
     hall.onAction("svip.checkAward", [](const Request& request) { request.reply(QJsonObject{{"haveAward", 0}}); });
     hall.onAction("user.vipLogin", [](const Request& request) { request.reply(QJsonObject{{"gold", 0}}); });

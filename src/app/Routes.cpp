@@ -5,6 +5,7 @@
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
+#include "features/shop/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -35,6 +36,7 @@ void bindRoutes(Services& services)
     bindFriendRoutes(services);
     bindProfileRoutes(services);
     bindMailRoutes(services);
+    bindShopRoutes(services);
 }
 
 } // namespace quorvel
