@@ -1,6 +1,10 @@
 #include "app/Routes.h"
 
+#include "features/backpack/Routes.h"
+#include "features/exchange/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/transfer/Routes.h"
+#include "features/vip/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -27,6 +31,10 @@ void bindRoutes(Services& services)
     bindHoldemRoutes(services);
     bindLobbyRoutes(services);
     bindGuideRoutes(services);
+    bindVipRoutes(services);
+    bindTransferRoutes(services);
+    bindExchangeRoutes(services);
+    bindBackpackRoutes(services);
 }
 
 } // namespace quorvel
