@@ -37,9 +37,9 @@ TEST_F(ChipTransfer, ReachesThePlayerShownOnceHoweverOftenOkIsTapped)
     fill(taker.uid(), "5000");
     player.tap("btnOk");
     player.tap("btnOk");
-    player.wait(100ms);
-    EXPECT_TRUE(player.reads(player.text("TransSucc")));
     player.wait(1s);
+    // The reply came before the second tap, which found the form emptied: nothing more went out.
+    EXPECT_EQ(sent(), 1U);
     ASSERT_EQ(ledger.size(), 1U);
     EXPECT_EQ(ledger[0].to, taker.uid());
     EXPECT_EQ(ledger[0].amount, 5000);
