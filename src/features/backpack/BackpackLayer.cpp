@@ -52,7 +52,7 @@ BackpackLayer::BackpackLayer(Services& services) : Dialog(services, "BackpackLay
     find("shopCell").hide();
     find("propCell").hide();
     find("tip").hide();
-    find("pnlTip").set("touchable", false);
+    find("pnlTip").hide();
     find("pnlTip").onTap([this] { hideTip(); });
     services.ui.onClick(find("btnClose"), [this] { onClose(false); });
     find("pnlMask").onTap([this] { onClose(false); });
@@ -167,14 +167,14 @@ void BackpackLayer::showTip(const Node& cell, const Prop& prop)
     tip.setSize(Size(tip.width(), text->height() + 30));
     tip.setOpacity(0);
     tip.show();
-    find("pnlTip").set("touchable", true);
+    find("pnlTip").show();
     tip.run(sequence(fadeIn(tipFade), delay(tipShown), call([this] { hideTip(); })));
 }
 
 void BackpackLayer::hideTip()
 {
     const Node tip = find("tip");
-    find("pnlTip").set("touchable", false);
+    find("pnlTip").hide();
     if (!tip.isVisible())
         return;
     tip.stopAllActions();

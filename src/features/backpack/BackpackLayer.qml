@@ -61,6 +61,7 @@ DesignArea {
         objectName: "pnlTip"
         anchors.fill: parent
         color: "transparent"
+        touchable: true
     }
     Surface {
         objectName: "tip"

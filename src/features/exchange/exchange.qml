@@ -43,10 +43,10 @@ DesignArea {
                 height: 510
 
                 Tab { objectName: "btnTabAll"; width: 150; height: 80; caption: "exchange_tab_all" }
-                Item { objectName: "slot1"; y: 104 }
-                Item { objectName: "slot2"; y: 208 }
-                Item { objectName: "slot3"; y: 312 }
-                Item { objectName: "slot4"; y: 416 }
+                Item { objectName: "slot1"; y: 104; width: 150; height: 80 }
+                Item { objectName: "slot2"; y: 208; width: 150; height: 80 }
+                Item { objectName: "slot3"; y: 312; width: 150; height: 80 }
+                Item { objectName: "slot4"; y: 416; width: 150; height: 80 }
                 Tab { objectName: "btnTabCoin"; width: 150; height: 80; caption: "exchange_tab_coin" }
                 Tab { objectName: "btnTabCash"; width: 150; height: 80; caption: "exchange_tab_cash" }
                 Tab { objectName: "btnTabPhone"; width: 150; height: 80; caption: "exchange_tab_phone" }
