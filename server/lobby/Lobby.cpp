@@ -1,6 +1,7 @@
 #include "server/lobby/Lobby.h"
 
 #include "base/Utf8.h"
+#include "server/Exchange.h"
 #include "server/Props.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
@@ -94,7 +95,6 @@ void Lobby::answerCounts()
     hall.onAction("invitescore.getNodeStatus", [](const Request& request) { request.refuse(201); });
     hall.onAction("monthsign.checkAward", [](const Request& request) { request.reply(QJsonObject{{"haveAward", 0}}); });
     hall.onAction("svip.checkAward", [](const Request& request) { request.reply(QJsonObject{{"haveAward", 0}}); });
-    hall.onAction("user.vipLogin", [](const Request& request) { request.reply(QJsonObject{{"gold", 0}}); });
     hall.onAction("novice.getList", [](const Request& request) { request.refuse(notNovice); });
     hall.onAction("user.signList", [](const Request& request) {
         signcfg_pb::Signcfg sign;
@@ -219,7 +219,7 @@ void Lobby::answerGift()
             return request.refuse(refused);
         player.extras["giftsTaken"] = taken + 1;
         if (taken == 0) {
-            player.score += ordinaryGiftPoints;
+            addPoints(player, ordinaryGiftPoints, "Welcome gift", m_server.clock.wallTime());
             m_server.accounts.grant(player, ordinaryGiftChips);
         } else {
             m_server.accounts.grant(player, socialGiftChips);
