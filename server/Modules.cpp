@@ -9,6 +9,7 @@
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "server/dzpk/Dealer.h"
+#include "server/engagement/Engagement.h"
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
@@ -30,6 +31,7 @@ void Server::installModules()
 
     install<hundreds::Game>();
     install<Lobby>();
+    install<Engagement>();
 }
 
 } // namespace quorvel::server
