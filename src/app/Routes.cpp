@@ -4,6 +4,8 @@
 #include "features/guide/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
+#include "features/sign/Routes.h"
+#include "features/tasks/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -31,6 +33,8 @@ void bindRoutes(Services& services)
     bindLobbyRoutes(services);
     bindGuideRoutes(services);
     bindRewardRoutes(services);
+    bindSignRoutes(services);
+    bindTaskRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
 }
