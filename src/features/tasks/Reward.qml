@@ -47,18 +47,18 @@ DesignArea {
             Picture { objectName: "Image_icon"; x: 40; y: 15; width: 120; height: 120; name: "glyph/📋" }
             Label {
                 objectName: "Text_des"
-                x: 194
-                y: 24
-                width: 440
+                x: 278
+                y: 36
+                width: 370
                 height: 40
                 size: 26
                 horizontalAlignment: Text.AlignLeft
             }
             Item {
                 objectName: "Image_loading_bg"
-                x: 194
-                y: 88
-                width: 420
+                x: 278
+                y: 104
+                width: 360
                 height: 36
 
                 ProgressBar { objectName: "LoadingBar_num"; y: 6; width: parent.width; height: 24 }
@@ -71,7 +71,7 @@ DesignArea {
                 width: 200
                 height: 74
 
-                Label { objectName: "txt"; width: parent.width; height: parent.height; size: 26; bold: true; color: "white"; outline: "#4a2a06"; fitWidth: 190 }
+                Label { objectName: "txt"; x: 8; width: parent.width - 16; height: parent.height; size: 26; bold: true; color: "white"; outline: "#4a2a06"; horizontalAlignment: Text.AlignHCenter }
             }
             Surface { objectName: "imgGray"; anchors.fill: parent; look: "well"; z: 5; visible: false }
         }

@@ -113,7 +113,7 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
         for (int line = 0; line < 2; ++line) {
             const Label text = Label::make(stage(), parts[line], titleSize, line == 0 ? QColor(Qt::white) : secondLine);
             text.setName(line == 0 ? "txtTitle1" : "txtTitle2");
-            text.setFitWidth(360);
+            text.setFitWidth(370);
             text.setAnchor(anchor::left);
             text.setPosition(278, line == 0 ? 94 : 66);
             row.addChild(text);
