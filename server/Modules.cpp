@@ -17,6 +17,7 @@
 #include "server/Transfer.h"
 #include "server/Vip.h"
 #include "server/dzpk/Dealer.h"
+#include "server/engagement/Engagement.h"
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
@@ -46,6 +47,7 @@ void Server::installModules()
     install<Transfers>();
     install<Exchange>();
     install<Backpack>();
+    install<Engagement>();
 }
 
 } // namespace quorvel::server

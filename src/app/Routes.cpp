@@ -8,6 +8,8 @@
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/shop/Routes.h"
+#include "features/sign/Routes.h"
+#include "features/tasks/Routes.h"
 #include "features/transfer/Routes.h"
 #include "features/vip/Routes.h"
 #include "games/dzpk/Routes.h"
@@ -37,6 +39,8 @@ void bindRoutes(Services& services)
     bindLobbyRoutes(services);
     bindGuideRoutes(services);
     bindRewardRoutes(services);
+    bindSignRoutes(services);
+    bindTaskRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
     bindMailRoutes(services);
