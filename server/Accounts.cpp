@@ -2,6 +2,7 @@
 
 #include "server/Population.h"
 #include "server/Portrait.h"
+#include "server/Statistics.h"
 
 #include <QDebug>
 #include <QDir>
@@ -159,6 +160,7 @@ Player& Accounts::add(Uid uid, bool isBot)
     (isBot ? m_bots : m_people).push_back(&player);
     if (!isBot) {
         player.m_changed = [this, &player] {
+            noteBalance(player);
             player.send(hallBroadcast(HallEvent::BalanceChanged));
             saveSoon();
         };

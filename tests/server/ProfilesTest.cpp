@@ -269,6 +269,15 @@ TEST_F(PlayerProfiles, AnUploadedHeadIsCheckedStoredAndServedAcrossARestart)
     EXPECT_EQ(QImage::fromData(fetch(big)).size(), QSize(Heads::storedSide, Heads::storedSide / 2));
 }
 
+TEST_F(PlayerProfiles, AFeeNeverLowersTheLargestBalance)
+{
+    const Chips before = ann.player().money();
+    ann.ask(CMD::CLIENT_QUANZI_ADD_FRIEND,
+            Query::toPath("add_friend_req.app").add("uid", ann.uid()).add("fid", bob.uid()));
+    ASSERT_EQ(ann.player().money(), before - Table::friendRequestFee);
+    EXPECT_EQ(profile(bob, ann.uid())["maxchips"].integer(), before);
+}
+
 TEST_F(PlayerProfiles, FriendsChatsAndRecordsSurviveARestart)
 {
     const QTemporaryDir home;
