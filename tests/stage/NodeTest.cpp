@@ -214,6 +214,24 @@ TEST_F(NodeTest, EndlessMotionBelowAHiddenNodeStandsStillUntilItIsShown)
     }
 }
 
+TEST_F(NodeTest, AHiddenPictureIsPaintedOnlyOnceItIsShown)
+{
+    int paints = 0;
+    const Node holder = scene.add<Node>();
+    const Picture picture = holder.add<Picture>();
+    picture.setArt({.key = "counted", .naturalSize = {50, 50}, .paint = [&](QPainter& painter, Size size) {
+                        ++paints;
+                        painter.fillRect(QRectF({}, size), Qt::blue);
+                    }});
+    picture.setPosition(200, 200);
+    holder.hide();
+    hands.picture();
+    EXPECT_EQ(paints, 0);
+    holder.show();
+    EXPECT_EQ(colourAt({200, 200}), QColor(Qt::blue));
+    EXPECT_EQ(paints, 1);
+}
+
 TEST_F(NodeTest, TintGreyOpacityAndSectorsReachThePixels)
 {
     QImage white(8, 8, QImage::Format_RGB32);
