@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 #include "platform/Device.h"
+#include "stage/Fonts.h"
 #include "stage/Renderer.h"
 #include "stage/Stage.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     tuneAllocator();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
+    listFontsAside();
     const QString renderer = chooseRenderer();
 
     SystemClock clock;

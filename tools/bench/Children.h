@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "platform/Device.h"
 #include "services/Services.h"
+#include "stage/Fonts.h"
 #include "stage/Stage.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ inline void say(const QByteArray& line)
 // The real client, as main() makes it.
 struct RealClient {
     RealClient()
-        : device((tuneAllocator(), clock), Deployment::fromEnvironment()),
+        : device((tuneAllocator(), listFontsAside(), clock), Deployment::fromEnvironment()),
           stage(clock, device.resources, device.deployment.frame), app(device, stage)
     {
         device.resources.setSearchPaths({QCoreApplication::applicationDirPath()});
