@@ -35,6 +35,12 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
         {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
          [](Player& player) { return player.opened.contains(QString(routes::ActiveLayer.path)); }},
+        {"Calendar", [](Player& player) { player.services().dialogs.showDialog(routes::CalendarSignView); },
+         CMD::CLIENT_CAL_SIGN_INFO, [](Player& player) { return player.sees("day1"); }},
+        {"SvipAward", [](Player& player) { player.services().dialogs.showDialog(routes::CalSignSvipView); },
+         CMD::CLIENT_CAL_SIGN_SVIP_INFO, [](Player& player) { return player.sees("level1"); }},
+        {"Quiz", [](Player& player) { player.services().dialogs.showDialog(routes::DailyRaceLayer); },
+         CMD::NOVICE_GET_QA_LIST, [](Player& player) { return player.find("Text_question").isShown(); }},
     };
     return all;
 }

@@ -298,5 +298,27 @@ TEST(CalendarHandOver, ANewPlayersFirstSignInLeadsToThePointsNoticeAndTheNewcome
     EXPECT_TRUE(player.sees("NoviceLayer"));
 }
 
+TEST(CalendarInThai, ShowsThePointsOfANewPlayersCellsAndTheAwardInThai)
+{
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+    player.signInAsGuest("Thailand");
+    player.wait(1s);
+    Services& services = player.services();
+    for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    services.dialogs.showDialog(routes::CalendarSignView);
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads("+50" + player.text("invite_active_intergral")));
+    player.savePicture("calendar-th");
+    player.tap("btnSvip");
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads("SVIP 0"));
+    player.savePicture("calendar-svip-th");
+}
+
 } // namespace
 } // namespace quorvel

@@ -201,5 +201,28 @@ TEST_F(Novice, AFailedAnswerFreesTheButtonForAnotherTry)
     EXPECT_EQ(sent(CMD::NOVICE_CHECK_ANSWER), 2u);
 }
 
+TEST(NoviceInThai, ListsTheTasksAndAsksTheQuizInThai)
+{
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+    player.signInAsGuest("Thailand");
+    player.wait(1s);
+    Services& services = player.services();
+    for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    player.tap("bgTop/btnPnlNoviceTrain");
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads(player.text("txt_go_to")));
+    player.savePicture("novice-th");
+    services.dialogs.CloseAllDialog();
+    services.dialogs.showDialog(routes::DailyRaceLayer);
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads(player.text("daily_race_sure")));
+    player.savePicture("quiz-th");
+}
+
 } // namespace
 } // namespace quorvel
