@@ -43,6 +43,12 @@ const std::vector<Screen>& screens()
         {"VipLoginReward",
          [](Player& player) { player.services().dialogs.showDialog(routes::VipLoginLayer, std::nullopt); },
          CMD::CLIENT_LOGIN_VIP1, [](Player& player) { return player.reads("x 0"); }},
+        {"Calendar", [](Player& player) { player.services().dialogs.showDialog(routes::CalendarSignView); },
+         CMD::CLIENT_CAL_SIGN_INFO, [](Player& player) { return player.sees("day1"); }},
+        {"SvipAward", [](Player& player) { player.services().dialogs.showDialog(routes::CalSignSvipView); },
+         CMD::CLIENT_CAL_SIGN_SVIP_INFO, [](Player& player) { return player.sees("level1"); }},
+        {"Quiz", [](Player& player) { player.services().dialogs.showDialog(routes::DailyRaceLayer); },
+         CMD::NOVICE_GET_QA_LIST, [](Player& player) { return player.find("Text_question").isShown(); }},
     };
     return all;
 }
