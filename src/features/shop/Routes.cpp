@@ -1,6 +1,7 @@
 #include "features/shop/Routes.h"
 
 #include "features/shop/ShopRecord.h"
+#include "features/shop/ShopView.h"
 #include "routes/Shop.h"
 #include "services/Services.h"
 
@@ -8,6 +9,7 @@ namespace quorvel {
 
 void bindShopRoutes(Services& services)
 {
+    services.dialogs.bind<ShopView>(routes::ShopView, services);
     services.dialogs.bind<ShopRecord>(routes::ShopRecord, services);
 }
 
