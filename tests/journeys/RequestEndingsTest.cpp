@@ -5,6 +5,7 @@
 #include "routes/Engagement.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
+#include "routes/Shop.h"
 #include "server/Request.h"
 #include "wire/Commands.h"
 
@@ -35,6 +36,10 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
         {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
          [](Player& player) { return player.opened.contains(QString(routes::ActiveLayer.path)); }},
+        {"QuickShop", [](Player& player) { player.services().dialogs.showDialog(routes::QuickShopView); },
+         CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
+        {"Relief", [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView); },
+         CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("PaoChanView/btnSure"); }},
     };
     return all;
 }

@@ -114,5 +114,51 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     EXPECT_EQ(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("paytype=11"), true);
 }
 
+TEST_F(Shop, CashCardsChargeByTheirCodeAndAPropTooDearOffersChips)
+{
+    signIn("Thailand");
+    open();
+    player.tap("btn12Call");
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("pnlCard"));
+    EXPECT_FALSE(player.canTap(firstBuy())) << "a card's goods only say what it buys";
+    player.tap("btnCharge");
+    EXPECT_EQ(ordersSent(), 0) << "no code, no order";
+    player.type("txtCode", "2222");
+    player.pressKey(Qt::Key_Return);
+    player.tap("btnCharge");
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(player.text("cashcard_was_used")));
+    player.savePicture("shop-card-th");
+    EXPECT_EQ(gained(), 0);
+
+    // A prop that the player cannot afford: the chip offer opens over the shop.
+    server.accounts.setMoney(player.account(), 10);
+    player.tap("btnTool");
+    player.wait(300ms);
+    player.tap(firstBuy());
+    player.wait(300ms);
+    player.tap("TipsDialogS/btn21");
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("QuickView/btnBuy"));
+    EXPECT_TRUE(player.sees("ShopLayer"));
+}
+
+TEST_F(Shop, ClosingLeavesTheLobbysOwnListenersAndRunsTheCallbacksInOrder)
+{
+    signIn();
+    QStringList calls;
+    open({.onRefreshCb = [&] { calls.append("refresh"); }, .svipRefreshCB = [&] { calls.append("svip"); }});
+    EXPECT_FALSE(player.sees("btnSvip")) << "kept hidden for the SVIP screen";
+    int heard = 0;
+    Lifetime lobby;
+    player.services().events.addEventListener(Events::sviphead, lobby.owner(), [&] { ++heard; });
+    player.tap("btnClose");
+    player.wait(1s);
+    EXPECT_EQ(calls, (QStringList{"refresh", "svip"}));
+    player.services().events.dispatchEvent(Events::sviphead);
+    EXPECT_EQ(heard, 1);
+}
+
 } // namespace
 } // namespace quorvel

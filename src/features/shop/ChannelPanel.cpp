@@ -49,6 +49,15 @@ QString cardAnswer(const QString& code)
     return {};
 }
 
+// Game coordinates are y-up: the table grows and shrinks at its foot, under the channel list's top.
+void setHeightKeepingTop(const Node& node, double height)
+{
+    const double above = 1 - node.anchor().y();
+    const double top = node.position().y() + node.height() * above;
+    node.setSize({node.width(), height});
+    node.setY(top - height * above);
+}
+
 } // namespace
 
 ChannelPanel::ChannelPanel(Services& services, Dialog& shop, Callback paid)
@@ -56,7 +65,7 @@ ChannelPanel::ChannelPanel(Services& services, Dialog& shop, Callback paid)
       m_entries(shop.find<ListView>("pnlThird/lvChannels")), m_goods(shop.find<CellList>("pnlThird/lvThirdGoods"))
 {
     m_shop.find("pnlThird/pnlCard").hide();
-    m_goods.setSize({m_goods.width(), tallTable});
+    setHeightKeepingTop(m_goods, tallTable);
     for (size_t index = 0; index < entries.size(); ++index) {
         const Node entry = m_entries.append(shop.find<Template>("channelEntry"));
         entry.setName(entries[index].name);
@@ -132,7 +141,7 @@ void ChannelPanel::select(int paytype)
     const bool card = isCashCard(paytype);
     const Node box = m_shop.find("pnlThird/pnlCard");
     box.setVisible(card);
-    m_goods.setSize({m_goods.width(), card ? shortTable : tallTable});
+    setHeightKeepingTop(m_goods, card ? shortTable : tallTable);
     if (card) {
         m_code.clear();
         m_shop.find<EditBox>("pnlThird/pnlCard/txtCode").setText({});
