@@ -1,6 +1,7 @@
 // Everything that the server offers, one module to a line.
 #include "server/Server.h"
 
+#include "server/Feedback.h"
 #include "server/Friends.h"
 #include "server/Heads.h"
 #include "server/Profile.h"
@@ -25,6 +26,7 @@ void Server::installModules()
     install<Heads>();
     install<Profiles>();
     install<Friends>();
+    install<Feedback>();
     install<zjh::Game>();
     install<dzpk::Game>();
 

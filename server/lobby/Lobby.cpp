@@ -88,7 +88,6 @@ void Lobby::answerCounts()
     hall.onAction("task.haveReward", [](const Request& request) { request.reply(task_pb::reward()); });
     hall.onAction("act.getCnt", [](const Request& request) { request.reply(QJsonObject{{"count", 0}}); });
     hall.onAction("act.getlist", [](const Request& request) { request.reply(QJsonArray()); });
-    hall.onAction("user.getFeedBack", [](const Request& request) { request.reply(QJsonObject{{"new", 0}}); });
     hall.onAction("invitescore.getNewReward", [](const Request& request) {
         request.reply(QJsonObject{{"code", 0}, {"gold", 0}, {"score", 0}});
     });
