@@ -137,8 +137,7 @@ const std::vector<Topic>& englishTopics()
          {{"How do I play Hundreds?",
            "Bet on any of the four plots during the 15 seconds of betting. A plot that beats the banker pays its "
            "stake times the multiple of its hand."},
-          {"Can I be the banker?",
-           "With 500,000 chips you may queue for the bank and hold it for up to ten hands."}}},
+          {"Can I be the banker?", "With 500,000 chips you may queue for the bank and hold it for up to ten hands."}}},
         {"Chips",
          {{"How do I get more chips?",
            "Win them at the tables, sign in every day, finish tasks and activities, or buy them in the shop."},
@@ -164,17 +163,14 @@ const std::vector<Topic>& thaiTopics()
 {
     static const std::vector<Topic> topics{
         {"ไพ่สามใบ",
-         {{"ชนะได้อย่างไร",
-           "ถือไพ่สามใบที่ดีที่สุดจนจบ หรือเป็นคนสุดท้ายที่เหลืออยู่ เรียงจากสูงไปต่ำ: ตอง สเตรทฟลัช สี เรียง คู่ "
-           "ไพ่สูง เอสใหญ่สุด และ A-2-3 เป็นเรียงที่ต่ำที่สุด"},
+         {{"ชนะได้อย่างไร", "ถือไพ่สามใบที่ดีที่สุดจนจบ หรือเป็นคนสุดท้ายที่เหลืออยู่ เรียงจากสูงไปต่ำ: ตอง สเตรทฟลัช สี เรียง คู่ "
+                          "ไพ่สูง เอสใหญ่สุด และ A-2-3 เป็นเรียงที่ต่ำที่สุด"},
           {"ดูไพ่แล้วต่างกันอย่างไร", "ผู้ที่ดูไพ่แล้วต้องจ่ายสองเท่าของเดิมพันเพื่อตามหรือเพิ่ม เล่นแบบไม่ดูไพ่จะถูกกว่า"},
           {"เปิดไพ่เทียบได้เมื่อไร", "ตั้งแต่รอบที่สอง จ่ายเท่ากับการตามหนึ่งครั้งเพื่อเทียบไพ่กับผู้เล่นอื่น มือที่แพ้จะออกจากตา"},
-          {"โหมดเปลี่ยนไพ่และไพ่ไวลด์คืออะไร",
-           "โหมดเปลี่ยนไพ่ให้เปลี่ยนไพ่ได้หนึ่งใบต่อตาโดยจ่ายสองเท่าของเดิมพันพื้นฐาน ส่วนโหมดไพ่ไวลด์ "
-           "ไพ่ที่มีแต้มเดียวกับใบที่เปิดจะกลายเป็นไพ่ใดก็ได้ที่ทำให้มือดีที่สุด"}}},
+          {"โหมดเปลี่ยนไพ่และไพ่ไวลด์คืออะไร", "โหมดเปลี่ยนไพ่ให้เปลี่ยนไพ่ได้หนึ่งใบต่อตาโดยจ่ายสองเท่าของเดิมพันพื้นฐาน ส่วนโหมดไพ่ไวลด์ "
+                                         "ไพ่ที่มีแต้มเดียวกับใบที่เปิดจะกลายเป็นไพ่ใดก็ได้ที่ทำให้มือดีที่สุด"}}},
         {"เท็กซัส โฮลเด็ม",
-         {{"หนึ่งตาเล่นอย่างไร",
-           "ทุกคนได้ไพ่สองใบ แล้ววางเดิมพันก่อนฟล็อป หลังฟล็อป เทิร์น และริเวอร์ ไพ่ห้าใบที่ดีที่สุดจากไพ่ในมือและบนโต๊ะชนะ"},
+         {{"หนึ่งตาเล่นอย่างไร", "ทุกคนได้ไพ่สองใบ แล้ววางเดิมพันก่อนฟล็อป หลังฟล็อป เทิร์น และริเวอร์ ไพ่ห้าใบที่ดีที่สุดจากไพ่ในมือและบนโต๊ะชนะ"},
           {"ซื้อชิปเข้าโต๊ะคืออะไร", "ก่อนนั่งต้องนำชิปเข้าโต๊ะ ตั้งแต่ยี่สิบบิ๊กบลายด์ถึงสิบเท่าของจำนวนนั้น"},
           {"ปุ่มเลือกล่วงหน้าคืออะไร", "เช็กหรือหมอบ เช็ก และตามทุกราคา จะทำงานแทนคุณทันทีที่ถึงตา"}}},
         {"ไพ่ร้อย",
@@ -214,9 +210,11 @@ question_pb::Question questionsFor(bool thai)
 
 Feedback::Feedback(Server& server)
     : m_server(server),
-      m_shelf(server.options.pictureFolder.isEmpty() ? QString() : QDir(server.options.pictureFolder).filePath("feedback"))
+      m_shelf(server.options.pictureFolder.isEmpty() ? QString()
+                                                     : QDir(server.options.pictureFolder).filePath("feedback"))
 {
-    server.web.onUpload("user.addFeedBack", [this](const Query& form, const auto& file) { return receive(form, file); });
+    server.web.onUpload("user.addFeedBack",
+                        [this](const Query& form, const auto& file) { return receive(form, file); });
     server.web.onFolder(folder, [this](const QString& name) { return read(name); });
     // Asking reads the answers: the lobby's dot is for what came since.
     server.hall.onAction("user.getFeedBack", [](const Request& request) {
@@ -257,8 +255,8 @@ QJsonObject Feedback::receive(const Query& form, const std::optional<FilePart>& 
 
     QString picture;
     if (file && !file->bytes.isEmpty()) {
-        const auto stored = file->bytes.size() > largestPicture ? std::nullopt
-                                                                 : storedPicture(file->bytes, largestSide, storedSide);
+        const auto stored =
+            file->bytes.size() > largestPicture ? std::nullopt : storedPicture(file->bytes, largestSide, storedSide);
         if (!stored)
             return refusal(Refused, "A picture is a PNG or a JPEG of at most 2 MB");
         const int serial = player->extras["feedbackSerial"].toInt() + 1;

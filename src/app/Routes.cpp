@@ -4,6 +4,7 @@
 #include "features/guide/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
+#include "features/settings/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -33,6 +34,7 @@ void bindRoutes(Services& services)
     bindRewardRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
+    bindSettingsRoutes(services);
 }
 
 } // namespace quorvel
