@@ -4,9 +4,11 @@
 #include "server/Feedback.h"
 #include "server/Friends.h"
 #include "server/Heads.h"
+#include "server/Mail.h"
 #include "server/Profile.h"
 #include "server/Profiles.h"
 #include "server/Props.h"
+#include "server/Ranks.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "server/dzpk/Dealer.h"
@@ -27,6 +29,8 @@ void Server::installModules()
     install<Profiles>();
     install<Friends>();
     install<Feedback>();
+    install<Mail>();
+    install<Ranks>();
     install<zjh::Game>();
     install<dzpk::Game>();
 

@@ -13,6 +13,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Tests run as root, where the web engine refuses its sandbox. A player's ./run keeps it.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // As the game's main does: web pages draw only where the graphics contexts are shared from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication application(argc, argv);
 
     quorvel::failTestsOnDefects();

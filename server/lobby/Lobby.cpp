@@ -8,7 +8,6 @@
 #include "wire/Commands.h"
 #include "wire/YuleGameList.pb.h"
 #include "wire/general.pb.h"
-#include "wire/mail.pb.h"
 #include "wire/rank.pb.h"
 #include "wire/signcfg.pb.h"
 #include "wire/statusnote.pb.h"
@@ -84,7 +83,6 @@ void Lobby::answerCounts()
     hall.onAction("user.cfg", [](const Request& request) {
         request.reply(QJsonObject{{"goldLower", bankruptcyFloor}});
     });
-    hall.onAction("mail.mailCnt", [](const Request& request) { request.reply(mail_pb::mailCnt()); });
     hall.onAction("task.haveReward", [](const Request& request) { request.reply(task_pb::reward()); });
     hall.onAction("act.getCnt", [](const Request& request) { request.reply(QJsonObject{{"count", 0}}); });
     hall.onAction("act.getlist", [](const Request& request) { request.reply(QJsonArray()); });

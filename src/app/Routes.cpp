@@ -2,6 +2,7 @@
 
 #include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/settings/Routes.h"
@@ -35,6 +36,7 @@ void bindRoutes(Services& services)
     bindFriendRoutes(services);
     bindProfileRoutes(services);
     bindSettingsRoutes(services);
+    bindMailRoutes(services);
 }
 
 } // namespace quorvel

@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "stage/Renderer.h"
 #include "stage/Stage.h"
+#include "stage/WebPage.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     using namespace quorvel;
 
     tuneAllocator();
+    prepareWebPages();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
     const QString renderer = chooseRenderer();

@@ -62,7 +62,6 @@ struct UserInfo {
     qint64 score = 0;
     QString unit;       // The currency label beside prices.
     Chips lowerNum = 0; // The floor of the bankruptcy relief.
-    std::deque<RewardItem> itemlist;
 
     // Memberships
     Vip vip;

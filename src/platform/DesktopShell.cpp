@@ -21,6 +21,12 @@ namespace {
 constexpr Millis reachabilityDelay = 3s;
 constexpr int headSide = 512;
 constexpr int pictureSide = 1600;
+constexpr int shareFailed = -1;
+
+NativeResult yes(const NativeCall& call)
+{
+    return {true, Json(call.isIos() ? QJsonValue(1) : QJsonValue(true))};
+}
 
 bool openAddress(const QUrl& url)
 {
@@ -41,8 +47,10 @@ QImage middleSquare(const QImage& image)
 
 } // namespace
 
-DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployment)
-    : SimulatedShell(clock, settings), m_deployment(std::move(deployment))
+DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployment, QStringList picker)
+    : SimulatedShell(clock, settings), m_deployment(std::move(deployment)),
+      m_picker(picker.isEmpty() ? QStringList{QCoreApplication::applicationDirPath() + "/quorvel-picker"}
+                                : std::move(picker))
 {
     offerActions({"CopyToClipboard", "copyToClipboard"},
                  [](const NativeCall& call) { QGuiApplication::clipboard()->setText(textArgument(call, 0, "msg")); });
@@ -55,6 +63,9 @@ DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployme
     offerActions({"openCamera", "openPhotoClip", "openPhotoAndClip"},
                  [this](const NativeCall& call) { pickPicture(call, Crop::Square); });
     offerActions({"openPhotoDir"}, [this](const NativeCall& call) { pickPicture(call, Crop::None); });
+    // A desktop has nothing to shake.
+    offerActions({"startVibrator", "shakeOneTime"}, [](const NativeCall&) { qInfo("The phone vibrates once"); });
+    offerSharing();
     clock.after(this, reachabilityDelay, [this] { watchReachability(); });
 }
 
@@ -109,7 +120,7 @@ void DesktopShell::pickPicture(const NativeCall& call, Crop crop)
     };
     QObject::connect(picker, &QProcess::finished, &m_connections, finish);
     QObject::connect(picker, &QProcess::errorOccurred, &m_connections, finish);
-    picker->start(QCoreApplication::applicationDirPath() + "/quorvel-picker", QStringList());
+    picker->start(m_picker.front(), m_picker.mid(1));
 }
 
 // The game gets a copy of modest size, which also leaves behind where and when the photo was taken.
@@ -129,6 +140,58 @@ void DesktopShell::handOverPicture(const NativeCall& call, const QString& source
         call.callback(Json(QJsonObject{{"path", path}}));
     else
         updataIcon.notify(path);
+}
+
+void DesktopShell::offerSharing()
+{
+    offer("onFaceBookSDKShare", [this](const NativeCall& call) { return sharePicture(call, "facebook", "path"); });
+    offer("FaceBookShare", [this](const NativeCall& call) { return sharePicture(call, "facebook", "path"); });
+    offer("shareLinePhoto", [this](const NativeCall& call) { return sharePicture(call, "line", "imgPath"); });
+    offer("shareFacebookNote", [this](const NativeCall& call) {
+        return shareText(call, "facebook", {"url", "content"});
+    });
+    offer("shareFacebookMessenger", [this](const NativeCall& call) {
+        return shareText(call, "messenger", {"title", "url", "btnStr", "pageId", "iconUrl", "content"});
+    });
+    offer("shareLine", [this](const NativeCall& call) { return shareText(call, "line", {"title", "content"}); });
+}
+
+// Named by the time and the order of sharing, so that nothing shared is overwritten and `ls` lists them in order.
+std::optional<QString> DesktopShell::sharedFile(const QString& network, const QString& suffix)
+{
+    const QString folder = m_deployment.writablePath("shared/");
+    if (!files::mkdir(folder))
+        return {};
+    return folder + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-") + QString::number(++m_shared) + u'-' +
+           network + u'.' + suffix;
+}
+
+NativeResult DesktopShell::sharePicture(const NativeCall& call, const QString& network, const QString& argument)
+{
+    const QString source = textArgument(call, 0, argument);
+    const QString suffix = QFileInfo(source).suffix().toLower();
+    const bool picture = !QImageReader::imageFormat(source).isEmpty();
+    const auto target = picture ? sharedFile(network, suffix.isEmpty() ? "png" : suffix) : std::nullopt;
+    if (!target || !QFile::copy(source, *target)) {
+        qInfo() << "Nothing to share on" << network << "at" << source;
+        return {false, Json(shareFailed)};
+    }
+    qInfo() << "Shared on" << network << "as" << *target;
+    return yes(call);
+}
+
+NativeResult DesktopShell::shareText(const NativeCall& call, const QString& network, const QStringList& fields)
+{
+    QJsonObject shared{{"network", network}};
+    for (qsizetype position = 0; position < fields.size(); ++position)
+        shared.insert(fields[position], textArgument(call, position, fields[position]));
+    const auto target = sharedFile(network, "json");
+    if (!target || !files::write(*target, Json(shared).encode())) {
+        qInfo() << "Cannot keep what was shared on" << network;
+        return {false, Json(shareFailed)};
+    }
+    qInfo() << "Shared on" << network << "as" << *target;
+    return yes(call);
 }
 
 } // namespace quorvel

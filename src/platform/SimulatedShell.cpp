@@ -14,6 +14,11 @@ constexpr Millis batteryPeriod = 60s;
 constexpr int methodNotFound = -3;
 constexpr int facebookLoginType = 3;
 
+// The apps of a phone that has Facebook, Messenger and LINE: by package name on Android, by URL scheme on iOS.
+const QStringList installedApps{"com.facebook.katana",       "com.facebook.orca",
+                                "jp.naver.line.android",     "fb://",
+                                "fb-messenger-share-api://", "line://"};
+
 // Android answers yes with a boolean, iOS with a number.
 NativeResult yes(const NativeCall& call)
 {
@@ -140,8 +145,12 @@ void SimulatedShell::reportBattery(const NativeCall& call)
 
 void SimulatedShell::offerSharing()
 {
-    offerActions({"checkAppExist", "shareFacebookNote", "shareFacebookMessenger", "shareLine", "shareLinePhoto",
-                  "onFaceBookSDKShare", "FaceBookShare"},
+    offer("checkAppExist", [](const NativeCall& call) {
+        const bool installed = installedApps.contains(textArgument(call, 0, "packageName"));
+        return NativeResult{true, call.isIos() ? Json(installed ? 1 : 0) : Json(installed)};
+    });
+    offerActions({"shareFacebookNote", "shareFacebookMessenger", "shareLine", "shareLinePhoto", "onFaceBookSDKShare",
+                  "FaceBookShare"},
                  {});
     offerActions({"onSavephoto", "savePhoto"}, [this](const NativeCall& call) {
         const bool saved = saveToAlbum(textArgument(call, 0, "path"));

@@ -27,7 +27,8 @@ std::optional<FriendRecord> FriendRecord::decode(const Json& record)
 FriendList FriendList::of(const Json& reply, const QString& key)
 {
     FriendList list;
-    if (reply["status"].intOr(0) == 1)
+    list.status = reply["status"].intOr(0);
+    if (list.status == 1)
         return list;
     for (const Json& item : reply[key].items()) {
         if (auto record = FriendRecord::decode(item))

@@ -6,6 +6,8 @@
 #include "core/UserInfo.h"
 #include "routes/Route.h"
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +46,8 @@ struct FriendList {
     std::vector<FriendRecord> players;
     // The number of players over all pages, where the reply gives one.
     int total = 0;
+    // 1: the service had nobody to show.
+    int status = 0;
 
     static FriendList of(const Json& reply, const QString& key);
 };
@@ -91,6 +95,8 @@ public:
     virtual ~FriendListCalls() = default;
 
     virtual void onSocketTips(const Json& line) = 0;
+    // A profile opened from the dialog has deleted this friend.
+    virtual void onUpdataFriend(Uid deleted) = 0;
 };
 
 namespace routes {
@@ -100,9 +106,16 @@ inline constexpr Route<> EmailView{"app.publicSrc.email.EmailView"};
 inline constexpr Route<> RankView{"app.publicSrc.rank.RankView"};
 } // namespace routes
 
-// The first item that a mail's claim gave, of those that wait in `UserInfo::itemlist`.
+// The items of one claim of the mailbox that wait to be shown, in the order the reply gave them. The popups of the
+// claim share it; a later claim empties it, so that only its own items show.
+struct RewardChain {
+    std::deque<RewardItem> items;
+};
+
+// The item to show, and the claim's chain, whose first item it is.
 struct ToolRewardData {
     RewardItem config;
+    std::shared_ptr<RewardChain> chain;
 };
 
 namespace routes {

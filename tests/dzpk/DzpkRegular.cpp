@@ -42,6 +42,23 @@ bool hasSidePot(const server::dzpk::Hand& hand)
     return false;
 }
 
+// The tour's next deal: a high pair to every seat that is taken and a board that pairs some of them, so that the
+// bots stay in, show down and, once the player pushes, call him with stacks of their own.
+std::vector<Card> strongDeal(int players)
+{
+    constexpr std::array ranks{1, 13, 12, 11, 10, 9, 8, 7, 6};
+    constexpr int spades = 3, hearts = 2, diamonds = 0, clubs = 1;
+    std::vector<Card> cards;
+    for (const int suit : {spades, hearts}) {
+        for (int seat = 0; seat < players; ++seat)
+            cards.push_back(Card::of(suit, ranks[seat]));
+    }
+    for (const Card card : {Card::of(diamonds, 2), Card::of(clubs, 13), Card::of(diamonds, 7), Card::of(clubs, 4),
+                            Card::of(diamonds, 12)})
+        cards.push_back(card);
+    return cards;
+}
+
 } // namespace
 
 dzpk::GameScene_dzpk* DzpkRegular::table() const
@@ -298,11 +315,14 @@ void DzpkRegular::tour(const Camera& camera)
     if (m_player.sees("txtWait"))
         camera.shootScene("dzpk-waiting");
 
-    // Hands that call everything down, until one has been shown down; a side pot is taken when the cards bring one.
+    // Hands that call everything down from decks laid ready, until each moment has been taken.
     TourHand seen;
-    for (int hand = 0; hand < 12 && !seen.stuck && !(seen.showdown && (seen.sidePot || hand >= 6)); ++hand)
+    for (int hand = 0; hand < 12 && !seen.stuck && !seen.complete(); ++hand)
         tourHand(camera, seen);
+    EXPECT_TRUE(seen.deal && seen.actionBar && seen.raise && seen.preAction) << "a hold'em bar was never pictured";
+    EXPECT_EQ(seen.streets.size(), 3u) << "a hold'em street was never pictured";
     EXPECT_TRUE(seen.showdown) << "no hold'em hand was shown down";
+    EXPECT_TRUE(seen.sidePot) << "no hold'em side pot was paid";
 
     shootChat(camera, "dzpk-chat");
 
@@ -329,8 +349,18 @@ void DzpkRegular::tour(const Camera& camera)
     leave();
 }
 
+void DzpkRegular::stackNextDeal() const
+{
+    const server::dzpk::Dealer* at = dealer();
+    if (!at)
+        return;
+    const auto taken = std::ranges::count_if(at->seats(), [](const server::Player* held) { return held != nullptr; });
+    m_server.decks.stack(strongDeal(int(taken)));
+}
+
 void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
 {
+    stackNextDeal();
     if (!m_player.waitUntil(
             [this] {
                 keepSeated();
@@ -416,13 +446,22 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
     }
 
     const auto inHand = std::ranges::count_if(table()->players(), &PlayerInfo::inHand);
-    if (inHand >= 2 && (!seen.showdown || (sidePot && !seen.sidePot))) {
+    if (inHand >= 2) {
         // The hands are turned and the last pot is on its way to its winner; with a side pot, that one has been paid
         // and the main pot follows.
-        m_player.wait(sidePot ? 4500ms : 2600ms);
-        camera.shootScene(sidePot ? "dzpk-side-pot" : "dzpk-showdown");
-        seen.showdown = true;
-        seen.sidePot = seen.sidePot || sidePot;
+        constexpr Millis turned = 2600ms, sidePaid = 4500ms;
+        Millis waited{};
+        if (!seen.showdown) {
+            m_player.wait(turned);
+            waited = turned;
+            camera.shootScene("dzpk-showdown");
+            seen.showdown = true;
+        }
+        if (sidePot && !seen.sidePot) {
+            m_player.wait(sidePaid - waited);
+            camera.shootScene("dzpk-side-pot");
+            seen.sidePot = true;
+        }
     }
     expectStacksAsServer();
 }

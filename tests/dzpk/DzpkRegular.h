@@ -63,7 +63,13 @@ private:
         std::set<int> streets;
         // A hand that never came or never ended ends the tour's play.
         bool stuck = false;
+        bool complete() const
+        {
+            return deal && actionBar && raise && preAction && showdown && sidePot && streets.size() == 3;
+        }
     };
+    // Lays the decks of the tour's next deal ready, for the seats now taken at the player's table.
+    void stackNextDeal() const;
     // One hand of the tour, called down, with the pictures of its moments not taken yet.
     void tourHand(const Camera& camera, TourHand& seen);
     // Waits out the reset after a hand, then compares every seat's chips with the server's.

@@ -74,7 +74,9 @@ TEST_F(Lobby, SendsItsEntryRequestsInOrderAndFormAndShowsTheRichest)
     EXPECT_FALSE(player.find("lvRankLite").children().empty());
     // Heads and places only: no nickname and no amount.
     EXPECT_THAT(player.textOf("lvRankLite").toStdString(), ::testing::MatchesRegex("[0-9 ]+"));
-    EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMail/imgRed"));
+    EXPECT_FALSE(player.sees("pnlMore"));
+    // A new account's welcome letters wait unread.
+    EXPECT_TRUE(player.sees("btnMail/imgRed"));
 }
 
 TEST_F(Lobby, EnteredWithoutAConnectionTheLobbySaysSoAndNothingShows)

@@ -67,6 +67,10 @@ TEST(Stakes, TheThaiButtonsCutTheirOneDecimal)
                                                                                        {999, "999"},
                                                                                        {0, ""}})
         EXPECT_EQ(getFen(amount), text) << amount;
+    // The Thai win label writes its units small and has none above m.
+    for (const auto& [amount, text] : std::initializer_list<std::pair<Chips, QString>>{
+             {12'500, "12.5k"}, {1000, "1k"}, {2'500'000, "2.5m"}, {999, "999"}})
+        EXPECT_EQ(getWin(amount), text) << amount;
 }
 
 TEST(BarRules, TheOwnTurnOffersWhatTheMoneyAndTheServerAllow)

@@ -86,7 +86,7 @@ TEST_F(ThreeCardTable, SeesRaisesAndComparesAgainstABot)
     EXPECT_EQ(shownOwnMoney(), player.account().money());
     // The pot: two antes, two calls of 1,000, a seen raise to 5 and the blind call of it, and the seen compare.
     EXPECT_EQ(player.account().money(), start - 1000 - 10'000 - 10'000 + 29'000);
-    EXPECT_THAT(player.texts(), testing::Contains("+29,000"));
+    EXPECT_THAT(player.texts(), testing::Contains("+29K"));
 }
 
 TEST_F(ThreeCardTable, ReadsInThai)

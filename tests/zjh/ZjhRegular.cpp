@@ -6,6 +6,24 @@ namespace quorvel {
 
 using server::Accounts;
 
+namespace {
+
+// The tour's next deal: three of a kind to each of the five seats, so that the bots stay in and the player has more
+// than one of them to compare with, in every variant.
+std::vector<Card> strongDeal()
+{
+    constexpr int spades = 3, hearts = 2, diamonds = 0;
+    std::vector<Card> cards;
+    for (int seat = 0; seat < 5; ++seat) {
+        const int rank = seat == 0 ? 1 : 14 - seat;
+        for (const int suit : {spades, hearts, diamonds})
+            cards.push_back(Card::of(suit, rank));
+    }
+    return cards;
+}
+
+} // namespace
+
 zjh::GameScene_jindian* ZjhRegular::table() const
 {
     return dynamic_cast<zjh::GameScene_jindian*>(m_player.services().stage.runningScene().get());
@@ -113,7 +131,9 @@ void ZjhRegular::tour(const Camera& camera)
         return true;
     };
     const QStringList moments{"deal", "turn", "seen", "raise", "compare-pick", "compare", "settlement"};
-    for (int hand = 0; hand < 8 && taken.size() < size_t(moments.size() + (m_subGameId == 2)); ++hand) {
+    const size_t wanted = moments.size() + (m_subGameId == 2);
+    for (int hand = 0; hand < 8 && taken.size() < wanted; ++hand) {
+        m_server.decks.stack(strongDeal());
         if (!m_player.waitUntil(
                 [this] {
                     if (!table())
@@ -170,6 +190,11 @@ void ZjhRegular::tour(const Camera& camera)
             break;
         take("settlement", 1500ms);
         m_player.wait(2s);
+    }
+    for (const QString& moment : moments)
+        EXPECT_TRUE(taken.contains(moment)) << qPrintable(name + u'-' + moment) << " was never pictured";
+    if (m_subGameId == 2) {
+        EXPECT_TRUE(taken.contains("exchange")) << "the card exchange was never pictured";
     }
     leave();
 }

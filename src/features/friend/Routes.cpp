@@ -1,10 +1,15 @@
 #include "features/friend/Routes.h"
 
+#include "features/friend/FriendTalkView.h"
+#include "features/friend/FriendView.h"
 #include "services/Services.h"
 
 namespace quorvel {
 
-// The friends dialog and the friend chat bind here as they come; until then their openers find nothing bound.
-void bindFriendRoutes(Services&) {}
+void bindFriendRoutes(Services& services)
+{
+    services.dialogs.bind<FriendView>(routes::FriendView, services);
+    services.dialogs.bind<FriendTalkView>(routes::FriendTalkView, services);
+}
 
 } // namespace quorvel

@@ -54,8 +54,12 @@ void UserInfoOther::deleteFriend()
 {
     const auto confirmed = owner().guard([this](auto) {
         m_friends.deleteFriend(viewedUid(), [this](bool deleted) {
-            if (deleted)
-                showFriendButtons(true, false);
+            if (!deleted)
+                return;
+            showFriendButtons(true, false);
+            // The friends dialog that this profile was opened from shows the list without them.
+            if (auto* list = dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get()))
+                list->onUpdataFriend(viewedUid());
         });
     });
     m_services.dialogs.showDialog(

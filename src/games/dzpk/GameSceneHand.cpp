@@ -22,6 +22,15 @@ constexpr Millis returnTime = 400ms;
 constexpr Millis payoutPause = 500ms;
 constexpr Millis potFlight = 700ms;
 constexpr Millis riseTime = 500ms;
+// A seat's shown cards hang below the middle of its head, so that the crown and the win badge above stay in sight.
+constexpr Point revealDrop{0, -20};
+// The amount won rises from where the seat's bets lay, on the felt: from its head it would rise onto the crown and,
+// on the sides of the table, onto the plate of the seat above.
+constexpr Point winLabelOffset{52, 0};
+// The own bet plate lies under the centre's hand type, which shows while the pot is paid: the own amount rises left
+// of it instead.
+constexpr Point ownWinLabelPos{450, 270};
+constexpr double winLabelRise = 20;
 constexpr Millis flopTurning = 300ms;
 constexpr Millis laterStreetTurning = 0ms;
 constexpr Millis dealFlight = 100ms;
@@ -167,6 +176,8 @@ void GameScene_dzpk::onSocketStart(const Start& start)
                                                                              : Own::Playing;
         }
     }
+    // A player dealt in is told to wait no longer while the cards are still on their way.
+    updateDeskInfo();
 
     const auto dealt = [this, start] {
         sendHandCardAct(start.selfCards, [this, start] {
@@ -444,7 +455,7 @@ void GameScene_dzpk::showHandCards(const GameResult& result, Callback then)
             card.detach();
             m_roleLayer.addChild(card, 30);
             card.setScale(0.6);
-            card.setPosition(seatPos(view) + Point(i == 0 ? -18 : 18, 0));
+            card.setPosition(seatPos(view) + revealDrop + Point(i == 0 ? -18 : 18, 0));
             const Card face = i < int(entry.handCards.size()) ? entry.handCards[i] : Card();
             card.run(first && i == 1 ? sequence(card.flipTo(face, flipTime), call(shown))
                                      : card.flipTo(face, flipTime));
@@ -558,9 +569,9 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
             won.setBold(true);
             won.setOutline(QColor(80, 40, 0));
             won.setAnchor(anchor::centre);
-            won.setPosition(seatPos(view));
+            won.setPosition(isOwnView(view) ? ownWinLabelPos : chipBgPos(view) + winLabelOffset);
             credit();
-            won.run(sequence(moveBy(riseTime, Point(0, 120)), delay(riseTime), call(done), removeSelf()));
+            won.run(sequence(moveBy(riseTime, Point(0, winLabelRise)), delay(riseTime), call(done), removeSelf()));
         });
     });
 }

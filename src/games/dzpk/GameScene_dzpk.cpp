@@ -12,6 +12,8 @@ namespace {
 constexpr QColor cardTypeInk(255, 239, 101);
 constexpr QColor cardTypeOutline(60, 30, 0);
 constexpr Size cardTypeSize{150, 38};
+// Below the plate beside the head: at the table's own point, 35 below the seat, it lay on the seat's chips.
+constexpr Point cardTypeDrop{0, -27};
 // Above the cards that a showdown reveals.
 constexpr int cardTypeDepth = 35;
 
@@ -109,14 +111,13 @@ void GameScene_dzpk::initSeat()
         plate.hide();
         chipBg[view] = plate;
 
-        // Over the own cards only the text shows, so the plate's background is a part of its own.
         const Node type = m_roleLayer.add<Node>();
         type.setName(QString("cardType%1").arg(view));
         type.setSize(cardTypeSize);
         type.setAnchor(anchor::centre);
-        type.setPosition(CARD_TYPE_POS[view]);
+        type.setPosition(CARD_TYPE_POS[view] + cardTypeDrop);
         type.setZOrder(cardTypeDepth);
-        const Picture background = type.add<Picture>("game/card_type_bg.png");
+        const NineSlice background = type.add<NineSlice>("game/card_type_bg.png", cardTypeSize, QRectF(19, 17, 1, 1));
         background.setName("bg");
         background.setAnchor(anchor::centre);
         background.setPosition(type.centre());
@@ -291,14 +292,12 @@ void GameScene_dzpk::setPlayerView(int view, PlayerInfo player)
         seatBtns[view].setPosition(OWN_SEAT_POS);
         seat.changeInfoBg();
         cardTypeBg[view].setPosition(OWN_CARD_TYPE_POS);
-        cardTypeBg[view].find("bg").setOpacity(0);
         chipBg[view].setPosition(OWN_CHIP_BG_POS);
     } else if (view == MY_VIEW_ID) {
         seat.flipInfoBg();
         seat.setPosition(SEAT_POS[view]);
         seatBtns[view].setPosition(SEAT_POS[view]);
-        cardTypeBg[view].setPosition(CARD_TYPE_POS[view]);
-        cardTypeBg[view].find("bg").setOpacity(255);
+        cardTypeBg[view].setPosition(CARD_TYPE_POS[view] + cardTypeDrop);
         chipBg[view].setPosition(CHIP_BG_POS[view]);
     }
 }
@@ -406,10 +405,11 @@ void GameScene_dzpk::resetShowView()
     for (int view = 1; view <= viewCount; ++view) {
         createPlayerBase(view);
         seatBtns[view].setPosition(SEAT_POS[view]);
-        cardTypeBg[view].setPosition(CARD_TYPE_POS[view]);
-        cardTypeBg[view].find("bg").setOpacity(255);
+        cardTypeBg[view].setPosition(CARD_TYPE_POS[view] + cardTypeDrop);
         chipBg[view].setPosition(CHIP_BG_POS[view]);
         chipBg[view].hide();
+        // A hand type belongs to the seat's old view; the own one is shown again below when a hand runs.
+        cardTypeBg[view].hide();
         for (const CardSprite& card : std::exchange(m_CardSprite[view], {}))
             card.remove();
     }

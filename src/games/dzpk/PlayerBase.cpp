@@ -6,9 +6,10 @@ namespace quorvel::dzpk {
 
 namespace {
 
-// Wider than the art's 68 x 22, so that a translated tag is read whole.
-constexpr Size tagSize{112, 30};
-constexpr double artTagWidth = 68;
+// Wider than the art's 68 x 22, so that a translated tag is read whole, and no wider than the own seat's plate has
+// room for beside the own cards.
+constexpr Size tagSize{100, 30};
+constexpr double ownTagLine = 53;
 // Below the plate's lower edge, clear of the chips.
 constexpr double tagDepth = -8;
 constexpr QColor nameColour(255, 255, 255);
@@ -83,8 +84,9 @@ void PlayerBase::changeInfoBg()
 {
     m_layerName.setPicture("game/info_bg2.png");
     m_layerName.setPosition(20, -61);
-    // The wider tag keeps the art's left edge, clear of the own cards.
-    m_img.setPosition(225 + (tagSize.width() - artTagWidth) / 2, 75);
+    // Lower than the art's point, which the dealer button takes when the own seat deals; narrow enough to leave the
+    // plate of the seat to the right alone.
+    m_img.setPosition(228, ownTagLine);
     // The chips sit low on the plate, below the foot of the own cards.
     placeLabels(60, Qt::AlignLeft, 28, 12);
 }

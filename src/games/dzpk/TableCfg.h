@@ -37,7 +37,9 @@ inline constexpr int cardsNumber = 2;
 
 // The own seat while seated.
 inline constexpr Point OWN_SEAT_POS{541, 158};
-inline constexpr Point OWN_CARD_TYPE_POS{670, 150};
+// On a plate of its own below the own cards, left of the third button slot (a bar fills at most three): written over
+// the cards it hid their faces.
+inline constexpr Point OWN_CARD_TYPE_POS{655, 70};
 inline constexpr Point OWN_CHIP_BG_POS{627, 274};
 inline constexpr Point OWN_DEALER_TIP_POS{770, 199};
 inline constexpr Point ownCardPos(int i)

@@ -14,9 +14,12 @@ constexpr Millis tipTime = 1s;
 
 } // namespace
 
-QString getFen(Chips amount)
+namespace {
+
+// The digits of a short amount: the three lowest digits of the whole units and one cut decimal.
+template <size_t N>
+QString shortDigits(Chips amount, const std::array<std::pair<Chips, char>, N>& units)
 {
-    constexpr std::array<std::pair<Chips, char>, 3> units{{{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}}};
     const auto unit = std::ranges::find_if(units, [amount](const auto& unit) { return amount >= unit.first; });
     if (unit == units.end())
         return amount > 0 ? QString::number(amount) : QString();
@@ -25,6 +28,18 @@ QString getFen(Chips amount)
     if (amount % unit->first != 0)
         text += '.' + QString::number(amount % unit->first / (unit->first / 10));
     return text + unit->second;
+}
+
+} // namespace
+
+QString getFen(Chips amount)
+{
+    return shortDigits<3>(amount, {{{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}}});
+}
+
+QString getWin(Chips amount)
+{
+    return shortDigits<2>(amount, {{{1'000'000, 'm'}, {1'000, 'k'}}});
 }
 
 ActionBar::ActionBar(Services& services, GameScene_jindian& scene)
@@ -284,7 +299,7 @@ void ActionBar::UpdateText() const
 void ActionBar::setBeishuText() const
 {
     const Stakes& stakes = m_scene.table().stakes;
-    m_base.setText(m_services.formats.getStringGold(stakes.base) + " / " +
+    m_base.setText(m_services.formats.getStringGold(stakes.base) + "/" +
                    m_services.formats.getStringGold(stakes.cap()));
 }
 

@@ -19,7 +19,8 @@ GameScene_jindian::GameScene_jindian(Services& services, Variant variant)
       m_cards(services, m_Widget,
               {.createCard = [this](const Node& parent, Card card) { return createCard(parent, card); },
                .openCardCallback = [this](int index) { openCardCallback(index); },
-               .isSeated = [this] { return !m_table.isZhan(); }}),
+               .isSeated = [this] { return !m_table.isZhan(); },
+               .isNewcomer = [this] { return isNewcomer(); }}),
       m_pot(services, m_Widget), m_bar(services, *this), m_duel(services, m_Widget, m_PalyerinfoList),
       m_chatLayer(add<ChatLayer>(*this)), m_processer(services, *this)
 {

@@ -449,10 +449,11 @@ void GameScene_jindian::WinGoldAnimation(int view, const Winner& winner, std::op
         if (ownView)
             services().sound.playSound("sound_win");
 
-        // Every digit of the win shows.
         // Above the revealed cards, which lie over the head.
-        const Label label =
-            m_Widget.add<Label>("+" + services().formats.number_format(winner.wintotal), 30, QColor(255, 217, 94));
+        const QString amount = services().config.language == Language::English
+                                   ? services().formats.getStringGold(winner.wintotal)
+                                   : getWin(winner.wintotal);
+        const Label label = m_Widget.add<Label>("+" + amount, 30, QColor(255, 217, 94));
         label.setBold(true);
         label.setOutline(QColor(90, 40, 0));
         label.setPosition(TableCfg::HEAD_ICON_POS[view] + badgeOnHead - Point(75, 75));

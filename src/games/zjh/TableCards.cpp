@@ -201,7 +201,7 @@ void TableCards::QiPaiAnimation(int view, std::optional<Hand> cards, HandType ty
                               card.setScale(scaleOf(view));
                               grey();
                               if (turnsOwn) {
-                                  GetCardType(type, false);
+                                  GetCardType(type, m_hooks.isNewcomer && m_hooks.isNewcomer());
                                   ShowOpenCard(*cards, true);
                               }
                           })));

@@ -27,6 +27,8 @@ public:
         std::function<void(int index)> openCardCallback;
         // Whether the bottom view is the own seat.
         std::function<bool()> isSeated;
+        // Whether the player is still in his first days, when a strong hand is shown with its animation and tip.
+        std::function<bool()> isNewcomer;
     };
 
     TableCards(Services& services, const Node& widget, Hooks hooks);

@@ -81,6 +81,9 @@ bool TouchRouter::route(const QEvent& event)
     case QEvent::MouseMove: {
         const auto& mouse = static_cast<const QMouseEvent&>(event);
         const Point location = fromWindow(mouse.position());
+        if (passesToPage(event.type() == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton,
+                         event.type() == QEvent::MouseButtonRelease && mouse.buttons() == Qt::NoButton, location))
+            return false;
         if (event.type() == QEvent::MouseMove)
             move(location);
         else if (mouse.button() == Qt::LeftButton && event.type() == QEvent::MouseButtonPress)
@@ -91,7 +94,11 @@ bool TouchRouter::route(const QEvent& event)
     }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
+    case QEvent::TouchEnd: {
+        const QEventPoint& first = static_cast<const QTouchEvent&>(event).points().front();
+        if (passesToPage(event.type() == QEvent::TouchBegin && m_finger < 0, event.type() == QEvent::TouchEnd,
+                         fromWindow(first.position())))
+            return false;
         for (const QEventPoint& point : static_cast<const QTouchEvent&>(event).points()) {
             if (event.type() == QEvent::TouchBegin && m_finger < 0) {
                 m_finger = point.id();
@@ -104,18 +111,37 @@ bool TouchRouter::route(const QEvent& event)
             }
         }
         return true;
+    }
     case QEvent::TouchCancel:
+        if (std::exchange(m_toPage, false))
+            return false;
         m_finger = -1;
         end(m_start, true);
         return true;
     case QEvent::Wheel: {
         const auto& wheel = static_cast<const QWheelEvent&>(event);
+        if (isPageAt(fromWindow(wheel.position())))
+            return false;
         turnWheel(fromWindow(wheel.position()), wheel.angleDelta());
         return true;
     }
     default:
         return event.type() == QEvent::MouseButtonDblClick;
     }
+}
+
+// A press on a web page hands it that press and what follows until the release, which the page handles itself.
+bool TouchRouter::passesToPage(bool pressed, bool released, Point location)
+{
+    if (pressed)
+        m_toPage = isPageAt(location);
+    return released ? std::exchange(m_toPage, false) : m_toPage;
+}
+
+bool TouchRouter::isPageAt(Point location)
+{
+    const std::vector<Node> targets = targetsAt(location);
+    return !targets.empty() && targets.front().state()->item.property("role").toString() == "webPage";
 }
 
 std::vector<Node> TouchRouter::targetsAt(Point location)

@@ -23,6 +23,8 @@ public:
     bool endEditing();
 
 private:
+    bool passesToPage(bool pressed, bool released, Point location);
+    bool isPageAt(Point location);
     bool collect(QQuickItem& item, QPointF windowPoint, std::vector<Node>& targets);
     void begin(Point location);
     void move(Point location);
@@ -39,6 +41,7 @@ private:
     std::vector<Node> m_scrollers;
     Node m_dragged;
     int m_finger = -1;
+    bool m_toPage = false;
 };
 
 } // namespace quorvel

@@ -1,0 +1,37 @@
+// The chat with one friend: the stored lines, the player's new ones, and the friend's as they arrive.
+#pragma once
+
+#include "features/friend/FriendService.h"
+#include "ui/Dialog.h"
+
+namespace quorvel {
+
+class FriendTalkView final : public Dialog, public FriendTalkCalls {
+public:
+    static constexpr int nameLength = 8;
+    static constexpr double widest = 500;
+    static constexpr double lineHeight = 24;
+
+    explicit FriendTalkView(Services& services);
+
+    void onShow(const FriendTalkData& data);
+    bool isKeptWhenClosed() const override { return false; }
+
+    Uid uid() const override { return m_uid; }
+    void initOtherItem(const Json& line) override;
+    void initSelfItem(const Json& line);
+
+    // Width and height of a bubble for a text of that one-line width, over a template of that height.
+    static Size bubbleSize(double textWidth, double templateHeight);
+
+private:
+    void send();
+    void addBubble(const QString& templateName, const QString& content, Uid uid, const QString& fid);
+
+    Services& m_services;
+    Uid m_uid = 0;
+    QString m_fid;
+    FriendService m_friends{m_services, *this};
+};
+
+} // namespace quorvel

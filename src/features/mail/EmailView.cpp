@@ -1,0 +1,314 @@
+#include "features/mail/EmailView.h"
+
+#include "base/Utf8.h"
+#include "features/mail/ToolRewardView.h"
+#include "routes/Lobby.h"
+#include "routes/Tips.h"
+#include "services/Services.h"
+#include "stage/Action.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double openingScale = 0.8;
+constexpr Millis openingGrowth = 100ms;
+const QColor chosenInk(255, 220, 203);
+const QColor otherInk(132, 70, 72);
+const QString lit = "common/btn_yl_11.png";
+const QString grey = "common/btn_gy_11.png";
+
+QString text(const std::string& bytes)
+{
+    return decodeUtf8(bytes);
+}
+
+} // namespace
+
+MailRecord MailRecord::of(const mail_pb::msg& message)
+{
+    return {.id = message.id(),
+            .type = message.type(),
+            .read = message.read() != 0,
+            .isReward = message.isreward() == 1,
+            .prop_img = text(message.prop_img()),
+            .title = text(message.title()),
+            .content = text(message.content()),
+            .msgtype = message.msgtype(),
+            .timestamp = message.timestamp()};
+}
+
+std::vector<RewardItem> rewardItemsOf(const statusnote_pb::statusnote& reply)
+{
+    std::vector<RewardItem> items;
+    for (const statusnote_pb::notes& note : reply.note()) {
+        if (note.note().empty())
+            continue;
+        items.push_back({.prop_name = text(note.note()), .prop_img = text(note.img()), .prop_num = note.num()});
+    }
+    return items;
+}
+
+EmailView::EmailView(Services& services, const Node& parent)
+    : Dialog(services, "EmailLayer"), m_services(services), m_parent(parent), m_mails(find<CellList>("ListView_mail")),
+      m_notices(find<CellList>("ListView_notice"))
+{
+    for (const char* name :
+         {"imgBtnSwitchLeft/imgRed", "imgBtnSwitchRight/imgRed", "getAllbtn", "deletAllBtn", "bg1", "Text_des"})
+        find(name).hide();
+    find("ListView_notice").hide();
+    m_mails.setCells(find<Template>("Panel_item"),
+                     [this](const Node& row, const MailRecord& mail, int) { fillMail(row, mail); });
+    m_notices.setCells(find<Template>("Panel_itemgong"),
+                       [this](const Node& row, const MailRecord& notice, int) { fillNotice(row, notice); });
+    m_notices.setRowHeights([this](const MailRecord& notice) { return noticeHeight(notice); });
+
+    services.ui.onClick(find("close"), [this] { clearDialog(); });
+    find("Panel_2").onTap([this] { clearDialog(); });
+    find("imgBtnSwitchLeft").onTap([this] { btnSwitchChange(privateMail); });
+    find("imgBtnSwitchRight").onTap([this] { btnSwitchChange(notices); });
+    services.ui.onClick(find("getAllbtn"), [this] { sendRendEmailMore(); });
+    services.ui.onClick(find("deletAllBtn"), [this] { sendDelEmailQuick(); });
+}
+
+void EmailView::onShow()
+{
+    const Node box = find("bg1");
+    box.show();
+    box.setScale(openingScale);
+    box.run(scaleTo(openingGrowth, 1));
+    sendListReq();
+}
+
+void EmailView::clear()
+{
+    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
+        lobby->sendEmail();
+}
+
+void EmailView::sendListReq()
+{
+    m_request.askBare<mail_pb::mailList>(CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
+                                         [this](const mail_pb::mailList& list) { onReceiverEmailList(list); },
+                                         {.timeOut = {}, .onFailure = [this] { onReceiverEmailList(std::nullopt); }});
+}
+
+void EmailView::onReceiverEmailList(const std::optional<mail_pb::mailList>& reply)
+{
+    m_istouch = true;
+    if (!reply) {
+        m_mailList.reset();
+        m_mails.clear();
+        m_notices.clear();
+        find("Text_des").show();
+        for (const char* name : {"getAllbtn", "deletAllBtn"}) {
+            find(name).show();
+            showAllButton(name, false);
+        }
+        find("imgBtnSwitchLeft/imgRed").hide();
+        find("imgBtnSwitchRight/imgRed").hide();
+        return;
+    }
+    auto& lists = m_mailList.emplace();
+    for (const mail_pb::msg& message : reply->msg_list())
+        lists[0].push_back(MailRecord::of(message));
+    for (const mail_pb::msg& message : reply->notice_list())
+        lists[1].push_back(MailRecord::of(message));
+    find("imgBtnSwitchLeft/imgRed").setVisible(reply->msgcnt() > 0);
+    find("imgBtnSwitchRight/imgRed").setVisible(reply->noticecnt() > 0);
+    showAllButton("getAllbtn", reply->rewardcnt() > 0);
+    showAllButton("deletAllBtn", reply->quickdelcnt() > 0);
+    updateData();
+}
+
+void EmailView::showAllButton(const QString& name, bool shown) const
+{
+    const auto button = find<Button>(name);
+    button.setFace(shown ? lit : grey);
+    button.setTouchEnabled(shown);
+}
+
+void EmailView::btnSwitchChange(Tab tab)
+{
+    if (!m_istouch || tab == m_index)
+        return;
+    const auto mark = [this](const char* name, bool chosen) {
+        find(QString(name) + "/front").setVisible(chosen);
+        find<Label>(QString(name) + "/txt").setColor(chosen ? chosenInk : otherInk);
+    };
+    mark("imgBtnSwitchLeft", tab == privateMail);
+    mark("imgBtnSwitchRight", tab == notices);
+    m_index = tab;
+    if (tab == notices) {
+        // The notices count as read once the tab is chosen; the reply says nothing.
+        m_services.socket.sendPacketAndDelayCall(
+            Packet::bare(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1)));
+        find("imgBtnSwitchRight/imgRed").hide();
+    }
+    updateData();
+}
+
+void EmailView::updateData()
+{
+    find("ListView_mail").setVisible(m_index == privateMail);
+    find("ListView_notice").setVisible(m_index == notices);
+    find("getAllbtn").setVisible(m_index == privateMail);
+    find("deletAllBtn").setVisible(m_index == privateMail);
+    if (m_index == privateMail)
+        updataEmail();
+    else
+        updataGongGao();
+}
+
+void EmailView::updataEmail()
+{
+    const auto empty = find<Label>("Text_des");
+    empty.setText(m_services.texts("email_private_empty"));
+    if (!m_mailList)
+        return;
+    empty.setVisible((*m_mailList)[0].empty());
+    m_mails.fill((*m_mailList)[0]);
+}
+
+void EmailView::updataGongGao()
+{
+    const auto empty = find<Label>("Text_des");
+    empty.setText(m_services.texts("email_system_empty"));
+    if (!m_mailList)
+        return;
+    empty.setVisible((*m_mailList)[1].empty());
+    m_notices.fill((*m_mailList)[1]);
+}
+
+QString EmailView::dateOf(qint64 timestamp) const
+{
+    return timestamp > 0 ? m_services.formats.getTimeByTimestamp("%m-%d", timestamp) : QString();
+}
+
+void EmailView::fillMail(const Node& row, const MailRecord& mail)
+{
+    row.find<Label>("Text_des").setText(mail.title);
+    row.find<Label>("Text_time").setText(dateOf(mail.timestamp));
+    row.find("Image_tip").setVisible(!mail.read);
+    row.find("Image_gift").setVisible(mail.isReward);
+    row.setOpacity(mail.read ? dimmedRow : 255);
+    m_services.ui.onClick(row, [this, mail] { openMail(mail); });
+}
+
+void EmailView::fillNotice(const Node& row, const MailRecord& notice) const
+{
+    // The row's parts follow its height.
+    row.setSize({row.width(), noticeHeight(notice)});
+    row.find<Label>("Text_des").setText(notice.content);
+    row.find<Label>("Text_time").setText(dateOf(notice.timestamp));
+}
+
+double EmailView::noticeHeight(const MailRecord& notice) const
+{
+    const auto templateRow = find<Template>("Panel_itemgong");
+    const auto measure = find<Label>("measure");
+    measure.setText(notice.content);
+    const double textHeight = measure.textSize().height();
+    return std::max(templateRow.height(), textHeight + 40);
+}
+
+void EmailView::openMail(const MailRecord& mail)
+{
+    if (!mail.read) {
+        m_request.askBare<statusnote_pb::notes>(
+            CMD::CLIENT_EMAIL_REND, Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
+            [this](const statusnote_pb::notes&) { sendListReq(); }, {.overlay = false, .timeOut = {}});
+    }
+    if (mail.msgtype == MailRecord::renewalType) {
+        m_services.dialogs.showDialog(
+            routes::TipsDialogS,
+            {.labTxt = mail.content,
+             .btnList = {{.str = m_services.texts("txt_renewal_fee")}, {.str = m_services.texts("txt_ignore")}},
+             .cbOk = [&services = m_services](auto) {
+                 services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+             }});
+        return;
+    }
+    if (mail.isReward) {
+        m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::emailReward,
+                                                            .labTxt = mail.content,
+                                                            .btnList = TipsData::oneButton(),
+                                                            .cbOk = owner().guard([this, mail](Weak<Dialog> dialog) {
+                                                                m_tipsDialog = dialog;
+                                                                sendGetReward(mail);
+                                                            }),
+                                                            .isOkKeepOpen = true,
+                                                            .itemicon = mail.prop_img});
+        return;
+    }
+    m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = mail.content,
+                                                        .btnList = {{.str = m_services.texts("txt_delete")}},
+                                                        .cbOk = owner().guard([this, mail](Weak<Dialog> dialog) {
+                                                            m_tipsDialog = dialog;
+                                                            sendDelEmail(mail);
+                                                        }),
+                                                        .isOkKeepOpen = true});
+}
+
+void EmailView::closeKeptDialog()
+{
+    m_services.dialogs.clearDialog(std::exchange(m_tipsDialog, {}));
+}
+
+void EmailView::sendGetReward(const MailRecord& mail)
+{
+    // An attachment is paid once: a second tap while the claim waits sends nothing.
+    if (m_request.busy(CMD::CLIENT_EMAIL_GET_REWARD))
+        return;
+    m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_EMAIL_GET_REWARD,
+                                                 Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
+                                                 [this](const statusnote_pb::statusnote& reply) {
+                                                     const std::vector<RewardItem> items = rewardItemsOf(reply);
+                                                     if (!items.empty()) {
+                                                         sendListReq();
+                                                         ToolRewardView::showClaim(m_services, items);
+                                                     }
+                                                     closeKeptDialog();
+                                                 },
+                                                 {.overlay = false, .timeOut = {}});
+}
+
+void EmailView::sendRendEmailMore()
+{
+    if (m_request.busy(CMD::CLIENT_EMAIL_GET_QUICK))
+        return;
+    m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"),
+                                                 [this](const statusnote_pb::statusnote& reply) {
+                                                     ToolRewardView::showClaim(m_services, rewardItemsOf(reply));
+                                                     sendListReq();
+                                                 },
+                                                 {.overlay = false, .timeOut = {}});
+}
+
+void EmailView::sendDelEmail(const MailRecord& mail)
+{
+    if (m_request.busy(CMD::CLIENT_EMAIL_DEL))
+        return;
+    m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL,
+                                            Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
+                                            [this](const statusnote_pb::notes& reply) {
+                                                if (reply.status() == 0)
+                                                    sendListReq();
+                                                closeKeptDialog();
+                                            },
+                                            {.overlay = false, .timeOut = {}});
+}
+
+void EmailView::sendDelEmailQuick()
+{
+    if (m_request.busy(CMD::CLIENT_EMAIL_DEL_QUICK))
+        return;
+    m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
+                                            [this](const statusnote_pb::notes&) {
+                                                m_services.ui.showToast(m_services.texts("delete_read_new"));
+                                                sendListReq();
+                                            },
+                                            {.overlay = false, .timeOut = {}});
+}
+
+} // namespace quorvel

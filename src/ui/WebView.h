@@ -1,0 +1,41 @@
+// A web page over the whole screen, such as the shop's web pay and the activity pages.
+#pragma once
+
+#include "base/Signal.h"
+#include "stage/View.h"
+#include "stage/WebPage.h"
+
+namespace quorvel {
+
+class UiMgr;
+
+// Where a page asks to be closed. Any other address, of this scheme or another, is the page's own business.
+inline const QUrl webCloseAddress("test://close");
+
+// It closes when the page goes to the close address, when the first page fails to load, and by its own close button,
+// so that a page that never loads cannot cover the game for good. The back key closes it through the layer stack.
+class WebView final : public Layer {
+public:
+    WebView(Stage& stage, const UiMgr& ui, const QUrl& address);
+
+    // Over the host and gone with it: a dialog passes itself, and the running scene is the host when none is given.
+    // The address may carry the player's token, so it is never logged.
+    static Weak<WebView> open(Stage& stage, const UiMgr& ui, const QUrl& address, Node host = {});
+
+    const WebPage& page() const { return m_page; }
+    void close() { remove(); }
+
+    // However it went, and also when it went with its host.
+    Signal<> closed;
+
+private:
+    void heard(const QUrl& address, WebPage::Load load);
+    void fitPage();
+    void onCleanup() override;
+
+    Node m_screen;
+    WebPage m_page;
+    bool m_loadedOnce = false;
+};
+
+} // namespace quorvel

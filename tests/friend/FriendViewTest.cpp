@@ -1,0 +1,144 @@
+#include "features/friend/FriendView.h"
+#include "base/Utf8.h"
+#include "driver/Player.h"
+#include "features/friend/FriendTalkView.h"
+#include "server/Friends.h"
+#include "server/Request.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(FriendRules, PagesIdsAndBubbles)
+{
+    // 13 players make three pages; with none, the first page is asked for again.
+    std::vector<int> pages{0};
+    for (int step = 0; step < 4; ++step)
+        pages.push_back(FriendView::nextPage(pages.back(), 13));
+    EXPECT_THAT(pages, ElementsAre(0, 1, 2, 0, 1));
+    EXPECT_EQ(FriendView::nextPage(0, 0), 0);
+
+    EXPECT_TRUE(FriendView::isUserId("12345678", false));
+    EXPECT_FALSE(FriendView::isUserId("1234567", false));
+    EXPECT_TRUE(FriendView::isUserId("1234567", true));
+    EXPECT_FALSE(FriendView::isUserId("1234567a", false));
+    EXPECT_FALSE(FriendView::isUserId("", true));
+
+    EXPECT_EQ(FriendTalkView::bubbleSize(300, 58), Size(320, 58));
+    EXPECT_EQ(FriendTalkView::bubbleSize(1200, 58), Size(520, 24 * 4 + 10));
+}
+
+struct FriendsDialog : Journey {
+    FriendsDialog()
+    {
+        player.signInAsGuest();
+        player.wait(1s);
+        services.dialogs.CleanupAllDialog();
+        player.wait(1s);
+        server.hall.forgetReceived();
+    }
+
+    QStringList sent(Command cmd) const
+    {
+        QStringList texts;
+        for (const Packet& packet : server.hall.received(cmd))
+            texts.append(QString::fromUtf8(server::queryOf(packet).text()));
+        return texts;
+    }
+
+    Weak<FriendView> open()
+    {
+        player.tap("btnFriend");
+        player.wait(500ms);
+        return services.dialogs.getDialog(routes::FriendView).as<FriendView>();
+    }
+
+    std::vector<Node> cards(const char* list) const
+    {
+        std::vector<Node> shown;
+        for (const Node& row : player.find<CellList>(list).cells()) {
+            for (const char* name : {"card1", "card2", "card3"}) {
+                if (const Node card = row.find(name); card.isVisible())
+                    shown.push_back(card);
+            }
+        }
+        return shown;
+    }
+
+    Services& services = player.services();
+};
+
+TEST_F(FriendsDialog, OpensOnTheFriendListAndClearsTheWaitingRequestsAfterIt)
+{
+    open();
+    const auto& received = server.hall.received();
+    std::vector<Command> order;
+    for (const Packet& packet : received) {
+        if (packet.cmd() == CMD::CLIENT_FRIEND_LIST || packet.cmd() == CMD::CLIENT_CLEAN_APPLICATION_LIST)
+            order.push_back(packet.cmd());
+    }
+    EXPECT_THAT(order, ElementsAre(CMD::CLIENT_FRIEND_LIST, CMD::CLIENT_CLEAN_APPLICATION_LIST));
+    EXPECT_TRUE(player.reads(player.text("Friend_tip_4")));
+    // A tap on the open tab sends nothing.
+    server.hall.forgetReceived();
+    player.tap("imgBtnSwitchLeft");
+    player.wait(300ms);
+    EXPECT_TRUE(sent(CMD::CLIENT_FRIEND_LIST).isEmpty());
+}
+
+TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
+{
+    services.userInfo.friendAddCost = 1000;
+    open();
+    player.tap("imgBtnSwitchRight");
+    player.wait(300ms);
+    player.tap("Panel_mosheng");
+    player.wait(300ms);
+    ASSERT_FALSE(cards("ScrollView_haoyou").empty());
+    EXPECT_EQ(sent(CMD::CLIENT_GETSTRANGER_MS).size(), 1);
+
+    const server::Player& bot = *server.accounts.bots().front();
+    player.type("TextField_search", QString::number(bot.uid));
+    player.pressKey(Qt::Key_Return);
+    player.wait(300ms);
+    const auto found = cards("ScrollView_haoyou");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].find<Label>("Text_name").text(), limitNickLength(bot.nick, FriendView::nickLength));
+
+    const Chips before = player.account().money();
+    player.tap(found[0].find("Button_talk"));
+    player.wait(300ms);
+    player.tap("TipsDialogS/btn21");
+    player.wait(300ms);
+    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
+    EXPECT_EQ(player.account().money(), before - 1000);
+    EXPECT_TRUE(player.reads(player.text("Friend_tip_10")));
+    player.savePicture("friends-en-added");
+
+    // The bot answers after a few seconds; then it is a friend, and the chat goes both ways.
+    player.wait(8s);
+    player.tap("imgBtnSwitchLeft");
+    player.wait(300ms);
+    const auto friends = cards("ScrollView_friend");
+    ASSERT_EQ(friends.size(), 1u);
+    player.savePicture("friends-en-list");
+    player.tap(friends[0].find("Button_talk"));
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("FriendTalk"));
+    player.type("TextField_send", "a&b=c สวัสดี");
+    player.tap("Button_send");
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads("a&b=c สวัสดี"));
+    const auto lines = server::Friends::chatWith(player.account(), bot.uid);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().second, "a&b=c สวัสดี");
+    // The friend's answer shows in the open chat.
+    player.wait(8s);
+    EXPECT_GE(player.find<ListView>("ListView_talk").count(), int(lines.size()) + 1);
+    player.savePicture("friends-en-chat");
+}
+
+} // namespace
+} // namespace quorvel
