@@ -111,6 +111,12 @@ void ProfileDialog::showHead(const QString& url)
     });
 }
 
+void ProfileDialog::renamed(const QString& nick)
+{
+    if (m_record)
+        m_record->nick = nick;
+}
+
 QString ProfileDialog::shownName() const
 {
     return m_record ? limitNickLength(m_record->nick, nickLength) : QString();

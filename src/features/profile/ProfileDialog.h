@@ -44,6 +44,12 @@ protected:
     void showHead(const QString& url);
 
     QString shownName() const;
+    void showViewer() const;
+    void transfer() const;
+    // After the server has taken a change.
+    void renamed(const QString& nick);
+    void setSavedSignature(const QString& signature) { m_savedSignature = signature; }
+
     Services& m_services;
     Node m_headFrame = find("imgHeadBg");
     Waiting m_request{m_services, *this};
@@ -51,8 +57,6 @@ protected:
 private:
     void onReceiverMessageGetUserInfo(const Profile& profile);
     void copyId() const;
-    void transfer() const;
-    void showViewer() const;
 
     Uid m_uid = 0;
     std::optional<Profile> m_record;
