@@ -19,7 +19,8 @@ constexpr double headScale = 0.8;
 ProfileDialog::ProfileDialog(Services& services, const QString& layoutStem)
     : Dialog(services, layoutStem), m_services(services)
 {
-    m_maxChipsSize = find<Label>("txtMaxChips").fontSize();
+    // The table's profile has none of the four statistics but the hands played.
+    m_maxChipsSize = findIfAny<Label>("txtMaxChips").fontSize();
     find("imgFlag").hide();
     find("imgVip").hide();
     find("btnTransfer").setVisible(services.switches.isTransCoinMainSwitch());
@@ -77,13 +78,13 @@ void ProfileDialog::updateView(const Profile& profile)
     if (badge)
         vip.setPicture(*badge);
     vip.setVisible(badge.has_value());
-    if (const Label played = find<Label>("txtPlayCnt"))
+    if (const Label played = findIfAny<Label>("txtPlayCnt"))
         played.setText(formats.number_format(profile.playcnt));
-    if (const Label week = find<Label>("txtWeekWin"))
+    if (const Label week = findIfAny<Label>("txtWeekWin"))
         week.setText(formats.number_format(profile.weekwin));
-    if (const Label best = find<Label>("txtRoundWinMax"))
+    if (const Label best = findIfAny<Label>("txtRoundWinMax"))
         best.setText(formats.number_format(profile.roundwinmax));
-    if (const Label most = find<Label>("txtMaxChips")) {
+    if (const Label most = findIfAny<Label>("txtMaxChips")) {
         most.setText(formats.number_format(profile.maxchips));
         most.setFontSize(m_maxChipsSize - maxChipsShrink(profile.maxchips, m_services.config.language));
     }
