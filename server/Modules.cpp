@@ -1,6 +1,8 @@
 // Everything that the server offers, one module to a line.
 #include "server/Server.h"
 
+#include "server/Backpack.h"
+#include "server/Exchange.h"
 #include "server/Feedback.h"
 #include "server/Friends.h"
 #include "server/Heads.h"
@@ -9,9 +11,14 @@
 #include "server/Profiles.h"
 #include "server/Props.h"
 #include "server/Ranks.h"
+#include "server/Shop.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
+#include "server/Svip.h"
+#include "server/Transfer.h"
+#include "server/Vip.h"
 #include "server/dzpk/Dealer.h"
+#include "server/engagement/Engagement.h"
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
@@ -25,6 +32,7 @@ void Server::installModules()
     install<SignIn>();
     install<Profile>();
     install<Props>();
+    install<Shop>();
     install<Heads>();
     install<Profiles>();
     install<Friends>();
@@ -36,6 +44,12 @@ void Server::installModules()
 
     install<hundreds::Game>();
     install<Lobby>();
+    install<Vip>();
+    install<Svip>();
+    install<Transfers>();
+    install<Exchange>();
+    install<Backpack>();
+    install<Engagement>();
 }
 
 } // namespace quorvel::server

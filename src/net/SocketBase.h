@@ -47,6 +47,8 @@ public:
     Signal<const Packet&>& delivered() { return m_socketServer.delivered; }
 
     Signal<> sentWhileDown;
+    // After the connection has gone, whatever the reason.
+    Signal<>& closed() { return m_socketServer.closed(); }
 
 private:
     struct Address {

@@ -17,6 +17,12 @@ std::optional<Platform> parsePlatform(const QString& name)
     return platforms.contains(name) ? std::optional(platforms[name]) : std::nullopt;
 }
 
+std::optional<QString> parsePayAnswer(const QString& text)
+{
+    const bool known = QStringList{"ask", "approve", "decline", "cancel", "unreachable"}.contains(text);
+    return known ? std::optional(text) : std::nullopt;
+}
+
 std::optional<QSize> parseFrame(const QString& text)
 {
     constexpr QSize largest(16384, 16384);
@@ -50,6 +56,7 @@ Deployment Deployment::fromEnvironment()
     deployment.home = QDir(deployment.home).absolutePath();
     read("QUORVEL_PLATFORM", parsePlatform, deployment.platform);
     read("QUORVEL_FRAME", parseFrame, deployment.frame);
+    read("QUORVEL_PAY", parsePayAnswer, deployment.pay);
     return deployment;
 }
 

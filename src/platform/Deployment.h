@@ -14,8 +14,11 @@ struct Deployment {
     QString home;                          // QUORVEL_HOME: the writable directory.
     Platform platform = Platform::Android; // QUORVEL_PLATFORM
     QSize frame{1280, 720};                // QUORVEL_FRAME: the window size in pixels.
-    QByteArray stateKey;                   // QUORVEL_STATE_KEY: when empty, one is made once per install.
-    QByteArray requestKey;                 // QUORVEL_REQUEST_KEY
+    // QUORVEL_PAY: what the desktop's store and pay channels answer: "ask" (a window asks), "approve", "decline",
+    // "cancel" or "unreachable".
+    QString pay = "ask";
+    QByteArray stateKey;   // QUORVEL_STATE_KEY: when empty, one is made once per install.
+    QByteArray requestKey; // QUORVEL_REQUEST_KEY
 
     // A value that makes no sense is reported and leaves the default.
     static Deployment fromEnvironment();

@@ -45,13 +45,28 @@ QImage middleSquare(const QImage& image)
     return image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
 }
 
+PayDesk::Chooser payChooser(const QString& setting, Owner owner)
+{
+    if (setting == "approve")
+        return PayDesk::always(PayAnswer::Approve);
+    if (setting == "decline")
+        return PayDesk::always(PayAnswer::Decline);
+    if (setting == "cancel")
+        return PayDesk::always(PayAnswer::Cancel);
+    if (setting == "unreachable")
+        return PayDesk::always(PayAnswer::Unreachable);
+    return PayDesk::askThePerson(owner);
+}
+
 } // namespace
 
 DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployment, QStringList picker)
     : SimulatedShell(clock, settings), m_deployment(std::move(deployment)),
       m_picker(picker.isEmpty() ? QStringList{QCoreApplication::applicationDirPath() + "/quorvel-picker"}
-                                : std::move(picker))
+                                : std::move(picker)),
+      m_http(clock), m_payDesk(clock, m_http, m_deployment.web, payChooser(m_deployment.pay, owner()))
 {
+    m_payDesk.offerOn(*this);
     offerActions({"CopyToClipboard", "copyToClipboard"},
                  [](const NativeCall& call) { QGuiApplication::clipboard()->setText(textArgument(call, 0, "msg")); });
     offerActions({"goToAppStore"}, [this](const NativeCall&) { openAddress(m_deployment.downloadPage()); });

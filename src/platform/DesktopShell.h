@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Deployment.h"
+#include "platform/PayDesk.h"
 #include "platform/SimulatedShell.h"
 
 #include <QObject>
@@ -37,6 +38,8 @@ private:
     int m_picked = 0;
     int m_shared = 0;
     QObject m_connections;
+    Http m_http;
+    PayDesk m_payDesk;
 };
 
 } // namespace quorvel

@@ -7,12 +7,7 @@
 #include "wire/Common.pb.h"
 
 namespace quorvel {
-namespace {
-
-constexpr int applePayType = 1;
-constexpr int googlePayType = 2;
-
-} // namespace
+namespace {} // namespace
 
 Functions::Functions(Services& services) : m_services(services)
 {
@@ -72,29 +67,20 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
 
 void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult)
 {
-    const Platform platform = m_services.platform;
-    if (platform != Platform::Android && platform != Platform::Ios)
-        return;
-    Query order("pay.order");
-    order.add("gid", goods.gid)
-        .add("place", 0)
-        .add("paytype", platform == Platform::Ios ? applePayType : googlePayType);
-    if (!goods.gtype.isEmpty())
-        order.add("type", goods.gtype);
-
-    const auto refused = [onResult] { onResult(StoreResult::Failed); };
-    const auto onOrder = [this, owner, onResult, refused](const Json& reply) {
-        if (isOk(reply) && reply["data"].isObject())
-            m_services.nativePayments.purchaseAnItem(owner, reply["data"], onResult);
-        else
-            refused();
-    };
-    m_services.hall.listenJson(owner, CMD::CLIENT_PAYSHOPCONFIG, onOrder, refused);
-    m_services.socket.sendPacket(Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, order));
+    const int store = m_services.platform == Platform::Ios ? paytype::apple : paytype::google;
+    m_services.orders.buy(
+        {.goods = goods, .paytype = store, .owner = std::move(owner), .onScreen = [onResult](const PayResult& result) {
+             onResult(result == "success"      ? StoreResult::Success
+                      : result == "disconnect" ? StoreResult::Disconnect
+                                               : StoreResult::Failed);
+         }});
 }
 
 void Functions::PayVip(int level)
 {
+    // Only the three tiers are sold: anything else must never mark the player as a member.
+    if (level < 1 || level > 3)
+        return;
     Vip& vip = m_services.userInfo.vip;
     vip = {.level = vip.isActive() ? std::max(vip.level.value_or(level), level) : level, .valid = 1};
     m_services.events.dispatchEvent(Events::vipinfo, vip);

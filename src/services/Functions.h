@@ -35,7 +35,8 @@ public:
     // The player's own profile for the own id, and otherwise the other player's.
     void openUserInfoUi(Uid uid, bool isFriend = false, Weak<Scene> scene = {}, std::optional<Chips> money = {});
 
-    // Orders the goods and buys them in the platform's app store. Off a phone nothing is sent and nothing calls back.
+    // Orders the goods and buys them in the platform's app store, through the session's orders: nothing is sent while
+    // another purchase is on its way, and off a phone nothing is sent and nothing calls back.
     void pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult);
     // Brings the own record up to date after a VIP purchase, and announces it.
     void PayVip(int level);

@@ -6,6 +6,7 @@
 #include "services/AppBase.h"
 #include "services/DataProcessMgrHall.h"
 #include "services/Functions.h"
+#include "services/Orders.h"
 #include "services/ReConnDialog.h"
 #include "ui/UiServices.h"
 
@@ -27,6 +28,7 @@ struct Services : UiServices {
     Functions functions{*this};
     ReconnectNotices reconnectNotices{*this};
     HallProcesser hall{*this, reconnectNotices};
+    Orders orders{*this};
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;
 };

@@ -2,6 +2,7 @@
 // connection, and the back key while it waits. Whatever the ending, the screen is free again, no overlay is left, and
 // a reply that comes late reaches nothing. A new screen that asks adds its row to `screens`.
 #include "driver/Player.h"
+#include "routes/Engagement.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
 #include "server/Request.h"
@@ -33,7 +34,7 @@ const std::vector<Screen>& screens()
         {"HornCount", [](Player& player) { player.services().dialogs.showDialog(routes::LabaLayer); },
          CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
         {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
-         [](Player& player) { return player.reads(player.text("activety_Wait")); }},
+         [](Player& player) { return player.opened.contains(QString(routes::ActiveLayer.path)); }},
     };
     return all;
 }

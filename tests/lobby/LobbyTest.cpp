@@ -352,10 +352,14 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
     player.wait(1s);
     EXPECT_TRUE(player.reads("3000"));
     player.savePicture("points-notice");
-    player.pressBack();
+    // The notice leads on to the prizes, and their close to the calendar.
+    player.tap("ExchangeGuide/pnlMask");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("ExchangeGuide"));
+    ASSERT_TRUE(player.sees("exchange"));
+    player.tap("exchange/btnClose");
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));
-    EXPECT_FALSE(player.sees("ExchangeGuide"));
 }
 
 TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)

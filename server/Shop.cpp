@@ -1,0 +1,410 @@
+#include "server/Shop.h"
+
+#include "server/Props.h"
+#include "server/Server.h"
+#include "server/SignIn.h"
+#include "wire/common_php.pb.h"
+
+#include <QJsonArray>
+
+namespace quorvel::server {
+namespace {
+
+constexpr int refused = 1;
+// A prop that the player cannot afford: the reply suggests chips to buy.
+constexpr int tooFewChips = 204;
+constexpr int noRecords = 201;
+constexpr int notForSale = 404;
+constexpr int alreadyCredited = 409;
+constexpr int mostHistoryRows = 50;
+constexpr qint64 vipDays = 30;
+
+struct Pack {
+    int price;
+    Chips chips;
+    const char* rate;
+};
+
+constexpr std::array packs{Pack{35, 350'000, "350,000 chips"}, Pack{100, 1'100'000, "+10% bonus"},
+                           Pack{300, 3'600'000, "+20% bonus"}, Pack{1000, 13'000'000, "+30% bonus"}};
+// What each value of a cash card buys.
+constexpr std::array cards{Pack{50, 500'000, "Card of 50"},     Pack{90, 950'000, "Card of 90"},
+                           Pack{150, 1'650'000, "Card of 150"}, Pack{300, 3'600'000, "Card of 300"},
+                           Pack{500, 6'500'000, "Card of 500"}, Pack{1000, 13'000'000, "Card of 1000"}};
+
+struct PropGoods {
+    const char* gid;
+    int prop;
+    int count;
+    Chips price;
+    const char* name;
+    const char* desc;
+};
+
+constexpr std::array props{
+    PropGoods{"2101", prop::horn, 5, 50'000, "Loudspeaker x5", "Say something to everybody in the lobby"},
+    PropGoods{"2102", prop::renameCard, 1, 200'000, "Rename card", "Change your nickname once"},
+};
+
+struct VipGoods {
+    int level;
+    int price;
+    Chips atOnce;
+    Chips daily;
+    const char* name;
+};
+
+// Gold first, as the shop lists them.
+constexpr std::array vips{VipGoods{3, 300, 3'000'000, 120'000, "Gold VIP"},
+                          VipGoods{2, 150, 1'500'000, 60'000, "Silver VIP"},
+                          VipGoods{1, 50, 500'000, 20'000, "Copper VIP"}};
+
+struct Offer {
+    const char* gid;
+    int price;
+    Chips chips;
+    const char* name;
+};
+
+constexpr Offer firstPurchase{"4001", 35, 1'000'000, "First purchase pack"};
+constexpr Offer daily{"4002", 35, 1'000'000, "Daily special"};
+constexpr Offer quickBuy{"4003", 35, 500'000, "Chip pack"};
+constexpr Offer hundredsPack{"4004", 100, 1'500'000, "Banker's chip pack"};
+constexpr std::array offers{firstPurchase, daily, quickBuy, hundredsPack};
+
+bool isCashCard(int type)
+{
+    return type >= paytype::firstCashCard && type <= paytype::lastCashCard;
+}
+
+bool isRealMoney(int type)
+{
+    return type == paytype::apple || type == paytype::google || type == paytype::linePay ||
+           (type >= paytype::firstSms && type <= paytype::lastSms);
+}
+
+QString coinGid(int type, size_t index)
+{
+    return QString::number(type * 100 + int(index) + 1);
+}
+
+QJsonArray coinList(int type)
+{
+    QJsonArray list;
+    const auto& table = isCashCard(type) ? std::span<const Pack>(cards) : std::span<const Pack>(packs);
+    for (size_t index = 0; index < table.size(); ++index) {
+        const Pack& pack = table[index];
+        list.append(QJsonObject{{"gid", coinGid(type, index)},
+                                {"img", "coins_" + QString::number(std::min<size_t>(index, 3) + 1) + ".png"},
+                                {"rate", pack.rate},
+                                {"money", QString::number(pack.price)},
+                                {"gold", QString::number(pack.chips)}});
+    }
+    return list;
+}
+
+QJsonArray vipOffer(const VipGoods& vip)
+{
+    return {vip.daily,
+            vip.daily * vipDays,
+            vip.atOnce,
+            "VIP mark beside your name",
+            "VIP faces at the tables",
+            vip.level >= 2 ? "More friends" : "",
+            vip.level >= 3 ? "Chip transfer" : "",
+            QString::number(vip.price),
+            QString::number(3000 + vip.level)};
+}
+
+} // namespace
+
+struct Shop::Goods {
+    QString name;
+    int price = 0;
+    Chips chips = 0;
+    // A membership: 1 to 3.
+    int vipLevel = 0;
+};
+
+Shop::Shop(Server& server) : m_server(server)
+{
+    Hall& hall = server.hall;
+    hall.onAction("pay.shop", [this](const Request& request) { request.reply(goodsList()); });
+    hall.onAction("pay.order", [this](const Request& request) { order(request); });
+    hall.onAction("pay.buyProp", [this](const Request& request) { buyProp(request); });
+    hall.onAction("pay.quickPay", [this](const Request& request) { quickPay(request); });
+    hall.onAction("pay.log", [](const Request& request) {
+        const QJsonArray rows = request.player.extras["payLog"].toArray();
+        if (rows.isEmpty())
+            return request.refuse(noRecords);
+        request.reply(rows);
+    });
+    hall.onAction("user.broke", [this](const Request& request) { broke(request); });
+    hall.onAction("user.brokeReward", [this](const Request& request) { brokeReward(request); });
+    // The stores report to the order's notification address, the other channels to the same action.
+    server.web.onAction("pay.notify", [this](const Query& report) { return notify(report); });
+    server.web.publish("webpay.html", "<!doctype html><html><body style=\"font:32px sans-serif;text-align:center\">"
+                                      "<p>Web pay</p><p>Purchases here are made through the shop's channels.</p>"
+                                      "<p><a href=\"test://close\">Close</a></p></body></html>");
+
+    server.module<SignIn>().replying.listen(this, [this](Player& player, QJsonObject& data) {
+        data["isPay"] = int(paidOrders(player) > 0);
+        data["urlWebpay"] = m_server.web.cdn() + "webpay.html";
+        data["iconWebpay"] = "";
+    });
+}
+
+QString Shop::notifyAddress() const
+{
+    return m_server.web.base() + "/api.php?act=pay.notify";
+}
+
+QString Shop::today() const
+{
+    return m_server.clock.wallTime().date().toString("yyyyMMdd");
+}
+
+QJsonObject Shop::goodsList() const
+{
+    QJsonObject coins;
+    for (int type : {paytype::apple, paytype::google, 9, 10, 11, 12, 13, 14, paytype::linePay})
+        coins[QString::number(type)] = coinList(type);
+    QJsonArray tools;
+    for (const PropGoods& goods : props) {
+        tools.append(QJsonObject{{"gid", goods.gid},
+                                 {"img", goods.prop == prop::horn ? "horn.png" : "rename.png"},
+                                 {"desc", goods.desc},
+                                 {"money", QString::number(goods.price)},
+                                 {"local_name", goods.name}});
+    }
+    QJsonArray memberships;
+    for (const VipGoods& vip : vips)
+        memberships.append(vipOffer(vip));
+    return {{"1", coins}, {"2", tools}, {"3", memberships}};
+}
+
+std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& order) const
+{
+    const QString gid = order.value("gid");
+    const int type = int(order.integer("paytype").value_or(0));
+    if (isCashCard(type))
+        return gid == "1" ? std::optional<Goods>(Goods{.name = "Cash card"}) : std::nullopt;
+    if (!isRealMoney(type))
+        return std::nullopt;
+    const QJsonArray listed = coinList(type);
+    for (qsizetype index = 0; index < listed.size(); ++index) {
+        if (listed[index].toObject()["gid"].toString() == gid)
+            return Goods{.name = fill("%d chips", packs[size_t(index)].chips),
+                         .price = packs[size_t(index)].price,
+                         .chips = packs[size_t(index)].chips};
+    }
+    // A membership is ordered as bought ("1"), renewed ("2") or upgraded ("3").
+    const auto kind = order.integer("type");
+    for (const VipGoods& vip : vips) {
+        if (gid == QString::number(3000 + vip.level))
+            return kind && *kind >= 1 && *kind <= 3
+                       ? std::optional<Goods>(
+                             Goods{.name = vip.name, .price = vip.price, .chips = vip.atOnce, .vipLevel = vip.level})
+                       : std::nullopt;
+    }
+    for (const Offer& offer : offers) {
+        if (gid != offer.gid)
+            continue;
+        if (gid == firstPurchase.gid && paidOrders(player) > 0)
+            return std::nullopt;
+        if (gid == daily.gid && paidToday(player))
+            return std::nullopt;
+        return Goods{.name = offer.name, .price = offer.price, .chips = offer.chips};
+    }
+    return std::nullopt;
+}
+
+void Shop::order(const Request& request)
+{
+    Player& player = request.player;
+    const auto goods = goodsFor(player, request.query);
+    if (!goods)
+        return request.refuse(notForSale, "Not for sale");
+    const int type = int(*request.query.integer("paytype"));
+    QJsonObject orders = player.extras["orders"].toObject();
+    const QString number = fill("%d-%d-%d", player.uid, orders.size() + 1, m_server.random.between(1000, 9999));
+    orders[number] = QJsonObject{{"gid", request.query.value("gid")},
+                                 {"paytype", type},
+                                 {"name", goods->name},
+                                 {"price", goods->price},
+                                 {"chips", goods->chips},
+                                 {"vip", goods->vipLevel},
+                                 {"state", "open"}};
+    player.extras["orders"] = orders;
+    m_server.accounts.saveSoon();
+    request.reply(QJsonObject{{"order", number},
+                              {"googleid", "quorvel.chips." + request.query.value("gid")},
+                              {"iosid", "quorvel.chips." + request.query.value("gid")},
+                              {"notifyurl", notifyAddress()},
+                              {"price", QString::number(goods->price)},
+                              {"name", goods->name}});
+}
+
+QJsonObject Shop::notify(const Query& report)
+{
+    const QString order = report.value("order");
+    if (!credit(order, report))
+        return {{"code", alreadyCredited}, {"msg", "Nothing to credit"}};
+    return {{"code", payment::paid}, {"msg", "Credited"}};
+}
+
+bool Shop::credit(const QString& number, const Query& report)
+{
+    Player* player = m_server.accounts.find(number.section(u'-', 0, 0).toLongLong());
+    if (!player)
+        return false;
+    QJsonObject orders = player->extras["orders"].toObject();
+    QJsonObject order = orders[number].toObject();
+    if (order["state"].toString() != "open")
+        return false;
+    const int type = order["paytype"].toInt();
+    if (isCashCard(type)) {
+        // The card's value decides what it buys.
+        const auto value = report.integer("amount");
+        const auto card = std::ranges::find(cards, value.value_or(-1), &Pack::price);
+        if (card == cards.end())
+            return false;
+        order["price"] = card->price;
+        order["chips"] = card->chips;
+        order["name"] = fill("%d chips", card->chips);
+    }
+    order["state"] = "paid";
+    orders[number] = order;
+    player->extras["orders"] = orders;
+    deliver(*player, order);
+    return true;
+}
+
+void Shop::deliver(Player& player, const QJsonObject& order)
+{
+    const qint64 now = m_server.clock.wallTime().toSecsSinceEpoch();
+    if (const int level = order["vip"].toInt(); level > 0)
+        player.vipLevel = std::max(player.isVip() ? player.vipLevel : 0, level);
+    if (order["gid"].toString() == daily.gid)
+        player.extras["dailyBoughtOn"] = today();
+    QJsonArray log = player.extras["payLog"].toArray();
+    log.prepend(QJsonObject{{"name", order["name"]},
+                            {"money", QString::number(order["price"].toInt())},
+                            {"time", m_server.clock.wallTime().toString("dd/MM/yyyy HH:mm")},
+                            {"timeStamp", now}});
+    while (log.size() > mostHistoryRows)
+        log.removeLast();
+    player.extras["payLog"] = log;
+    m_server.accounts.saveSoon();
+    // The grant tells the player of the new balance.
+    m_server.accounts.grant(player, order["chips"].toInteger());
+    player.send(
+        hallBroadcast(HallEvent::Purchased, {{"ext", QJsonObject{{"price", QString::number(order["price"].toInt())},
+                                                                 {"name", order["name"]},
+                                                                 {"type", order["paytype"]}}}}));
+}
+
+int Shop::openOrders(const Player& player) const
+{
+    const QJsonObject orders = player.extras["orders"].toObject();
+    return int(std::ranges::count_if(
+        orders, [](const QJsonValue& order) { return order.toObject()["state"].toString() == "open"; }));
+}
+
+int Shop::paidOrders(const Player& player) const
+{
+    const QJsonObject orders = player.extras["orders"].toObject();
+    return int(std::ranges::count_if(
+        orders, [](const QJsonValue& order) { return order.toObject()["state"].toString() == "paid"; }));
+}
+
+bool Shop::paidToday(const Player& player) const
+{
+    return player.extras["dailyBoughtOn"].toString() == today();
+}
+
+void Shop::buyProp(const Request& request)
+{
+    const QString gid = request.query.value("gid");
+    const auto goods = std::ranges::find_if(props, [&](const PropGoods& item) { return gid == item.gid; });
+    if (goods == props.end())
+        return request.refuse(refused, "Not for sale");
+    Player& player = request.player;
+    if (!m_server.accounts.charge(player, goods->price)) {
+        const QJsonObject suggestion{
+            {"money", QString::number(quickBuy.price)}, {"gold", quickBuy.chips}, {"gid", quickBuy.gid}};
+        request.replyWhole(
+            {{"code", tooFewChips}, {"msg", "Not enough chips"}, {"data", QJsonObject{{"quickGood", suggestion}}}});
+        return;
+    }
+    addProps(player, goods->prop, goods->count);
+    m_server.accounts.saveSoon();
+    request.replyWhole({{"code", 200}, {"msg", fill("You bought %s", goods->name)}, {"data", QJsonObject()}});
+}
+
+void Shop::quickPay(const Request& request)
+{
+    const Player& player = request.player;
+    const auto offerOf = [](const Offer& offer) {
+        return QJsonObject{{"gold", offer.chips}, {"money", QString::number(offer.price)}, {"gid", offer.gid}};
+    };
+    switch (request.query.integer("qtype").value_or(0)) {
+    case 1: {
+        if (paidOrders(player) == 0) {
+            QJsonObject first = offerOf(firstPurchase);
+            first["desc"] = "1,000,000 chips for 35@Only for your first purchase@Once, never again";
+            first["local_name"] = firstPurchase.name;
+            return request.reply(first);
+        }
+        // Once a day; after it, "desc" is missing and the lobby says to come back tomorrow.
+        if (paidToday(player))
+            return request.reply(QJsonObject());
+        QJsonObject special = offerOf(daily);
+        special["desc"] = "66.7%@Today only@1,000,000@35";
+        special["local_name"] = daily.name;
+        return request.reply(special);
+    }
+    case 2:
+        return request.reply(offerOf(hundredsPack));
+    case 3:
+    case 5:
+        return request.reply(offerOf(quickBuy));
+    default:
+        return request.refuse(refused);
+    }
+}
+
+int Shop::reliefsToday(const Player& player) const
+{
+    const QJsonObject taken = player.extras["reliefs"].toObject();
+    return taken["day"].toString() == today() ? taken["times"].toInt() : 0;
+}
+
+void Shop::broke(const Request& request) const
+{
+    const Player& player = request.player;
+    const int taken = reliefsToday(player);
+    const bool usedUp = taken >= reliefsPerDay;
+    const bool poor = player.money() < bankruptcyFloor;
+    request.reply(QJsonObject{{"current", taken + int(poor && !usedUp)},
+                              {"count", reliefsPerDay},
+                              {"gold", poor && !usedUp ? reliefChips : 0},
+                              {"done", int(usedUp)}});
+}
+
+void Shop::brokeReward(const Request& request)
+{
+    Player& player = request.player;
+    common_php_pb::Brokereward reward;
+    const int taken = reliefsToday(player);
+    if (taken >= reliefsPerDay || player.money() >= bankruptcyFloor) {
+        reward.set_gold(0);
+        return request.reply(reward);
+    }
+    player.extras["reliefs"] = QJsonObject{{"day", today()}, {"times", taken + 1}};
+    m_server.accounts.grant(player, reliefChips);
+    reward.set_gold(reliefChips);
+    request.reply(reward);
+}
+
+} // namespace quorvel::server

@@ -1,0 +1,163 @@
+#include "services/Orders.h"
+
+#include "services/Services.h"
+
+namespace quorvel {
+namespace {
+
+enum class PurchaseStep { Ordering, Paying, Done };
+
+bool isStore(int type)
+{
+    return type == paytype::apple || type == paytype::google;
+}
+
+QString publisherOf(int type)
+{
+    switch (type) {
+    case paytype::twelveCall:
+        return "12call";
+    case paytype::twelveCall + 1:
+        return "truemoney";
+    default:
+        return "bluecoins";
+    }
+}
+
+QString storeText(StoreResult result)
+{
+    switch (result) {
+    case StoreResult::Success:
+        return "success";
+    case StoreResult::Disconnect:
+        return "disconnect";
+    case StoreResult::Failed:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+// One purchase: its timers and its native callback end with it, so a result that comes after it finished is dropped.
+struct Orders::Pending : Lifetime {
+    Purchase purchase;
+    PurchaseStep step = PurchaseStep::Ordering;
+    OverlayHold overlay;
+};
+
+Orders::Orders(Services& services) : m_services(services)
+{
+    // The service's own handler lasts the session: no screen's handler ever gets an order reply.
+    m_services.hall.listenJson(
+        owner(), CMD::CLIENT_PAYSHOPCONFIG, [this](const Json& reply) { onOrder(reply); }, [this] { onOrder(Json()); });
+}
+
+bool Orders::buy(Purchase purchase)
+{
+    const int type = purchase.paytype;
+    const bool store = isStore(type);
+    const bool known = store || (type >= paytype::ais && type <= paytype::linePay);
+    if (busy() || !known || purchase.goods.gid.isEmpty())
+        return false;
+    if (store && m_services.platform != Platform::Android && m_services.platform != Platform::Ios)
+        return false;
+    if (!m_services.socket.isConnected()) {
+        m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
+        return false;
+    }
+    Query order("pay.order");
+    order.add("gid", purchase.goods.gid);
+    if (store)
+        order.add("place", 0);
+    order.add("paytype", type);
+    if (!purchase.goods.gtype.isEmpty())
+        order.add("type", purchase.goods.gtype);
+
+    auto pending = std::make_shared<Pending>();
+    if (store && purchase.overlay)
+        pending->overlay =
+            m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, orderPatience, *purchase.overlay);
+    pending->purchase = std::move(purchase);
+    m_current = pending;
+    m_services.clock.after(*pending, orderPatience, [this, pending] {
+        if (pending->step == PurchaseStep::Ordering)
+            giveUp(pending);
+    });
+    m_services.socket.sendPacket(Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, order));
+    return true;
+}
+
+void Orders::onOrder(const Json& reply)
+{
+    if (m_owed > 0) {
+        --m_owed;
+        return;
+    }
+    const auto pending = m_current;
+    if (!pending || pending->step != PurchaseStep::Ordering)
+        return;
+    const Json data = reply["data"];
+    // No payment starts without an order number.
+    if (!isOk(reply) || data["order"].text().isEmpty())
+        return finish(pending, {});
+    pay(pending, data);
+}
+
+void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
+{
+    pending->step = PurchaseStep::Paying;
+    m_services.clock.after(*pending, paymentPatience, [this, pending] {
+        if (m_current == pending)
+            m_current = nullptr;
+    });
+    const Purchase& purchase = pending->purchase;
+    const NativePayments& payments = m_services.nativePayments;
+    const Uid uid = m_services.userInfo.uid;
+    const QString number = order["order"].text();
+    const QString price = order["price"].text();
+    const QString name = order["name"].text();
+    const auto onCode = [this, pending](const QString& code) { finish(pending, code); };
+    const int type = purchase.paytype;
+    if (isStore(type)) {
+        // No product, no store sheet.
+        const bool named = !order[type == paytype::apple ? "iosid" : "googleid"].text().isEmpty();
+        if (!named || order["notifyurl"].text().isEmpty())
+            return finish(pending, {});
+        return payments.purchaseAnItem(*pending, order,
+                                       [this, pending](StoreResult result) { finish(pending, storeText(result)); });
+    }
+    if (type <= paytype::dtac)
+        return payments.payBySMSV2(*pending, number, purchase.currency, price, name, onCode);
+    if (type <= paytype::blueCoins)
+        return payments.payByCashcard(*pending, uid, number, name, publisherOf(type), purchase.cardCode, "", onCode);
+    payments.payByWallet(*pending, uid, number, price, name, onCode);
+}
+
+void Orders::giveUp(const std::shared_ptr<Pending>& pending)
+{
+    if (pending->step != PurchaseStep::Ordering)
+        return;
+    // Its reply may still come, and must start nothing.
+    ++m_owed;
+    finish(pending, {});
+}
+
+void Orders::finish(const std::shared_ptr<Pending>& pending, const PayResult& result)
+{
+    if (pending->step == PurchaseStep::Done)
+        return;
+    pending->step = PurchaseStep::Done;
+    if (m_current == pending)
+        m_current = nullptr;
+    pending->overlay.release();
+    const Purchase purchase = std::move(pending->purchase);
+    // Nothing more of this purchase is called: its native callback and timers end here.
+    pending->end();
+    if (purchase.always)
+        purchase.always(result);
+    if (purchase.onScreen && purchase.owner.alive())
+        purchase.onScreen(result);
+}
+
+} // namespace quorvel

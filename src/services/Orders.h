@@ -1,0 +1,72 @@
+// The one order service of a session: every purchase with real money orders through it, one at a time, and it hands
+// each order reply and each payment result to the purchase that they belong to.
+#pragma once
+
+#include "core/NativePayments.h"
+#include "services/Functions.h"
+#include "ui/UiMgr.h"
+
+namespace quorvel {
+
+struct Services;
+
+// The pay types of the order requests.
+namespace paytype {
+inline constexpr int apple = 1;
+inline constexpr int google = 2;
+inline constexpr int ais = 9;
+inline constexpr int dtac = 11;
+inline constexpr int twelveCall = 12;
+inline constexpr int blueCoins = 14;
+inline constexpr int linePay = 15;
+} // namespace paytype
+
+// How a payment ended, as the channel says: "success", "disconnect" or "" from a store; the channel's code from the
+// others ("200" is paid, "" when the order was refused or given up).
+using PayResult = QString;
+
+struct Purchase {
+    Goods goods;
+    int paytype = 0;
+    // Carrier SMS only.
+    QString currency;
+    // Cash cards only: it goes to the card's publisher and never into a request.
+    QString cardCode;
+    // Store paths: the overlay's shade, 0-255, while the store works.
+    std::optional<int> overlay;
+    // Runs on the result whatever has closed since the tap: it must capture no screen.
+    std::function<void(const PayResult&)> always;
+    // Runs on the result after `always`, and only while its owner lives.
+    Owner owner;
+    std::function<void(const PayResult&)> onScreen;
+};
+
+class Orders : private Lifetime {
+public:
+    static constexpr Millis orderPatience = UiMgr::requestTimeOut;
+    // A payment that has not answered in this time no longer holds up the next one; its result still counts.
+    static constexpr Millis paymentPatience = 3min;
+
+    explicit Orders(Services& services);
+
+    // False, and nothing is sent, while another purchase is on its way or without goods. A store purchase off a phone
+    // sends nothing either.
+    bool buy(Purchase purchase);
+    // An order or a payment is on its way: a buy control does nothing now.
+    bool busy() const { return m_current != nullptr; }
+
+private:
+    struct Pending;
+
+    void onOrder(const Json& reply);
+    void pay(const std::shared_ptr<Pending>& pending, const Json& order);
+    void giveUp(const std::shared_ptr<Pending>& pending);
+    void finish(const std::shared_ptr<Pending>& pending, const PayResult& result);
+
+    Services& m_services;
+    std::shared_ptr<Pending> m_current;
+    // Order replies still owed to orders given up: the replies carry nothing that names their order.
+    int m_owed = 0;
+};
+
+} // namespace quorvel
