@@ -164,6 +164,7 @@ TEST_F(OwnProfile, TheSignatureIsSavedAndAnEmptyOneIsNotSent)
 TEST_F(OwnProfile, EveryButtonLeadsWhereItSays)
 {
     openOwn();
+    player.services().userInfo.isGoldBusiness = 1;
     const std::vector<std::pair<const char*, QString>> leads{{"btnSvip", routes::SVipView.path},
                                                              {"btnShare", routes::ShareUserInfo.path},
                                                              {"btnTransfer", routes::TransCoinLayer.path}};
@@ -187,7 +188,9 @@ TEST_F(OwnProfile, EveryButtonLeadsWhereItSays)
     player.tap("btnBackpack");
     EXPECT_EQ(player.opened.last(), routes::BackpackLayer.path);
     EXPECT_FALSE(player.sees("btnBackpack"));
-    dialog().layout().show();
+    // As the backpack does after a rename card was used there: it closes, and asks for the editor.
+    player.services().dialogs.clearDialog(routes::BackpackLayer);
+    EXPECT_TRUE(player.sees("btnBackpack"));
     dialog().renameFun(true);
     player.wait(300ms);
     EXPECT_TRUE(player.sees("edtName")) << player.opened.join(' ').toStdString();
@@ -197,7 +200,7 @@ TEST_F(OwnProfile, EveryButtonLeadsWhereItSays)
     EXPECT_EQ(player.opened.value(0), routes::BackpackLayer.path);
     EXPECT_TRUE(player.services().dialogs.isDialogExist(routes::UserInfoMy));
     // The backpack's closing shows the profile again, with the editor closed.
-    dialog().layout().show();
+    player.services().dialogs.clearDialog(routes::BackpackLayer);
     EXPECT_TRUE(player.sees("btnRename") && !player.sees("edtName"));
 }
 
