@@ -3,6 +3,7 @@
 #include "features/profile/ProfileDialog.h"
 #include "routes/Shop.h"
 #include "server/Request.h"
+#include "services/BroadcastTexts.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -149,6 +150,19 @@ TEST_F(Profiles, AFriendCanBeAddedAndRemovedFromTheLobby)
     player.wait(300ms);
     EXPECT_TRUE(player.sees("btnAddFriend") && !player.sees("btnDelFriend"));
     EXPECT_TRUE(player.sees("UserInfoOther"));
+}
+
+TEST_F(Profiles, ALoudspeakerSenderThatIsNoNumberOpensNothing)
+{
+    signIn();
+    for (const char* line : {"zjh_uid=12x:Mali:hi", "zjh_uid=:Mali:hi", "zjh_uid=1234567890123456789:Mali:hi"})
+        EXPECT_FALSE(readMarqueeText(line).indexStart) << line;
+    EXPECT_EQ(readMarqueeText("zjh_uid=8:Mali:hi").uuid, 8);
+    services().functions.openUserInfoUi(0);
+    player.wait(300ms);
+    EXPECT_FALSE(services().dialogs.isDialogExist(routes::UserInfoOther) ||
+                 services().dialogs.isDialogExist(routes::UserInfoMy));
+    EXPECT_TRUE(asked.isEmpty());
 }
 
 TEST_F(Profiles, TheHeadOpensAViewerAsHighAsTheScreen)
