@@ -36,8 +36,8 @@ void UserInfoGame::onShow(const TableProfileData& data)
 {
     m_data = data;
     open(data.uid ? data.uid : m_services.userInfo.uid, data.onRefreshCb);
-    // The table's seats show the SVIP marks of this answer.
-    m_request.ask(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"), [](const Json&) {}, {.overlay = false});
+    // The hall processor reads the answer and refreshes the player's SVIP marks; nothing here waits for it.
+    m_services.hall.phpReq(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"));
 }
 
 TableTalk* UserInfoGame::table() const
