@@ -97,6 +97,7 @@ TEST_F(OwnProfile, RenamesFreeOnceThenWithACardAndIsSentToTheShopWithout)
     // Only spaces: refused, and the editor stays.
     server::addProps(player.account(), UserInfoMy::renameCard, 1);
     rename("   ");
+    player.savePicture("profile-my-rename");
     EXPECT_TRUE(player.reads(player.text("invalid_input")));
     EXPECT_TRUE(player.sees("edtName"));
     // The same nick goes nowhere.

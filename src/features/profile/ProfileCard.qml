@@ -45,6 +45,7 @@ DesignArea {
 
         // The marks follow the name.
         Row {
+            objectName: "pnlName"
             x: 326
             y: 52
             height: 52

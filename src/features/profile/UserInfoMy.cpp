@@ -177,7 +177,8 @@ void UserInfoMy::openEditor()
     find<Label>("txtNameEdit").setText(m_services.userInfo.nick);
     for (const char* shown : {"pnlNameEdit", "btnNameOk", "btnNameCancel"})
         find(shown).show();
-    for (const char* hidden : {"txtName", "edtSign", "imgSignPencil", "btnRename"})
+    // The name's marks would stand on the editor.
+    for (const char* hidden : {"pnlName", "txtName", "edtSign", "imgSignPencil", "btnRename"})
         find(hidden).hide();
 }
 
@@ -187,7 +188,7 @@ void UserInfoMy::refuseFun()
     for (const char* hidden : {"pnlNameEdit", "btnNameOk", "btnNameCancel"})
         find(hidden).hide();
     // After an edit the pencil shows for every account, also one that came through the backpack.
-    for (const char* shown : {"txtName", "edtSign", "imgSignPencil", "btnRename"})
+    for (const char* shown : {"pnlName", "txtName", "edtSign", "imgSignPencil", "btnRename"})
         find(shown).show();
 }
 
