@@ -273,6 +273,7 @@ TEST_F(Feedback, APictureGoesOnceAndARefusalKeepsTheForm)
     ASSERT_TRUE(player.sees("Image_content"));
     EXPECT_FALSE(player.sees("Text_upload"));
     EXPECT_DOUBLE_EQ(player.find("Image_content").width(), 180);
+    player.savePicture("feedback-picture");
 
     // Refused over HTTP 200: the form keeps its text and picture, and says why.
     server.web.answerNext(200, R"({"code": 401, "msg": "Sign in again"})");
@@ -304,6 +305,7 @@ TEST_F(Feedback, APictureGoesOnceAndARefusalKeepsTheForm)
     EXPECT_EQ(bubbles(), QStringList({"And thanks", "Where are my", "[picture]"}));
     const Node pictured = player.find<ListView>("ListView_record").rows()[2];
     EXPECT_TRUE(pictured.find("Image_i").isVisible());
+    player.savePicture("feedback-history-picture");
     player.tap(pictured);
     EXPECT_TRUE(player.sees("headIcon"));
 }

@@ -20,10 +20,10 @@ DesignArea {
                 y: 86
                 spacing: 4
 
-                CheckBox { objectName: "CheckBox_account"; width: 140; caption: "feedback_kind_account"; size: 24 }
-                CheckBox { objectName: "CheckBox_pay"; width: 196; caption: "feedback_kind_pay"; size: 24 }
-                CheckBox { objectName: "CheckBox_bug"; width: 140; caption: "feedback_kind_bug"; size: 24 }
-                CheckBox { objectName: "CheckBox_advice"; width: 170; caption: "feedback_kind_advice"; size: 24 }
+                CheckBox { objectName: "CheckBox_account"; width: 160; caption: "feedback_kind_account"; size: 24 }
+                CheckBox { objectName: "CheckBox_pay"; width: 180; caption: "feedback_kind_pay"; size: 24 }
+                CheckBox { objectName: "CheckBox_bug"; width: 160; caption: "feedback_kind_bug"; size: 24 }
+                CheckBox { objectName: "CheckBox_advice"; width: 140; caption: "feedback_kind_advice"; size: 24 }
             }
             Pressable {
                 objectName: "Panel_personal"
