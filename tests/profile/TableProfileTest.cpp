@@ -140,6 +140,7 @@ TEST_P(TableLooks, TheTableProfileWithABestHandInEachLanguage)
     openProfile(false);
     EXPECT_TRUE(player.sees("imgBestHand") && player.sees("btnDelFriend") && !player.sees("btnAddFriend"));
     EXPECT_EQ(player.find("pnlCards").children().size(), 3u);
+    EXPECT_TRUE(player.sees("UserInfoGame/svipMark"));
     player.savePicture(QString("profile-table-other-%1").arg(GetParam()));
     player.tap("UserInfoGame/btnClose");
     player.wait(300ms);

@@ -85,6 +85,19 @@ TEST_F(Settings, TheSwitchesStartFromTheStoreAndTakeEffectAtOnce)
     EXPECT_EQ(switchOf("btnPush"), "set/btnSwitchClose.png");
 }
 
+TEST_F(Settings, TheVersionCarriesADotOnlyWhenANewerOneIsNamed)
+{
+    signIn();
+    openSettings();
+    EXPECT_TRUE(player.find("txtVersion").children().empty());
+    player.tap("SettingLayer/btnClose");
+    player.services().config.GameVersonData = *Json::parse(R"({"newVer": "1.5.6"})");
+    openSettings();
+    const auto marks = player.find("txtVersion").children();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(Picture(marks.front().state()).picture(), "common/icon_red_1.png");
+}
+
 TEST_F(Settings, SwitchingAccountLogsOutToTheLoginButtons)
 {
     signIn();

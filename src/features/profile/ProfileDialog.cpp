@@ -6,6 +6,7 @@
 #include "routes/Transfer.h"
 #include "services/Services.h"
 #include "ui/RichLabel.h"
+#include "ui/VipMarks.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -13,6 +14,7 @@ namespace {
 
 // The round head is 200 points across at scale 1.
 constexpr double headScale = 0.8;
+constexpr double svipMarkScale = 0.8;
 
 } // namespace
 
@@ -110,6 +112,17 @@ void ProfileDialog::showHead(const QString& url)
         if (image.ok())
             m_wholeHead = image.texture;
     });
+}
+
+void ProfileDialog::showSVipMark(int level, bool downgraded)
+{
+    m_svipMark.remove();
+    if (level <= 0 && !downgraded)
+        return;
+    // Over the top of the head: the VIP badge holds its foot.
+    m_svipMark =
+        getHeadSVipLv(stage(), level, downgraded, {m_headFrame.width() / 2, m_headFrame.height() - 30}, svipMarkScale);
+    m_headFrame.addChild(m_svipMark);
 }
 
 void ProfileDialog::renamed(const QString& nick)

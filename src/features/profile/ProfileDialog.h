@@ -49,6 +49,8 @@ protected:
     // After the server has taken a change.
     void renamed(const QString& nick);
     void setSavedSignature(const QString& signature) { m_savedSignature = signature; }
+    // Replaces the SVIP mark on the head; no level above 0 and not downgraded takes it away.
+    void showSVipMark(int level, bool downgraded = false);
 
     Services& m_services;
     Node m_headFrame = find("imgHeadBg");
@@ -66,6 +68,7 @@ private:
     // The head as it came, before it was clipped round: the viewer shows it whole.
     QImage m_wholeHead;
     Node m_idLabel;
+    Node m_svipMark;
     int m_maxChipsSize = 0;
 };
 

@@ -19,7 +19,6 @@ constexpr double cardStep = 28;
 constexpr int cellOpacity = 230;
 constexpr double faceScale = 0.7;
 constexpr double vipFaceScale = 0.6;
-constexpr double svipMarkScale = 0.8;
 const QString headerStyle = "<default color=#BF897E size=28/>";
 
 } // namespace
@@ -88,7 +87,7 @@ void UserInfoGame::updateView(const Profile& profile)
                                            : m_services.texts.markup("zjh_cost_magic_emoji", price)));
         showProps();
     }
-    showSVipHeadMark(profile.svipLevel);
+    showSVipMark(profile.svipLevel);
 }
 
 void UserInfoGame::showBestHand(const std::vector<Card>& cards) const
@@ -222,15 +221,6 @@ void UserInfoGame::showFriendButtons(bool add, bool remove) const
 {
     find("btnAddFriend").setVisible(add);
     find("btnDelFriend").setVisible(remove);
-}
-
-void UserInfoGame::showSVipHeadMark(int level)
-{
-    m_svipMark.remove();
-    if (level <= 0)
-        return;
-    m_svipMark = getHeadSVipLv(stage(), level, false, {m_headFrame.width() / 2, 0}, svipMarkScale);
-    m_headFrame.addChild(m_svipMark);
 }
 
 } // namespace quorvel

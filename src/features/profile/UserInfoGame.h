@@ -43,11 +43,9 @@ private:
     void addFriend();
     void deleteFriend();
     void showFriendButtons(bool add, bool remove) const;
-    void showSVipHeadMark(int level);
 
     TableProfileData m_data;
     Node m_header;
-    Node m_svipMark;
     FriendService m_friends{m_services, *this};
 };
 

@@ -17,8 +17,6 @@ namespace {
 
 enum NickStatus { Renamed = 0, NoRenameCard = 2 };
 
-constexpr double svipMarkScale = 0.8;
-
 QString withoutLeadingSpace(const QString& text)
 {
     qsizetype first = 0;
@@ -141,10 +139,7 @@ void UserInfoMy::showSVipHeadMark()
     // A mark drawn before stays until there is another to draw.
     if (!downgraded && user.svipLv <= 0)
         return;
-    m_svipMark.remove();
-    const Point bottom{m_headFrame.width() / 2, 0};
-    m_svipMark = getHeadSVipLv(stage(), user.svipLv, downgraded, bottom, svipMarkScale);
-    m_headFrame.addChild(m_svipMark);
+    showSVipMark(user.svipLv, downgraded);
 }
 
 void UserInfoMy::choosePicture()

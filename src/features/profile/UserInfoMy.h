@@ -64,7 +64,6 @@ private:
     std::optional<QString> m_sign;
     // A rename from the backpack is under way: closing goes back there.
     bool m_isReturnBackpack = false;
-    Node m_svipMark;
 };
 
 } // namespace quorvel
