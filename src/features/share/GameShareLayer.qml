@@ -62,14 +62,14 @@ DesignArea {
         }
         Surface {
             objectName: "pnlStrip"
-            x: 520
-            y: 40
-            width: 220
+            x: 70
+            y: 92
+            width: 150
             height: 60
             look: "red"
 
-            Glyph { x: 10; y: 12; glyph: "🔥"; size: 36 }
-            Label { objectName: "txtStrip"; x: 52; width: 160; height: parent.height; size: 26; bold: true; fitWidth: 160 }
+            Glyph { x: 8; y: 14; glyph: "🔥"; size: 32 }
+            Label { objectName: "txtStrip"; x: 44; width: 100; height: parent.height; size: 24; bold: true; fitWidth: 100 }
         }
         Button { objectName: "btnConfirm"; x: 270; y: 476; width: 220; height: 76; look: "green"; caption: "share_prompt_send" }
         CloseButton { objectName: "btnClose"; x: 670; y: 42; z: 10 }

@@ -79,7 +79,7 @@ void ShareRankLayer::closeCard()
 void ShareUserInfo::onShow(const Profile& profile)
 {
     const Node picture = find("imgCard");
-    picture.find<Label>("txtHeading").setText(m_services.texts("share_my_records"));
+    picture.find<Label>("txtHeading").setText(m_services.texts("share_records_heading"));
     picture.find<Picture>("imgType").setPicture("Hall/Share/Share_Game_info37.png");
     picture.find("pnlType").hide();
     const Node info = picture.find("pnlInfo");
