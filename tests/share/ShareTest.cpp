@@ -1,9 +1,11 @@
-#include "features/share/ShareCard.h"
+#include "routes/Share.h"
 #include "driver/Player.h"
 #include "features/share/GameShareLayer.h"
+#include "features/share/ShareCard.h"
 #include "features/share/ShareRules.h"
-#include "routes/Share.h"
 #include "table/CardSprite.h"
+#include "wire/PrivateConfig.pb.h"
+#include "wire/ZjhCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +16,8 @@ namespace {
 TEST(ShareRules, HandPicturesPlacesAndLines)
 {
     // Wild-made hands show their plain twins, three aces any three of a kind, and a code out of range a high card.
-    const std::vector<std::pair<int, int>> pictures{{0, 17},  {1, 18},  {2, 18},  {3, 19},  {4, 19}, {5, 20}, {6, 20},
-                                                    {7, 21},  {8, 21},  {9, 22},  {10, 22}, {11, 22}, {12, 17},
-                                                    {-1, 17}};
+    const std::vector<std::pair<int, int>> pictures{{0, 17}, {1, 18}, {2, 18}, {3, 19},  {4, 19},  {5, 20},  {6, 20},
+                                                    {7, 21}, {8, 21}, {9, 22}, {10, 22}, {11, 22}, {12, 17}, {-1, 17}};
     for (const auto& [code, picture] : pictures)
         EXPECT_EQ(handPicture("Share/", code), QString("Share/Share_Game_info%1.png").arg(picture)) << code;
 
@@ -92,8 +93,7 @@ TEST_F(Cards, EachCardIsCapturedIntoAFileOfTheSecondAndShownShrunkAboveItsButton
     const std::vector<std::pair<QString, std::function<void()>>> cards{
         {"ShareWinLayer", [&] { services.dialogs.showDialog(routes::ShareWinLayer, aStreak); }},
         {"ShareRoleInfoLayer", [&] { services.dialogs.showDialog(routes::ShareCardTypeLayer, threeAces); }},
-        {"ShareTypeLayer",
-         [&] { services.dialogs.showDialog(routes::ShareWinAndCTLayer, aWildStraightAfterAStreak); }},
+        {"ShareTypeLayer", [&] { services.dialogs.showDialog(routes::ShareWinAndCTLayer, aWildStraightAfterAStreak); }},
         {"ShareTopLayer", [&] { services.dialogs.showDialog(routes::ShareRankLayer, {.rank = 7, .money = 1500}); }},
     };
     for (const auto& [layout, opening] : cards) {
@@ -301,12 +301,12 @@ TEST_P(Pictures, OfEveryCard)
     keep("rank");
     services.dialogs.showDialog(routes::ShareRankLayer, {.name = "Niran", .rank = 1, .money = 98'200'000});
     keep("rank-first");
-    services.dialogs.showDialog(routes::ShareUserInfo, Profile{.playcnt = 1280,
-                                                               .weekwin = 2'450'000,
-                                                               .roundwinmax = 880'000,
-                                                               .maxchips = 12'500'000,
-                                                               .maxcards = {Card::of(3, 1), Card::of(3, 13),
-                                                                            Card::of(3, 12)}});
+    services.dialogs.showDialog(routes::ShareUserInfo,
+                                Profile{.playcnt = 1280,
+                                        .weekwin = 2'450'000,
+                                        .roundwinmax = 880'000,
+                                        .maxchips = 12'500'000,
+                                        .maxcards = {Card::of(3, 1), Card::of(3, 13), Card::of(3, 12)}});
     keep("records");
     services.dialogs.showSubDialog(*services.stage.runningScene(), routes::GameShareLayer, aStreak);
     player.wait(GameShareLayer::labelsDelay + 100ms);
@@ -320,6 +320,36 @@ TEST_P(Pictures, OfEveryCard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, Pictures, ::testing::Values("USA", "Thailand"));
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The three-card table raises the prompt when the server's tip comes, and leaves it alone while a card is open.
+TEST_F(Cards, AtATableTheTipRaisesThePromptUnlessACardIsOpen)
+{
+    ASSERT_TRUE(player.enterTable(GameID::ZJH, 1, 1));
+    player.wait(500ms);
+    PrivateConfig_pb::ShareTipPB tip;
+    tip.set_sharetype(2);
+    tip.set_cardtype(11);
+    for (const int byte : {1, 17, 49})
+        tip.add_cardlist(byte);
+    tip.set_winmoney(2'400'000);
+    server.hall.send(Packet(zjh::CMD::ZJH_SUB_SHARE_TIP_CARDS, tip));
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("GameShareLayer/pnlType"));
+    EXPECT_EQ(player.find<Picture>("pnlType/imgType").picture(), "Share/Share_Game_info22.png");
+
+    player.tap("btnConfirm");
+    player.wait(ShareCard::captureDelay + ShareCard::previewTime + 100ms);
+    ASSERT_TRUE(player.sees("ShareRoleInfoLayer"));
+    server.hall.send(Packet(zjh::CMD::ZJH_SUB_SHARE_TIP_CARDS, tip));
+    player.wait(300ms);
+    EXPECT_FALSE(services.dialogs.isDialogExist(routes::GameShareLayer));
+}
 
 } // namespace
 } // namespace quorvel
