@@ -6,6 +6,7 @@
 #include "routes/Friends.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
+#include "routes/Vip.h"
 #include "server/Request.h"
 #include "wire/Commands.h"
 
@@ -40,6 +41,13 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_TOP_WIN, [](Player& player) { return player.sees("RankLayer/pnlSelf"); }},
         {"LeaderboardRules", [](Player& player) { player.services().dialogs.showDialog(routes::RankHelp); },
          CMD::CLTENT_TOP_RULE, [](Player& player) { return player.sees("RankHelp/txtNum"); }},
+        {"SvipLadder", [](Player& player) { player.services().dialogs.showDialog(routes::SVipView, {}); },
+         CMD::SVIP_INFO, [](Player& player) { return player.find<ListView>("lvCards").count() > 0; }},
+        {"VipUpgrade", [](Player& player) { player.services().dialogs.showDialog(routes::VipUpdateLayer); },
+         CMD::CLIENT_UPDATE_VIP, [](Player& player) { return player.reads("300" + player.text("recharge_currency")); }},
+        {"VipLoginReward",
+         [](Player& player) { player.services().dialogs.showDialog(routes::VipLoginLayer, std::nullopt); },
+         CMD::CLIENT_LOGIN_VIP1, [](Player& player) { return player.reads("x 0"); }},
     };
     return all;
 }
