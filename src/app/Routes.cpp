@@ -6,8 +6,10 @@
 #include "features/guide/Routes.h"
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
+#include "features/rank/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/settings/Routes.h"
+#include "features/share/Routes.h"
 #include "features/shop/Routes.h"
 #include "features/sign/Routes.h"
 #include "features/tasks/Routes.h"
@@ -51,6 +53,8 @@ void bindRoutes(Services& services)
     bindTransferRoutes(services);
     bindExchangeRoutes(services);
     bindBackpackRoutes(services);
+    bindRankRoutes(services);
+    bindShareRoutes(services);
 }
 
 } // namespace quorvel

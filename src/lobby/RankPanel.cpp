@@ -28,17 +28,6 @@ constexpr int blurSteps = 4;
 
 } // namespace
 
-RankRow RankRow::of(const rank_pb::uinfo& row)
-{
-    return {.uid = row.uid(),
-            .num = row.num(),
-            .rank_id = QString::fromStdString(row.rank_id()),
-            .nick = QString::fromStdString(row.nick()),
-            .fid = QString::fromStdString(row.fid()),
-            .viplevel = row.level(),
-            .svip = row.svip()};
-}
-
 RankPanel::RankPanel(HallScene& hall, Owner visit)
     : Lifetime(hall), m_hall(hall), m_services(hall.services()), m_visit(visit), m_panel(hall.find("pnlRank")),
       m_body(m_panel.find("bg")), m_bodyHome(m_body.position()), m_list(m_panel.find<ListView>("lvRank"))

@@ -1,6 +1,7 @@
 // The lobby's leaderboards: the short wealth list, and the full panel over a blurred picture of the lobby.
 #pragma once
 
+#include "routes/Friends.h"
 #include "stage/Scrolling.h"
 #include "ui/UiMgr.h"
 
@@ -8,26 +9,12 @@
 
 namespace rank_pb {
 class hall;
-class uinfo;
 } // namespace rank_pb
 
 namespace quorvel {
 
 class HallScene;
 struct Services;
-
-struct RankRow {
-    Uid uid = 0;
-    Chips num = 0;
-    // Text: "500+" is a place.
-    QString rank_id;
-    QString nick;
-    QString fid;
-    int viplevel = 0;
-    int svip = 0;
-
-    static RankRow of(const rank_pb::uinfo& row);
-};
 
 class RankPanel : public Lifetime {
 public:

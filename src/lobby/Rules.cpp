@@ -47,15 +47,6 @@ std::pair<std::vector<Uid>, std::vector<Json>> FriendNews::take()
     return {std::exchange(talks, {}), std::exchange(requests, {})};
 }
 
-std::optional<int> medalOf(const QString& rankId)
-{
-    bool isNumber = false;
-    const int place = rankId.toInt(&isNumber);
-    if (isNumber && place >= 1 && place <= 3)
-        return place;
-    return std::nullopt;
-}
-
 QString placeText(const QString& rankId)
 {
     if (const auto medal = medalOf(rankId))

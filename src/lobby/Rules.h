@@ -3,6 +3,7 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "routes/Friends.h"
 
 #include <QString>
 
@@ -42,8 +43,6 @@ struct MoreNews {
     bool any() const { return feedback || inviteActive || setting; }
 };
 
-// The medal of a place, or nothing past the third. The place is text, as "500+" is one.
-std::optional<int> medalOf(const QString& rankId);
 // The full list writes the first three as letters of its number font.
 QString placeText(const QString& rankId);
 

@@ -1,6 +1,28 @@
 #include "routes/Friends.h"
 
+#include "wire/rank.pb.h"
+
 namespace quorvel {
+
+RankRow RankRow::of(const rank_pb::uinfo& row)
+{
+    return {.uid = row.uid(),
+            .num = row.num(),
+            .rank_id = QString::fromStdString(row.rank_id()),
+            .nick = QString::fromStdString(row.nick()),
+            .fid = QString::fromStdString(row.fid()),
+            .viplevel = row.level(),
+            .svip = row.svip()};
+}
+
+std::optional<int> medalOf(const QString& rankId)
+{
+    bool isNumber = false;
+    const int place = rankId.toInt(&isNumber);
+    if (isNumber && place >= 1 && place <= 3)
+        return place;
+    return std::nullopt;
+}
 
 std::optional<FriendRecord> FriendRecord::decode(const Json& record)
 {

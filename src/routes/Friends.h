@@ -11,7 +11,29 @@
 #include <optional>
 #include <vector>
 
+namespace rank_pb {
+class uinfo;
+} // namespace rank_pb
+
 namespace quorvel {
+
+// One place of a leaderboard, as the lobby's short lists and the leaderboards show it.
+struct RankRow {
+    Uid uid = 0;
+    // The weekly winnings or the chips.
+    Chips num = 0;
+    // Text: "500+" is a place.
+    QString rank_id;
+    QString nick;
+    QString fid;
+    int viplevel = 0;
+    int svip = 0;
+
+    static RankRow of(const rank_pb::uinfo& row);
+};
+
+// The medal of a place, or nothing past the third. The place is text, as "500+" is one.
+std::optional<int> medalOf(const QString& rankId);
 
 // A player as every list of the friend service gives them, and as the search by id answers.
 struct FriendRecord {

@@ -3,6 +3,7 @@
 // a reply that comes late reaches nothing. A new screen that asks adds its row to `screens`.
 #include "driver/Player.h"
 #include "routes/Engagement.h"
+#include "routes/Friends.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
 #include "routes/Shop.h"
@@ -37,6 +38,10 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
         {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
          [](Player& player) { return player.opened.contains(QString(routes::ActiveLayer.path)); }},
+        {"Leaderboards", [](Player& player) { player.services().dialogs.showDialog(routes::RankView); },
+         CMD::CLIENT_TOP_WIN, [](Player& player) { return player.sees("RankLayer/pnlSelf"); }},
+        {"LeaderboardRules", [](Player& player) { player.services().dialogs.showDialog(routes::RankHelp); },
+         CMD::CLTENT_TOP_RULE, [](Player& player) { return player.sees("RankHelp/txtNum"); }},
         {"SvipLadder", [](Player& player) { player.services().dialogs.showDialog(routes::SVipView, {}); },
          CMD::SVIP_INFO, [](Player& player) { return player.find<ListView>("lvCards").count() > 0; }},
         {"VipUpgrade", [](Player& player) { player.services().dialogs.showDialog(routes::VipUpdateLayer); },
