@@ -1,11 +1,14 @@
 #include "app/Routes.h"
 
+#include "features/active/Routes.h"
 #include "features/backpack/Routes.h"
 #include "features/exchange/Routes.h"
 #include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/invite/Routes.h"
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
+#include "features/rebate/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/shop/Routes.h"
 #include "features/sign/Routes.h"
@@ -49,6 +52,9 @@ void bindRoutes(Services& services)
     bindTransferRoutes(services);
     bindExchangeRoutes(services);
     bindBackpackRoutes(services);
+    bindActiveRoutes(services);
+    bindRebateRoutes(services);
+    bindInviteRoutes(services);
 }
 
 } // namespace quorvel
