@@ -229,8 +229,12 @@ TEST_F(Lobby, TheBackKeyClosesTheTopDialogElseAsksToQuit)
 TEST_F(Lobby, LoggingOutForgetsTheSavedSignInAndShowsTheButtons)
 {
     enterLobby();
+    // Unasked, the server's word signs nobody out.
+    server.hall.sendRaw(Packet(CMD::SERVER_LOGINOUT_SUCCESS).writeEnd()->repeated(3));
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("HallScene"));
     player.services().userInfo.fristSignCalendar = true;
-    player.services().socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
+    player.services().socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
     player.wait(1s);
     EXPECT_TRUE(player.sees("LoginScene"));
     EXPECT_FALSE(player.services().gameData.getGameData<Json>("logininfo")["loginType"].isSet());

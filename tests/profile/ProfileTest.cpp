@@ -32,8 +32,8 @@ TEST(ProfileRecord, DecodesTheFieldsThatTheDialogsRead)
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->isMale() || bare->isFriend || bare->vip.isActive());
     EXPECT_TRUE(bare->maxcards.empty());
-    for (const char* none : {"[]", "\"text\"", "7", "null"})
-        EXPECT_FALSE(Profile::decode(*Json::parse(none))) << none;
+    for (const QJsonValue& none : {QJsonValue(QJsonArray()), QJsonValue("text"), QJsonValue(7), QJsonValue()})
+        EXPECT_FALSE(Profile::decode(Json(none))) << none.toVariant().toString().toStdString();
 }
 
 TEST(ProfileRules, FlagsAndTheLargestBalancesFont)
