@@ -68,7 +68,8 @@ void ChargeActiveNode::fillRow(const Node& row, const ChargeActivity::Tier& tier
     place.removeAllChildren();
     const auto text =
         place.add<RichLabel>(stage(), m_services.texts.markup("top_up_to_reach", QString::number(tier.val)));
-    text.node().setAnchor(anchor::left);
+    text->setAnchor(anchor::left);
+    text->setPosition(0, place.height() / 2);
 
     const TierState state = stateOf(m_data.paynum, tier);
     const Label progress = row.find<Label>("Text_progress");
