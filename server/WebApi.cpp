@@ -17,6 +17,22 @@ QHttpServerResponse response(const QByteArray& type, int status, const QByteArra
     return {type, body, QHttpServerResponse::StatusCode(status)};
 }
 
+// The page of a web activity. What the query says is never written into the page, and the token in it is never
+// logged: the page only tells of the week's event and leads back to the game.
+QByteArray activityPage()
+{
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+           "content=\"width=device-width\"><title>Lucky week</title></head>"
+           "<body style=\"margin:0;height:100vh;display:flex;flex-direction:column;background:#2a1850;"
+           "color:#fff8ec;font:28px sans-serif;text-align:center\">"
+           "<h1 style=\"margin:48px 0 12px;color:#ffd95e\">Lucky week</h1>"
+           "<p style=\"margin:0 40px\">Play any table this week: every hand you win counts towards the rebate "
+           "and the week's tasks.</p>"
+           "<a href=\"test://close\" style=\"flex:1;display:flex;align-items:center;justify-content:center;"
+           "margin:40px 0 0;background:#f2c66b;color:#4a2a06;font-weight:bold;text-decoration:none\">"
+           "Back to the game</a></body></html>";
+}
+
 } // namespace
 
 WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
@@ -35,6 +51,8 @@ WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
         return response(path.path().endsWith(".png") ? "image/png" : "application/octet-stream", answer.status,
                         answer.body);
     });
+    m_http->route("/home/activity/activity.php", QHttpServerRequest::Method::Get,
+                  [] { return response("text/html; charset=utf-8", 200, activityPage()); });
     m_base = "http://127.0.0.1:" + QString::number(m_http->listen(QHostAddress::LocalHost));
 }
 

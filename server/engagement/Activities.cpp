@@ -30,6 +30,12 @@ struct Stage {
 };
 const std::vector<Stage> rebateStages{{1, 10'000, 50}, {2, 100'000, 300}, {3, 500'000, 1'200}, {4, 2'000'000, 4'000}};
 
+// Pictures the server draws: under the image base for the top-up, in the reward folder for the invitations.
+const QString chipsPicture = "reward/mail_chips.png";
+const QString pointsPicture = "reward/mail_points.png";
+const QString chipsIcon = "mail_chips.png";
+const QString pointsIcon = "mail_points.png";
+
 // The invitations' settings.
 constexpr int newGameCount = 10;
 constexpr Chips rewardNewGame = 20'000;
@@ -73,8 +79,8 @@ QJsonObject Engagement::chargeActivity(Player& player)
             {"unikey", tier.unikey},
             {"val", tier.val},
             {"received", received.contains(tier.unikey) ? 1 : 0},
-            {"award", QJsonArray{QJsonObject{{"num", tier.chips}, {"img", "1.png"}, {"name", " Chips"}},
-                                 QJsonObject{{"num", tier.points}, {"img", "2.png"}, {"name", " Points"}}}}});
+            {"award", QJsonArray{QJsonObject{{"num", tier.chips}, {"img", chipsPicture}, {"name", " Chips"}},
+                                 QJsonObject{{"num", tier.points}, {"img", pointsPicture}, {"name", " Points"}}}}});
     }
     const QDate start = today().addDays(1 - today().day());
     return {{"stime", start.toString("dd/MM/yyyy")},
@@ -127,8 +133,8 @@ void Engagement::answerActivities()
         points["taken"] = points["taken"].toInteger() + given;
         keep(player, "points", points);
         credit(player, tier->chips, given);
-        request.reply(QJsonArray{QJsonObject{{"num", tier->chips}, {"img", "1.png"}, {"name", " Chips"}},
-                                 QJsonObject{{"num", given}, {"img", "2.png"}, {"name", " Points"}}});
+        request.reply(QJsonArray{QJsonObject{{"num", tier->chips}, {"img", chipsPicture}, {"name", " Chips"}},
+                                 QJsonObject{{"num", given}, {"img", pointsPicture}, {"name", " Points"}}});
     });
 }
 
@@ -233,7 +239,7 @@ QJsonObject Engagement::invitation(Player& player)
             {"rewardpay", rewardPay},
             {"node", nodes},
             {"nodenum", invited},
-            {"score_icon", "2.png"}};
+            {"score_icon", pointsIcon}};
 }
 
 void Engagement::answerInvitations()
@@ -265,7 +271,7 @@ void Engagement::answerInvitations()
         record["log"] = log;
         keep(player, "invite", record);
         credit(player, 0, node["reward"].toInteger());
-        request.reply(QJsonObject{{"score_icon", "2.png"}});
+        request.reply(QJsonObject{{"score_icon", pointsIcon}});
     });
     hall.onAction("invitescore.getReward", [this](const Request& request) {
         Player& player = request.player;
@@ -300,8 +306,11 @@ void Engagement::answerInvitations()
         record["newRewardPaid"] = true;
         keep(player, "invite", record);
         credit(player, rewardNewGame);
-        request.reply(QJsonObject{
-            {"code", 200}, {"gold", rewardNewGame}, {"gold_icon", "1.png"}, {"score", 0}, {"score_icon", "2.png"}});
+        request.reply(QJsonObject{{"code", 200},
+                                  {"gold", rewardNewGame},
+                                  {"gold_icon", chipsIcon},
+                                  {"score", 0},
+                                  {"score_icon", pointsIcon}});
     });
     hall.onAction("invitescore.getLog", [this](const Request& request) {
         const QJsonObject record = state(request.player, "invite");

@@ -1,12 +1,15 @@
 #include "app/Routes.h"
 
+#include "features/active/Routes.h"
 #include "features/backpack/Routes.h"
 #include "features/exchange/Routes.h"
 #include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
+#include "features/invite/Routes.h"
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/rank/Routes.h"
+#include "features/rebate/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/settings/Routes.h"
 #include "features/share/Routes.h"
@@ -55,6 +58,9 @@ void bindRoutes(Services& services)
     bindBackpackRoutes(services);
     bindRankRoutes(services);
     bindShareRoutes(services);
+    bindActiveRoutes(services);
+    bindRebateRoutes(services);
+    bindInviteRoutes(services);
 }
 
 } // namespace quorvel

@@ -9,7 +9,7 @@ namespace quorvel {
 
 struct Services;
 
-class CalSignRewardView final : public Dialog {
+class CalSignRewardView : public Dialog {
 public:
     // Where the items stand, left and right of the template's place, for one, two and three of them.
     static std::vector<double> offsetsFor(int count);

@@ -1,0 +1,128 @@
+#include "features/active/ChargeActiveNode.h"
+
+#include "routes/Shop.h"
+#include "services/Services.h"
+#include "ui/RichLabel.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+
+ChargeActiveNode::TierState ChargeActiveNode::stateOf(qint64 paynum, const ChargeActivity::Tier& tier)
+{
+    if (paynum < tier.val)
+        return TierState::Go;
+    return tier.received ? TierState::Done : TierState::Claim;
+}
+
+std::vector<RewardShown> ChargeActiveNode::rewardsOf(const std::vector<ChargeAward>& awards, const QString& imageBase)
+{
+    std::vector<RewardShown> list;
+    for (const ChargeAward& award : awards) {
+        if (award.num > 0)
+            list.push_back(
+                {.name = QString::number(award.num) + award.name, .img = award.img, .dUrl = imageBase + award.img});
+    }
+    return list;
+}
+
+ChargeActiveNode::ChargeActiveNode(Services& services, const ChargeActivity& data, Callback refresh)
+    : View(services.stage, "chargeActiveNode"), m_services(services), m_data(data), m_refresh(std::move(refresh))
+{
+    m_template.hide();
+    find<Label>("Text_time").setText(m_data.stime + "-" + m_data.etime);
+    find<Label>("Text_tips").setText(m_data.tips);
+    m_services.ui.onClick(find("Button_explain"),
+                          [this] { m_services.dialogs.showDialog(routes::ChargeActiveExplain, m_data); });
+    refreshListView();
+}
+
+QString ChargeActiveNode::imageBase() const
+{
+    return m_services.gameData.getGameData<Json>("server")["CDN"].text();
+}
+
+void ChargeActiveNode::refreshListView()
+{
+    m_list.clear();
+    for (const ChargeActivity::Tier& tier : m_data.condition) {
+        const Node row = m_list.append(m_template);
+        row.show();
+        fillRow(row, tier);
+    }
+}
+
+void ChargeActiveNode::fillRow(const Node& row, const ChargeActivity::Tier& tier)
+{
+    for (int index = 0; index < 2; ++index) {
+        const QString suffix = QString::number(index + 1);
+        const bool given = index < int(tier.award.size());
+        const Label amount = row.find<Label>("Text_num" + suffix);
+        amount.setText(given ? "x" + m_services.formats.getStringGold(double(tier.award[index].num)) : QString());
+        const Picture picture = row.find<Picture>("Image_award" + suffix);
+        picture.setVisible(given);
+        // Each picture has its own load, so the second never cancels the first.
+        if (given && !tier.award[index].img.isEmpty())
+            m_services.heads.download(imageBase() + tier.award[index].img, picture);
+    }
+    const Node place = row.find("Node_des");
+    place.removeAllChildren();
+    const auto text =
+        place.add<RichLabel>(stage(), m_services.texts.markup("top_up_to_reach", QString::number(tier.val)));
+    text->setAnchor(anchor::left);
+    text->setPosition(0, place.height() / 2);
+
+    const TierState state = stateOf(m_data.paynum, tier);
+    const Label progress = row.find<Label>("Text_progress");
+    progress.setText(QString("%1/%2").arg(m_data.paynum).arg(tier.val));
+    progress.setVisible(state != TierState::Done);
+    row.find("Image_done").setVisible(state == TierState::Done);
+    const Button button = row.find<Button>("Button_go");
+    button.setVisible(state != TierState::Done);
+    if (state == TierState::Claim) {
+        button.setFace("Hall/common/btn_yl_12.png");
+        button.setTitle(m_services.texts("txt_receive"));
+    }
+    const QString unikey = tier.unikey;
+    m_services.ui.onClick(button, [this, state, unikey] {
+        if (state == TierState::Claim)
+            return claim(unikey);
+        if (state == TierState::Go)
+            m_services.dialogs.showDialog(routes::ShopView, {.onRefreshCb = owner().guard([this] { m_refresh(); })});
+    });
+}
+
+void ChargeActiveNode::claim(const QString& unikey)
+{
+    if (m_claim.busy())
+        return;
+    m_cap.claimSent();
+    sendClaim(unikey, false);
+}
+
+void ChargeActiveNode::sendClaim(const QString& unikey, bool ignoreCap)
+{
+    Query query = Query("act.reward").add("actid", activityId).add("tid", unikey);
+    if (ignoreCap)
+        query.add("ignore", 1);
+    m_claim.askJson(CMD::CLIENT_ACTIVE_TASK_REWARD, query,
+                    [this, unikey](const Json& reply) { onReceiverTaskReward(reply, unikey); },
+                    {.whenDown = WhenDown::Toast, .overlay = false});
+}
+
+void ChargeActiveNode::onReceiverTaskReward(const Json& reply, const QString& unikey)
+{
+    if (PointsCap::isCapReply(reply))
+        return m_cap.reached(reply["data"], [this, unikey] { sendClaim(unikey, true); });
+    if (!isOk(reply))
+        return;
+    const std::vector<RewardShown> list = rewardsOf(ChargeAward::listOf(reply["data"]), imageBase());
+    // The panel goes with the refresh, so the popup's callback must not need it.
+    const Callback refresh = m_refresh;
+    if (list.empty()) {
+        m_services.ui.showToast(m_services.texts("ACTIVE_SUCCESS"));
+        return refresh();
+    }
+    m_services.dialogs.showDialog(routes::CalSignRewardView, {.list = list, .refreshCb = refresh});
+}
+
+} // namespace quorvel

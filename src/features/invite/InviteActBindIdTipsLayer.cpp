@@ -1,0 +1,107 @@
+#include "features/invite/InviteActBindIdTipsLayer.h"
+
+#include "features/invite/InviteRules.h"
+#include "services/Services.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int editLimit = 200;
+
+} // namespace
+
+InviteActBindIdTipsLayer::InviteActBindIdTipsLayer(Services& services)
+    : Dialog(services, "InviteActiveBindIdTips"), m_services(services)
+{
+    m_edit.setLimit(editLimit);
+    m_edit.onEdit([this](EditBox::Event event) { onEdit(event); });
+    m_services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
+    find("Panel_mask").onTap([this] { clearDialog(); });
+    m_services.ui.onClick(find("btnOk"), [this] { sendInviteId(); });
+}
+
+void InviteActBindIdTipsLayer::onShow(const InviteBindData& data)
+{
+    m_refreshCb = data.refreshCb;
+    const Label offer = find<Label>("txtDes");
+    offer.setText(data.num && data.coin ? m_services.texts("invite_active_invite_reward", *data.num, *data.coin)
+                                        : QString());
+}
+
+void InviteActBindIdTipsLayer::onEdit(EditBox::Event event)
+{
+    if (event == EditBox::Event::Began) {
+        m_edit.setText({});
+        m_shown.hide();
+        m_placeholder.hide();
+        return;
+    }
+    if (event != EditBox::Event::Ended)
+        return;
+    const QString typed = m_edit.text().trimmed();
+    m_edit.setText({});
+    m_shown.show();
+    m_shown.setText(typed.isEmpty() ? QString() : cutInviterId(typed));
+    m_placeholder.setVisible(typed.isEmpty());
+}
+
+void InviteActBindIdTipsLayer::sendInviteId()
+{
+    if (m_request.busy())
+        return;
+    const QString id = m_shown.text();
+    if (id.isEmpty())
+        return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
+    m_request.askJson(CMD::CLIENT_INV_ACT_BIND_ID, Query("invitescore.getReward").add("fromid", id),
+                      [this](const Json& reply) { onRecData(reply); }, {.whenDown = WhenDown::Toast});
+}
+
+void InviteActBindIdTipsLayer::refresh(bool showPlayTip) const
+{
+    if (m_refreshCb)
+        m_refreshCb(showPlayTip);
+}
+
+void InviteActBindIdTipsLayer::onRecData(const Json& reply)
+{
+    const auto toast = [this](const char* key) { m_services.ui.showToast(m_services.texts(key)); };
+    switch (reply["code"].intOr(0)) {
+    case bound:
+        refresh(true);
+        return clearDialog();
+    case rewardWaits:
+        m_request.askJson(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                          [this](const Json& reward) { onGetInviteActiveTips(reward); });
+        return;
+    case ownId:
+        return toast("invite_active_bind_my_id");
+    case emptyId:
+        return toast("cannot_be_empty");
+    case noSuchId:
+        return toast("invite_active_bind_not_exist_id");
+    case notFreshman:
+        return toast("invite_active_not_freshman");
+    default:
+        if (const QString message = reply["msg"].text(); !message.isEmpty())
+            m_services.ui.showToast(message);
+        refresh(false);
+        return clearDialog();
+    }
+}
+
+void InviteActBindIdTipsLayer::onGetInviteActiveTips(const Json& reply)
+{
+    const Json data = reply["data"];
+    if (!isOk(reply) || data["code"].intOr(0) != codeOk)
+        return;
+    const auto reward = InviteReward::decode(data);
+    if (!reward || reward->isEmpty())
+        return;
+    m_services.dialogs.showDialog(routes::InviteActiveRewardView, {.rsp = *reward, .refreshCb = owner().guard([this] {
+                                                                       refresh(false);
+                                                                       clearDialog();
+                                                                   })});
+}
+
+} // namespace quorvel

@@ -1,0 +1,68 @@
+#include "features/invite/InviteActiveRecordLayer.h"
+
+#include "services/Services.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+
+InviteActiveRecordLayer::InviteActiveRecordLayer(Services& services)
+    : Dialog(services, "InviteActiveRecordLayer"), m_services(services)
+{
+    const auto row = find<Template>("rowRecord");
+    const Node sample = row.copy();
+    m_oneLine = sample.find("txtContent").height();
+    m_rowHeight = sample.height();
+    sample.remove();
+    find<Label>("txtTotal").setText("0");
+    m_rows.setCells(row, [this](const Node& cell, const InviteLogEntry& entry, int) { fillRow(cell, entry); });
+    m_rows.setRowHeights([this](const InviteLogEntry& entry) { return heightOf(entry); });
+    m_services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
+    find("Panel_mask").onTap([this] { clearDialog(); });
+}
+
+void InviteActiveRecordLayer::onShow()
+{
+    m_request.ask<InviteLog>(CMD::CLIENT_INV_ACT_RECROD, Query("invitescore.getLog"),
+                             [this](const InviteLog& log) { onData(log); });
+}
+
+void InviteActiveRecordLayer::onData(const InviteLog& log)
+{
+    find<Label>("txtTotal").setText(m_services.formats.number_format(log.score));
+    m_rows.fill(log.list);
+}
+
+double InviteActiveRecordLayer::heightOf(const InviteLogEntry& entry) const
+{
+    const Label measure = Label::make(m_services.stage, entry.remark, 24);
+    measure.setWrapWidth(textWidth);
+    const double text = measure.textSize().height();
+    measure.remove();
+    return text > m_oneLine ? text + rowGrowth : m_rowHeight;
+}
+
+void InviteActiveRecordLayer::fillRow(const Node& cell, const InviteLogEntry& entry) const
+{
+    const bool thai = m_services.config.language == Language::Thailand;
+    const double height = heightOf(entry);
+    cell.setSize({cell.width(), height});
+    const Label content = cell.find<Label>("txtContent");
+    content.setWrapWidth(textWidth);
+    content.setText(entry.remark);
+    const double textHeight = std::max(content.textSize().height(), m_oneLine);
+    content.setSize({textWidth, textHeight});
+    // Centred in the row; the time and the points line up with its first line.
+    const double top = (height + textHeight) / 2;
+    content.setAnchor(anchor::topLeft);
+    content.setY(top);
+    for (const char* name : {"txtTime", "txtScore"}) {
+        const Label label = cell.find<Label>(name);
+        label.setAnchor({label.anchor().x(), 1});
+        label.setY(top);
+    }
+    cell.find<Label>("txtTime").setText(
+        m_services.formats.getTimeByTimestamp(thai ? "%d/%m/%Y %H.%M" : "%d/%m/%Y %H:%M", entry.ctime));
+    cell.find<Label>("txtScore").setText(entry.score);
+}
+
+} // namespace quorvel

@@ -1,0 +1,56 @@
+// The invite-friends activity: its rules from the server's reward settings, the player's own id, the invited
+// newcomers on a bar of point milestones that are claimed once each, and the button that binds an inviter's id or,
+// once bound, leads the newcomer to play.
+#pragma once
+
+#include "features/invite/InviteRules.h"
+#include "routes/Engagement.h"
+#include "services/Waiting.h"
+#include "stage/Widgets.h"
+#include "ui/Dialog.h"
+
+namespace quorvel {
+
+class InviteActiveView final : public Dialog {
+public:
+    static inline const QColor claimedGrey{127, 127, 127};
+
+    // The rule lines, numbered from 1, each but the last followed by a line break.
+    static QString rulesText(const InviteExplain& explain, const Services& services);
+
+    explicit InviteActiveView(Services& services);
+
+    void onShow(const InviteActiveData& data);
+    bool isKeptWhenClosed() const override { return false; }
+    // The lobby asks again for a waiting newcomer reward and the milestones' red point, whichever way it goes.
+    void clear() override;
+
+private:
+    enum class Mode { None, Bind, Play };
+
+    void sendGetData();
+    void enterUi(const InviteExplain& explain);
+    void showMilestones(const InviteExplain& explain);
+    void claimMilestone(int position, const Node& mark, qint64 reward);
+    void markClaimed(const Node& mark) const;
+    void enterPlayTips();
+    void bindOrPlay();
+
+    Services& m_services;
+    Button m_bindOrPlay = find<Button>("btnIdOrGet");
+    Node m_track = find("pnlTrack");
+    Template m_nodeTemplate = find<Template>("nodeTemplate");
+    Label m_invited = find<Label>("txtInvited");
+    QString m_invitedSuffix;
+    Mode m_mode = Mode::None;
+    QString m_bindId;
+    QString m_bindIdRewardNum;
+    QString m_bindPlayNum;
+    bool m_isEnterPlayTips = false;
+    Callback m_refreshHallCb;
+    std::vector<Node> m_marks;
+    Waiting m_request{m_services, *this};
+    Waiting m_claim{m_services, *this};
+};
+
+} // namespace quorvel

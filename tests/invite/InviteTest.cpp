@@ -1,0 +1,157 @@
+#include "driver/Player.h"
+#include "features/invite/InviteActiveRewardView.h"
+#include "features/invite/InviteActiveTips.h"
+#include "features/invite/InviteActiveView.h"
+#include "features/invite/InviteRules.h"
+#include "server/Room.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<InviteNode> nodes(std::vector<qint64> counts)
+{
+    std::vector<InviteNode> list;
+    for (qint64 count : counts)
+        list.push_back({.count = count});
+    return list;
+}
+
+TEST(InviteRules, TheBarFillsByMilestonesAndTheIdIsCutFromWhatWasTyped)
+{
+    EXPECT_DOUBLE_EQ(invitePercent(0, nodes({1, 3, 5, 10})), 0);
+    EXPECT_DOUBLE_EQ(invitePercent(3, nodes({1, 3, 5, 10})), 50);
+    EXPECT_DOUBLE_EQ(invitePercent(2, nodes({1, 3, 5, 10})), 37.5);
+    EXPECT_DOUBLE_EQ(invitePercent(11, nodes({1, 3, 5, 10})), 100);
+    // A first milestone of nothing, or one no further than the last, never divides by nothing.
+    EXPECT_DOUBLE_EQ(invitePercent(0, nodes({0, 2})), 0);
+    EXPECT_DOUBLE_EQ(invitePercent(2, nodes({2, 2})), 50);
+    EXPECT_DOUBLE_EQ(invitePercent(1, nodes({1})), 100);
+
+    EXPECT_EQ(cutInviterId("my friend 12345678 said"), "12345678");
+    EXPECT_EQ(cutInviterId("id 1234567x and"), "1234567x");
+    EXPECT_EQ(cutInviterId("id 1234567"), "1234567");
+    EXPECT_EQ(cutInviterId("abc123defghij"), "abc123de");
+}
+
+TEST(InviteRules, MilestonesAreReadInTheirKeysOrder)
+{
+    const InviteExplain explain = InviteExplain::decode(*Json::parse(R"({"code": 205, "node": {
+        "10": {"count": 50}, "2": {"count": 3, "status": 1}, "1": {"count": 1, "status": 2}}})"));
+    ASSERT_EQ(explain.node.size(), 3u);
+    EXPECT_EQ(explain.node[0].status, InviteNode::Claimed);
+    EXPECT_EQ(explain.node[1].count, 3);
+    EXPECT_EQ(explain.node[2].count, 50);
+    EXPECT_EQ(explain.button(), InviteExplain::Button::Play);
+    EXPECT_EQ(InviteExplain::decode(*Json::parse(R"({"code": 203})")).button(), InviteExplain::Button::None);
+    EXPECT_EQ(InviteExplain::decode(Json()).button(), InviteExplain::Button::Bind);
+}
+
+struct Invitations : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.sees("HallScene"));
+        player.wait(1s);
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    void open()
+    {
+        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::InviteActiveView,
+                                       {.onRefresh = [this] { ++refreshes; }});
+        player.wait(500ms);
+        ASSERT_TRUE(player.sees("InviteActiveLayer"));
+    }
+    // A newcomer who enters this player's id.
+    server::Player& newcomer(int index)
+    {
+        server::Player& other = server.accounts.open("invited-" + QByteArray::number(index), 0);
+        QJsonObject invite{{"fromid", qint64(player.account().uid)}};
+        other.extras["invite"] = invite;
+        return other;
+    }
+
+    Services& services = player.services();
+    int refreshes = 0;
+};
+
+TEST_F(Invitations, RulesAndMilestonesShowAndAReachedMilestonePaysOnce)
+{
+    newcomer(1);
+    open();
+    EXPECT_TRUE(player.reads("1." + player.text("invite_active_register_play", "10", "20K")));
+    EXPECT_TRUE(player.textOf("txtRules").contains("\n4."));
+    EXPECT_EQ(player.textOf("imgBtnCopyId/txtId"), QString::number(player.account().uid));
+    EXPECT_TRUE(player.sees("mark1/pnlReached/glow"));
+    EXPECT_FALSE(player.find("mark2/pnlReached").isShown());
+    player.savePicture("invite-activity");
+    const qint64 points = player.account().score;
+    const Node touch = player.find("mark1/pnlReached/touchArea");
+    player.tap(touch);
+    if (player.canTap(touch))
+        player.tap(touch);
+    player.wait(300ms);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_INV_ACT_GET_FINISH_POINT).size(), 1u);
+    EXPECT_EQ(player.account().score, points + 100);
+    ASSERT_TRUE(player.sees("JiangView"));
+    player.savePicture("invite-reward");
+    player.tap("Button_close");
+    player.wait(300ms);
+    EXPECT_TRUE(player.find("mark1/pnlReached/imgGet").isShown());
+    EXPECT_FALSE(player.canTap("mark1/pnlReached/touchArea"));
+
+    player.tap("imgBtnRecrod");
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads("Milestone 1: 1 friends invited"));
+    EXPECT_EQ(player.textOf("txtTotal"), "100");
+    player.savePicture("invite-record");
+    player.tap("InviteActiveRecordLayer/btnClose");
+    player.wait(300ms);
+    player.tap("InviteActiveLayer/btnClose");
+    player.wait(300ms);
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(Invitations, ANewcomerBindsAnInviterAndIsLedToPlay)
+{
+    server::Player& inviter = server.accounts.open("inviter", 0);
+    open();
+    ASSERT_TRUE(player.find("btnIdOrGet").isShown());
+    player.tap("btnIdOrGet");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("InviteActiveBindIdTips"));
+    player.tap("btnOk");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads(player.text("cannot_be_empty")));
+    player.type("editId", "my inviter is " + QString::number(inviter.uid) + " thanks");
+    player.pressKey(Qt::Key_Return);
+    player.wait(100ms);
+    EXPECT_EQ(player.textOf("txtIdShown"), QString::number(inviter.uid).left(8));
+    player.savePicture("invite-bind");
+    player.tap("btnOk");
+    player.wait(500ms);
+    // Bound: the activity reloads in play mode and shows the play tip.
+    EXPECT_FALSE(player.sees("InviteActiveBindIdTips"));
+    EXPECT_EQ(player.account().extras["invite"].toObject()["fromid"].toInteger(), qint64(inviter.uid));
+    ASSERT_TRUE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(player.reads(QString::number(inviter.uid)));
+    EXPECT_EQ(player.find<Button>("btnIdOrGet").title(), player.text("invite_play_gift"));
+}
+
+TEST(InviteTips, TheInviterIdIsShownAsItStands)
+{
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+    player.openEmptyScene();
+    const QString notice = InviteActiveTips::noticeOf({.Id = Uid(42), .num = "<b>", .coin = "5"}, player.services());
+    EXPECT_FALSE(notice.contains("<b>"));
+    EXPECT_TRUE(InviteActiveTips::noticeOf({}, player.services()).isEmpty());
+    const auto entries = InviteActiveRewardView::entriesOf({.gold = 0, .score = 50}, player.services());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].name.startsWith("50"));
+}
+
+} // namespace
+} // namespace quorvel
