@@ -4,11 +4,9 @@
 #include "table/SeatWidget.h"
 
 namespace quorvel {
+
 class Formats;
 struct UiServices;
-} // namespace quorvel
-
-namespace quorvel::zjh {
 
 // `view` is 1 to 5 and chooses the side to which the chat bubble grows.
 class PlayerBase : public SeatWidget {
@@ -37,4 +35,4 @@ private:
     Label m_badgeText;
 };
 
-} // namespace quorvel::zjh
+} // namespace quorvel

@@ -1,8 +1,8 @@
-#include "games/zjh/PlayerBase.h"
+#include "table/PlayerBase.h"
 
 #include "ui/UiServices.h"
 
-namespace quorvel::zjh {
+namespace quorvel {
 
 namespace {
 
@@ -92,4 +92,4 @@ void PlayerBase::setNameAction(bool shown) const
     talk().hide();
 }
 
-} // namespace quorvel::zjh
+} // namespace quorvel
