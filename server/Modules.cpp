@@ -11,6 +11,7 @@
 #include "server/Shop.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
+#include "server/Tutorial.h"
 #include "server/dzpk/Dealer.h"
 #include "server/zjh/Dealer.h"
 
@@ -36,6 +37,7 @@ void Server::installModules()
 
     install<hundreds::Game>();
     install<Lobby>();
+    install<Tutorial>();
 }
 
 } // namespace quorvel::server

@@ -6,6 +6,7 @@
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/shop/Routes.h"
+#include "features/tutorial/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -37,6 +38,7 @@ void bindRoutes(Services& services)
     bindProfileRoutes(services);
     bindMailRoutes(services);
     bindShopRoutes(services);
+    bindTutorialRoutes(services);
 }
 
 } // namespace quorvel
