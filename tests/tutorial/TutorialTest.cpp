@@ -19,8 +19,8 @@ void tapTable(Player& player)
     player.tap(guideScene(player)->layout());
 }
 
-// Waits, a little at a time, until the control itself takes taps; then taps it.
-void tapWhenArmed(Player& player, const QString& path, Millis patience = 10s)
+// Waits, a little at a time, until the control itself takes taps.
+void awaitArmed(Player& player, const QString& path, Millis patience = 10s)
 {
     const auto armed = [&] {
         const Node control = player.find(path);
@@ -28,42 +28,48 @@ void tapWhenArmed(Player& player, const QString& path, Millis patience = 10s)
     };
     for (Millis waited{0}; waited < patience && !armed(); waited += 50ms)
         player.wait(50ms);
+}
+
+void tapWhenArmed(Player& player, const QString& path)
+{
+    awaitArmed(player, path);
     player.tap(path);
 }
 
-// Plays the hand from its first hint by tapping only what the hand points at, picturing each step when asked.
+// Plays the hand from its first hint by tapping only what the hand points at, picturing each hint when asked.
 void playHand(Player& player, const QString& pictures = {})
 {
+    // Each picture also fails the test on a text that overflows its box.
     const auto took = [&](const char* picture) {
-        if (!pictures.isEmpty() && qEnvironmentVariableIsSet("QUORVEL_PICTURES"))
+        if (!pictures.isEmpty())
             player.savePicture(pictures + "-" + picture);
     };
-    player.wait(1s);
-    took("01-start");
-    for (const char* picture : {"02-pot", "03-stakes", "04-deal"}) {
-        player.tap("guideHand");
+    const auto take = [&](const char* path, const char* picture) {
+        awaitArmed(player, path);
+        // The hint shows a moment after its control is armed.
+        player.wait(300ms);
         took(picture);
+        player.tap(path);
+    };
+    player.wait(1s);
+    for (const char* picture : {"01-start", "02-stakes", "03-rounds"}) {
+        took(picture);
+        player.tap("guideHand");
     }
+    took("04-deal");
     tapTable(player);
     player.wait(2s);
     took("05-dealt");
-    tapWhenArmed(player, "Panel_game_btn/Button_genzhu");
-    took("06-called");
-    tapWhenArmed(player, "Button_kanpai");
-    player.wait(600ms);
-    took("07-seen");
-    tapWhenArmed(player, "Panel_game_btn/Button_jiazhu");
-    player.wait(300ms);
-    took("08-raise");
-    tapWhenArmed(player, "Panel_game_add/Button_10");
-    tapWhenArmed(player, "Panel_game_btn/Button_bipai");
-    player.wait(300ms);
-    took("10-chooser");
-    tapWhenArmed(player, "Panel_bipai/Button_player5");
+    take("Panel_game_btn/Button_genzhu", "06-call");
+    take("Button_kanpai", "07-see");
+    take("Panel_game_btn/Button_jiazhu", "08-raise");
+    take("Panel_game_add/Button_10", "09-top-raise");
+    take("Panel_game_btn/Button_bipai", "10-compare");
+    take("Panel_bipai/Button_player5", "11-target");
     player.wait(700ms);
     took("11-compare");
-    tapWhenArmed(player, "Panel_other/Image_allGen");
-    player.wait(2200ms);
+    take("Panel_other/Image_allGen", "12-follow-all");
+    player.wait(2000ms);
     took("13-showdown");
     player.wait(1600ms);
     took("14-win");
@@ -308,6 +314,29 @@ TEST_F(Tutorial, OnlyTheNextStepIsTaken)
     EXPECT_EQ(getNextdata(5).handshow, false);
     EXPECT_EQ(getNextdata(12).time, 2s);
 }
+
+struct TutorialPictures : Tutorial, ::testing::WithParamInterface<std::tuple<const char*, QSize>> {};
+
+TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
+{
+    const auto [district, frame] = GetParam();
+    player.resizeWindow(frame);
+    player.startAtLogin(district);
+    player.tap("btnGuess");
+    player.wait(1s);
+    ASSERT_TRUE(enter());
+    const QString name = QString("tutorial-%1-%2x%3").arg(district).arg(frame.width()).arg(frame.height());
+    quorvel::playHand(player, name);
+    player.wait(1500ms);
+    player.savePicture(name + "-15-end");
+    ASSERT_TRUE(scene()->endView());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialPictures,
+                         ::testing::Values(std::tuple{"USA", QSize(1280, 720)},
+                                           std::tuple{"Thailand", QSize(1280, 720)},
+                                           std::tuple{"USA", QSize(2400, 1080)},
+                                           std::tuple{"Thailand", QSize(1024, 768)}));
 
 } // namespace
 } // namespace quorvel

@@ -7,7 +7,7 @@ namespace quorvel {
 namespace {
 
 constexpr int hintDepth = 100;
-constexpr Size handSize{120, 120};
+constexpr Size handSize{96, 96};
 
 bool pulses(int step)
 {

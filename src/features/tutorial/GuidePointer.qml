@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvel
 
-// The tutorial's pointing hand: its fingertip lies on the animation's origin and taps there, over a breathing ring.
+// The tutorial's pointing hand: its fingertip lies on the animation's origin and taps there, over a breathing glow.
 // Unturned it points down, from above.
 Motion {
     id: pointer
@@ -12,11 +12,11 @@ Motion {
 
     Picture {
         anchors.centerIn: parent
-        width: pointer.size * (1.05 + 0.15 * pointer.wave)
+        width: pointer.size * (0.8 + 0.12 * pointer.wave)
         height: width
         name: "effect/halo"
         tint: pointer.color
-        opacity: 0.55 + 0.3 * pointer.wave
+        opacity: 0.45 + 0.25 * pointer.wave
     }
     Glyph {
         x: -size * 0.42

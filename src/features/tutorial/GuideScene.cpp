@@ -30,6 +30,8 @@ constexpr Chips startingMoney = 1'000'000;
 // reads +209.7K.
 constexpr Chips winBonus = 71'700;
 constexpr Chips winStake = 100'000;
+// (70, 100) of the 150-point head, from the head's centre.
+constexpr QPointF winOnHead{-5, 25};
 constexpr int seatDepth = 3;
 constexpr int cardsDepth = 2;
 constexpr int hintDepth = 100;
@@ -467,12 +469,13 @@ void GuideScene::WinGoldAnimation(int seat)
     const Chips win = m_zongfen + winBonus - winStake;
     const QString amount =
         m_services.config.language == Language::English ? m_services.formats.getStringGold(win) : getWin(win);
-    const Label label = widget->head().add<Label>("+" + amount, 34, QColor(255, 217, 94));
+    // On the table rather than on the head, so that it rises over the revealed cards.
+    const Label label = m_widget.add<Label>("+" + amount, 34, QColor(255, 217, 94));
     label.setName("winNumber");
     label.setBold(true);
     label.setOutline(QColor(90, 40, 0));
     label.setZOrder(20);
-    label.setPosition(70, 100);
+    label.setPosition(seatAt[seat] + winOnHead);
     label.run(sequence(moveBy(500ms, {0, 120}), delay(4s), removeSelf()));
     for (int k = 0; const auto& chip : m_chips) {
         chip.node().run(sequence(delay(10ms * ++k), moveTo(500ms, seatAt[seat]), vanish()));
