@@ -178,6 +178,7 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
 
     // A replay starts again at step 1, asks for nothing and ends with the replay panel.
     player.tap("Panel_7");
+    EXPECT_FALSE(player.sees("coinRain"));
     player.wait(1s);
     EXPECT_EQ(step(), 1);
     EXPECT_EQ(pot(), 4'000);
