@@ -76,7 +76,6 @@ void GuideScene::ShowDes(const Hint& hint)
     m_pointer.setZOrder(hintDepth + 1);
     m_pointer.setRotation(hint.rate);
     m_pointer.loop("biaoshi_biaoshi");
-    m_handAnchor = anchor;
 }
 
 void GuideScene::clearDes()
@@ -87,7 +86,6 @@ void GuideScene::clearDes()
     m_overlay = {};
     m_hand = {};
     m_pointer = {};
-    m_handAnchor = {};
 }
 
 bool GuideScene::takeStep(int step, HintAnchor anchor)

@@ -26,15 +26,13 @@ constexpr Millis flipHalf = 200ms;
 constexpr Millis ringFreezes = 14s;
 constexpr Millis backKeyAfter = 500ms;
 constexpr Chips startingMoney = 1'000'000;
-// Against the win number: what the pot gave up to the house and the player's own stake, so the scripted hand's 238,000
-// reads +209.7K.
+// The win number is the pot with these two amounts added and taken off, so the scripted hand's 238,000 reads +209.7K.
 constexpr Chips winBonus = 71'700;
 constexpr Chips winStake = 100'000;
 // (70, 100) of the 150-point head, from the head's centre.
 constexpr QPointF winOnHead{-5, 25};
 constexpr int seatDepth = 3;
 constexpr int cardsDepth = 2;
-constexpr int hintDepth = 100;
 
 // The three fixed hands: seat 3's three kings beat seat 5's three queens and seat 2's straight flush.
 const PerView<std::vector<Card>> hands{

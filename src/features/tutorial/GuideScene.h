@@ -127,7 +127,6 @@ private:
     std::vector<Weak<JettonSprite>> m_chips;
     Node m_cardsLayer;
     Node m_overlay;
-    Node m_handAnchor;
     Picture m_hand;
     Animation m_pointer;
     Picture m_zhuang;
