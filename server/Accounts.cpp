@@ -2,6 +2,7 @@
 
 #include "server/Population.h"
 #include "server/Portrait.h"
+#include "server/Statistics.h"
 
 #include <QDebug>
 #include <QDir>
@@ -31,6 +32,8 @@ QJsonObject record(const Player& player)
             {"sign", player.sign},
             {"score", player.score},
             {"vipLevel", player.vipLevel},
+            {"vipUntil", player.vipUntil},
+            {"vipExpired", int(player.vipExpired)},
             {"svipLevel", player.svipLevel},
             {"freeProps", player.freeProps},
             {"winTimes", player.winTimes},
@@ -51,6 +54,8 @@ void restore(Player& player, const Json& record)
     player.sign = record["sign"].text();
     player.score = record["score"].integerOr(0);
     player.vipLevel = record["vipLevel"].intOr(0);
+    player.vipUntil = record["vipUntil"].integerOr(0);
+    player.vipExpired = record["vipExpired"].intOr(0) != 0;
     player.svipLevel = record["svipLevel"].intOr(0);
     player.freeProps = record["freeProps"].intOr(0);
     player.winTimes = record["winTimes"].intOr(0);
@@ -155,6 +160,7 @@ Player& Accounts::add(Uid uid, bool isBot)
     (isBot ? m_bots : m_people).push_back(&player);
     if (!isBot) {
         player.m_changed = [this, &player] {
+            noteBalance(player);
             player.send(hallBroadcast(HallEvent::BalanceChanged));
             saveSoon();
         };

@@ -1,6 +1,8 @@
 // Everything that the server offers, one module to a line.
 #include "server/Server.h"
 
+#include "server/Backpack.h"
+#include "server/Exchange.h"
 #include "server/Friends.h"
 #include "server/Heads.h"
 #include "server/Mail.h"
@@ -11,8 +13,12 @@
 #include "server/Shop.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
+#include "server/Svip.h"
+#include "server/Transfer.h"
 #include "server/Tutorial.h"
+#include "server/Vip.h"
 #include "server/dzpk/Dealer.h"
+#include "server/engagement/Engagement.h"
 #include "server/zjh/Dealer.h"
 
 #include "server/hundreds/Game.h"
@@ -37,6 +43,12 @@ void Server::installModules()
 
     install<hundreds::Game>();
     install<Lobby>();
+    install<Vip>();
+    install<Svip>();
+    install<Transfers>();
+    install<Exchange>();
+    install<Backpack>();
+    install<Engagement>();
     install<Tutorial>();
 }
 

@@ -42,7 +42,11 @@ struct Player : Purse {
     QString fid;
     QString sign;
     qint64 score = 0;
+    // The VIP level stays when the membership runs out, so that the lapsed badge shows; `vipUntil` is in Unix seconds,
+    // 0 for a membership without an end (the bots').
     int vipLevel = 0;
+    qint64 vipUntil = 0;
+    bool vipExpired = false;
     int svipLevel = 0;
     int freeProps = 0;
     int winTimes = 0;
@@ -63,7 +67,7 @@ struct Player : Purse {
     Connection* connection = nullptr;
     Table* table = nullptr;
 
-    bool isVip() const { return vipLevel > 0; }
+    bool isVip() const { return vipLevel > 0 && !vipExpired; }
     bool isOnline() const { return isBot || connection; }
 
     // Nothing is sent to a bot or to somebody who is offline.

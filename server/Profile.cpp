@@ -20,15 +20,6 @@ Profile::Profile(Server& server)
     hall.onAction("user.getMoney", [](const Request& request) {
         request.reply(QJsonObject{{"gold", request.player.money()}, {"score", request.player.score}});
     });
-    hall.onAction("user.vipInfo", [](const Request& request) {
-        request.reply(QJsonObject{{"level", request.player.vipLevel}, {"valid", int(request.player.isVip())}});
-    });
-    hall.onAction("svip.getUserLevel", [](const Request& request) {
-        const int level = request.player.svipLevel;
-        const QJsonObject state{
-            {"status", int(level > 0)}, {"svip", level}, {"friendlimit", Friends::friendLimit}, {"istransfer", 0}};
-        request.reply(QJsonObject{{"svipinfo", state}});
-    });
     hall.onAction("login.cfg", [](const Request& request) { request.reply(textConfiguration()); });
 }
 

@@ -1,10 +1,12 @@
 // The local stand-in for the service: a web API and a hall socket on free loopback ports, and the modules behind them.
 #pragma once
 
+#include "base/Signal.h"
 #include "server/Accounts.h"
 #include "server/Deck.h"
 #include "server/Hall.h"
 #include "server/Rooms.h"
+#include "server/Statistics.h"
 #include "server/WebApi.h"
 
 #include <typeindex>
@@ -52,6 +54,8 @@ public:
     Accounts accounts;
     Hall hall;
     Rooms rooms;
+    // Each settled hand of each player, person or bot, with the room it was played in.
+    Signal<Player&, const Room&, const HandOutcome&> handSettled;
 
 private:
     using Installed = std::pair<std::type_index, std::shared_ptr<void>>;

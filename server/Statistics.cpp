@@ -67,6 +67,15 @@ void addToRecords(Player& player, const HandOutcome& outcome, const QDateTime& n
     player.extras[key] = records;
 }
 
+void noteBalance(Player& player)
+{
+    QJsonObject records = player.extras[key].toObject();
+    if (player.money() <= records["maxChips"].toInteger())
+        return;
+    records["maxChips"] = player.money();
+    player.extras[key] = records;
+}
+
 HandRecords recordsOf(const Player& player, const QDateTime& now)
 {
     const QJsonObject records = player.extras[key].toObject();

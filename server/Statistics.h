@@ -40,6 +40,8 @@ struct HandRecords {
 };
 
 void addToRecords(Player& player, const HandOutcome& outcome, const QDateTime& now);
+// Raises the largest balance to what the player holds now, however the chips came: a fee never lowers it.
+void noteBalance(Player& player);
 HandRecords recordsOf(const Player& player, const QDateTime& now);
 // The net winnings since Monday. A bot's are made up from its id, so that they hold still between asks.
 Chips weeklyWinnings(const Player& player, const QDateTime& now);

@@ -190,6 +190,7 @@ void Table::refreshMoney(const Player& player) const
 void Table::recordHand(Player& player, const HandOutcome& outcome)
 {
     addToRecords(player, outcome, clock().wallTime());
+    m_server.handSettled.notify(player, room(), outcome);
     if (!player.isBot)
         m_server.accounts.saveSoon();
 }

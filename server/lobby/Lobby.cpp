@@ -1,6 +1,7 @@
 #include "server/lobby/Lobby.h"
 
 #include "base/Utf8.h"
+#include "server/Exchange.h"
 #include "server/Props.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
@@ -9,9 +10,7 @@
 #include "wire/YuleGameList.pb.h"
 #include "wire/general.pb.h"
 #include "wire/rank.pb.h"
-#include "wire/signcfg.pb.h"
 #include "wire/statusnote.pb.h"
-#include "wire/task.pb.h"
 
 namespace quorvel::server {
 namespace {
@@ -20,7 +19,6 @@ constexpr int zjh = 3001;
 constexpr int holdem = 5001;
 constexpr int listedRanks = 10;
 constexpr int rankedPlaces = 500;
-constexpr int notNovice = 1001;
 constexpr int refused = 1;
 constexpr Chips bankruptcyFloor = 2000;
 constexpr size_t keptHorns = 30;
@@ -83,24 +81,7 @@ void Lobby::answerCounts()
     hall.onAction("user.cfg", [](const Request& request) {
         request.reply(QJsonObject{{"goldLower", bankruptcyFloor}});
     });
-    hall.onAction("task.haveReward", [](const Request& request) { request.reply(task_pb::reward()); });
-    hall.onAction("act.getCnt", [](const Request& request) { request.reply(QJsonObject{{"count", 0}}); });
-    hall.onAction("act.getlist", [](const Request& request) { request.reply(QJsonArray()); });
     hall.onAction("user.getFeedBack", [](const Request& request) { request.reply(QJsonObject{{"new", 0}}); });
-    hall.onAction("invitescore.getNewReward", [](const Request& request) {
-        request.reply(QJsonObject{{"code", 0}, {"gold", 0}, {"score", 0}});
-    });
-    // Any other code than 200: there is nothing new behind the More button.
-    hall.onAction("invitescore.getNodeStatus", [](const Request& request) { request.refuse(201); });
-    hall.onAction("monthsign.checkAward", [](const Request& request) { request.reply(QJsonObject{{"haveAward", 0}}); });
-    hall.onAction("svip.checkAward", [](const Request& request) { request.reply(QJsonObject{{"haveAward", 0}}); });
-    hall.onAction("user.vipLogin", [](const Request& request) { request.reply(QJsonObject{{"gold", 0}}); });
-    hall.onAction("novice.getList", [](const Request& request) { request.refuse(notNovice); });
-    hall.onAction("user.signList", [](const Request& request) {
-        signcfg_pb::Signcfg sign;
-        sign.set_days(1);
-        request.reply(sign);
-    });
 }
 
 void Lobby::answerRanks()
@@ -219,7 +200,7 @@ void Lobby::answerGift()
             return request.refuse(refused);
         player.extras["giftsTaken"] = taken + 1;
         if (taken == 0) {
-            player.score += ordinaryGiftPoints;
+            addPoints(player, ordinaryGiftPoints, "Welcome gift", m_server.clock.wallTime());
             m_server.accounts.grant(player, ordinaryGiftChips);
         } else {
             m_server.accounts.grant(player, socialGiftChips);

@@ -1,5 +1,5 @@
 // What the lobby asks of the service: its counts and checks, the ranks, the room lists, the loudspeaker and the
-// welcome gift. The features that have no screen yet offer nothing, so that nothing opens by itself.
+// welcome gift. The daily features answer in their own module.
 #pragma once
 
 #include "base/Lifetime.h"

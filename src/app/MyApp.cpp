@@ -44,7 +44,8 @@ MyApp::~MyApp() = default;
 
 void MyApp::run()
 {
-    m_database.emplace(m_device.deployment);
+    // Nothing reads it before the first picture, which its opening would hold up.
+    m_device.clock.nextFrame(this, [this] { m_database.emplace(m_device.deployment); });
     initStartUp(*m_services);
     m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
     m_curNetType = m_device.shell.netType();

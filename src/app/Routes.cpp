@@ -1,12 +1,18 @@
 #include "app/Routes.h"
 
+#include "features/backpack/Routes.h"
+#include "features/exchange/Routes.h"
 #include "features/friend/Routes.h"
 #include "features/guide/Routes.h"
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
 #include "features/shop/Routes.h"
+#include "features/sign/Routes.h"
+#include "features/tasks/Routes.h"
+#include "features/transfer/Routes.h"
 #include "features/tutorial/Routes.h"
+#include "features/vip/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
 #include "games/zjh/Routes.h"
@@ -34,10 +40,16 @@ void bindRoutes(Services& services)
     bindLobbyRoutes(services);
     bindGuideRoutes(services);
     bindRewardRoutes(services);
+    bindSignRoutes(services);
+    bindTaskRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
     bindMailRoutes(services);
     bindShopRoutes(services);
+    bindVipRoutes(services);
+    bindTransferRoutes(services);
+    bindExchangeRoutes(services);
+    bindBackpackRoutes(services);
     bindTutorialRoutes(services);
 }
 

@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 #include "platform/Device.h"
+#include "stage/Fonts.h"
 #include "stage/Renderer.h"
 #include "stage/Stage.h"
 #include "stage/WebPage.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     prepareWebPages();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
+    listFontsAside();
     const QString renderer = chooseRenderer();
 
     SystemClock clock;

@@ -19,6 +19,11 @@ constexpr Unit thousandsUnits[] = {{1e12, "T", 13}, {1e9, "B", 10}, {1e6, "M", 7
 constexpr Unit indianUnits[] = {{1e7, "Cr", 8}, {1e5, "L", 5}};
 constexpr int buddhistEraOffset = 543;
 
+bool allDigits(const QString& text, qsizetype length)
+{
+    return text.size() == length && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
+
 // Rounds a tie to the even digit, which QString::number does not.
 QString fixed(double value, int decimals)
 {
@@ -141,6 +146,21 @@ QString Formats::withUnit(double amount, int decimals, Letters letters) const
     const double whole = std::trunc(amount) + 0.0; // The sum turns -0 into 0.
     const QString number = decimals == 0 || whole == amount ? fixed(whole, 0) : fixed(amount, decimals);
     return number + (letters == Letters::Capital ? suffix : suffix.toLower());
+}
+
+QString string2time(const QString& timeString, Language language)
+{
+    if (!allDigits(timeString, 8))
+        return timeString;
+    const int year = timeString.first(4).toInt() + (language == Language::Thailand ? buddhistEraOffset : 0);
+    return timeString.sliced(6, 2) + u'/' + timeString.sliced(4, 2) + u'/' + QString::number(year);
+}
+
+QString string2time2(const QString& timeString)
+{
+    if (!allDigits(timeString, 6))
+        return timeString;
+    return timeString.first(2) + u'.' + timeString.sliced(2, 2) + u'.' + timeString.sliced(4, 2);
 }
 
 } // namespace quorvel

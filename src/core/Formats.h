@@ -15,6 +15,12 @@ struct ShownAmount {
     double value;
 };
 
+// The server's dates: "20190305" is "05/03/2562" in Thai and "05/03/2019" in English; a text that is not eight digits
+// stays as it is.
+QString string2time(const QString& timeString, Language language);
+// "071502" is "07.15.02"; a text that is not six digits stays as it is.
+QString string2time2(const QString& timeString);
+
 class Formats {
 public:
     Formats(const Config& config, const LanguageMgr& texts) : m_config(config), m_texts(texts) {}

@@ -116,9 +116,12 @@ void SocketBase::onConnectFailure()
 void SocketBase::onPacket(const Packet& packet)
 {
     // First, so that a handler that asks again keeps the time-out of its new request.
-    if (const auto waiting = m_callBackHandle.extract(packet.cmd()))
+    const auto waiting = m_callBackHandle.extract(packet.cmd());
+    if (waiting)
         waiting.mapped().cancel();
+    const bool outer = std::exchange(m_awaitedReply, bool(waiting));
     m_processManager->handlePacket(packet);
+    m_awaitedReply = outer;
 }
 
 void SocketBase::receiveHeartBag(const Packet* reply)

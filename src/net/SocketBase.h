@@ -42,11 +42,17 @@ public:
     // The final close: no event and no time-out follows, and only a new open connects again.
     void ExitSocket();
 
+    // Whether the packet whose handler runs now is the reply to a `sendPacketAndDelayCall` that awaited it. A reply
+    // that changes who is signed in is taken only so: unasked, it is a server's mistake or a hostile one.
+    bool isAwaitedReply() const { return m_awaitedReply; }
+
     std::optional<Traffic> traffic() const { return m_socketServer.traffic(); }
     // Each whole packet, after its handler has run.
     Signal<const Packet&>& delivered() { return m_socketServer.delivered; }
 
     Signal<> sentWhileDown;
+    // After the connection has gone, whatever the reason.
+    Signal<>& closed() { return m_socketServer.closed(); }
 
 private:
     struct Address {
@@ -66,6 +72,7 @@ private:
     int m_connectTimes = 0;
     bool m_isReConnecting = false;
     int m_lossHeart = 0;
+    bool m_awaitedReply = false;
     Timer m_heartBeatHandle;
     std::map<Command, Timer> m_callBackHandle;
 };

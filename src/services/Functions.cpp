@@ -67,7 +67,7 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
 
 void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult)
 {
-    const int store = m_services.platform == Platform::Ios ? paytype::apple : paytype::google;
+    const int store = paytype::storeOf(m_services.platform);
     m_services.orders.buy(
         {.goods = goods, .paytype = store, .owner = std::move(owner), .onScreen = [onResult](const PayResult& result) {
              onResult(result == "success"      ? StoreResult::Success

@@ -70,6 +70,7 @@ public:
 
     Wait wait() const override { return m_current ? m_current->wait() : Wait{1s, true}; }
     bool endless() const override { return !m_rounds; }
+    bool unhurried() const override { return !m_rounds || (m_current && m_current->unhurried()); }
 
 private:
     std::vector<Action> m_actions;
@@ -111,9 +112,30 @@ public:
         }
         return soonest;
     }
+    bool unhurried() const override
+    {
+        return !m_steps.empty() && std::ranges::all_of(m_steps, [](const auto& step) { return step->unhurried(); });
+    }
 
 private:
     std::vector<std::unique_ptr<Step>> m_steps;
+};
+
+// Another step, woken on the ambient beat only.
+class Unhurried final : public Step {
+public:
+    explicit Unhurried(std::unique_ptr<Step> step) : m_step(std::move(step)) {}
+
+    Leftover advance(const Performance& performance, Millis elapsed) override
+    {
+        return m_step->advance(performance, elapsed);
+    }
+    Wait wait() const override { return m_step->wait(); }
+    bool endless() const override { return m_step->endless(); }
+    bool unhurried() const override { return true; }
+
+private:
+    std::unique_ptr<Step> m_step;
 };
 
 Action chain(std::vector<Action> actions, std::optional<int> rounds)
@@ -350,6 +372,13 @@ Action repeat(int times, Action action)
 Action repeatForever(Action action)
 {
     return chain({std::move(action)}, std::nullopt);
+}
+
+Action unhurried(Action action)
+{
+    return Action([action = std::move(action)](const QEasingCurve& curve) -> std::unique_ptr<Step> {
+        return std::make_unique<Unhurried>(action.start(curve));
+    });
 }
 
 } // namespace quorvel

@@ -65,6 +65,9 @@ Action sequence(std::vector<Action> actions);
 Action spawn(std::vector<Action> actions);
 Action repeat(int times, Action action);
 Action repeatForever(Action action);
+// Slow motion, such as a clock that drains over seconds, drawn at the ambient rate of endless motion rather than at
+// every frame. It keeps its time and ends exactly when it would.
+Action unhurried(Action action);
 
 Action sequence(Action first, std::same_as<Action> auto... rest)
 {

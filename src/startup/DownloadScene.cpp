@@ -15,6 +15,9 @@ namespace {
 
 constexpr double mebibyte = 1 << 20;
 constexpr qint64 largestArchive = 512 << 20;
+// A reply within this needs no word of waiting, which would only flicker.
+constexpr Millis quietWait = 800ms;
+constexpr int waitingTag = 61;
 
 } // namespace
 
@@ -39,7 +42,17 @@ DownloadScene::DownloadScene(Services& services, const QString& name, QString li
 
 void DownloadScene::requestConfig()
 {
+    // The server may take up to the request's deadline; meanwhile the player sees that the game is waiting for it.
+    after(
+        quietWait,
+        [this] {
+            m_tip.setText(m_services.texts("startup_connecting"));
+            m_armature.show();
+            m_armature.loop("baoqian_saizi");
+        },
+        waitingTag);
     const auto takeList = [this](const Json& data) {
+        endWaiting();
         const std::vector<Json> entries = data[m_listField].items();
         m_updateConfig.assign(entries.begin(), entries.end());
         if (m_updateConfig.empty())
@@ -47,7 +60,18 @@ void DownloadScene::requestConfig()
         else
             checkUpdate(m_updateConfig.front());
     };
-    requestStartUpConfig(m_services, this, {}, takeList, [this] { goOn(); });
+    requestStartUpConfig(m_services, this, {}, takeList, [this] {
+        endWaiting();
+        goOn();
+    });
+}
+
+void DownloadScene::endWaiting()
+{
+    stopActions(waitingTag);
+    m_tip.setText({});
+    m_armature.stop();
+    m_armature.hide();
 }
 
 void DownloadScene::hotUpdate_(const QString& zipUrl)

@@ -36,6 +36,7 @@ protected:
     Label m_tip;
 
 private:
+    void endWaiting();
     void beginUpdateView();
     void onProgress(qint64 dltotal, qint64 total);
     void onError();

@@ -7,7 +7,6 @@ namespace quorvel {
 namespace {
 
 constexpr Millis urgentTurn = 4s;
-constexpr Millis dotInterval = 50ms;
 
 } // namespace
 
@@ -26,11 +25,12 @@ TurnRing::TurnRing(Stage& stage, const QString& picture, double radius, Millis t
     const Action colours = time <= urgentTurn ? delay(0ms)
                                               : sequence(delay(quarter), tintTo(quarter, Qt::yellow),
                                                          tintTo(quarter, Qt::red), call(std::move(listeners.warning)));
-    m_arc.run(sequence(spawn(progressTo(time, 0), colours), call(std::move(listeners.ended))));
+    // Over seconds, the ambient rate is smooth enough, and the dot moves on the same beat.
+    m_arc.run(unhurried(sequence(spawn(progressTo(time, 0), colours), call(std::move(listeners.ended)))));
 
     m_dot.play("biaoqian_zjh_gn_guangdian");
     placeDot();
-    every(dotInterval, [this] { placeDot(); });
+    run(repeatForever(call([this] { placeDot(); })));
 }
 
 void TurnRing::placeDot() const

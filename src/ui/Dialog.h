@@ -10,7 +10,8 @@ class DialogManager;
 struct UiServices;
 
 // The constructor builds the widgets and knows nothing of a particular opening; a public `onShow`, with or without
-// the route's record, is called for each one. A constructor that takes a Node last gets the parent of the opening.
+// the route's record, is called for each one. A constructor that takes a Node last gets the parent of the opening:
+// the one it was opened on, or else the running scene.
 //
 // An opening lasts from `onShow` until the dialog is hidden or cleared. What belongs to one opening (its requests,
 // their reply handlers, listeners of this showing) is registered in `onShow` with `opening()` as the owner, and ends

@@ -52,8 +52,10 @@ Weak<Dialog> DialogManager::open(const Node& parent, const QString& path, const 
         // Whatever its `clear` may have opened in its place gives way too.
         clearDialog(path);
     }
+    // What the dialog is added to: a screen that it reports back to finds it here, whichever way it was opened.
+    const Node host = parent ? parent : m_stage.runningScene().node();
     if (!dialog) {
-        if (!(dialog = binding->second.create(parent)))
+        if (!(dialog = binding->second.create(host)))
             return {};
         dialog->m_path = path;
         dialog->setKept(true);
@@ -62,7 +64,7 @@ Weak<Dialog> DialogManager::open(const Node& parent, const QString& path, const 
 
     dialog->setPosition(0, 0);
     dialog->setTag(tag);
-    (parent ? parent : m_stage.runningScene().node()).addChild(dialog.node(), zOrder);
+    host.addChild(dialog.node(), zOrder);
     dialog.node().show();
     if (dialog)
         binding->second.show(*dialog, data);

@@ -59,8 +59,10 @@ TEST_F(Onboarding, NothingStartsAwayFromTheLobby)
     player.signInAsGuest();
     saveSteps({"calendar"});
     ASSERT_TRUE(player.enterTable(4001, 1, 1));
+    // The lobby may have opened the day's calendar by itself; the chain opens nothing at the table.
+    const QStringList before = player.opened;
     player.services().guide->continueGuide();
-    EXPECT_THAT(player.opened, Not(Contains(QString(routes::CalendarSignView.path))));
+    EXPECT_THAT(player.opened.mid(before.size()), Not(Contains(QString(routes::CalendarSignView.path))));
     EXPECT_EQ(pending(), QStringList({"calendar"}));
 }
 

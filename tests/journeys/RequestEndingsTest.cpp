@@ -2,8 +2,10 @@
 // connection, and the back key while it waits. Whatever the ending, the screen is free again, no overlay is left, and
 // a reply that comes late reaches nothing. A new screen that asks adds its row to `screens`.
 #include "driver/Player.h"
+#include "routes/Engagement.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
+#include "routes/Vip.h"
 #include "server/Request.h"
 #include "wire/Commands.h"
 
@@ -33,7 +35,20 @@ const std::vector<Screen>& screens()
         {"HornCount", [](Player& player) { player.services().dialogs.showDialog(routes::LabaLayer); },
          CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
         {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
-         [](Player& player) { return player.reads(player.text("activety_Wait")); }},
+         [](Player& player) { return player.opened.contains(QString(routes::ActiveLayer.path)); }},
+        {"SvipLadder", [](Player& player) { player.services().dialogs.showDialog(routes::SVipView, {}); },
+         CMD::SVIP_INFO, [](Player& player) { return player.find<ListView>("lvCards").count() > 0; }},
+        {"VipUpgrade", [](Player& player) { player.services().dialogs.showDialog(routes::VipUpdateLayer); },
+         CMD::CLIENT_UPDATE_VIP, [](Player& player) { return player.reads("300" + player.text("recharge_currency")); }},
+        {"VipLoginReward",
+         [](Player& player) { player.services().dialogs.showDialog(routes::VipLoginLayer, std::nullopt); },
+         CMD::CLIENT_LOGIN_VIP1, [](Player& player) { return player.reads("x 0"); }},
+        {"Calendar", [](Player& player) { player.services().dialogs.showDialog(routes::CalendarSignView); },
+         CMD::CLIENT_CAL_SIGN_INFO, [](Player& player) { return player.sees("day1"); }},
+        {"SvipAward", [](Player& player) { player.services().dialogs.showDialog(routes::CalSignSvipView); },
+         CMD::CLIENT_CAL_SIGN_SVIP_INFO, [](Player& player) { return player.sees("level1"); }},
+        {"Quiz", [](Player& player) { player.services().dialogs.showDialog(routes::DailyRaceLayer); },
+         CMD::NOVICE_GET_QA_LIST, [](Player& player) { return player.find("Text_question").isShown(); }},
     };
     return all;
 }

@@ -229,8 +229,12 @@ TEST_F(Lobby, TheBackKeyClosesTheTopDialogElseAsksToQuit)
 TEST_F(Lobby, LoggingOutForgetsTheSavedSignInAndShowsTheButtons)
 {
     enterLobby();
+    // Unasked, the server's word signs nobody out.
+    server.hall.sendRaw(Packet(CMD::SERVER_LOGINOUT_SUCCESS).writeEnd()->repeated(3));
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("HallScene"));
     player.services().userInfo.fristSignCalendar = true;
-    player.services().socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT));
+    player.services().socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
     player.wait(1s);
     EXPECT_TRUE(player.sees("LoginScene"));
     EXPECT_FALSE(player.services().gameData.getGameData<Json>("logininfo")["loginType"].isSet());
@@ -352,10 +356,14 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
     player.wait(1s);
     EXPECT_TRUE(player.reads("3000"));
     player.savePicture("points-notice");
-    player.pressBack();
+    // The notice leads on to the prizes, and their close to the calendar.
+    player.tap("ExchangeGuide/pnlMask");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("ExchangeGuide"));
+    ASSERT_TRUE(player.sees("exchange"));
+    player.tap("exchange/btnClose");
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));
-    EXPECT_FALSE(player.sees("ExchangeGuide"));
 }
 
 TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
@@ -375,6 +383,8 @@ TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
     server.hall.answerNext(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
                            {server::jsonPacket(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
                                                {{"code", 200}, {"data", QJsonObject{{"haveAward", 1}}}})});
+    // Not offered yet in this login.
+    player.services().userInfo.fristSignCalendar = false;
     player.services().events.dispatchEvent(Events::showCalendar);
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));

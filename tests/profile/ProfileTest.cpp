@@ -32,8 +32,8 @@ TEST(ProfileRecord, DecodesTheFieldsThatTheDialogsRead)
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->isMale() || bare->isFriend || bare->vip.isActive());
     EXPECT_TRUE(bare->maxcards.empty());
-    for (const char* none : {"[]", "\"text\"", "7", "null"})
-        EXPECT_FALSE(Profile::decode(*Json::parse(none))) << none;
+    for (const QJsonValue& none : {QJsonValue(QJsonArray()), QJsonValue("text"), QJsonValue(7), QJsonValue()})
+        EXPECT_FALSE(Profile::decode(Json(none))) << none.toVariant().toString().toStdString();
 }
 
 TEST(ProfileRules, FlagsAndTheLargestBalancesFont)
@@ -192,6 +192,38 @@ TEST_F(Profiles, APickedPictureGoesOnlyToTheScreenThatAskedAndTheLobbyFollows)
     services().functions.waitForPicture(form, [&](const QString&) { ++elsewhere; });
     player.device.phone.updataIcon.notify(path);
     EXPECT_EQ(elsewhere, 1);
+}
+
+TEST_F(Profiles, AnUploadedHeadShowsInTheProfileAndInTheLobbyOnceItCloses)
+{
+    // The local server's own record and upload, end to end.
+    player.signInAsGuest();
+    player.wait(1s);
+    const QString path = services().device.deployment.writablePath("picked.png");
+    QImage picked(300, 300, QImage::Format_RGB32);
+    picked.fill(Qt::magenta);
+    picked.save(path);
+    const QString before = services().userInfo.headIcon;
+    // The middle of a head, as the player sees it.
+    const auto middleOf = [this](const QString& path) {
+        const Node head = player.find(path);
+        return head ? player.picture().pixelColor(toWindow(player.stage, head.boundsInScene().center()).toPoint())
+                    : QColor();
+    };
+    const auto lobbyHead = [&] { return middleOf("bgTop/headBg"); };
+    ASSERT_NE(lobbyHead(), QColor(Qt::magenta));
+
+    player.tap("bgTop/headBg");
+    ASSERT_TRUE(player.waitFor("UserInfoMy"));
+    player.tap("btnHead");
+    player.tap("btnAlbum");
+    player.device.phone.updataIcon.notify(path);
+    ASSERT_TRUE(player.waitUntil([&] { return services().userInfo.headIcon != before; }));
+    ASSERT_TRUE(player.waitUntil([&] { return middleOf("UserInfoMy/imgHeadBg") == QColor(Qt::magenta); }));
+    // The lobby's head follows when the profile closes, not before.
+    EXPECT_NE(lobbyHead(), QColor(Qt::magenta));
+    player.tap("UserInfoMy/btnClose");
+    EXPECT_TRUE(player.waitUntil([&] { return lobbyHead() == QColor(Qt::magenta); }));
 }
 
 struct Looks : Profiles, ::testing::WithParamInterface<const char*> {};

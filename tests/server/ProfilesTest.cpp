@@ -220,10 +220,12 @@ TEST_F(PlayerProfiles, SignatureAndSexAreSavedWithTheirStatus)
 TEST_F(PlayerProfiles, TheSignInReplyCarriesWhatTheScreensRead)
 {
     const Json data = ann.lastJson(CMD::SERVER_LOGIN_SUCCESS)["data"];
-    for (const QString key : {"invite_switch", "rebate_switch", "svip_switch", "monthsign_switch", "isGoldBusiness",
-                              "isThird", "exchange", "exchange_icon"})
+    for (const QString key :
+         {"invite_switch", "rebate_switch", "svip_switch", "monthsign_switch", "isThird", "exchange", "exchange_icon"})
         EXPECT_EQ(data[key].intOr(0), 1) << key.toStdString();
     EXPECT_EQ(data["friend_gold"].integer(), Table::friendRequestFee);
+    // Chip transfer is an SVIP privilege.
+    EXPECT_EQ(data["isGoldBusiness"].intOr(-1), 0);
     for (const QString key : {"updateNick", "free_upnick", "urlWebpay", "iconWebpay", "region", "first", "isPay"})
         EXPECT_TRUE(data[key].value().isDouble() || data[key].value().isString()) << key.toStdString();
 }
@@ -265,6 +267,15 @@ TEST_F(PlayerProfiles, AnUploadedHeadIsCheckedStoredAndServedAcrossARestart)
     // A big picture is kept smaller.
     const QString big = upload(after, carl, png(1600, 800), tokenOf(carl))["data"]["file"].text();
     EXPECT_EQ(QImage::fromData(fetch(big)).size(), QSize(Heads::storedSide, Heads::storedSide / 2));
+}
+
+TEST_F(PlayerProfiles, AFeeNeverLowersTheLargestBalance)
+{
+    const Chips before = ann.player().money();
+    ann.ask(CMD::CLIENT_QUANZI_ADD_FRIEND,
+            Query::toPath("add_friend_req.app").add("uid", ann.uid()).add("fid", bob.uid()));
+    ASSERT_EQ(ann.player().money(), before - Table::friendRequestFee);
+    EXPECT_EQ(profile(bob, ann.uid())["maxchips"].integer(), before);
 }
 
 TEST_F(PlayerProfiles, FriendsChatsAndRecordsSurviveARestart)

@@ -170,6 +170,16 @@ TEST_F(NodeTest, AnEndlessActionOfNoLengthYieldsEachAmbientFrame)
     EXPECT_EQ(log.size(), 3);
 }
 
+TEST_F(NodeTest, AnUnhurriedTweenTakesTheAmbientFramesAndEndsOnTime)
+{
+    int frames = 0;
+    scene.run(sequence(unhurried(tween(1s, [&](double) { ++frames; })), call(noteTime("end"))));
+    hands.wait(2s);
+    // Every 40 ms, and the last at the end itself, where each frame would have been every 20 ms.
+    EXPECT_NEAR(frames, 26, 1);
+    EXPECT_THAT(log, ElementsAre("end@1000"));
+}
+
 TEST_F(NodeTest, EndlessMotionStopsWhileTheWindowIsHiddenAndGoesOnWhenItIsBack)
 {
     QWindow& window = scene.stage()->window();
@@ -183,6 +193,43 @@ TEST_F(NodeTest, EndlessMotionStopsWhileTheWindowIsHiddenAndGoesOnWhenItIsBack)
     window.show();
     hands.wait(1s);
     EXPECT_GT(log.size(), shown);
+}
+
+TEST_F(NodeTest, EndlessMotionBelowAHiddenNodeStandsStillUntilItIsShown)
+{
+    const Node holder = scene.add<Node>();
+    const Node glow = holder.add<Node>();
+    glow.run(repeatForever(call(note("round"))));
+    // Hidden by itself, or by an ancestor.
+    for (const Node& hidden : {glow, holder}) {
+        hands.wait(100ms);
+        hidden.hide();
+        hands.wait(40ms);
+        const auto shown = log.size();
+        hands.wait(2s);
+        EXPECT_EQ(log.size(), shown);
+        hidden.show();
+        hands.wait(100ms);
+        EXPECT_GT(log.size(), shown);
+    }
+}
+
+TEST_F(NodeTest, AHiddenPictureIsPaintedOnlyOnceItIsShown)
+{
+    int paints = 0;
+    const Node holder = scene.add<Node>();
+    const Picture picture = holder.add<Picture>();
+    picture.setArt({.key = "counted", .naturalSize = {50, 50}, .paint = [&](QPainter& painter, Size size) {
+                        ++paints;
+                        painter.fillRect(QRectF({}, size), Qt::blue);
+                    }});
+    picture.setPosition(200, 200);
+    holder.hide();
+    hands.picture();
+    EXPECT_EQ(paints, 0);
+    holder.show();
+    EXPECT_EQ(colourAt({200, 200}), QColor(Qt::blue));
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(NodeTest, TintGreyOpacityAndSectorsReachThePixels)

@@ -7,6 +7,7 @@
 #include "support/ZipOf.h"
 
 #include <QJsonArray>
+#include <QTcpServer>
 
 namespace quorvel {
 namespace {
@@ -198,6 +199,24 @@ TEST_F(StartUpTest, FailedAndUnusableRepliesLetTheStartGoOn)
     server.web.answerNext(500);
     server.web.answerNext(200, "<html>");
     start();
+    EXPECT_TRUE(player.sees("LoginScene"));
+}
+
+TEST_F(StartUpTest, AServerThatDoesNotAnswerIsWaitedForInSightUntilTheDeadline)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    player.services().config.WEB = QString("http://127.0.0.1:%1").arg(silent.serverPort());
+    // Time goes on while the request is on its way.
+    clock.setSettler({});
+    start();
+    const QString waiting = player.text("startup_connecting");
+    EXPECT_FALSE(player.reads(waiting));
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(waiting));
+    player.savePicture("connecting");
+    player.wait(2min);
+    EXPECT_FALSE(player.reads(waiting));
     EXPECT_TRUE(player.sees("LoginScene"));
 }
 

@@ -38,8 +38,12 @@ Sample stillFrames(const QString& program);
 Sample memoryOverFloor(const QString& program);
 // The client idle in the lobby, or at a three-card table, in a real window under an X server of its own.
 Sample idleCpu(const QString& program, bool atTable);
+// Floods of sign-in replies and of random bodies on every command that the lobby handles.
+Sample burstPeak(const QString& program);
+Sample burstStall(const QString& program);
 
 // The other half of those: what runs in the child process. Returns the process's exit status.
 int child(const QString& mode);
+int burstChild();
 
 } // namespace quorvel::bench

@@ -1,24 +1,13 @@
+#include "Children.h"
 #include "Figures.h"
 
 #include "Regulars.h"
-#include "app/MyApp.h"
 #include "core/UserInfo.h"
-#include "platform/Device.h"
 #include "routes/Scenes.h"
-#include "services/Services.h"
-#include "stage/Stage.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QIcon>
-#include <QPixmap>
-#include <QProcess>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <cstdio>
 
 #include <sys/resource.h>
 
@@ -30,25 +19,6 @@ constexpr Millis settleSpan = 3s;
 constexpr Millis idleSpan = 10s;
 // The login scene has slid in and its buttons have come up.
 constexpr Millis stillAfter = 4s;
-
-// Peak resident memory of this process.
-double peakMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
-}
-
-void say(const QByteArray& line)
-{
-    std::fputs((line + '\n').constData(), stdout);
-    std::fflush(stdout);
-}
 
 // The local server, as a program of its own, for as long as this lives.
 class LocalServer {
@@ -109,33 +79,6 @@ Run runChild(const QString& program, const QString& mode, const QString& web, co
         run.lastLine = lines.back();
     return run;
 }
-
-// The real client, as main() makes it.
-struct RealClient {
-    RealClient()
-        : device((tuneAllocator(), clock), Deployment::fromEnvironment()),
-          stage(clock, device.resources, device.deployment.frame), app(device, stage)
-    {
-        device.resources.setSearchPaths({QCoreApplication::applicationDirPath()});
-        // A player who has chosen a country before.
-        app.services().gameData.setGameData("district", "USA");
-        app.run();
-        stage.frameShown.listen(untilFirstFrame, [this] {
-            stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
-            untilFirstFrame.end();
-        });
-        stage.window().setMinimumSize({640, 360});
-        stage.window().show();
-    }
-
-    QQuickWindow& window() { return static_cast<QQuickWindow&>(stage.window()); }
-
-    SystemClock clock;
-    Device device;
-    Stage stage;
-    MyApp app;
-    Lifetime untilFirstFrame;
-};
 
 int firstFrameEmpty()
 {
@@ -273,29 +216,6 @@ int idle(bool atTable)
     return QCoreApplication::exec();
 }
 
-// An X server of its own, for as long as this lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        m_process.setProgram("Xvfb");
-        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-        m_process.start();
-        if (m_process.waitForReadyRead(10'000))
-            display = ':' + QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    ~VirtualDisplay()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(10'000);
-    }
-
-    QString display;
-
-private:
-    QProcess m_process;
-};
-
 } // namespace
 
 int child(const QString& mode)
@@ -308,6 +228,7 @@ int child(const QString& mode)
         {"still", still},
         {"idle-lobby", [] { return idle(false); }},
         {"idle-table", [] { return idle(true); }},
+        {"burst", burstChild},
     };
     const auto found = modes.find(mode);
     return found == modes.end() ? 2 : found->second();

@@ -77,6 +77,8 @@ int main(int argc, char** argv)
         {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }},
         {"lobby_idle_cpu_pct", 10, [&] { return idleCpu(program, false); }},
         {"table_idle_cpu_pct", 15, [&] { return idleCpu(program, true); }},
+        {"burst_peak_mb", 50, [&] { return burstPeak(program); }},
+        {"burst_stall_ms", 250, [&] { return burstStall(program); }},
         {"parse_ns_per_packet", 500, parsing},
     };
     for (const Figure& figure : figures) {

@@ -41,7 +41,7 @@ void ProfileDialog::open(Uid uid, Callback onRefreshCb)
     m_onRefreshCb = std::move(onRefreshCb);
     m_idLabel.remove();
     const Node place = find("pnlId");
-    const auto id = place.add<RichLabel>(stage(), m_services.texts("user_info_id", QString::number(uid)));
+    const auto id = place.add<RichLabel>(stage(), m_services.texts.markup("user_info_id", QString::number(uid)));
     id->setAnchor(anchor::left);
     id->setPosition(0, place.height() / 2);
     m_idLabel = *id;

@@ -6,12 +6,6 @@ namespace quorvel {
 namespace {
 
 constexpr int noRecords = 201;
-constexpr int buddhistEra = 543;
-
-bool allDigits(const QString& text, qsizetype length)
-{
-    return text.size() == length && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
-}
 
 } // namespace
 
@@ -28,21 +22,6 @@ std::vector<PurchaseRow> PurchaseRow::listOf(const Json& data, Language language
         rows.push_back(std::move(purchase));
     }
     return rows;
-}
-
-QString string2time(const QString& timeString, Language language)
-{
-    if (!allDigits(timeString, 8))
-        return timeString;
-    const int year = timeString.first(4).toInt() + (language == Language::Thailand ? buddhistEra : 0);
-    return timeString.sliced(6, 2) + u'/' + timeString.sliced(4, 2) + u'/' + QString::number(year);
-}
-
-QString string2time2(const QString& timeString)
-{
-    if (!allDigits(timeString, 6))
-        return timeString;
-    return timeString.first(2) + u'.' + timeString.sliced(2, 2) + u'.' + timeString.sliced(4, 2);
 }
 
 ShopRecord::ShopRecord(Services& services) : Dialog(services, "ShopRecord"), m_services(services)

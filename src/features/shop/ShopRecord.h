@@ -21,11 +21,6 @@ struct PurchaseRow {
     static std::vector<PurchaseRow> listOf(const Json& data, Language language);
 };
 
-// "20190305" is "05/03/2562" in Thai and "05/03/2019" in English; a text that is not eight digits stays as it is.
-QString string2time(const QString& timeString, Language language);
-// "071502" is "07.15.02"; a text that is not six digits stays as it is.
-QString string2time2(const QString& timeString);
-
 class ShopRecord final : public Dialog {
 public:
     explicit ShopRecord(Services& services);

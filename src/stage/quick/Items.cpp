@@ -64,6 +64,14 @@ void PaintedItem::geometryChange(const QRectF& now, const QRectF& before)
         update();
 }
 
+void PaintedItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    // Also when an ancestor is shown.
+    if (change == ItemVisibleHasChanged && value.boolValue && std::exchange(m_paintWhenShown, false))
+        update();
+}
+
 double PaintedItem::pixelsPerPoint() const
 {
     double zoom = 1;
@@ -101,6 +109,11 @@ QImage PaintedItem::render(const Art& art, double ratio) const
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    // Qt draws a hidden item as a transparent one, and would have it painted all the same: it is painted once shown.
+    if (!isVisible()) {
+        m_paintWhenShown = true;
+        return old;
+    }
     std::unique_ptr<SharedImageNode> node(static_cast<SharedImageNode*>(old));
     const Art shown = art();
     if (!shown.paint || size().isEmpty())

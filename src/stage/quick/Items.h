@@ -37,6 +37,7 @@ protected:
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     double pixelsPerPoint() const;
     QImage render(const Art& art, double pixelsPerPoint) const;
 
@@ -46,6 +47,7 @@ private:
     double m_grey = 0;
     bool m_round = false;
     double m_percent = 100;
+    bool m_paintWhenShown = false;
 };
 
 class PictureItem : public PaintedItem {

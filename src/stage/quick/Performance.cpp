@@ -18,8 +18,14 @@ Performance::Performance(NodeState& state, const Action& action, int tag)
       m_ambient(m_step->endless())
 {}
 
+Performance::~Performance()
+{
+    QObject::disconnect(m_untilShown);
+}
+
 void Performance::pause()
 {
+    QObject::disconnect(m_untilShown);
     if (const auto since = std::exchange(m_advancedAt, std::nullopt))
         m_playedBeforePause += m_clock.now() - *since;
     m_timer.cancel();
@@ -36,6 +42,7 @@ void Performance::resume()
 void Performance::stop()
 {
     m_stopped = true;
+    QObject::disconnect(m_untilShown);
     m_timer.cancel();
     std::erase_if(m_state.performances, [this](const auto& each) { return each.get() == this; });
 }
@@ -52,6 +59,8 @@ void Performance::wake()
     const auto self = *std::ranges::find(m_state.performances, this, &std::shared_ptr<Performance>::get);
     if (m_ambient && m_state.backstage.isHidden())
         return sleep(hiddenLook);
+    if (m_ambient && !m_state.item.isVisible())
+        return pauseUntilShown();
     const Millis now = m_clock.now();
     const Millis elapsed = now - *std::exchange(m_advancedAt, now) + std::exchange(m_playedBeforePause, 0ms);
     const bool finished = m_step->advance(*this, elapsed).has_value();
@@ -62,10 +71,20 @@ void Performance::wake()
     } else if (m_advancedAt) {
         const auto [time, moving] = m_step->wait();
         const Millis left = time - (m_clock.now() - now);
-        const Millis frame =
-            m_ambient ? ambientFrame - Millis(m_clock.now().count() % ambientFrame.count()) : m_clock.untilNextFrame();
+        const Millis frame = m_step->unhurried() ? ambientFrame - Millis(m_clock.now().count() % ambientFrame.count())
+                                                 : m_clock.untilNextFrame();
         sleep(moving ? std::min(left, frame) : left);
     }
+}
+
+void Performance::pauseUntilShown()
+{
+    pause();
+    // Qt tells each item whose own visibility or an ancestor's has changed.
+    m_untilShown = QObject::connect(&m_state.item, &QQuickItem::visibleChanged, [this] {
+        if (m_state.item.isVisible())
+            resume();
+    });
 }
 
 } // namespace quorvel

@@ -4,6 +4,8 @@
 #include "base/Clock.h"
 #include "stage/Action.h"
 
+#include <QMetaObject>
+
 #include <optional>
 
 namespace quorvel {
@@ -26,10 +28,13 @@ public:
     virtual Wait wait() const = 0;
     // Whether it repeats for ever: the motion of a still screen, which needs no more than a modest rate of frames.
     virtual bool endless() const { return false; }
+    // Whether what it plays now moves slowly enough for the ambient rate. What is endless does.
+    virtual bool unhurried() const { return endless(); }
 };
 
-// It sleeps through delays, and wakes for each frame of a tween and at the exact end of every step. Endless motion
-// wakes at the ambient rate only, all of it on the same beat, and not at all while the window is hidden.
+// It sleeps through delays, and wakes for each frame of a tween and at the exact end of every step. Endless and
+// unhurried motion wakes at the ambient rate only, all of it on the same beat. Endless motion does not wake at all
+// while the window is hidden, and stands still while its own node is hidden, until the node is shown again.
 class Performance {
 public:
     static constexpr Millis ambientFrame = 40ms;
@@ -38,6 +43,9 @@ public:
 
     static void start(NodeState& state, const Action& action, int tag);
     Performance(NodeState& state, const Action& action, int tag);
+    ~Performance();
+    Performance(const Performance&) = delete;
+    Performance& operator=(const Performance&) = delete;
 
     const Node& node() const { return m_node; }
     int tag() const { return m_tag; }
@@ -50,6 +58,7 @@ public:
 private:
     void sleep(Millis time);
     void wake();
+    void pauseUntilShown();
 
     NodeState& m_state;
     Node m_node;
@@ -62,6 +71,7 @@ private:
     Millis m_playedBeforePause{0};
     bool m_stopped = false;
     bool m_ambient = false;
+    QMetaObject::Connection m_untilShown;
 };
 
 } // namespace quorvel

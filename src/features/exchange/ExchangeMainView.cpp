@@ -1,0 +1,370 @@
+#include "features/exchange/ExchangeMainView.h"
+
+#include "core/Events.h"
+#include "routes/Tips.h"
+#include "services/Services.h"
+#include "stage/Scrolling.h"
+
+namespace quorvel {
+namespace {
+
+enum Code {
+    ok = 200,
+    notExist = 201,
+    notExist2 = 202,
+    addressWrong = 203,
+    noPoints = 204,
+    late = 205,
+    late2 = 206,
+    code207 = 207,
+    limit = 208,
+};
+enum Tab { coins = 1, cashCard = 2, phone = 3, other = 4 };
+constexpr std::array tabNames{"btnTabCoin", "btnTabCash", "btnTabPhone", "btnTabOther"};
+constexpr int slots = 4;
+constexpr int noContact = 0;
+constexpr int needsPhone = 1;
+constexpr int needsAddress = 2;
+
+QString exchangeFolder(Services& services)
+{
+    return services.gameData.getGameData<Json>("server")["ADDRESS_EXG"].text();
+}
+
+} // namespace
+
+ExchangeMainView::ExchangeMainView(Services& services)
+    : Dialog(services, "exchange"), m_services(services),
+      m_history(services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); })
+{
+    find<Label>("txtPoints").setText(services.formats.number_format(services.userInfo.score));
+    find("btnContact").hide();
+    for (const char* name : tabNames)
+        find(name).hide();
+    find("btnGetPoints/redPoint").hide();
+    find("btnTabHistory/redPoint").hide();
+    m_grid.setCells(find<Template>("goodsRow"),
+                    [this](const Node& cells, const PrizeRow& row, int) { fillPrizeRow(cells, row); });
+    m_history.rows().setCells(find<Template>("scoreRow"),
+                              [this](const Node& cell, const ScoreRow& row, int) { fillScoreRow(cell, row); });
+    m_history.rows().setRowHeights([this](const ScoreRow& row) {
+        const Label probe = Label::make(m_services.stage, row.event, 22);
+        probe.setWrapWidth(eventWidth);
+        const double height = std::max(64.0, probe.height() + 24);
+        probe.remove();
+        return height;
+    });
+
+    std::vector<TabRecord> goodsTabs{TabRecord::of(find("btnTabAll"), [this] { showGoods(m_goods); })};
+    for (int tab = coins; tab <= other; ++tab)
+        goodsTabs.push_back(TabRecord::of(find(tabNames[size_t(tab - 1)]), [this, tab] { showGoods(m_byTab[tab]); }));
+    UiMgr::tabMgrEx(goodsTabs);
+    goodsTabs.front().draw(true);
+    const TabRecord ruleTab = TabRecord::of(find("btnTabRule"), [this] {
+        find("pnlRuleText").show();
+        find("pnlHistory").hide();
+    });
+    const TabRecord historyTab = TabRecord::of(find("btnTabHistory"), [this] { showHistory(); });
+    UiMgr::tabMgrEx({ruleTab, historyTab});
+    ruleTab.draw(true);
+    historyTab.draw(false);
+
+    services.ui.onClick(find("btnClose"), [this] { back(); });
+    services.ui.onClick(find("btnGetPoints"), [this] { changePanel(Panel::Rules); });
+    services.ui.onClick(find("btnGoods"), [this] { changePanel(Panel::Prize); });
+    services.ui.onClick(find("btnContact"), [this] { m_services.dialogs.showDialog(routes::ExchangeAddressView); });
+    services.ui.onClick(find("btnRecord"), [this] { m_services.dialogs.showDialog(routes::ExchangeRecordView); });
+    services.ui.onClick(find("btnHelp"), [this] { askRules(true); });
+    services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) {
+        find<Label>("txtPoints").setText(m_services.formats.number_format(user.score));
+    });
+    services.socket.closed().listen(this, [this] {
+        m_pages.settle();
+        m_pagesInFlight = m_stalePages = 0;
+    });
+    changePanel(Panel::Prize);
+}
+
+void ExchangeMainView::onShow(const ExchangeData& data)
+{
+    find("btnGetPoints/redPoint").setVisible(data.isRedPoint);
+    find("btnTabHistory/redPoint").setVisible(data.isRedPoint);
+    m_closeCallBack = data.closeCallBack;
+    m_request.ask(CMD::CLIENT_GET_EXCHANGE_GOODS, Query("exchange.getList"),
+                  [this](const Json& data) { onReceiveGoods(data); }, {.overlay = false});
+}
+
+void ExchangeMainView::clear()
+{
+    if (auto callback = std::exchange(m_closeCallBack, {}))
+        callback();
+}
+
+// --- Prize
+
+void ExchangeMainView::onReceiveGoods(const Json& data)
+{
+    m_goods.clear();
+    m_byTab.clear();
+    bool needsContact = false;
+    const Node slotsPanel = find("pnlSlots");
+    for (int place = 0; const PrizeGroup& group : prizeGroups(data)) {
+        const int slot = place++;
+        if (group.tabid < coins || group.tabid > other || slot >= slots)
+            continue;
+        const Node tab = find(tabNames[size_t(group.tabid - 1)]);
+        tab.setPosition(slotsPanel.find(QString("slot%1").arg(slot + 1)).position());
+        tab.show();
+        m_byTab[group.tabid] = group.list;
+        m_goods.insert(m_goods.end(), group.list.begin(), group.list.end());
+        needsContact |= group.tabid == cashCard || group.tabid == phone;
+    }
+    find("btnContact").setVisible(needsContact);
+    showGoods(m_goods);
+}
+
+void ExchangeMainView::showGoods(const std::vector<Prize>& goods)
+{
+    std::vector<PrizeRow> rows;
+    for (size_t i = 0; i < goods.size(); ++i) {
+        if (i % cellsInARow == 0)
+            rows.emplace_back();
+        rows.back().push_back(goods[i]);
+    }
+    m_grid.fill(std::move(rows));
+}
+
+void ExchangeMainView::fillPrizeRow(const Node& cells, const PrizeRow& row)
+{
+    for (int column = 0; column < cellsInARow; ++column) {
+        const Node cell = cells.find(QString("cell%1").arg(column + 1));
+        cell.setVisible(column < std::ssize(row));
+        if (column >= std::ssize(row))
+            continue;
+        const Prize& goods = row[size_t(column)];
+        cell.find<Label>("txtName").setText(goods.name);
+        const Button button = cell.find<Button>("btnExchange");
+        button.setTitle(m_services.formats.getStringGold(double(goods.score)));
+        button.onTap([this, goods] {
+            m_services.ui.playClick();
+            onExchangeTap(goods);
+        });
+        const Picture picture = cell.find<Picture>("imgGoods");
+        picture.setPicture("glyph/🎁");
+        m_services.heads.download(exchangeFolder(m_services) + goods.img, picture);
+    }
+}
+
+void ExchangeMainView::onExchangeTap(const Prize& goods)
+{
+    if (m_services.userInfo.score < goods.score)
+        return showNotEnoughPoints();
+    if (goods.count == 0)
+        return m_services.ui.showToast(m_services.texts("exchange_late"));
+    showCommonDialog(goods);
+}
+
+void ExchangeMainView::showCommonDialog(const Prize& goods)
+{
+    m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::exchange,
+                                                        .cbOk = owner().guard([this, goods](Weak<Dialog> dialog) {
+                                                            m_tipsDialog = dialog;
+                                                            onConfirm(goods);
+                                                        }),
+                                                        .isOkKeepOpen = true,
+                                                        .itemicon = goods.img,
+                                                        .excName = goods.name,
+                                                        .excInfo = goods.descr,
+                                                        .excScore = goods.score});
+}
+
+void ExchangeMainView::onConfirm(const Prize& goods)
+{
+    // Points are spent once: the button does nothing while an exchange waits for its reply.
+    if (m_exchange.busy())
+        return;
+    const Contact contact = Contact::load(m_services.gameData);
+    const bool complete = goods.type == noContact || (goods.type == needsPhone && !contact.phonenum.isEmpty()) ||
+                          (goods.type == needsAddress && !contact.phonenum.isEmpty() && !contact.address.isEmpty());
+    if (goods.type != noContact && goods.type != needsPhone && goods.type != needsAddress)
+        return;
+    if (complete)
+        return send(goods, goods.type == noContact ? Contact{} : contact);
+    m_services.dialogs.showDialog(routes::ExchangeAddressView, {.callback = owner().guard([this, goods] {
+                                      if (!m_exchange.busy())
+                                          send(goods, Contact::load(m_services.gameData));
+                                  })});
+}
+
+void ExchangeMainView::send(const Prize& goods, const Contact& contact)
+{
+    const bool sent =
+        m_exchange.askJson(CMD::CLIENT_EXCHANGE,
+                           Query("exchange.change")
+                               .add("device", m_services.config.UDID)
+                               .add("uname", contact.name)
+                               .add("id", goods.id)
+                               .add("tabid", goods.tabid)
+                               .add("address", contact.address)
+                               .add("mobile", contact.phonenum)
+                               .add("type", goods.type),
+                           [this](const Json& reply) { onExchange(reply); }, {.whenDown = WhenDown::Toast});
+    if (sent)
+        m_sent = goods;
+}
+
+void ExchangeMainView::onExchange(const Json& reply)
+{
+    const std::optional<Prize> goods = std::exchange(m_sent, std::nullopt);
+    const LanguageMgr& texts = m_services.texts;
+    const auto closeConfirmation = [this] {
+        if (auto dialog = std::exchange(m_tipsDialog, {}))
+            dialog->clearDialog();
+    };
+    switch (reply["code"].intOr(0)) {
+    case ok: {
+        closeConfirmation();
+        std::optional<QString> second;
+        if (goods && goods->tabid == cashCard)
+            second = texts("exchange_charge_password");
+        else if (goods && goods->tabid == coins)
+            second = QString();
+        m_services.dialogs.showDialog(routes::TipsDialogS,
+                                      {.winType = TipsData::WinType::exchangeTisp,
+                                       .exchangeType = TipsData::ExchangeType::success,
+                                       .des = texts("exchange_succeed", goods ? goods->name : QString()),
+                                       .des2 = second});
+        return;
+    }
+    case notExist:
+    case notExist2:
+        return m_services.ui.showToast(texts("exchange_goods_not_exist"));
+    case addressWrong:
+        m_services.ui.showToast(texts("exchange_address_wrong"));
+        m_services.dialogs.showDialog(routes::ExchangeAddressView);
+        return;
+    case noPoints:
+        closeConfirmation();
+        return showNotEnoughPoints();
+    case late:
+    case late2:
+        return m_services.ui.showToast(texts("exchange_late"));
+    case code207:
+        return m_services.ui.showToast("207");
+    case limit:
+        return m_services.ui.showToast(texts("exchange_limit_tip", reply["data"]["limit"].text()));
+    default:
+        return;
+    }
+}
+
+void ExchangeMainView::showNotEnoughPoints()
+{
+    m_services.dialogs.showDialog(routes::TipsDialogS,
+                                  {.winType = TipsData::WinType::exchangeTisp,
+                                   .cbOk = owner().guard([this](auto) { changePanel(Panel::Rules); }),
+                                   .exchangeType = TipsData::ExchangeType::more});
+}
+
+// --- Panels, rules and the points history
+
+void ExchangeMainView::changePanel(Panel panel)
+{
+    m_flag = panel;
+    const bool goods = panel == Panel::Prize;
+    for (const char* name : {"pnlGoods", "btnGetPoints", "btnRecord", "btnHelp"})
+        find(name).setVisible(goods);
+    find("btnContact").setVisible(goods);
+    for (const char* name : {"pnlRules", "btnGoods"})
+        find(name).setVisible(!goods);
+    if (goods)
+        return;
+    if (m_ruleData.isEmpty())
+        askRules(false);
+    else
+        setRuleText(m_ruleData);
+}
+
+void ExchangeMainView::back()
+{
+    if (m_flag == Panel::Rules)
+        return changePanel(Panel::Prize);
+    clearDialog();
+}
+
+void ExchangeMainView::askRules(bool forPopup)
+{
+    m_request.ask(CMD::CLIENT_GET_EXCHANGE_RULE, Query("exchange.getExplain"),
+                  [this, forPopup](const Json& data) {
+                      if (!forPopup) {
+                          m_ruleData = data["rule"].text();
+                          return setRuleText(m_ruleData);
+                      }
+                      const Label text =
+                          Label::make(m_services.stage, data["explain"].text(), 26, QColor(244, 199, 177));
+                      text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                      m_services.dialogs.showDialog(routes::TipsDialogL, {.lvItemList = {text}});
+                  },
+                  {.overlay = forPopup});
+}
+
+void ExchangeMainView::setRuleText(const QString& text)
+{
+    // The first text shown stays for the life of the screen.
+    const auto list = find<ListView>("lvRule");
+    if (text.isEmpty() || list.count() > 0)
+        return;
+    const Label label = Label::make(m_services.stage, text, 24);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setWrapWidth(ruleWidth);
+    list.append(label);
+}
+
+void ExchangeMainView::showHistory()
+{
+    find("pnlRuleText").hide();
+    find("pnlHistory").show();
+    find("btnGetPoints/redPoint").hide();
+    find("btnTabHistory/redPoint").hide();
+    m_services.events.dispatchEvent(Events::exchange, false);
+    // A new cursor and a new gate: what was asked before counts for nothing.
+    m_stalePages = m_pagesInFlight;
+    m_minid = 0;
+    m_history.reload();
+}
+
+void ExchangeMainView::askScorePage()
+{
+    // Counted first: with the connection down, the failure comes before the call returns.
+    ++m_pagesInFlight;
+    m_pages.ask(CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog").add("minid", m_minid),
+                [this](const Json& data) {
+                    --m_pagesInFlight;
+                    if (m_stalePages > 0)
+                        return void(--m_stalePages);
+                    ScorePage page = scorePage(data);
+                    if (page.minid != 0)
+                        m_minid = page.minid;
+                    const bool none = page.rows.empty();
+                    m_history.arrived(std::move(page.rows), none);
+                },
+                {.overlay = false, .timeOut = {}, .onFailure = [this] {
+                     --m_pagesInFlight;
+                     if (m_stalePages > 0)
+                         return void(--m_stalePages);
+                     m_history.failed();
+                 }});
+}
+
+void ExchangeMainView::fillScoreRow(const Node& cell, const ScoreRow& row) const
+{
+    const bool english = m_services.config.language == Language::English;
+    cell.find<Label>("txtAmount").setText(row.amount);
+    cell.find<Label>("txtTime").setText(
+        english && row.timeStamp ? m_services.formats.getTimeByTimestamp("%d/%m/%Y %H:%M", *row.timeStamp) : row.time);
+    const Label event = cell.find<Label>("txtEvent");
+    event.setWrapWidth(eventWidth);
+    event.setText(row.event);
+}
+
+} // namespace quorvel

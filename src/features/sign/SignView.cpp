@@ -1,0 +1,144 @@
+#include "features/sign/SignView.h"
+
+#include "routes/Engagement.h"
+#include "routes/Lobby.h"
+#include "services/Services.h"
+#include "ui/Rain.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+
+SignView::CellState SignView::stateOf(int cell, int days, bool received)
+{
+    if (cell < days || days > cells)
+        return CellState::Earlier;
+    if (cell == days)
+        return received ? CellState::ClaimedToday : CellState::Today;
+    return CellState::Later;
+}
+
+SignView::SignView(Services& services, const Node& parent)
+    : Dialog(services, "sign"), m_services(services), m_parent(parent)
+{
+    m_claim.hide();
+    m_services.ui.onClick(m_close, [this] { clearDialog(); });
+    m_services.ui.onClick(m_claim, [this] { claimFromButton(); });
+    for (int cell = 1; cell <= cells; ++cell) {
+        touchPart(cell).onTap([this, cell] { claimFromCell(cell); });
+        touchPart(cell).setTouchEnabled(false);
+    }
+}
+
+Node SignView::touchPart(int cell) const
+{
+    const Node node = find(QString("PrizeNode%1").arg(cell));
+    return cell < cells ? node.find("prizeBtn") : node;
+}
+
+void SignView::onShow()
+{
+    m_request.askBare<signcfg_pb::Signcfg>(CMD::CLIENT_SIGN_GET_LIST, Query("user.signList"),
+                                           [this](const signcfg_pb::Signcfg& card) { updateData(card); },
+                                           {.overlay = false});
+}
+
+void SignView::setClaimButton(bool usable) const
+{
+    m_claim.setFace(usable ? "Hall/sign/getPrize.png" : "Hall/sign/getPrize1.png");
+    m_claim.setTouchEnabled(usable);
+}
+
+void SignView::updateData(const signcfg_pb::Signcfg& card)
+{
+    m_card = card;
+    const bool received = card.receive() != 0;
+    setClaimButton(!received);
+    m_claim.show();
+    m_close.setTouchEnabled(true);
+    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_SIGN"].text();
+    for (int cell = 1; cell <= cells; ++cell) {
+        const Node part = touchPart(cell);
+        // A short list leaves the rest of the cells empty.
+        const bool listed = cell <= card.signlist_size();
+        const signcfg_pb::Signlist entry = listed ? card.signlist(cell - 1) : signcfg_pb::Signlist();
+        part.find<Label>("dayTxt").setText(QString::fromStdString(entry.day()));
+        part.find<Label>("money").setText(listed ? m_services.formats.number_format(Chips(entry.gold())) : QString());
+        if (!entry.img().empty())
+            m_services.heads.download(folder + QString::fromStdString(entry.img()), part.find<Picture>("moneyPic"));
+        part.find("Image_tip").hide();
+        const CellState state = card.days() < 1 ? CellState::Later : stateOf(cell, card.days(), received);
+        const bool claimed = state == CellState::Earlier || state == CellState::ClaimedToday;
+        part.find("circle").setVisible(claimed);
+        part.find("Image_hui").setVisible(claimed);
+        part.setTouchEnabled(state == CellState::Today);
+        part.find("Image_tip").setVisible(state == CellState::Today);
+    }
+    // A card with no day marks nothing and claims nothing.
+    if (card.days() < 1)
+        setClaimButton(false);
+}
+
+void SignView::markClaimed(int cell) const
+{
+    const Node part = touchPart(cell);
+    part.find("Image_tip").hide();
+    part.find("circle").show();
+    part.find("Image_hui").show();
+    part.setTouchEnabled(false);
+}
+
+void SignView::claimFromCell(int cell)
+{
+    if (stateOf(cell, m_card.days(), m_card.receive() != 0) != CellState::Today || m_request.busy())
+        return;
+    m_services.sound.playSound("sound_hall_click");
+    markClaimed(cell);
+    setClaimButton(false);
+    m_close.setTouchEnabled(false);
+    sendGetJiang(true);
+}
+
+void SignView::claimFromButton()
+{
+    if (m_request.busy() || m_card.days() < 1)
+        return;
+    markClaimed(std::min(m_card.days(), cells));
+    setClaimButton(false);
+    sendGetJiang(false);
+}
+
+void SignView::sendGetJiang(bool fromCell)
+{
+    // A claim that pays nothing, fails or is never answered gives the card back as it was, to be tried again.
+    const auto restore = [this] { updateData(m_card); };
+    const bool sent = m_request.askBare<signcfg_pb::Signresult>(
+        CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
+        [this, restore](const signcfg_pb::Signresult& result) {
+            if (result.gold() > 0)
+                return onGetJiang(result.gold());
+            restore();
+        },
+        {.whenDown = WhenDown::Toast, .overlay = false, .onFailure = restore});
+    if (!sent && !fromCell)
+        restore();
+}
+
+void SignView::onGetJiang(Chips gold)
+{
+    m_services.functions.getUserInfo();
+    GoldAnimation(layout(), m_services.sound, closingDelay);
+    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
+    layout().after(closingDelay, [this] {
+        if (const Vip& vip = m_services.userInfo.vip; vip.isActive() && vip.level.value_or(0) > 0)
+            m_services.hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
+        clearDialog();
+    });
+}
+
+void SignView::clear()
+{
+    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
+        lobby->sendTask();
+}
+
+} // namespace quorvel

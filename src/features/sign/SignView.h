@@ -1,0 +1,46 @@
+// The seven-day sign-in: a row of seven day cells with a chip reward each, of which today's can be claimed once.
+#pragma once
+
+#include "services/Waiting.h"
+#include "stage/Widgets.h"
+#include "ui/Dialog.h"
+#include "wire/signcfg.pb.h"
+
+namespace quorvel {
+
+class SignView final : public Dialog {
+public:
+    static constexpr int cells = 7;
+    static constexpr Millis closingDelay = 2500ms;
+
+    enum class CellState { Earlier, ClaimedToday, Today, Later };
+    // What cell `cell` (1 to 7) shows against today's place `days`; above 7 every cell was claimed earlier.
+    static CellState stateOf(int cell, int days, bool received);
+
+    SignView(Services& services, const Node& parent);
+
+    void onShow();
+    bool isKeptWhenClosed() const override { return false; }
+    // The lobby's task red point asks again, whichever way the dialog goes.
+    void clear() override;
+
+private:
+    void updateData(const signcfg_pb::Signcfg& card);
+    // The touchable part of a cell: "prizeBtn" in cells 1 to 6, the cell itself in cell 7.
+    Node touchPart(int cell) const;
+    void markClaimed(int cell) const;
+    void setClaimButton(bool usable) const;
+    void claimFromCell(int cell);
+    void claimFromButton();
+    void sendGetJiang(bool fromCell);
+    void onGetJiang(Chips gold);
+
+    Services& m_services;
+    Node m_parent;
+    Button m_claim = find<Button>("gotAllBtn");
+    Button m_close = find<Button>("close");
+    signcfg_pb::Signcfg m_card;
+    Waiting m_request{m_services, *this};
+};
+
+} // namespace quorvel

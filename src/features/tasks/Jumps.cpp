@@ -1,0 +1,91 @@
+#include "features/tasks/Jumps.h"
+
+#include "routes/Engagement.h"
+#include "routes/Scenes.h"
+#include "routes/Shop.h"
+#include "services/Services.h"
+#include "wire/Commands.h"
+
+#include <QRandomGenerator>
+
+namespace quorvel {
+namespace {
+
+constexpr int zjh = 3001;
+constexpr int hundreds = 4001;
+constexpr int holdem = 5001;
+
+// A whole number from low to high, both included.
+int between(int low, int high)
+{
+    return QRandomGenerator::global()->bounded(low, high + 1);
+}
+
+void playFromTaskList(Services& services, const QString& type, int level)
+{
+    if (type == "basechips" || type == "playtype")
+        services.functions.EnterGameReq(zjh, 1, level);
+    else if (type == "blindchips")
+        services.functions.EnterGameReq(holdem, 1, level);
+    else
+        services.functions.QuickGameReq(zjh, 1);
+}
+
+void playFromNoviceList(Services& services, const QString& type, int level)
+{
+    bool isNumber = false;
+    const int kind = type.toInt(&isNumber);
+    if (!isNumber)
+        return;
+    switch (kind) {
+    case 0:
+        return services.functions.EnterGameReq(1000 * between(3, 4) + 1, 1, 1);
+    case 1:
+        return level == 0 ? services.functions.QuickGameReq(zjh, 1) : services.functions.EnterGameReq(zjh, 1, level);
+    case 2:
+        return services.functions.EnterGameReq(zjh, 2, 1);
+    case 3:
+        return services.functions.EnterGameReq(zjh, 3, 1);
+    case 4:
+        return services.functions.EnterGameReq(hundreds, 1, 1);
+    case 5:
+        return services.functions.EnterGameReq(zjh, between(1, 100) % 2 + 2, 1);
+    case holdem:
+        return level == 0 ? services.functions.QuickGameReq(holdem, 1)
+                          : services.functions.EnterGameReq(holdem, 1, level);
+    default:
+        // The overlay alone, which removes itself.
+        return;
+    }
+}
+
+} // namespace
+
+void jumpTo(Services& services, JumpFrom from, const Node& lobby, const QString& parentClass, int level,
+            const QString& type, const Callback& refreshCb)
+{
+    const bool fromTasks = from == JumpFrom::TaskList;
+    if (parentClass == "play" || parentClass == "useprop")
+        services.ui.showEnteringTable();
+    if (parentClass == "play")
+        fromTasks ? playFromTaskList(services, type, level) : playFromNoviceList(services, type, level);
+    else if (parentClass == "useprop")
+        services.functions.QuickGameReq(zjh, 1);
+    else if (parentClass == "pay")
+        services.dialogs.showDialog(routes::ShopView);
+    else if (parentClass == "login" && type == "vip")
+        services.hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
+    else if (parentClass == "login")
+        services.dialogs.showSubDialog(lobby, routes::SignView);
+    else if (parentClass == "bankrupt")
+        services.dialogs.showDialog(routes::PoChanView);
+    else if (parentClass == "monthsign")
+        services.dialogs.showSubDialog(lobby, routes::CalendarSignView,
+                                       {.refreshCb = fromTasks ? refreshCb : Callback()});
+    else if (parentClass == "train" && !fromTasks)
+        services.app.enterScene(routes::GuideScene);
+    else if (parentClass == "game" && !fromTasks)
+        services.dialogs.showDialog(routes::DailyRaceLayer);
+}
+
+} // namespace quorvel

@@ -1,0 +1,210 @@
+#include "features/tasks/RewardLayer.h"
+
+#include "features/tasks/Jumps.h"
+#include "routes/Lobby.h"
+#include "services/Services.h"
+#include "stage/Action.h"
+#include "ui/Rain.h"
+#include "wire/Commands.h"
+#include "wire/statusnote.pb.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int celebrationTag = 0x7a5c;
+const QColor secondLine{255, 224, 118};
+constexpr int titleSize = 26;
+
+bool isAlwaysJump(const std::string& parentClass)
+{
+    return parentClass == "login" || parentClass == "bankrupt" || parentClass == "monthsign";
+}
+
+} // namespace
+
+RewardLayer::RowAction RewardLayer::actionOf(const task_pb::atask& task)
+{
+    const bool jumps = isAlwaysJump(task.parent_class());
+    if (task.status() == 1)
+        return jumps ? RowAction::Check : RowAction::None;
+    if (jumps)
+        return RowAction::Go;
+    return task.u_number() >= task.number() ? RowAction::Claim : RowAction::Go;
+}
+
+int RewardLayer::percentOf(const task_pb::atask& task)
+{
+    if (task.number() <= 0)
+        return 0;
+    return std::clamp(int(std::floor(double(task.u_number()) / task.number() * 100)), 0, 100);
+}
+
+RewardLayer::RewardLayer(Services& services, const Node& parent)
+    : Dialog(services, "Reward"), m_services(services), m_parent(parent)
+{
+    find("bg1").hide();
+    m_getAll.hide();
+    m_template.hide();
+    const auto closing = [this] {
+        if (isGateOpen())
+            clearDialog();
+    };
+    find("Panel_1").onTap(closing);
+    find("close").onTap(closing);
+    m_getAll.onTap([this] {
+        if (isGateOpen())
+            sendGetTaskMore();
+    });
+}
+
+void RewardLayer::onShow(const RefreshData& data)
+{
+    m_refreshCb = data.refreshCb;
+    const Node frame = find("bg1");
+    frame.show();
+    frame.setScale(0.8);
+    frame.run(scaleTo(100ms, 1));
+    sendTaskList();
+}
+
+bool RewardLayer::isGateOpen() const
+{
+    return !m_claims.busy() && !layout().hasActions(celebrationTag);
+}
+
+void RewardLayer::sendTaskList()
+{
+    m_request.askBare<task_pb::alist>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
+                                      [this](const task_pb::alist& list) { onTaskList(list); });
+}
+
+void RewardLayer::onTaskList(const task_pb::alist& list)
+{
+    m_tasks.assign(list.tasklist().begin(), list.tasklist().end());
+    const bool any = list.reward() == 1;
+    m_getAll.setFace(any ? "common/btn_yl_11.png" : "common/btn_gy_11.png");
+    m_getAll.setTouchEnabled(any);
+    m_getAll.show();
+    m_list.clear();
+    // Rows are built one a frame, from the first, so a long list never holds up a frame.
+    m_builder.renew();
+    m_nextRow = 0;
+    buildNextRow();
+}
+
+void RewardLayer::buildNextRow()
+{
+    if (m_nextRow >= m_tasks.size())
+        return;
+    const Node row = m_list.append(m_template);
+    row.show();
+    initData(row, m_tasks[m_nextRow++]);
+    m_services.clock.nextFrame(m_builder.owner(), [this] { buildNextRow(); });
+}
+
+void RewardLayer::initData(const Node& row, const task_pb::atask& task)
+{
+    row.find("imgGray").hide();
+    const QStringList parts = QString::fromStdString(task.name()).split('@');
+    const Label title = row.find<Label>("Text_des");
+    title.setText(parts.size() == 1 ? parts[0] : QString());
+    title.setVisible(parts.size() == 1);
+    if (parts.size() == 2) {
+        for (int line = 0; line < 2; ++line) {
+            const Label text = Label::make(stage(), parts[line], titleSize, line == 0 ? QColor(Qt::white) : secondLine);
+            text.setName(line == 0 ? "txtTitle1" : "txtTitle2");
+            text.setFitWidth(370);
+            text.setAnchor(anchor::left);
+            text.setPosition(278, line == 0 ? 94 : 66);
+            row.addChild(text);
+        }
+    }
+    const Node bar = row.find("Image_loading_bg");
+    if (task.number() == 0) {
+        bar.hide();
+        title.setAnchor(anchor::left);
+        title.setPosition(278, 60);
+    } else {
+        bar.show();
+        bar.find<Label>("Text_preant").setText(QString("%1/%2").arg(task.u_number()).arg(task.number()));
+        bar.find<ProgressBar>("LoadingBar_num").setPercent(percentOf(task));
+    }
+    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_TASK"].text();
+    m_services.heads.download(folder + QString::fromStdString(task.icon()), row.find<Picture>("Image_icon"));
+
+    const Button button = row.find<Button>("Button_lingqu");
+    const Label caption = button.find<Label>("txt");
+    const RowAction action = actionOf(task);
+    const bool claimable = task.status() != 1 && task.u_number() >= task.number();
+    button.setOpacity(255);
+    button.setTouchEnabled(action != RowAction::None);
+    switch (action) {
+    case RowAction::Claim:
+    case RowAction::Check:
+        button.setFace("common/btn_circ_yl_01.png");
+        break;
+    case RowAction::Go:
+        button.setFace(claimable ? "common/btn_circ_yl_01.png" : "common/btn_circ_bu_01.png");
+        break;
+    case RowAction::None:
+        button.setFace("common/icon_received_1.png");
+        button.setOpacity(103);
+        break;
+    }
+    caption.setText(action == RowAction::None    ? QString()
+                    : action == RowAction::Check ? m_services.texts("txt_check")
+                    : claimable                  ? m_services.texts("txt_receive")
+                                                 : m_services.texts("txt_go_to"));
+    row.find("imgGray").setVisible(task.status() == 1);
+    button.onTap([this, task, action] {
+        if (!isGateOpen())
+            return;
+        if (action == RowAction::Claim)
+            return sendGetTask(task.id());
+        jump(task);
+    });
+}
+
+void RewardLayer::jump(const task_pb::atask& task)
+{
+    jumpTo(m_services, JumpFrom::TaskList, m_parent, QString::fromStdString(task.parent_class()), task.level(),
+           QString::fromStdString(task.type()), m_refreshCb);
+    clearDialog();
+}
+
+void RewardLayer::sendGetTask(int id)
+{
+    m_claims.askBare<statusnote_pb::notes>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
+                                           [this](const statusnote_pb::notes& note) { celebrate(note.num()); },
+                                           {.overlay = false});
+}
+
+void RewardLayer::sendGetTaskMore()
+{
+    m_claims.askBare<statusnote_pb::statusnote>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
+                                                [this](const statusnote_pb::statusnote& notes) {
+                                                    Chips sum = 0;
+                                                    for (const statusnote_pb::notes& note : notes.note())
+                                                        sum += note.num();
+                                                    celebrate(sum);
+                                                },
+                                                {.overlay = false});
+}
+
+void RewardLayer::celebrate(Chips chips)
+{
+    sendTaskList();
+    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(chips)), UiMgr::top);
+    GoldAnimation(layout(), m_services.sound, celebration);
+    layout().after(
+        celebration, [] {}, celebrationTag);
+}
+
+void RewardLayer::clear()
+{
+    m_builder.renew();
+    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
+        lobby->sendTask();
+}
+
+} // namespace quorvel

@@ -1,0 +1,55 @@
+// The lobby's task list: each task with its picture, title and progress, and one button that claims its chips or
+// leads to where it is done; and a button that claims every finished task at once.
+#pragma once
+
+#include "routes/Engagement.h"
+#include "services/Waiting.h"
+#include "stage/Scrolling.h"
+#include "stage/Widgets.h"
+#include "ui/Dialog.h"
+#include "wire/task.pb.h"
+
+namespace quorvel {
+
+class RewardLayer final : public Dialog {
+public:
+    static constexpr Millis celebration = 2s;
+
+    // What a row's button does.
+    enum class RowAction { Claim, Go, Check, None };
+    static RowAction actionOf(const task_pb::atask& task);
+    // Whole percent of the bar, at most 100.
+    static int percentOf(const task_pb::atask& task);
+
+    RewardLayer(Services& services, const Node& parent);
+
+    void onShow(const RefreshData& data);
+    bool isKeptWhenClosed() const override { return false; }
+    void clear() override;
+
+private:
+    void sendTaskList();
+    void onTaskList(const task_pb::alist& list);
+    void buildNextRow();
+    void initData(const Node& row, const task_pb::atask& task);
+    void sendGetTask(int id);
+    void sendGetTaskMore();
+    void celebrate(Chips chips);
+    // Closed from a claim's tap until shortly after its reply.
+    bool isGateOpen() const;
+    void jump(const task_pb::atask& task);
+
+    Services& m_services;
+    Node m_parent;
+    ListView m_list = find<ListView>("ListView_task");
+    Template m_template = find<Template>("Panel_item");
+    Button m_getAll = find<Button>("getAllBtn");
+    std::vector<task_pb::atask> m_tasks;
+    size_t m_nextRow = 0;
+    Callback m_refreshCb;
+    Lifetime m_builder{owner()};
+    Waiting m_request{m_services, *this};
+    Waiting m_claims{m_services, *this};
+};
+
+} // namespace quorvel

@@ -1,0 +1,51 @@
+#include "driver/Player.h"
+#include "features/backpack/BackpackLayer.h"
+#include "server/Props.h"
+
+namespace quorvel {
+namespace {
+
+TEST(BackpackGrid, FiveCellsARowFromTheTopAndScrollingFromTheSecondRow)
+{
+    EXPECT_EQ(BackpackLayer::innerHeight(1), 461);
+    EXPECT_EQ(BackpackLayer::innerHeight(5), 461);
+    EXPECT_EQ(BackpackLayer::innerHeight(6), 616);
+    EXPECT_EQ(BackpackLayer::innerHeight(12), 924);
+    EXPECT_EQ(BackpackLayer::cellPosition(0, 461), Point(0, 153));
+    EXPECT_EQ(BackpackLayer::cellPosition(5, 616), Point(0, 616 - 616 - 5));
+    EXPECT_EQ(BackpackLayer::cellPosition(4, 616), Point(4 * 207, 308));
+}
+
+struct Backpack : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        player.services().dialogs.showDialog(routes::BackpackLayer, {.onShowCb = [this] { ++shown; }});
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("BackpackLayer"));
+    }
+    int shown = 0;
+};
+
+TEST_F(Backpack, AHornSentFromItCountsDownAndTheProfileShowsAgainOnceOnAnyClose)
+{
+    EXPECT_EQ(player.allInSight("btnUse").size(), 2U);
+    player.savePicture("backpack");
+    std::vector<Node> uses = player.allInSight("btnUse");
+    std::ranges::sort(uses, {}, [](const Node& use) { return use.boundsInScene().left(); });
+    player.tap(uses.front());
+    ASSERT_TRUE(player.sees("LabaLayer"));
+    player.type("txtInput", "Hello");
+    player.tap("btnSend");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("LabaLayer"));
+    EXPECT_TRUE(player.reads("x4"));
+    EXPECT_EQ(server::propCount(player.account(), server::prop::horn), 4);
+    player.pressBack();
+    player.wait(100ms);
+    EXPECT_FALSE(player.sees("BackpackLayer"));
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,94 @@
+#include "server/Exchange.h"
+#include "driver/Player.h"
+#include "features/exchange/Contact.h"
+#include "routes/Shop.h"
+#include "server/Request.h"
+
+namespace quorvel {
+namespace {
+
+struct PrizeExchange : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        server::addPoints(player.account(), 100'000, "Test", clock.wallTime());
+        player.services().userInfo.score = player.account().score;
+        player.services().dialogs.showDialog(routes::ExchangeMainView);
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("exchange"));
+    }
+    // The one of the first row's first cell.
+    Node firstPrize() const
+    {
+        std::vector<Node> buttons = player.allInSight("btnExchange");
+        std::ranges::sort(buttons, [](const Node& a, const Node& b) {
+            const Rect first = a.boundsInScene();
+            const Rect second = b.boundsInScene();
+            return std::pair(-first.top(), first.left()) < std::pair(-second.top(), second.left());
+        });
+        return buttons.front();
+    }
+    const std::vector<server::Exchange::Entry>& ledger = server.module<server::Exchange>().ledger();
+};
+
+TEST_F(PrizeExchange, PointsLeaveOnceHoweverOftenTheConfirmationIsTapped)
+{
+    player.savePicture("exchange-goods");
+    player.tap(firstPrize());
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("TipsDialogS"));
+    player.savePicture("exchange-confirm");
+    server.hall.answerNext(CMD::CLIENT_EXCHANGE, {});
+    player.tap("btn1");
+    player.wait(5s);
+    // The overlay holds the button while the exchange waits.
+    EXPECT_FALSE(player.canTap("btn1"));
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
+    // The overlay's time frees it.
+    player.wait(11s);
+    player.tap("btn1");
+    player.wait(1s);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
+    ASSERT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(player.account().score, 98'000);
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    player.savePicture("exchange-success");
+}
+
+TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
+{
+    player.tap("btnTabCash");
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("exchangeAddress"));
+    player.tap("exchangeAddress/btnOk");
+    EXPECT_TRUE(player.reads(player.text("please_input_name")));
+    player.type("txtName", "Mali & Co");
+    player.type("txtPhone", "0812345678");
+    player.type("txtAddress", "1 Road = home");
+    player.find<EditBox>("txtAddress").endEditing();
+    player.savePicture("exchange-contact");
+    player.tap("exchangeAddress/btnOk");
+    player.wait(1s);
+    ASSERT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(ledger[0].prize, 11);
+    const Contact saved = Contact::load(player.services().gameData);
+    EXPECT_EQ(saved.name, "Mali & Co");
+    EXPECT_EQ(saved.address, "1 Road = home");
+    const auto sent = server.hall.received(CMD::CLIENT_EXCHANGE);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(server::queryOf(sent[0]).value("uname"), "Mali & Co");
+}
+
+TEST(ContactPhone, ReadsAsANumberOnlyWhenTheWholeTextDoes)
+{
+    for (const QString good : {"0812345678", "+66812345678", " 12 ", "1.5e3"})
+        EXPECT_TRUE(readsAsNumber(good)) << good.toStdString();
+    for (const QString bad : {"", "08-1234", "081 234", "12a"})
+        EXPECT_FALSE(readsAsNumber(bad)) << bad.toStdString();
+}
+
+} // namespace
+} // namespace quorvel

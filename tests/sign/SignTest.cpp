@@ -1,0 +1,108 @@
+#include "driver/Player.h"
+#include "features/sign/SignView.h"
+#include "routes/Engagement.h"
+#include "server/engagement/Engagement.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+using State = SignView::CellState;
+
+TEST(SevenDayCells, ShowThePlaceOfEachCellAgainstToday)
+{
+    struct Case {
+        int days;
+        bool received;
+        std::array<State, 7> cells;
+    };
+    const State E = State::Earlier, C = State::ClaimedToday, T = State::Today, L = State::Later;
+    for (const Case& c : {Case{3, false, {E, E, T, L, L, L, L}}, Case{3, true, {E, E, C, L, L, L, L}},
+                          Case{9, false, {E, E, E, E, E, E, E}}, Case{1, false, {T, L, L, L, L, L, L}}}) {
+        for (int cell = 1; cell <= 7; ++cell)
+            EXPECT_EQ(SignView::stateOf(cell, c.days, c.received), c.cells[cell - 1]) << c.days << " " << cell;
+    }
+}
+
+struct SevenDays : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.sees("HallScene"));
+        player.wait(1s);
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    void open()
+    {
+        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::SignView);
+        player.wait(300ms);
+    }
+    int claimsSent() const { return int(server.hall.received(CMD::CLIENT_SIGN_GET_JIANG).size()); }
+
+    Services& services = player.services();
+};
+
+TEST_F(SevenDays, TodaysCellClaimsOncePaysOnceAndTheDialogClosesItself)
+{
+    open();
+    EXPECT_TRUE(player.reads("1,000"));
+    EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/Image_tip"));
+    EXPECT_FALSE(player.sees("PrizeNode2/prizeBtn/Image_tip"));
+    player.savePicture("sign-today");
+    const Chips before = player.account().money();
+    player.tap("PrizeNode1/prizeBtn");
+    // A second tap, on the cell or the button, finds nothing to press.
+    EXPECT_FALSE(player.canTap("PrizeNode1/prizeBtn"));
+    EXPECT_FALSE(player.canTap("gotAllBtn"));
+    player.wait(100ms);
+    EXPECT_EQ(claimsSent(), 1);
+    EXPECT_EQ(player.account().money(), before + 1'000);
+    EXPECT_TRUE(player.reads(player.text("get_chips", "1,000")));
+    // The close button is inert while the claim from the cell celebrates.
+    EXPECT_FALSE(player.canTap("close"));
+    player.wait(SignView::closingDelay);
+    EXPECT_FALSE(player.sees("sign"));
+
+    open();
+    EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/circle"));
+    player.savePicture("sign-claimed");
+    EXPECT_FALSE(player.canTap("gotAllBtn"));
+}
+
+TEST_F(SevenDays, AClaimWithoutAReplyGivesTheCardBackAfterItsTimeOutAndPaysOnceWhenTriedAgain)
+{
+    open();
+    const Chips before = player.account().money();
+    server.hall.setSilent(true);
+    player.tap("PrizeNode1/prizeBtn");
+    player.wait(1s);
+    EXPECT_FALSE(player.canTap("close"));
+    player.wait(UiMgr::requestTimeOut);
+    EXPECT_TRUE(player.canTap("close"));
+    EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/Image_tip"));
+    server.hall.setSilent(false);
+    player.tap("gotAllBtn");
+    player.wait(100ms);
+    EXPECT_EQ(player.account().money(), before + 1'000);
+    player.wait(SignView::closingDelay);
+    EXPECT_FALSE(player.sees("sign"));
+}
+
+TEST_F(SevenDays, OnlyAValidVipIsOfferedTheVipLoginRewardAfterAPaidClaim)
+{
+    for (const bool vip : {false, true}) {
+        if (vip) {
+            server.module<server::Engagement>().advanceDays();
+            services.userInfo.vip = {.level = 2, .valid = 1};
+        }
+        server.hall.forgetReceived();
+        open();
+        player.tap("gotAllBtn");
+        player.wait(SignView::closingDelay + 100ms);
+        EXPECT_EQ(server.hall.received(CMD::CLIENT_LOGIN_VIP).size(), vip ? 1u : 0u);
+    }
+}
+
+} // namespace
+} // namespace quorvel

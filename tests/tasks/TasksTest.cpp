@@ -1,0 +1,133 @@
+#include "driver/Player.h"
+#include "features/tasks/Jumps.h"
+#include "features/tasks/RewardLayer.h"
+#include "routes/Engagement.h"
+#include "server/Room.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+using Action = RewardLayer::RowAction;
+
+task_pb::atask task(const std::string& parentClass, int done, int target, int status)
+{
+    task_pb::atask row;
+    row.set_parent_class(parentClass);
+    row.set_u_number(done);
+    row.set_number(target);
+    row.set_status(status);
+    return row;
+}
+
+TEST(TaskRows, ClaimGoOrCheckByClassProgressAndStatus)
+{
+    EXPECT_EQ(RewardLayer::actionOf(task("play", 5, 5, 0)), Action::Claim);
+    EXPECT_EQ(RewardLayer::actionOf(task("play", 4, 5, 0)), Action::Go);
+    EXPECT_EQ(RewardLayer::actionOf(task("play", 5, 5, 1)), Action::None);
+    // A finished sign-in task leads to the sign-in rather than claiming; claimed, it still opens it.
+    EXPECT_EQ(RewardLayer::actionOf(task("login", 1, 1, 0)), Action::Go);
+    EXPECT_EQ(RewardLayer::actionOf(task("monthsign", 1, 1, 1)), Action::Check);
+    EXPECT_EQ(RewardLayer::percentOf(task("play", 7, 5, 0)), 100);
+    EXPECT_EQ(RewardLayer::percentOf(task("play", 1, 3, 0)), 33);
+    EXPECT_EQ(RewardLayer::percentOf(task("play", 1, 0, 0)), 0);
+}
+
+struct Tasks : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.sees("HallScene"));
+        player.wait(1s);
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    void play(int hands, Chips net)
+    {
+        const server::Room room{.gameId = 3001, .subGameId = 1, .level = 1};
+        for (int hand = 0; hand < hands; ++hand)
+            server.handSettled.notify(player.account(), room, {.net = net});
+    }
+    void open()
+    {
+        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::RewardLayer);
+        player.wait(500ms);
+    }
+    Node row(int index) const { return player.find<ListView>("ListView_task").rows().at(index); }
+    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+
+    Services& services = player.services();
+};
+
+TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
+{
+    play(5, 100);
+    open();
+    EXPECT_TRUE(player.reads("Play 5 hands"));
+    EXPECT_TRUE(player.reads("5/5"));
+    EXPECT_TRUE(player.canTap("getAllBtn"));
+    player.savePicture("tasks-list");
+    const Chips before = player.account().money();
+    const Node claim = row(0).find("Button_lingqu");
+    player.tap(claim);
+    // The gate is shut from the tap: a double tap sends nothing more, and the mask does not close the list.
+    if (player.canTap(claim))
+        player.tap(claim);
+    player.tapAt({30, 30});
+    player.wait(100ms);
+    EXPECT_EQ(sent(CMD::CLIENT_GET_TASK), 1u);
+    EXPECT_EQ(player.account().money(), before + 3'000);
+    EXPECT_TRUE(player.reads(player.text("get_chips", "3,000")));
+    EXPECT_TRUE(player.sees("Reward"));
+    player.wait(RewardLayer::celebration);
+
+    player.tap("getAllBtn");
+    EXPECT_FALSE(player.canTap("getAllBtn"));
+    player.wait(100ms);
+    EXPECT_EQ(sent(CMD::CLIENT_GET_TASK_MORE), 1u);
+    EXPECT_EQ(player.account().money(), before + 3'000 + 5'000);
+    player.wait(RewardLayer::celebration);
+    EXPECT_FALSE(player.canTap("getAllBtn"));
+    player.tap("close");
+    player.wait(200ms);
+    EXPECT_FALSE(player.sees("Reward"));
+}
+
+TEST_F(Tasks, AClaimThatIsNeverAnsweredOpensTheGateAgainAfterItsTimeOut)
+{
+    play(5, 0);
+    open();
+    const Chips before = player.account().money();
+    server.hall.setSilent(true);
+    player.tap(row(0).find("Button_lingqu"));
+    player.wait(2s);
+    player.tap("close");
+    EXPECT_TRUE(player.sees("Reward"));
+    player.wait(UiMgr::requestTimeOut);
+    server.hall.setSilent(false);
+    player.tap(row(0).find("Button_lingqu"));
+    player.wait(100ms);
+    EXPECT_EQ(player.account().money(), before + 3'000);
+    player.wait(RewardLayer::celebration);
+    player.tap("close");
+    player.wait(200ms);
+    EXPECT_FALSE(player.sees("Reward"));
+}
+
+TEST_F(Tasks, AnUnfinishedTaskLeadsToItsTableAndTheSignInTaskToTheSevenDayCard)
+{
+    jumpTo(services, JumpFrom::TaskList, services.stage.runningScene().node(), "login", 0, "sign");
+    player.wait(300ms);
+    EXPECT_TRUE(player.sees("sign"));
+    services.dialogs.CloseAllDialog();
+    player.wait(300ms);
+    open();
+    EXPECT_TRUE(player.reads(player.text("txt_go_to")));
+    player.tap(row(0).find("Button_lingqu"));
+    player.wait(300ms);
+    const auto entries = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM);
+    EXPECT_EQ(entries.size(), 1u);
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,141 @@
+#include "server/Transfer.h"
+#include "driver/Player.h"
+#include "features/transfer/TransCoinLayer.h"
+#include "harness/TestClient.h"
+#include "server/Svip.h"
+
+namespace quorvel {
+namespace {
+
+struct ChipTransfer : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        server::Svip::addRecharge(player.account(), 100);
+    }
+    void open(TransCoinData data = {})
+    {
+        data.gold = player.services().userInfo.money;
+        player.services().dialogs.showDialog(routes::TransCoinLayer, data);
+        player.wait(100ms);
+        ASSERT_TRUE(player.sees("TransCoinLayer"));
+    }
+    void fill(Uid to, const QString& amount)
+    {
+        player.type("txtId", asText(to));
+        player.type("txtNum", amount);
+    }
+    size_t sent() const { return server.hall.received(CMD::TRANS_COIN).size(); }
+
+    server::TestClient taker{server, "taker"};
+    const std::vector<server::Transfers::Entry>& ledger = server.module<server::Transfers>().ledger();
+};
+
+TEST_F(ChipTransfer, ReachesThePlayerShownOnceHoweverOftenOkIsTapped)
+{
+    open();
+    fill(taker.uid(), "5000");
+    player.tap("btnOk");
+    player.tap("btnOk");
+    player.wait(1s);
+    // The reply came before the second tap, which found the form emptied: nothing more went out.
+    EXPECT_EQ(sent(), 1U);
+    ASSERT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(ledger[0].to, taker.uid());
+    EXPECT_EQ(ledger[0].amount, 5000);
+    EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + 5000);
+    // The form is emptied, and the limit asked for again.
+    EXPECT_EQ(player.find<EditBox>("txtId").text(), "");
+    EXPECT_TRUE(player.reads(player.services().formats.number_format(Chips(195'000))));
+    player.savePicture("transfer-sent");
+}
+
+TEST_F(ChipTransfer, OkWaitsForALateReplyAsLongAsTheConnectionLastsAndNeverResends)
+{
+    open();
+    fill(taker.uid(), "700");
+    // The server carries the transfer out, and its reply is lost.
+    server.hall.answerNext(CMD::TRANS_COIN, {});
+    player.tap("btnOk");
+    player.wait(2min);
+    player.tap("btnOk");
+    player.wait(1s);
+    EXPECT_EQ(sent(), 1U);
+
+    // A lost connection frees it: the player decides whether to send again.
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+    player.tap("btnOk");
+    player.wait(1s);
+    EXPECT_EQ(sent(), 2U);
+    EXPECT_EQ(ledger.size(), 1U);
+}
+
+TEST_F(ChipTransfer, AMistypedIdOrAmountMovesNothingAndKeepsTheForm)
+{
+    open();
+    const Chips before = player.account().money();
+    for (const auto& [to, amount, text] :
+         std::vector<std::tuple<QString, QString, QString>>{{"99999", "100", "TransToIdFail"},
+                                                            {asText(taker.uid()), "1.5", "TransFail"},
+                                                            {asText(taker.uid()), "2000000", "TransCoinNotEnough"},
+                                                            {asText(taker.uid()), "300000", "TransUpperLimitCoin"}}) {
+        player.find<EditBox>("txtId").setText({});
+        player.find<EditBox>("txtNum").setText({});
+        player.type("txtId", to);
+        player.type("txtNum", amount);
+        player.tap("btnOk");
+        player.wait(100ms);
+        EXPECT_TRUE(player.reads(player.text(text))) << text.toStdString();
+        EXPECT_EQ(player.find<EditBox>("txtId").text(), to);
+    }
+    EXPECT_TRUE(ledger.empty());
+    EXPECT_EQ(player.account().money(), before);
+    player.find<EditBox>("txtId").setText({});
+    player.tap("btnOk");
+    EXPECT_TRUE(player.reads(player.text("TransToIdFail")));
+    EXPECT_EQ(sent(), 4U);
+}
+
+TEST_F(ChipTransfer, ANickStandsOnlyBesideTheIdItBelongsTo)
+{
+    open({.otherId = Uid(123456789), .niceName = QString("Mali")});
+    // A prefilled id longer than the box's limit is shown whole.
+    EXPECT_EQ(player.find<EditBox>("txtId").text(), "123456789");
+    EXPECT_EQ(player.find<Label>("txtName").text(), "Mali");
+    player.find<EditBox>("txtId").setText({});
+    player.type("txtId", asText(taker.uid()));
+    EXPECT_EQ(player.find<Label>("txtName").text(), "");
+    player.find<EditBox>("txtId").endEditing();
+    player.wait(1s);
+    EXPECT_EQ(player.find<Label>("txtName").text(), taker.player().nick);
+    // Typing again empties it, and a reply for the older text does not come back into it.
+    player.type("txtId", "7");
+    EXPECT_EQ(player.find<Label>("txtName").text(), "");
+}
+
+TEST_F(ChipTransfer, TheHistoryListsAndSearchesTheTransfersByExactId)
+{
+    open();
+    fill(taker.uid(), "100");
+    player.tap("btnOk");
+    player.wait(1s);
+    player.tap("btnTabRecord");
+    player.wait(1s);
+    EXPECT_EQ(player.find<CellList>("lvRecord").count(), 1);
+    player.type("txtSearch", asText(taker.uid()).left(3));
+    player.pressKey(Qt::Key_Return);
+    EXPECT_EQ(player.find<CellList>("lvRecord").count(), 0);
+    player.savePicture("transfer-history");
+}
+
+TEST(TransferTimes, TheServersDateAndTimeTextsReadAsThePlayerWritesThem)
+{
+    EXPECT_EQ(string2time("20260314", Language::English), "14/03/2026");
+    EXPECT_EQ(string2time("20260314", Language::Thailand), "14/03/2569");
+    EXPECT_EQ(string2time("2026", Language::Thailand), "2026");
+    EXPECT_EQ(string2time2("093005"), "09.30.05");
+}
+
+} // namespace
+} // namespace quorvel
