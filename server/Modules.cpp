@@ -16,6 +16,7 @@
 #include "server/StartUp.h"
 #include "server/Svip.h"
 #include "server/Transfer.h"
+#include "server/Tutorial.h"
 #include "server/Vip.h"
 #include "server/dzpk/Dealer.h"
 #include "server/engagement/Engagement.h"
@@ -50,6 +51,7 @@ void Server::installModules()
     install<Exchange>();
     install<Backpack>();
     install<Engagement>();
+    install<Tutorial>();
 }
 
 } // namespace quorvel::server

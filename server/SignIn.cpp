@@ -162,7 +162,6 @@ QJsonObject SignIn::describe(const Player& player) const
             {"friend_gold", Table::friendRequestFee},
             {"traindays", 0},
             {"first", 0},
-            {"newguide", 1},
             {"isPay", 0}};
 }
 

@@ -17,6 +17,7 @@
 #include "features/sign/Routes.h"
 #include "features/tasks/Routes.h"
 #include "features/transfer/Routes.h"
+#include "features/tutorial/Routes.h"
 #include "features/vip/Routes.h"
 #include "games/dzpk/Routes.h"
 #include "games/hundreds/Routes.h"
@@ -61,6 +62,7 @@ void bindRoutes(Services& services)
     bindActiveRoutes(services);
     bindRebateRoutes(services);
     bindInviteRoutes(services);
+    bindTutorialRoutes(services);
 }
 
 } // namespace quorvel

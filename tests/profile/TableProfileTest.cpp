@@ -1,10 +1,10 @@
 #include "driver/Player.h"
 #include "features/profile/UserInfoGame.h"
 #include "games/zjh/GameScene_jindian.h"
-#include "games/zjh/PlayerBase.h"
 #include "routes/Table.h"
 #include "server/Request.h"
 #include "server/zjh/Dealer.h"
+#include "table/PlayerBase.h"
 #include "wire/Commands.h"
 
 #include <QJsonArray>
@@ -46,7 +46,7 @@ struct TableProfile : Journey {
     Node headOf(bool own) const
     {
         for (int view = 0; view < 5; ++view) {
-            auto* seat = dynamic_cast<zjh::PlayerBase*>(player.find(QString("seat_%1").arg(view)).view());
+            auto* seat = dynamic_cast<PlayerBase*>(player.find(QString("seat_%1").arg(view)).view());
             if (seat && seat->uid() && (seat->uid() == player.services().userInfo.uid) == own)
                 return seat->head();
         }

@@ -1,6 +1,7 @@
 #include "games/zjh/ActionBar.h"
 #include "games/zjh/BarRules.h"
 #include "games/zjh/Decoder.h"
+#include "table/ShortAmounts.h"
 
 #include "support/Testing.h"
 

@@ -13,12 +13,6 @@ namespace quorvel::zjh {
 
 class GameScene_jindian;
 
-// The amounts on the Thai call and raise buttons: the largest of K, M and B that the amount reaches, one decimal cut
-// (not rounded) where the amount is not a whole number of them, and at most three whole digits. 0 reads as nothing.
-QString getFen(Chips amount);
-// The win label's digits of the Thai build: as getFen, with lower-case units and none above m.
-QString getWin(Chips amount);
-
 class ActionBar : public Lifetime {
 public:
     ActionBar(Services& services, GameScene_jindian& scene);

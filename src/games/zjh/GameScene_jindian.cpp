@@ -21,8 +21,9 @@ GameScene_jindian::GameScene_jindian(Services& services, Variant variant)
                .openCardCallback = [this](int index) { openCardCallback(index); },
                .isSeated = [this] { return !m_table.isZhan(); },
                .isNewcomer = [this] { return isNewcomer(); }}),
-      m_pot(services, m_Widget), m_bar(services, *this), m_duel(services, m_Widget, m_PalyerinfoList),
-      m_chatLayer(add<ChatLayer>(*this)), m_processer(services, *this)
+      m_pot(services, m_Widget), m_bar(services, *this),
+      m_duel(services, m_Widget, m_PalyerinfoList, TableCfg::HEAD_ICON_POS), m_chatLayer(add<ChatLayer>(*this)),
+      m_processer(services, *this)
 {
     m_table.uid = services.userInfo.uid;
     // The badges lie on the lower edge of each seat's cards, so they draw above the card layer.

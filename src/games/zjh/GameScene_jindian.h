@@ -4,12 +4,12 @@
 
 #include "games/zjh/ActionBar.h"
 #include "games/zjh/DataProcessMgrZJH.h"
-#include "games/zjh/Duel.h"
 #include "games/zjh/Messages.h"
 #include "games/zjh/Pot.h"
 #include "games/zjh/TableCards.h"
 #include "routes/Share.h"
 #include "table/ChatLayer.h"
+#include "table/Duel.h"
 #include "table/GameSceneBase.h"
 
 namespace quorvel::zjh {

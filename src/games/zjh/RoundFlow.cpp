@@ -3,6 +3,7 @@
 
 #include "routes/Share.h"
 #include "services/Services.h"
+#include "table/ShortAmounts.h"
 
 namespace quorvel::zjh {
 

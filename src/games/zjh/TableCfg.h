@@ -2,25 +2,13 @@
 #pragma once
 
 #include "games/zjh/Hands.h"
+#include "table/PerView.h"
 
 #include <QPointF>
 
 namespace quorvel::zjh {
 
-// One value for each view, 1 to 5.
-template <class T>
-struct PerView {
-    std::array<T, GAME_PLAYER> values;
-
-    constexpr T& operator[](int view) { return values[view - 1]; }
-    constexpr const T& operator[](int view) const { return values[view - 1]; }
-    constexpr auto begin() { return values.begin(); }
-    constexpr auto end() { return values.end(); }
-    constexpr auto begin() const { return values.begin(); }
-    constexpr auto end() const { return values.end(); }
-};
-
-constexpr std::array<int, GAME_PLAYER> allViews{1, 2, 3, 4, 5};
+static_assert(fiveSeatViews == GAME_PLAYER);
 
 namespace TableCfg {
 

@@ -1,8 +1,8 @@
-#include "games/zjh/Duel.h"
+#include "table/Duel.h"
 
 #include "services/Services.h"
 
-namespace quorvel::zjh {
+namespace quorvel {
 
 namespace {
 
@@ -32,9 +32,10 @@ Opponent opponentPlace(int i, int n, double unscaled)
 
 } // namespace
 
-Duel::Duel(Services& services, const Node& widget, const SeatWidgets& seats)
+Duel::Duel(Services& services, const Node& widget, const SeatWidgets& seats, const PerView<QPointF>& homes,
+           DuelPace pace)
     : Lifetime(widget.owner()), m_services(services), m_widget(widget), m_overlay(widget.find("Panel_bipaiAction")),
-      m_seats(seats)
+      m_seats(seats), m_homes(homes), m_pace(pace)
 {}
 
 void Duel::begin(const std::vector<int>& views, int depth)
@@ -55,7 +56,7 @@ void Duel::begin(const std::vector<int>& views, int depth)
     for (const auto& [banner, from, to] : {std::tuple{m_hong, redFrom, redTo}, {m_lan, blueFrom, blueTo}}) {
         banner.setZOrder(10);
         banner.setPosition(from);
-        banner.run(moveTo(100ms, to));
+        banner.run(moveTo(m_pace.bannersIn, to));
     }
 }
 
@@ -73,8 +74,8 @@ void Duel::BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback
     const int loser = loserIsChallenger ? view : target;
     begin({view, target}, 11);
     const auto placeOf = [&](int v) { return v == std::max(view, target) ? leftPlace : rightPlace; };
-    m_seats[target].node().run(moveTo(200ms, placeOf(target)));
-    m_seats[view].node().run(sequence(moveTo(200ms, placeOf(view)), call([this] {
+    m_seats[target].node().run(moveTo(m_pace.targetMove, placeOf(target)));
+    m_seats[view].node().run(sequence(moveTo(m_pace.challengerMove, placeOf(view)), call([this] {
                                           m_services.sound.playSound("sound_bipai_qian");
                                           m_armature.remove();
                                           m_armature = m_widget.add<Animation>("fla_zjh_bipai_vs");
@@ -82,7 +83,7 @@ void Duel::BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback
                                           m_armature.setPosition(vsAt);
                                           m_armature.playOnce("biaoqian_vs_zi");
                                       })));
-    m_widget.after(700ms, [=, this, place = placeOf(loser)] {
+    m_widget.after(m_pace.strikeAfter, [=, this, place = placeOf(loser)] {
         m_services.sound.playSound("sound_bipai_hou");
         const Node head = m_seats[loser] ? m_seats[loser]->head() : Node();
         head.run(sequence(moveBy(50ms, {6, 0}), moveBy(50ms, {-12, 0}), moveBy(50ms, {12, 0}), moveBy(50ms, {-12, 0}),
@@ -90,10 +91,10 @@ void Duel::BiPaiAnimation(int view, int target, bool loserIsChallenger, Callback
         loserMarked();
         strike(place, [=, this] {
             struck();
-            if (loser == TableState::bottomView)
+            if (loser == ownView)
                 m_services.sound.playSound("sound_lose");
             for (const int v : {view, target})
-                m_seats[v].node().run(sequence(delay(200ms), moveTo(300ms, TableCfg::HEAD_ICON_POS[v])));
+                m_seats[v].node().run(sequence(delay(200ms), moveTo(300ms, m_homes[v])));
             finish(200ms, 400ms, ended);
         });
     });
@@ -123,9 +124,9 @@ void Duel::AutoBiPaiAnimation(int view, const std::vector<int>& opponents, bool 
         if (!won)
             loserMarked();
         strike(won ? rightPlace : leftPlace, [=, this] {
-            m_seats[view].node().run(moveTo(200ms, TableCfg::HEAD_ICON_POS[view]));
+            m_seats[view].node().run(moveTo(200ms, m_homes[view]));
             for (const int v : opponents)
-                m_seats[v].node().run(spawn(moveTo(200ms, TableCfg::HEAD_ICON_POS[v]), scaleTo(200ms, 1)));
+                m_seats[v].node().run(spawn(moveTo(200ms, m_homes[v]), scaleTo(200ms, 1)));
             finish(0ms, 200ms, ended);
         });
     });
@@ -155,4 +156,4 @@ void Duel::restoreSeats() const
     m_armature.remove();
 }
 
-} // namespace quorvel::zjh
+} // namespace quorvel

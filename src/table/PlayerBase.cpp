@@ -1,8 +1,8 @@
-#include "games/zjh/PlayerBase.h"
+#include "table/PlayerBase.h"
 
 #include "ui/UiServices.h"
 
-namespace quorvel::zjh {
+namespace quorvel {
 
 namespace {
 
@@ -64,6 +64,14 @@ void PlayerBase::setPalyerInfo(const PlayerInfo& player, bool isNarrow)
     m_nameLbl.setText(shownName(player.nickName, player.uid));
 }
 
+void PlayerBase::showPicture(const QString& name) const
+{
+    portrait().removeAllChildren();
+    const Picture picture = portrait().add<Picture>(name);
+    picture.setSize(portrait().size() * threeCardStyle().pictureScale);
+    picture.setPosition(portrait().centre());
+}
+
 void PlayerBase::updateJiFen(Chips amount)
 {
     m_jifen.setText(m_formats.getStringGold(amount));
@@ -92,4 +100,4 @@ void PlayerBase::setNameAction(bool shown) const
     talk().hide();
 }
 
-} // namespace quorvel::zjh
+} // namespace quorvel

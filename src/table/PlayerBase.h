@@ -4,11 +4,9 @@
 #include "table/SeatWidget.h"
 
 namespace quorvel {
+
 class Formats;
 struct UiServices;
-} // namespace quorvel
-
-namespace quorvel::zjh {
 
 // `view` is 1 to 5 and chooses the side to which the chat bubble grows.
 class PlayerBase : public SeatWidget {
@@ -21,6 +19,8 @@ public:
     void setWinShow(bool shown, bool isSmall = false) const;
     // The badge takes the name's place while it shows. Type 1 is the light plate.
     void showStatus(const QString& text, int backgroundType, bool isVisible) const;
+    // A picture of the shipped ones in place of a player's head, for a seat that no account holds.
+    void showPicture(const QString& name) const;
     void setTouchNode(bool on) const { head().setTouchEnabled(on); }
     // During a compare only the head shows.
     void setNameAction(bool shown) const;
@@ -37,4 +37,4 @@ private:
     Label m_badgeText;
 };
 
-} // namespace quorvel::zjh
+} // namespace quorvel

@@ -1,0 +1,37 @@
+#include "server/Tutorial.h"
+
+#include "server/Request.h"
+#include "server/Server.h"
+#include "server/SignIn.h"
+#include "wire/common_php.pb.h"
+
+namespace quorvel::server {
+namespace {
+
+constexpr const char* paidKey = "tutorialPaid";
+
+} // namespace
+
+Tutorial::Tutorial(Server& server) : m_server(server)
+{
+    server.module<SignIn>().replying.listen(
+        this, [](Player& player, QJsonObject& data) { data["newguide"] = player.extras[paidKey].toBool() ? 1 : 0; });
+    // Asked for in the bare form only; a second claim is answered with nothing granted.
+    server.hall.onAction("user.newguide", [this](const Request& request) {
+        if (request.enveloped)
+            return request.fail();
+        Player& player = request.player;
+        common_php_pb::Newguide reply;
+        if (!player.extras[paidKey].toBool()) {
+            player.extras[paidKey] = true;
+            m_server.accounts.grant(player, reward);
+            m_server.accounts.saveSoon();
+            reply.set_gold(reward);
+        } else {
+            reply.set_gold(0);
+        }
+        request.reply(reply);
+    });
+}
+
+} // namespace quorvel::server

@@ -1,0 +1,102 @@
+// The hint overlay of the tutorial table: the tip of each step and the pointing hand on the control that it arms.
+#include "features/tutorial/GuideScene.h"
+
+#include "stage/Animation.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int hintDepth = 100;
+constexpr Size handSize{96, 96};
+
+bool pulses(int step)
+{
+    return step == 6 || step == 7 || step == 10 || step == 12;
+}
+
+} // namespace
+
+void GuideScene::DelayTime(const Hint& hint)
+{
+    m_services.clock.after(this, hint.time, [this, hint] { ShowDes(hint); });
+}
+
+void GuideScene::ShowDes(const Hint& hint)
+{
+    clearDes();
+    m_overlay = m_widget.add<Node>();
+    m_overlay.setName("guideHint");
+    m_overlay.setZOrder(hintDepth);
+    const Point centre = m_widget.centre();
+
+    if (hint.tip) {
+        const Node tip = m_overlay.addLayout("GuideTip");
+        tip.setName(QString("Guide_img_tip%1").arg(*hint.tip));
+        tip.setAnchor(anchor::centre);
+        tip.setPosition(centre + hint.desPoint);
+        tip.find<Label>("Label_title").setText(m_services.texts(QString("guide_tip%1_title").arg(*hint.tip)));
+        tip.find<Label>("Label_tip").setText(m_services.texts(QString("guide_tip%1").arg(*hint.tip)));
+    }
+    if (!hint.handshow)
+        return;
+    if (pulses(hint.step)) {
+        m_services.bridge.shakeOneTime();
+        m_services.sound.playSound("sound_self_xiazhu");
+    }
+    Node anchor;
+    if (hint.anchor != HintAnchor::None) {
+        const Node armed = control(hint.anchor);
+        armed.setTouchEnabled(true);
+        // The box takes no tap of its own now: the plate around it is the target.
+        if (hint.anchor == HintAnchor::FollowAll)
+            m_widget.find("Panel_other/Image_allGen/CheckBox_allGen").setTouchEnabled(false);
+        anchor = hint.anchor == HintAnchor::SeatFive ? m_seats[5].node() : armed;
+    }
+    const Node holder = anchor ? anchor : m_overlay;
+    const Point at = anchor ? anchor.centre() : centre + hint.handPoint;
+
+    m_hand = holder.add<Picture>("Guide/guide_img_hand.png");
+    m_hand.setName("guideHand");
+    m_hand.setSize(handSize);
+    m_hand.setAnchor(anchor::centre);
+    m_hand.setPosition(at);
+    m_hand.setZOrder(hintDepth);
+    m_hand.setTouchEnabled(hint.handTouch);
+    if (hint.handTouch) {
+        m_hand.onTap([this] {
+            m_hand.hide();
+            m_pointer.hide();
+            m_services.sound.playSound("sound_hall_click");
+            m_guide.next(m_guide.step() + 1);
+        });
+    }
+    m_pointer = holder.add<Animation>("fla_biaoshi_zong2");
+    m_pointer.setName("guidePointer");
+    m_pointer.setPosition(at);
+    m_pointer.setZOrder(hintDepth + 1);
+    m_pointer.setRotation(hint.rate);
+    m_pointer.loop("biaoshi_biaoshi");
+}
+
+void GuideScene::clearDes()
+{
+    m_overlay.remove();
+    m_hand.remove();
+    m_pointer.remove();
+    m_overlay = {};
+    m_hand = {};
+    m_pointer = {};
+}
+
+bool GuideScene::takeStep(int step, HintAnchor anchor)
+{
+    const Node armed = control(anchor);
+    if (m_guide.step() != step || !armed.isTouchEnabled())
+        return false;
+    armed.setTouchEnabled(false);
+    m_hand.hide();
+    m_pointer.hide();
+    return true;
+}
+
+} // namespace quorvel

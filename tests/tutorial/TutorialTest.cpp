@@ -1,0 +1,343 @@
+#include "server/Tutorial.h"
+#include "driver/Player.h"
+#include "features/tutorial/GuideEndView.h"
+#include "features/tutorial/GuideScene.h"
+#include "routes/Scenes.h"
+#include "server/SignIn.h"
+#include "wire/common_php.pb.h"
+
+namespace quorvel {
+namespace {
+
+Weak<GuideScene> guideScene(const Player& player)
+{
+    return player.services().stage.runningScene().as<GuideScene>();
+}
+
+void tapTable(Player& player)
+{
+    player.tap(guideScene(player)->layout());
+}
+
+// Waits, a little at a time, until the control itself takes taps.
+void awaitArmed(Player& player, const QString& path, Millis patience = 10s)
+{
+    const auto armed = [&] {
+        const Node control = player.find(path);
+        return control && control.isTouchEnabled() && player.canTap(control);
+    };
+    for (Millis waited{0}; waited < patience && !armed(); waited += 50ms)
+        player.wait(50ms);
+}
+
+void tapWhenArmed(Player& player, const QString& path)
+{
+    awaitArmed(player, path);
+    player.tap(path);
+}
+
+// Plays the hand from its first hint by tapping only what the hand points at, picturing each hint when asked.
+void playHand(Player& player, const QString& pictures = {})
+{
+    // Each picture also fails the test on a text that overflows its box.
+    const auto took = [&](const char* picture) {
+        if (!pictures.isEmpty())
+            player.savePicture(pictures + "-" + picture);
+    };
+    const auto take = [&](const char* path, const char* picture) {
+        awaitArmed(player, path);
+        // The hint shows a moment after its control is armed.
+        player.wait(300ms);
+        took(picture);
+        player.tap(path);
+    };
+    player.wait(1s);
+    for (const char* picture : {"01-start", "02-stakes", "03-rounds"}) {
+        took(picture);
+        player.tap("guideHand");
+    }
+    took("04-deal");
+    tapTable(player);
+    player.wait(2s);
+    took("05-dealt");
+    take("Panel_game_btn/Button_genzhu", "06-call");
+    take("Button_kanpai", "07-see");
+    take("Panel_game_btn/Button_jiazhu", "08-raise");
+    take("Panel_game_add/Button_10", "09-top-raise");
+    take("Panel_game_btn/Button_bipai", "10-compare");
+    take("Panel_bipai/Button_player5", "11-target");
+    player.wait(700ms);
+    took("11-compare");
+    take("Panel_other/Image_allGen", "12-follow-all");
+    player.wait(2000ms);
+    took("13-showdown");
+    player.wait(1600ms);
+    took("14-win");
+}
+
+struct Tutorial : Journey {
+    Weak<GuideScene> scene() const { return guideScene(player); }
+
+    Weak<GuideScene> enter()
+    {
+        player.services().app.enterScene(routes::GuideScene);
+        return scene();
+    }
+
+    void newcomer()
+    {
+        player.startAtLogin();
+        player.tap("btnGuess");
+        player.wait(1s);
+    }
+
+    int step() const { return scene() ? scene()->guide().step() : -1; }
+    Chips pot() const { return scene()->zongfen(); }
+    QString potLabel() const { return player.textOf("Panel_table_info/Label_zongfen"); }
+    void tapTable() { quorvel::tapTable(player); }
+    void tapWhenArmed(const QString& path) { quorvel::tapWhenArmed(player, path); }
+    void playHand() { quorvel::playHand(player); }
+};
+
+TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
+{
+    newcomer();
+    ASSERT_FALSE(player.services().userInfo.newguide);
+    const Chips before = player.account().money();
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(pot(), 4'000);
+    EXPECT_EQ(potLabel(), "4,000");
+
+    // Only the hand leads through the first steps: the table does nothing until step 4.
+    player.wait(1s);
+    tapTable();
+    EXPECT_EQ(step(), 1);
+    for (int expected = 2; expected <= 4; ++expected) {
+        player.tap("guideHand");
+        EXPECT_EQ(step(), expected);
+    }
+    EXPECT_TRUE(player.sees("Guide_img_tip3"));
+    tapTable();
+    tapTable();
+    EXPECT_EQ(step(), 5);
+    player.wait(6s);
+    EXPECT_EQ(pot(), 6'000);
+    EXPECT_EQ(step(), 6);
+    // Nothing but the armed control takes a tap.
+    for (const char* other : {"Panel_game_btn/Button_qipai", "Panel_game_btn/Button_bipai",
+                              "Panel_game_btn/Button_jiazhu", "Button_kanpai"})
+        EXPECT_FALSE(player.canTap(other)) << other;
+
+    tapWhenArmed("Panel_game_btn/Button_genzhu");
+    EXPECT_EQ(pot(), 7'000);
+    player.wait(4s);
+    EXPECT_EQ(pot(), 22'000);
+    EXPECT_EQ(step(), 7);
+    tapWhenArmed("Button_kanpai");
+    EXPECT_EQ(player.find<Button>("Panel_game_btn/Button_genzhu").get("detail").toString(), "10K");
+    tapWhenArmed("Panel_game_btn/Button_jiazhu");
+    EXPECT_EQ(step(), 9);
+    for (const char* spent : {"Panel_game_add/Button_3", "Panel_game_add/Button_5", "Panel_game_add/Button_8"})
+        EXPECT_FALSE(player.canTap(spent)) << spent;
+    tapWhenArmed("Panel_game_add/Button_10");
+    EXPECT_EQ(pot(), 38'000);
+    player.wait(5s);
+    EXPECT_EQ(pot(), 62'000);
+    EXPECT_EQ(step(), 10);
+    tapWhenArmed("Panel_game_btn/Button_bipai");
+    player.wait(300ms);
+    EXPECT_FALSE(player.canTap("Panel_bipai/Button_player2"));
+    tapWhenArmed("Panel_bipai/Button_player5");
+    EXPECT_EQ(pot(), 78'000);
+    // The quickest tap on follow-all still comes after seat 2's bet.
+    tapWhenArmed("Panel_other/Image_allGen");
+    EXPECT_EQ(pot(), 110'000);
+    EXPECT_TRUE(player.find<CheckBox>("Panel_other/Image_allGen/CheckBox_allGen").isChecked());
+    player.wait(2300ms);
+    EXPECT_EQ(pot(), 238'000);
+    EXPECT_EQ(potLabel(), "238,000");
+    EXPECT_EQ(scene()->lunshu(), 8);
+    EXPECT_FALSE(scene()->isDriving());
+    EXPECT_EQ(scene()->moneyOf(1), 993'000);
+    EXPECT_EQ(scene()->moneyOf(2), 905'000);
+    EXPECT_EQ(scene()->moneyOf(5), 978'000);
+    EXPECT_EQ(scene()->moneyOf(3), 886'000);
+
+    player.wait(1600ms);
+    EXPECT_EQ(potLabel(), "0");
+    EXPECT_TRUE(player.reads("+" + player.services().formats.getStringGold(209'700)));
+    player.wait(1s);
+    ASSERT_TRUE(scene()->endView());
+    EXPECT_EQ(scene()->endView()->id(), 2);
+    EXPECT_TRUE(player.services().userInfo.newguide);
+    EXPECT_TRUE(player.reads(player.text("get_chips", server::Tutorial::reward)));
+    EXPECT_TRUE(player.sees("coinRain"));
+    EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
+    EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
+    EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).front().readPb(), "scmd=43&act=user.newguide");
+
+    // A replay starts again at step 1, asks for nothing and ends with the replay panel.
+    player.tap("Panel_7");
+    EXPECT_FALSE(player.sees("coinRain"));
+    player.wait(1s);
+    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(pot(), 4'000);
+    playHand();
+    player.wait(3s);
+    ASSERT_TRUE(scene()->endView());
+    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
+    EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
+}
+
+TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
+{
+    newcomer();
+    server::Player& account = player.account();
+    const Chips before = account.money();
+    ASSERT_TRUE(enter());
+    playHand();
+    player.wait(3s);
+    EXPECT_EQ(account.money(), before + server::Tutorial::reward);
+
+    // The sign-in reply now reads as rewarded, and a second claim pays nothing.
+    QJsonObject signIn;
+    server.module<server::SignIn>().replying.notify(account, signIn);
+    EXPECT_EQ(signIn["newguide"].toInt(), 1);
+    Lifetime asking;
+    Waiting claim(player.services(), asking.owner());
+    std::optional<Chips> granted;
+    claim.askBare<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
+                                           [&](const common_php_pb::Newguide& reply) { granted = reply.gold(); });
+    player.wait(100ms);
+    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(account.money(), before + server::Tutorial::reward);
+}
+
+TEST_F(Tutorial, WithoutAReplyTheFirstTimePlayerStillGetsThePanelAndALateRewardStillCounts)
+{
+    newcomer();
+    ASSERT_TRUE(enter());
+    server.hall.answerNext(CMD::SERVER_GUIDE, {});
+    playHand();
+    player.wait(3s);
+    EXPECT_FALSE(scene()->endView());
+    player.wait(20s);
+    ASSERT_TRUE(scene()->endView());
+    EXPECT_EQ(scene()->endView()->id(), 1);
+
+    common_php_pb::Newguide late;
+    late.set_gold(5'000);
+    server.hall.send(Packet(CMD::SERVER_GUIDE, late));
+    player.wait(100ms);
+    EXPECT_TRUE(player.services().userInfo.newguide);
+    EXPECT_TRUE(player.reads(player.text("get_chips", 5'000)));
+    EXPECT_EQ(player.allInSight("GuideEndView").size(), 1U);
+}
+
+TEST_F(Tutorial, ARefusalOrNothingGrantedEndsWithThePanelAtOnce)
+{
+    for (const bool nothingGranted : {true, false}) {
+        SCOPED_TRACE(nothingGranted ? "gold 0" : "failure reply");
+        struct {
+            ManualClock clock;
+            server::Server server{clock};
+            Player player{clock, server};
+        } journey;
+        journey.player.startAtLogin();
+        journey.player.tap("btnGuess");
+        journey.player.wait(1s);
+        common_php_pb::Newguide none;
+        none.set_gold(0);
+        journey.server.hall.answerNext(
+            CMD::SERVER_GUIDE,
+            {nothingGranted ? Packet(CMD::SERVER_GUIDE, none) : server::Request::failureReply(CMD::SERVER_GUIDE, {})});
+        journey.player.services().app.enterScene(routes::GuideScene);
+        const auto scene = journey.player.services().stage.runningScene().as<GuideScene>();
+        ASSERT_TRUE(scene);
+        quorvel::playHand(journey.player);
+        journey.player.wait(3s);
+        ASSERT_TRUE(scene->endView());
+        EXPECT_EQ(scene->endView()->id(), 1);
+        EXPECT_FALSE(journey.player.services().userInfo.newguide);
+    }
+}
+
+TEST_F(Tutorial, ARewardedPlayerMayLeaveAtAnyStepAndNoBotPlaysOnAGoneTable)
+{
+    player.signInAsGuest();
+    player.services().userInfo.newguide = true;
+    ASSERT_TRUE(enter());
+    player.wait(1s);
+    for (int i = 0; i < 3; ++i)
+        player.tap("guideHand");
+    tapTable();
+    player.wait(3500ms);
+    ASSERT_TRUE(scene()->isDriving());
+    player.pressBack();
+    EXPECT_TRUE(player.services().isInLobby());
+    player.wait(10s);
+    EXPECT_TRUE(player.services().isInLobby());
+
+    ASSERT_TRUE(enter());
+    player.wait(1s);
+    player.tap("Button_xiala");
+    EXPECT_TRUE(player.services().isInLobby());
+}
+
+TEST_F(Tutorial, ANewcomerCannotLeaveBeforeTheEndAndTheFollowAllBoxWaitsForItsStep)
+{
+    newcomer();
+    ASSERT_TRUE(enter());
+    player.wait(1s);
+    player.pressBack();
+    player.tap("Button_xiala");
+    ASSERT_TRUE(scene());
+    for (int i = 0; i < 3; ++i)
+        player.tap("guideHand");
+    tapTable();
+    player.wait(3s);
+    const CheckBox box = player.find<CheckBox>("Panel_other/Image_allGen/CheckBox_allGen");
+    player.tap(box);
+    EXPECT_FALSE(box.isChecked());
+}
+
+TEST_F(Tutorial, OnlyTheNextStepIsTaken)
+{
+    player.openEmptyScene();
+    std::vector<int> shown;
+    GuideManager guide(player.services().log, [&](const Hint& hint) { shown.push_back(hint.step); });
+    EXPECT_FALSE(guide.next(3));
+    EXPECT_TRUE(guide.next(1));
+    EXPECT_FALSE(guide.next(3));
+    EXPECT_EQ(guide.step(), 1);
+    EXPECT_EQ(shown, std::vector<int>{1});
+    EXPECT_EQ(getNextdata(5).handshow, false);
+    EXPECT_EQ(getNextdata(12).time, 2s);
+}
+
+struct TutorialPictures : Tutorial, ::testing::WithParamInterface<std::tuple<const char*, QSize>> {};
+
+TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
+{
+    const auto [district, frame] = GetParam();
+    player.resizeWindow(frame);
+    player.startAtLogin(district);
+    player.tap("btnGuess");
+    player.wait(1s);
+    ASSERT_TRUE(enter());
+    const QString name = QString("tutorial-%1-%2x%3").arg(district).arg(frame.width()).arg(frame.height());
+    quorvel::playHand(player, name);
+    player.wait(1500ms);
+    player.savePicture(name + "-15-end");
+    ASSERT_TRUE(scene()->endView());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialPictures,
+                         ::testing::Values(std::tuple{"USA", QSize(1280, 720)},
+                                           std::tuple{"Thailand", QSize(1280, 720)},
+                                           std::tuple{"USA", QSize(2400, 1080)},
+                                           std::tuple{"Thailand", QSize(1024, 768)}));
+
+} // namespace
+} // namespace quorvel
