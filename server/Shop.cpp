@@ -19,7 +19,6 @@ constexpr int noRecords = 201;
 constexpr int notForSale = 404;
 constexpr int alreadyCredited = 409;
 constexpr int mostHistoryRows = 50;
-constexpr qint64 vipDays = 30;
 
 struct Pack {
     int price;
@@ -107,9 +106,10 @@ QJsonArray coinList(int type)
 
 QJsonArray vipOffer(const VipGoods& vip)
 {
-    return {vip.daily,
-            vip.daily * vipDays,
-            vip.atOnce,
+    // The first three lines: chips at once, chips a day for the month, and the props to throw.
+    return {vip.atOnce,
+            vip.daily,
+            10 * vip.level,
             "VIP mark beside your name",
             "VIP faces at the tables",
             vip.level >= 2 ? "More friends" : "",

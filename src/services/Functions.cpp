@@ -59,6 +59,9 @@ void Functions::QuickGameReq(int gameId, int subGameId)
 
 void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::optional<Chips> money)
 {
+    // A sender id that another player's client wrote, and that read as no number, names nobody.
+    if (uid <= 0)
+        return;
     if (uid == m_services.userInfo.uid)
         m_services.dialogs.showDialog(routes::UserInfoMy);
     else
