@@ -19,6 +19,8 @@ constexpr int noRecords = 201;
 constexpr int notForSale = 404;
 constexpr int alreadyCredited = 409;
 constexpr int mostHistoryRows = 50;
+// The days that one VIP purchase adds to the membership.
+constexpr qint64 vipDays = 30;
 
 struct Pack {
     int price;
