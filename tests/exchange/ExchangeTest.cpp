@@ -82,6 +82,18 @@ TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
     EXPECT_EQ(server::queryOf(sent[0]).value("uname"), "Mali & Co");
 }
 
+TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
+{
+    EXPECT_TRUE(player.sees("btnContact"));
+    player.services().dialogs.clearDialog(routes::ExchangeMainView);
+    server.hall.answerNext(CMD::CLIENT_GET_EXCHANGE_GOODS,
+                           {server::Request::failureReply(CMD::CLIENT_GET_EXCHANGE_GOODS, "no")});
+    player.services().dialogs.showDialog(routes::ExchangeMainView);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("exchange"));
+    EXPECT_FALSE(player.sees("btnContact"));
+}
+
 TEST(ContactPhone, ReadsAsANumberOnlyWhenTheWholeTextDoes)
 {
     for (const QString good : {"0812345678", "+66812345678", " 12 ", "1.5e3"})

@@ -114,6 +114,23 @@ TEST_F(ChipTransfer, ANickStandsOnlyBesideTheIdItBelongsTo)
     EXPECT_EQ(player.find<Label>("txtName").text(), "");
 }
 
+TEST_F(ChipTransfer, ALookupThatCouldNotGoOutLeavesTheNextOneItsNick)
+{
+    open();
+    // Signed out for a moment on a socket that stays up, as while a reconnect signs in again: nothing goes out, and
+    // nothing is owed.
+    player.services().userInfo.isConnect = false;
+    player.type("txtId", "42");
+    player.find<EditBox>("txtId").endEditing();
+    EXPECT_TRUE(server.hall.received(CMD::CLIENT_GET_OTHER_USERINFO).empty());
+    player.services().userInfo.isConnect = true;
+    player.find<EditBox>("txtId").setText({});
+    player.type("txtId", asText(taker.uid()));
+    player.find<EditBox>("txtId").endEditing();
+    player.wait(1s);
+    EXPECT_EQ(player.find<Label>("txtName").text(), taker.player().nick);
+}
+
 TEST_F(ChipTransfer, TheHistoryListsAndSearchesTheTransfersByExactId)
 {
     open();

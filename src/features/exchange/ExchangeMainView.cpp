@@ -38,7 +38,6 @@ ExchangeMainView::ExchangeMainView(Services& services)
       m_history(services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); })
 {
     find<Label>("txtPoints").setText(services.formats.number_format(services.userInfo.score));
-    find("btnContact").hide();
     for (const char* name : tabNames)
         find(name).hide();
     find("btnGetPoints/redPoint").hide();
@@ -83,6 +82,8 @@ ExchangeMainView::ExchangeMainView(Services& services)
         m_pagesInFlight = m_stalePages = 0;
     });
     changePanel(Panel::Prize);
+    // Until a goods list names a prize that needs one.
+    find("btnContact").hide();
 }
 
 void ExchangeMainView::onShow(const ExchangeData& data)

@@ -123,16 +123,14 @@ void TransCoinLayer::askLimit()
 
 void TransCoinLayer::lookUp(const QString& id)
 {
-    const bool sent = m_lookups.askJson(
-        CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
-        [this](const Json& reply) { onLookUp(reply); },
-        {.overlay = false, .timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO, .onFailure = [this] {
-             ++m_lookupsAnswered;
-         }});
-    if (!sent)
-        return;
+    // Counted first: with the connection down, the failure comes before the call returns, and settles this one.
     ++m_lookupsSent;
     m_lookedUp = id;
+    m_lookups.askJson(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
+                      [this](const Json& reply) { onLookUp(reply); },
+                      {.overlay = false, .timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO, .onFailure = [this] {
+                           ++m_lookupsAnswered;
+                       }});
 }
 
 void TransCoinLayer::onLookUp(const Json& reply)
