@@ -179,7 +179,8 @@ void ZjhRegular::tour(const Camera& camera)
                 }
                 // An exchange is offered from the next turn after seeing: until it has been taken, the player calls.
                 const bool exchanging = m_subGameId == 2 && !taken.contains("exchange");
-                if (!exchanging && tapIfOffered("Panel_game_btn/Button_bipai")) {
+                // Before its round the compare button only tells when it may be used: the player calls instead.
+                if (!exchanging && table()->table().mayCompare() && tapIfOffered("Panel_game_btn/Button_bipai")) {
                     if (m_player.sees("Panel_bipai")) {
                         take("compare-pick", 400ms);
                         for (const char* other : {"Panel_bipai/Button_player1", "Panel_bipai/Button_player2",

@@ -36,31 +36,34 @@ constexpr std::array shapes{Shape{{1280, 720}, true}, Shape{{2160, 1080}, false}
 // A scene that has just been entered is taken again once it has slid in.
 constexpr Millis settledScene = 1200ms;
 
+struct Sample {
+    std::function<void(Services&)> show;
+    // Shown in the lobby of a signed-in player, for a screen that shows only what the server answers it.
+    bool signedIn = false;
+};
+
 // A dialog shown with a record such as its callers give.
 template <class Data>
-std::pair<const QString, std::function<void(Services&)>> dialog(Route<Data> route, Data data = {})
+std::pair<const QString, Sample> dialog(Route<Data> route, Data data = {}, bool signedIn = false)
 {
-    return {route.path, [route, data](Services& services) { services.dialogs.showDialog(route, data); }};
+    return {route.path, {[route, data](Services& services) { services.dialogs.showDialog(route, data); }, signedIn}};
 }
 
 // Routes that no screen opens yet, or that the tour's taps cannot reach, shown with a record such as their callers
 // will give. One that nothing binds yet is passed over, and is taken here once its screen is bound.
-using Sample = std::function<void(Services&)>;
 const std::map<QString, Sample>& samples()
 {
     static const std::map<QString, Sample> table{
         dialog(routes::ShopRecord),
-        dialog(routes::DailySpecials,
-               OfferData{.data = {.desc = {"66.7%", "Today only", "1,000,000", "35"},
-                                  .gid = "4002",
-                                  .money = "35",
-                                  .local_name = "Daily special"}}),
+        dialog(routes::DailySpecials, OfferData{.data = {.desc = {"66.7%", "Today only", "1,000,000", "35"},
+                                                         .gid = "4002",
+                                                         .money = "35",
+                                                         .local_name = "Daily special"}}),
         // The banker's want of chips, as the table's report of it gives its code.
-        dialog(routes::QuickBaiRenShopView, 110),
+        dialog(routes::QuickBaiRenShopView, 110, true),
         dialog(routes::PurchaseRecord),
         dialog(routes::PoChanView, std::optional<PoChanData>({.gold = 20000, .cur = 1, .count = 3})),
-        dialog(routes::QuickShopView,
-               QuickShopData{.offer = QuickOffer{.money = "35", .coins = 1500000, .gid = "7"}}),
+        dialog(routes::QuickShopView, QuickShopData{.offer = QuickOffer{.money = "35", .coins = 1500000, .gid = "7"}}),
         dialog(routes::VipUpdateLayer),
         dialog(routes::VipRenewLayer, std::optional<VipRenewData>({.vip = {.gid = "31",
                                                                            .money = "99",
@@ -79,9 +82,9 @@ const std::map<QString, Sample>& samples()
         dialog(routes::BackpackLayer, BackpackData{.renameItemCb = [](bool) {}, .onShowCb = [] {}}),
         dialog(routes::TransCoinLayer, TransCoinData{.gold = 2500000, .otherId = 100234, .niceName = "Somchai"}),
         dialog(routes::ToolReward, ToolRewardData{.config = {.prop_img = "prop/1.png", .prop_num = 5000}}),
-        dialog(routes::RankView),
+        dialog(routes::RankView, {}, true),
         dialog(routes::RankHelp),
-        dialog(routes::FriendTalkView, FriendTalkData{.uid = 100234, .nick = "Somchai"}),
+        dialog(routes::FriendTalkView, FriendTalkData{.uid = 100234, .nick = "Somchai"}, true),
         dialog(routes::GameShareLayer, ShareData{.sharetype = 3,
                                                  .xrowwintime = 3,
                                                  .xrowwin = 900'000,
@@ -89,24 +92,20 @@ const std::map<QString, Sample>& samples()
                                                  .cardlist = {Card::of(0, 1), Card::of(1, 1), Card::of(3, 1)},
                                                  .winmoney = 2'400'000}),
         dialog(routes::ShareWinLayer, ShareData{.sharetype = 1, .xrowwintime = 5, .xrowwin = 1'250'000}),
-        dialog(routes::ShareCardTypeLayer,
-               ShareData{.sharetype = 2,
-                         .cardtype = 11,
-                         .cardlist = {Card::of(0, 1), Card::of(1, 1), Card::of(3, 1)},
-                         .winmoney = 2'400'000,
-                         .beatnum = 4}),
+        dialog(routes::ShareCardTypeLayer, ShareData{.sharetype = 2,
+                                                     .cardtype = 11,
+                                                     .cardlist = {Card::of(0, 1), Card::of(1, 1), Card::of(3, 1)},
+                                                     .winmoney = 2'400'000,
+                                                     .beatnum = 4}),
         dialog(routes::ShareWinAndCTLayer, ShareData{.sharetype = 3,
                                                      .xrowwintime = 3,
                                                      .xrowwin = 900'000,
                                                      .cardtype = 3,
                                                      .cardlist = {Card::of(2, 9), Card::of(2, 10), Card::of(2, 11)},
                                                      .winmoney = 640'000}),
-        dialog(routes::ShareRankLayer, ShareRankData{.uid = 100234,
-                                                     .name = "Somchai",
-                                                     .rank = 12,
-                                                     .money = 1250000,
-                                                     .Ftype = 1,
-                                                     .FriendType = 2}),
+        dialog(
+            routes::ShareRankLayer,
+            ShareRankData{.uid = 100234, .name = "Somchai", .rank = 12, .money = 1250000, .Ftype = 1, .FriendType = 2}),
         dialog(routes::ShareUserInfo, Profile{.nick = "Somchai",
                                               .gold = 2500000,
                                               .playcnt = 1024,
@@ -117,10 +116,10 @@ const std::map<QString, Sample>& samples()
         dialog(routes::WentiView),
         dialog(routes::HelpView),
         dialog(routes::FeedBackView, FeedBackData{.isRedPointVisible = true}),
-        dialog(routes::CalendarSignView),
-        dialog(routes::CalSignRewardView,
-               RewardPopupData{.list = {{.name = "5,000 Chips", .imgPath = "glyph/💰"},
-                                        {.name = "20 Points", .imgPath = "glyph/⭐"}}}),
+        dialog(routes::SignView, {}, true),
+        dialog(routes::CalendarSignView, {}, true),
+        dialog(routes::CalSignRewardView, RewardPopupData{.list = {{.name = "5,000 Chips", .imgPath = "glyph/💰"},
+                                                                   {.name = "20 Points", .imgPath = "glyph/⭐"}}}),
         dialog(routes::CalSignTreasureView),
         dialog(routes::CalSignSvipView, CalSignSvipData{.refreshUiCb = [](bool) {}}),
         dialog(routes::DailyRaceLayer),
@@ -131,27 +130,25 @@ const std::map<QString, Sample>& samples()
                               .condition = {{.unikey = "1", .val = 100, .award = {{.num = 5000, .name = " chips"}}},
                                             {.unikey = "2", .val = 500, .award = {{.num = 30000, .name = " chips"}}}},
                               .CurTaskId = 4}),
-        dialog(routes::InviteActiveView),
+        dialog(routes::InviteActiveView, {}, true),
         dialog(routes::InviteActBindIdTipsLayer, InviteBindData{.num = "3", .coin = "10K", .refreshCb = [](bool) {}}),
         dialog(routes::InviteActiveAppShare),
         dialog(routes::InviteActiveRecordLayer),
         dialog(routes::InviteActiveTips, InviteTipsData{.Id = 100234, .num = "3", .coin = "10K"}),
         dialog(routes::InviteActiveRewardView, InviteRewardData{.rsp = {.gold = 3000, .score = 20}}),
-        {routes::GuideScene.path, [](Services& services) { services.app.enterScene(routes::GuideScene); }},
-        {routes::TipsDialogL.path,
-         [](Services& services) {
+        {routes::GuideScene.path, {[](Services& services) { services.app.enterScene(routes::GuideScene); }}},
+        {routes::TipsDialogL.path, {[](Services& services) {
              LongTipsData data{.titleStr = services.texts("hundreds_rules_play_title"),
                                .btnList = TipsData::oneButton()};
              for (const char* key : {"hundreds_rules_play", "hundreds_rules_limits"})
                  data.lvItemList.push_back(createWithSystemFont(services.stage, {.str = services.texts(key)}));
              services.dialogs.showDialog(routes::TipsDialogL, data);
-         }},
+         }}},
         // Shown only by builds for the developers, to choose a server.
-        {routes::PreScene.path, [](Services& services) { services.app.enterScene(routes::PreScene); }},
-        {routes::updataReward.path,
-         [](Services& services) {
+        {routes::PreScene.path, {[](Services& services) { services.app.enterScene(routes::PreScene); }}},
+        {routes::updataReward.path, {[](Services& services) {
              services.dialogs.showDialog(routes::updataReward, *Json::parse(R"({"msg": "20,000"})"));
-         }},
+         }}},
     };
     return table;
 }
@@ -348,11 +345,21 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
         if (!player)
             restart(frame);
         const QStringList bound = player->services().dialogs.boundPaths() + player->services().app.boundPaths();
-        for (const auto& [path, show] : samples()) {
+        for (const auto& [path, sample] : samples()) {
             if (!bound.contains(path) || (visited.contains(path) && m_shotDialogs.contains(path)))
                 continue;
-            restart(frame).openEmptyScene(district());
-            show(player->services());
+            if (sample.signedIn) {
+                restart(frame).signInAsGuest(district());
+                player->wait(1s);
+                // The lobby's own offers go first.
+                for (int step = 0; step < 6 && player->services().dialogs.getDialogCount() > 0; ++step) {
+                    player->services().dialogs.CloseAllDialog();
+                    player->wait(500ms);
+                }
+            } else {
+                restart(frame).openEmptyScene(district());
+            }
+            sample.show(player->services());
             player->wait(1s);
             if (player->services().dialogs.getDialog(path))
                 dialogOpened(path);
