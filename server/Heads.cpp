@@ -1,15 +1,11 @@
 #include "server/Heads.h"
 
+#include "server/Pictures.h"
 #include "server/Portrait.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QImage>
-#include <QImageReader>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace quorvel::server {
 namespace {
@@ -30,38 +26,9 @@ bool isStoredName(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-// By the first bytes, whatever the post says the file is.
-bool isPictureType(const QByteArray& bytes)
-{
-    return bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff");
-}
-
-// The picture drawn anew, so that nothing of the upload but its pixels is kept. Nothing for what is no picture.
-std::optional<QByteArray> storedPicture(const QByteArray& bytes)
-{
-    QBuffer source;
-    source.setData(bytes);
-    QImageReader reader(&source);
-    // A phone's photo says which way up it was taken.
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > Heads::largestSide || size.height() > Heads::largestSide)
-        return std::nullopt;
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    if (std::max(image.width(), image.height()) > Heads::storedSide)
-        image = image.scaled(Heads::storedSide, Heads::storedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QBuffer stored;
-    stored.open(QIODevice::WriteOnly);
-    if (!image.save(&stored, "PNG"))
-        return std::nullopt;
-    return stored.data();
-}
-
 } // namespace
 
-Heads::Heads(Server& server) : m_server(server), m_folder(server.options.pictureFolder)
+Heads::Heads(Server& server) : m_server(server), m_shelf(server.options.pictureFolder)
 {
     server.web.onUpload("user.upload", [this](const Query& form, const auto& file) { return upload(form, file); });
     server.web.onFolder(folder, [this](const QString& name) { return read(name); });
@@ -85,7 +52,7 @@ QJsonObject Heads::upload(const Query& form, const std::optional<FilePart>& file
         return refusal(Refused, "No picture");
     if (file->bytes.size() > largestUpload)
         return refusal(Refused, "The picture is too large");
-    const auto picture = isPictureType(file->bytes) ? storedPicture(file->bytes) : std::nullopt;
+    const auto picture = storedPicture(file->bytes, largestSide, storedSide);
     if (!picture)
         return refusal(Refused, "A head picture is a PNG or a JPEG");
 
@@ -104,36 +71,18 @@ QJsonObject Heads::upload(const Query& form, const std::optional<FilePart>& file
 
 std::optional<QByteArray> Heads::read(const QString& name) const
 {
-    if (!isStoredName(name))
-        return std::nullopt;
-    if (m_folder.isEmpty()) {
-        const auto kept = m_kept.find(name);
-        return kept == m_kept.end() ? std::nullopt : std::optional(kept->second);
-    }
-    QFile file(QDir(m_folder).filePath(name));
-    if (!file.open(QFile::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return isStoredName(name) ? m_shelf.read(name) : std::nullopt;
 }
 
 bool Heads::write(const QString& name, const QByteArray& bytes)
 {
-    if (m_folder.isEmpty()) {
-        m_kept[name] = bytes;
-        return true;
-    }
-    QSaveFile file(QDir(m_folder).filePath(name));
-    return QDir().mkpath(m_folder) && file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return m_shelf.write(name, bytes);
 }
 
 void Heads::remove(const QString& name)
 {
-    if (!isStoredName(name))
-        return;
-    if (m_folder.isEmpty())
-        m_kept.erase(name);
-    else
-        QFile::remove(QDir(m_folder).filePath(name));
+    if (isStoredName(name))
+        m_shelf.remove(name);
 }
 
 } // namespace quorvel::server

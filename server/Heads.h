@@ -2,6 +2,7 @@
 // Everybody else wears the face that the server draws for them.
 #pragma once
 
+#include "server/Pictures.h"
 #include "server/Player.h"
 #include "server/WebApi.h"
 
@@ -29,9 +30,7 @@ private:
     void remove(const QString& name);
 
     Server& m_server;
-    // Empty: the pictures are kept in memory, and end with the server.
-    QString m_folder;
-    std::map<QString, QByteArray> m_kept;
+    PictureShelf m_shelf;
 };
 
 } // namespace quorvel::server

@@ -3,6 +3,7 @@
 
 #include "server/Backpack.h"
 #include "server/Exchange.h"
+#include "server/Feedback.h"
 #include "server/Friends.h"
 #include "server/Heads.h"
 #include "server/Mail.h"
@@ -35,6 +36,7 @@ void Server::installModules()
     install<Heads>();
     install<Profiles>();
     install<Friends>();
+    install<Feedback>();
     install<Mail>();
     install<Ranks>();
     install<zjh::Game>();

@@ -67,9 +67,6 @@ Profiles::Profiles(Server& server) : m_server(server)
         for (const char* name : {"isGoldBusiness", "isThird", "exchange", "exchange_icon", "invite_switch",
                                  "monthsign_switch", "rebate_switch", "svip_switch"})
             data[name] = 1;
-        // No web pay: the stores and the local channels serve every purchase.
-        data["urlWebpay"] = "";
-        data["iconWebpay"] = "";
     });
 }
 

@@ -1,8 +1,10 @@
 #include "server/Shop.h"
 
+#include "server/Membership.h"
 #include "server/Props.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
+#include "server/Svip.h"
 #include "wire/common_php.pb.h"
 
 #include <QJsonArray>
@@ -17,6 +19,7 @@ constexpr int noRecords = 201;
 constexpr int notForSale = 404;
 constexpr int alreadyCredited = 409;
 constexpr int mostHistoryRows = 50;
+// The days that one VIP purchase adds to the membership.
 constexpr qint64 vipDays = 30;
 
 struct Pack {
@@ -105,9 +108,10 @@ QJsonArray coinList(int type)
 
 QJsonArray vipOffer(const VipGoods& vip)
 {
-    return {vip.daily,
-            vip.daily * vipDays,
-            vip.atOnce,
+    // The first three lines: chips at once, chips a day for the month, and the props to throw.
+    return {vip.atOnce,
+            vip.daily,
+            10 * vip.level,
             "VIP mark beside your name",
             "VIP faces at the tables",
             vip.level >= 2 ? "More friends" : "",
@@ -207,6 +211,8 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
                              Goods{.name = vip.name, .price = vip.price, .chips = vip.atOnce, .vipLevel = vip.level})
                        : std::nullopt;
     }
+    if (gid == QString::number(Svip::topUpGoods))
+        return Goods{.name = "SVIP top-up", .price = 100, .chips = 1'100'000};
     for (const Offer& offer : offers) {
         if (gid != offer.gid)
             continue;
@@ -284,7 +290,9 @@ void Shop::deliver(Player& player, const QJsonObject& order)
 {
     const qint64 now = m_server.clock.wallTime().toSecsSinceEpoch();
     if (const int level = order["vip"].toInt(); level > 0)
-        player.vipLevel = std::max(player.isVip() ? player.vipLevel : 0, level);
+        grantVip(player, level, int(vipDays), m_server.clock.wallTime());
+    // Every top-up climbs the SVIP ladder.
+    Svip::addRecharge(player, order["price"].toInt());
     if (order["gid"].toString() == daily.gid)
         player.extras["dailyBoughtOn"] = today();
     QJsonArray log = player.extras["payLog"].toArray();

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int normal = 1;
 constexpr const char* recharged = "recharged";
-// The goods of the top-up that the SVIP screen sells; the shop prices and credits it.
-constexpr int topUpGoods = 901;
 constexpr const char* rules =
     "SVIP rises with every top-up in the shop: the more you have topped up in all, the higher your level.\n"
     "Each level keeps the privileges of the ones below it and adds its own: a daily bonus, a bigger sign-in bonus, "

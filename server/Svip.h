@@ -16,6 +16,8 @@ public:
     static constexpr int topLevel = 10;
     // Chip transfer is a privilege from this level on.
     static constexpr int transferLevel = 1;
+    // The goods of the top-up that the SVIP screen sells; the shop prices and credits it.
+    static constexpr int topUpGoods = 901;
 
     struct Level {
         int level;

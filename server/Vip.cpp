@@ -15,12 +15,13 @@ constexpr Millis lapseCheck = 60s;
 // Each SVIP level adds this much to a member's login reward.
 constexpr qint64 svipLoginBonus = 1'000;
 
+// As the shop sells them: the chips of line 1 come at once, those of line 2 with each day's login.
 constexpr std::array levels{
-    Vip::Level{1, "vip1", "59", 30, 10, 200'000, 5'000, 10, "Copper VIP badge beside your name", "Copper VIP faces",
+    Vip::Level{1, "3001", "50", 30, 10, 500'000, 20'000, 10, "Copper VIP badge beside your name", "Copper VIP faces",
                "Copper entrance effect", "Members' help line"},
-    Vip::Level{2, "vip2", "149", 30, 15, 600'000, 15'000, 30, "Silver VIP badge beside your name", "Silver VIP faces",
+    Vip::Level{2, "3002", "150", 30, 15, 1'500'000, 60'000, 30, "Silver VIP badge beside your name", "Silver VIP faces",
                "Silver entrance effect", "Priority help line"},
-    Vip::Level{3, "vip3", "299", 30, 20, 1'500'000, 50'000, 100, "Gold VIP badge beside your name", "Every VIP face",
+    Vip::Level{3, "3003", "300", 30, 20, 3'000'000, 120'000, 100, "Gold VIP badge beside your name", "Every VIP face",
                "Gold entrance effect", "A personal host"},
 };
 

@@ -81,7 +81,6 @@ void Lobby::answerCounts()
     hall.onAction("user.cfg", [](const Request& request) {
         request.reply(QJsonObject{{"goldLower", bankruptcyFloor}});
     });
-    hall.onAction("user.getFeedBack", [](const Request& request) { request.reply(QJsonObject{{"new", 0}}); });
 }
 
 void Lobby::answerRanks()

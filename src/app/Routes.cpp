@@ -7,6 +7,7 @@
 #include "features/mail/Routes.h"
 #include "features/profile/Routes.h"
 #include "features/reward/Routes.h"
+#include "features/settings/Routes.h"
 #include "features/shop/Routes.h"
 #include "features/sign/Routes.h"
 #include "features/tasks/Routes.h"
@@ -43,6 +44,7 @@ void bindRoutes(Services& services)
     bindTaskRoutes(services);
     bindFriendRoutes(services);
     bindProfileRoutes(services);
+    bindSettingsRoutes(services);
     bindMailRoutes(services);
     bindShopRoutes(services);
     bindVipRoutes(services);

@@ -51,4 +51,10 @@ void Config::autoSwitch(const LanguageBranches& branches) const
         (*branch)();
 }
 
+bool Config::hasNewVersion() const
+{
+    const Json newVer = GameVersonData["newVer"];
+    return newVer.isSet() && newVer.text() != "0" && newVer.value() != QJsonValue(false);
+}
+
 } // namespace quorvel

@@ -100,6 +100,8 @@ struct Config {
     Edition APP_NAME = APP::APP_DZPK;
 
     QString WEBSERVER() const { return WEB + "/api.php"; }
+    // The last start-up reply names a newer version: the settings and their button carry a dot.
+    bool hasNewVersion() const;
 
     // Runs the branch of the current language. English falls back to Thailand; no other language has a fallback.
     //     config.autoSwitch({.Thailand = [&] { ... }, .Indonesia = [&] { ... }});

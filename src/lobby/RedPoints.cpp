@@ -18,8 +18,7 @@ RedPoints::RedPoints(HallScene& hall, Owner visit)
          {"btnFriend/imgRed", "btnExchange/imgRed", "btnMail/imgRed", "btnTask/imgRed", "btnMore/imgRed",
           "btnFeedback/imgRed", "btnInviteActive/imgRed", "btnPnlActivity/imgRed", "btnSetting/imgRed"})
         show(path, false);
-    const Json newVer = m_services.config.GameVersonData["newVer"];
-    m_moreRedList.setting = newVer.isSet() && newVer.text() != "0" && newVer.value() != QJsonValue(false);
+    m_moreRedList.setting = m_services.config.hasNewVersion();
     show("btnSetting/imgRed", m_moreRedList.setting);
     refreshMoreRed();
 }

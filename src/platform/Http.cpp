@@ -50,7 +50,8 @@ QByteArray dispositionOf(const QString& field)
 
 std::unique_ptr<QHttpMultiPart> multipartOf(const HttpUpload& upload, const Form& form)
 {
-    const auto content = files::read(upload.path);
+    // No path: the field goes as a file part without a file.
+    const auto content = upload.path.isEmpty() ? std::optional(QByteArray()) : files::read(upload.path);
     if (!content)
         return nullptr;
     auto parts = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);

@@ -19,6 +19,7 @@ enum class HttpMethod { Get, Post };
 
 struct HttpUpload {
     QString field;
+    // Empty for a file field that goes without a file.
     QString path;
     QString contentType;
 };

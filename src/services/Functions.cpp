@@ -59,6 +59,9 @@ void Functions::QuickGameReq(int gameId, int subGameId)
 
 void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::optional<Chips> money)
 {
+    // A sender id that another player's client wrote, and that read as no number, names nobody.
+    if (uid <= 0)
+        return;
     if (uid == m_services.userInfo.uid)
         m_services.dialogs.showDialog(routes::UserInfoMy);
     else
@@ -67,7 +70,7 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
 
 void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult)
 {
-    const int store = m_services.platform == Platform::Ios ? paytype::apple : paytype::google;
+    const int store = paytype::storeOf(m_services.platform);
     m_services.orders.buy(
         {.goods = goods, .paytype = store, .owner = std::move(owner), .onScreen = [onResult](const PayResult& result) {
              onResult(result == "success"      ? StoreResult::Success

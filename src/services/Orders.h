@@ -19,6 +19,12 @@ inline constexpr int dtac = 11;
 inline constexpr int twelveCall = 12;
 inline constexpr int blueCoins = 14;
 inline constexpr int linePay = 15;
+
+// The platform's own app store.
+constexpr int storeOf(Platform platform)
+{
+    return platform == Platform::Ios ? apple : google;
+}
 } // namespace paytype
 
 // How a payment ended, as the channel says: "success", "disconnect" or "" from a store; the channel's code from the

@@ -72,6 +72,8 @@ void Player::signInAsGuest(const QString& district)
     // For a player who has been here before, nothing opens by itself.
     m_server.module<server::SignIn>().account(LoginType::Guest, device.shell.deviceId()).extras["hasSignedIn"] = true;
     startAtLogin(district);
+    // Nor does the day's calendar: as though the lobby had offered it already in this login.
+    services().userInfo.fristSignCalendar = true;
     tap("btnGuess");
     ASSERT_TRUE(opened.contains(routes::HallScene.path));
 }

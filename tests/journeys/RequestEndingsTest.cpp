@@ -5,6 +5,8 @@
 #include "routes/Engagement.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
+#include "routes/Shop.h"
+#include "routes/Vip.h"
 #include "server/Request.h"
 #include "wire/Commands.h"
 
@@ -35,6 +37,23 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_LABA_SELECT_GAME, [](Player& player) { return player.reads(player.text("laba_remain", "5")); }},
         {"Activities", [](Player& player) { player.tap("bgTop/btnPnlActivity"); }, CMD::CLIENT_ACTIVE_GET,
          [](Player& player) { return player.opened.contains(QString(routes::ActiveLayer.path)); }},
+        {"SvipLadder", [](Player& player) { player.services().dialogs.showDialog(routes::SVipView, {}); },
+         CMD::SVIP_INFO, [](Player& player) { return player.find<ListView>("lvCards").count() > 0; }},
+        {"VipUpgrade", [](Player& player) { player.services().dialogs.showDialog(routes::VipUpdateLayer); },
+         CMD::CLIENT_UPDATE_VIP, [](Player& player) { return player.reads("300" + player.text("recharge_currency")); }},
+        {"VipLoginReward",
+         [](Player& player) { player.services().dialogs.showDialog(routes::VipLoginLayer, std::nullopt); },
+         CMD::CLIENT_LOGIN_VIP1, [](Player& player) { return player.reads("x 0"); }},
+        {"Calendar", [](Player& player) { player.services().dialogs.showDialog(routes::CalendarSignView); },
+         CMD::CLIENT_CAL_SIGN_INFO, [](Player& player) { return player.sees("day1"); }},
+        {"SvipAward", [](Player& player) { player.services().dialogs.showDialog(routes::CalSignSvipView); },
+         CMD::CLIENT_CAL_SIGN_SVIP_INFO, [](Player& player) { return player.sees("level1"); }},
+        {"Quiz", [](Player& player) { player.services().dialogs.showDialog(routes::DailyRaceLayer); },
+         CMD::NOVICE_GET_QA_LIST, [](Player& player) { return player.find("Text_question").isShown(); }},
+        {"QuickShop", [](Player& player) { player.services().dialogs.showDialog(routes::QuickShopView); },
+         CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
+        {"Relief", [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView); },
+         CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("PaoChanView/btnSure"); }},
     };
     return all;
 }

@@ -383,6 +383,8 @@ TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
     server.hall.answerNext(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
                            {server::jsonPacket(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
                                                {{"code", 200}, {"data", QJsonObject{{"haveAward", 1}}}})});
+    // Not offered yet in this login.
+    player.services().userInfo.fristSignCalendar = false;
     player.services().events.dispatchEvent(Events::showCalendar);
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));

@@ -3,6 +3,7 @@
 #include "features/profile/ProfileDialog.h"
 #include "routes/Shop.h"
 #include "server/Request.h"
+#include "services/BroadcastTexts.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -149,6 +150,40 @@ TEST_F(Profiles, AFriendCanBeAddedAndRemovedFromTheLobby)
     player.wait(300ms);
     EXPECT_TRUE(player.sees("btnAddFriend") && !player.sees("btnDelFriend"));
     EXPECT_TRUE(player.sees("UserInfoOther"));
+}
+
+TEST_F(Profiles, ALoudspeakerSenderThatIsNoNumberOpensNothing)
+{
+    signIn();
+    for (const char* line : {"zjh_uid=12x:Mali:hi", "zjh_uid=:Mali:hi", "zjh_uid=1234567890123456789:Mali:hi"})
+        EXPECT_FALSE(readMarqueeText(line).indexStart) << line;
+    EXPECT_EQ(readMarqueeText("zjh_uid=8:Mali:hi").uuid, 8);
+    services().functions.openUserInfoUi(0);
+    player.wait(300ms);
+    EXPECT_FALSE(services().dialogs.isDialogExist(routes::UserInfoOther) ||
+                 services().dialogs.isDialogExist(routes::UserInfoMy));
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(Profiles, TheTablesProfileFansTheBestHandOfItsGame)
+{
+    signIn();
+    const std::vector<std::tuple<bool, QJsonArray, size_t>> hands{
+        {false, {49, 50, 51}, 3}, {true, {1, 2, 3, 4, 5}, 5}, {false, {1, 2, 3, 4}, 0}};
+    for (const auto& [isDZPK, cards, shown] : hands) {
+        SCOPED_TRACE(shown);
+        answer = record("Kit", {{isDZPK ? "texasMaxcards" : "maxcards", cards},
+                                {isDZPK ? "maxcards" : "texasMaxcards", QJsonArray{17, 18, 19}}});
+        services().dialogs.showDialog(routes::UserInfoGame, {.uid = 8, .isDZPK = isDZPK});
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("UserInfoGame"));
+        EXPECT_EQ(player.find("pnlCards").children().size(), shown);
+        EXPECT_EQ(player.sees("imgBestHand"), shown > 0);
+        // Without the table's money the record's chips show.
+        EXPECT_EQ(player.textOf("UserInfoGame/txtChips"), "1,500,000");
+        player.tap("UserInfoGame/btnClose");
+        player.wait(300ms);
+    }
 }
 
 TEST_F(Profiles, TheHeadOpensAViewerAsHighAsTheScreen)

@@ -190,10 +190,10 @@ TEST_F(Purses, TheVipLoginRewardIsPaidOnceADayToAnActiveMember)
     EXPECT_EQ(claim(), 201);
     grantVip(giver.player(), 2, 30, clock.wallTime());
     const Json offered = giver.ask(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"))["data"];
-    EXPECT_EQ(offered["gold"].integerOr(0), 15'000);
+    EXPECT_EQ(offered["gold"].integerOr(0), 60'000);
     EXPECT_EQ(claim(), 200);
     EXPECT_EQ(claim(), 202);
-    EXPECT_EQ(giver.player().money(), Accounts::startingChips + 15'000);
+    EXPECT_EQ(giver.player().money(), Accounts::startingChips + 60'000);
     EXPECT_EQ(giver.ask(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"))["data"]["gold"].integerOr(-1), 0);
     clock.advance(24h);
     EXPECT_EQ(claim(), 200);

@@ -7,12 +7,13 @@
 namespace quorvel {
 namespace {
 
-// Pages that move on by themselves once they have shown, as a pay or activity page does when the player is done.
+// Pages that move on by themselves once they have shown, as a pay or activity page does when the player is done; late
+// enough that a busy machine has drawn them first.
 QByteArray pageGoingTo(const QString& next, const QColor& colour = Qt::darkGreen)
 {
     return "<html><body style='margin:0;background:" + colour.name().toUtf8() +
            "'><script>window.onload = () => setTimeout(() => { location.href = '" + next.toUtf8() +
-           "'; }, 300);</script></body></html>";
+           "'; }, 1500);</script></body></html>";
 }
 
 const QByteArray html = "Content-Type: text/html\r\n";

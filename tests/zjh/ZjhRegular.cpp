@@ -101,6 +101,11 @@ void ZjhRegular::sitDown()
         return;
     if (m_player.account().money() < 100'000)
         m_server.accounts.grant(m_player.account(), Accounts::startingChips);
+    // A regular who went broke turns the chip offer and the relief down, as a person would.
+    for (const char* close : {"QuickView/btnClose", "PaoChanView/btnClose"}) {
+        if (m_player.canTap(close))
+            m_player.tap(close);
+    }
     for (const char* offer : {"Panel_zhanqi/Button_zhuoxia", "Panel_zhanqi/Button_autosit"}) {
         if (m_player.canTap(offer))
             m_player.tap(offer);

@@ -76,6 +76,8 @@ const std::map<QString, Sample>& samples()
                                               .maxchips = 4200000,
                                               .maxcards = {Card(0x0d), Card(0x1d), Card(0x3d)}}),
         dialog(routes::WentiView),
+        dialog(routes::HelpView),
+        dialog(routes::FeedBackView, FeedBackData{.isRedPointVisible = true}),
         dialog(routes::CalSignTreasureView),
         dialog(routes::CalSignSvipView, CalSignSvipData{.refreshUiCb = [](bool) {}}),
         dialog(routes::DailyRaceLayer),

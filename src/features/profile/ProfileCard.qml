@@ -7,6 +7,8 @@ DesignArea {
     id: card
 
     property alias caption: frame.caption
+    // The table's profile shows its own figures in place of the four statistics.
+    property bool statistics: true
     default property alias content: frame.data
 
     Mask {}
@@ -43,13 +45,21 @@ DesignArea {
 
         // The marks follow the name.
         Row {
+            objectName: "pnlName"
             x: 326
             y: 52
             height: 52
             spacing: 14
 
             Label { objectName: "txtName"; fitWidth: 440; height: 52; size: 34; bold: true; horizontalAlignment: Text.AlignLeft }
-            Picture { objectName: "imgSex"; y: 6; width: 40; height: 40 }
+            // The own profile takes taps on the sex, over a target larger than the icon.
+            Item {
+                objectName: "btnSex"
+                width: 56
+                height: 52
+
+                Picture { objectName: "imgSex"; anchors.centerIn: parent; width: 40; height: 40 }
+            }
             Picture { objectName: "imgFlag"; y: 4; width: 60; height: 44 }
         }
 
@@ -70,8 +80,8 @@ DesignArea {
             spacing: 12
 
             Repeater {
-                model: [["user_info_playcnt", "txtPlayCnt"], ["user_info_weekwin", "txtWeekWin"],
-                        ["user_info_roundwinmax", "txtRoundWinMax"], ["user_info_maxchips", "txtMaxChips"]]
+                model: card.statistics ? [["user_info_playcnt", "txtPlayCnt"], ["user_info_weekwin", "txtWeekWin"],
+                                          ["user_info_roundwinmax", "txtRoundWinMax"], ["user_info_maxchips", "txtMaxChips"]] : []
 
                 Surface {
                     width: 290

@@ -6,6 +6,7 @@
 #include "routes/Transfer.h"
 #include "services/Services.h"
 #include "ui/RichLabel.h"
+#include "ui/VipMarks.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -13,13 +14,15 @@ namespace {
 
 // The round head is 200 points across at scale 1.
 constexpr double headScale = 0.8;
+constexpr double svipMarkScale = 0.8;
 
 } // namespace
 
 ProfileDialog::ProfileDialog(Services& services, const QString& layoutStem)
     : Dialog(services, layoutStem), m_services(services)
 {
-    m_maxChipsSize = find<Label>("txtMaxChips").fontSize();
+    // The table's profile has none of the four statistics but the hands played.
+    m_maxChipsSize = findIfAny<Label>("txtMaxChips").fontSize();
     find("imgFlag").hide();
     find("imgVip").hide();
     find("btnTransfer").setVisible(services.switches.isTransCoinMainSwitch());
@@ -77,13 +80,13 @@ void ProfileDialog::updateView(const Profile& profile)
     if (badge)
         vip.setPicture(*badge);
     vip.setVisible(badge.has_value());
-    if (const Label played = find<Label>("txtPlayCnt"))
+    if (const Label played = findIfAny<Label>("txtPlayCnt"))
         played.setText(formats.number_format(profile.playcnt));
-    if (const Label week = find<Label>("txtWeekWin"))
+    if (const Label week = findIfAny<Label>("txtWeekWin"))
         week.setText(formats.number_format(profile.weekwin));
-    if (const Label best = find<Label>("txtRoundWinMax"))
+    if (const Label best = findIfAny<Label>("txtRoundWinMax"))
         best.setText(formats.number_format(profile.roundwinmax));
-    if (const Label most = find<Label>("txtMaxChips")) {
+    if (const Label most = findIfAny<Label>("txtMaxChips")) {
         most.setText(formats.number_format(profile.maxchips));
         most.setFontSize(m_maxChipsSize - maxChipsShrink(profile.maxchips, m_services.config.language));
     }
@@ -109,6 +112,23 @@ void ProfileDialog::showHead(const QString& url)
         if (image.ok())
             m_wholeHead = image.texture;
     });
+}
+
+void ProfileDialog::showSVipMark(int level, bool downgraded)
+{
+    m_svipMark.remove();
+    if (level <= 0 && !downgraded)
+        return;
+    // Over the top of the head: the VIP badge holds its foot.
+    m_svipMark =
+        getHeadSVipLv(stage(), level, downgraded, {m_headFrame.width() / 2, m_headFrame.height() - 30}, svipMarkScale);
+    m_headFrame.addChild(m_svipMark);
+}
+
+void ProfileDialog::renamed(const QString& nick)
+{
+    if (m_record)
+        m_record->nick = nick;
 }
 
 QString ProfileDialog::shownName() const

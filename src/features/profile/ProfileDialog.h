@@ -44,6 +44,14 @@ protected:
     void showHead(const QString& url);
 
     QString shownName() const;
+    void showViewer() const;
+    void transfer() const;
+    // After the server has taken a change.
+    void renamed(const QString& nick);
+    void setSavedSignature(const QString& signature) { m_savedSignature = signature; }
+    // Replaces the SVIP mark on the head; no level above 0 and not downgraded takes it away.
+    void showSVipMark(int level, bool downgraded = false);
+
     Services& m_services;
     Node m_headFrame = find("imgHeadBg");
     Waiting m_request{m_services, *this};
@@ -51,8 +59,6 @@ protected:
 private:
     void onReceiverMessageGetUserInfo(const Profile& profile);
     void copyId() const;
-    void transfer() const;
-    void showViewer() const;
 
     Uid m_uid = 0;
     std::optional<Profile> m_record;
@@ -62,6 +68,7 @@ private:
     // The head as it came, before it was clipped round: the viewer shows it whole.
     QImage m_wholeHead;
     Node m_idLabel;
+    Node m_svipMark;
     int m_maxChipsSize = 0;
 };
 

@@ -26,6 +26,7 @@ void UserInfoOther::updateView(const Profile& profile)
     ProfileDialog::updateView(profile);
     // When the opener and the record disagree, both show.
     showFriendButtons(!profile.isFriend, profile.isFriend || m_data.isFriend);
+    showSVipMark(profile.svipLevel);
 }
 
 void UserInfoOther::showFriendButtons(bool add, bool remove) const

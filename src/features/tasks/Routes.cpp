@@ -1,5 +1,7 @@
 #include "features/tasks/Routes.h"
 
+#include "features/tasks/DailyRaceLayer.h"
+#include "features/tasks/NoviceLayer.h"
 #include "features/tasks/RewardLayer.h"
 #include "services/Services.h"
 
@@ -8,6 +10,8 @@ namespace quorvel {
 void bindTaskRoutes(Services& services)
 {
     services.dialogs.bind<RewardLayer>(routes::RewardLayer, services);
+    services.dialogs.bind<NoviceLayer>(routes::NoviceLayer, services);
+    services.dialogs.bind<DailyRaceLayer>(routes::DailyRaceLayer, services);
 }
 
 } // namespace quorvel

@@ -1,0 +1,26 @@
+#include "features/settings/Faq.h"
+
+#include "wire/question.pb.h"
+
+namespace quorvel {
+
+std::vector<FaqTopic> faqOf(const question_pb::Question& reply)
+{
+    std::vector<FaqTopic> topics;
+    for (const question_pb::Qlist& list : reply.qlist()) {
+        FaqTopic topic{.tab = QString::fromStdString(list.tab())};
+        for (const question_pb::Qa& pair : list.qa()) {
+            if (pair.has_q() && pair.has_a())
+                topic.pairs.push_back({QString::fromStdString(pair.q()), QString::fromStdString(pair.a())});
+        }
+        topics.push_back(std::move(topic));
+    }
+    return topics;
+}
+
+QString numberedQuestion(int position, const QString& question)
+{
+    return QString::number(position) + '.' + question;
+}
+
+} // namespace quorvel

@@ -1,0 +1,41 @@
+#include "features/settings/FeedbackHistory.h"
+
+namespace quorvel {
+
+std::optional<FeedbackHistory> FeedbackHistory::decode(const Json& data)
+{
+    const Json list = data["data"];
+    if (!list.isArray())
+        return std::nullopt;
+    FeedbackHistory history;
+    for (const Json& entry : list.items()) {
+        history.entries.push_back({.content = entry["content"].text(),
+                                   .img = entry["img"].text(),
+                                   .time = entry["time"].text(),
+                                   .reply = entry["reply"].text(),
+                                   .reimg = entry["reimg"].text(),
+                                   .retime = entry["retime"].text()});
+    }
+    return history;
+}
+
+std::vector<FeedbackBubble> FeedbackHistory::bubbles(const QString& playersFolder, const QString& pictureBase) const
+{
+    std::vector<FeedbackBubble> shown;
+    for (const FeedbackEntry& entry : entries) {
+        if (!entry.reply.isEmpty()) {
+            shown.push_back({.isService = true, .text = entry.reply});
+            if (!entry.reimg.isEmpty())
+                shown.push_back(
+                    {.isService = true, .pictureUrl = pictureBase + entry.reimg, .pictureKey = entry.retime});
+        }
+        if (!entry.content.isEmpty()) {
+            shown.push_back({.text = entry.content});
+            if (!entry.img.isEmpty())
+                shown.push_back({.pictureUrl = playersFolder + entry.img, .pictureKey = entry.time});
+        }
+    }
+    return shown;
+}
+
+} // namespace quorvel

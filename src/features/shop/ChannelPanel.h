@@ -1,0 +1,50 @@
+// The coin tab's channel list, for the extra pay channels: carrier SMS by operator, three cash-card brands with their
+// code box, LINE Pay and the store, each with the goods that the server lists for it.
+#pragma once
+
+#include "features/shop/Goods.h"
+#include "stage/Scrolling.h"
+#include "ui/Dialog.h"
+
+namespace quorvel {
+
+struct Services;
+
+class ChannelPanel : public Lifetime {
+public:
+    // Lives on the shop's nodes; `paid` asks the shop for its list again.
+    ChannelPanel(Services& services, Dialog& shop, Callback paid);
+    ~ChannelPanel();
+
+    // The goods of the last list reply, or none yet.
+    void setList(const ShopList* list) { m_list = list; }
+    // Selects a channel by its pay type; the SMS group is its first operator.
+    void select(int paytype);
+    // The channel chosen last: AIS before any.
+    int current() const { return m_current.value_or(smsFirst); }
+
+private:
+    static constexpr int smsFirst = 9;
+
+    void tapEntry(size_t index);
+    void setSmsOpen(bool open);
+    void fillCell(const Node& cell, int row);
+    void buy(const CoinGoods& goods);
+    void charge();
+
+    Services& m_services;
+    Dialog& m_shop;
+    Callback m_paid;
+    const ShopList* m_list = nullptr;
+    ListView m_entries;
+    CellList m_goods;
+    // Out of the list while the SMS group is closed.
+    Node m_operators;
+    std::vector<std::pair<Node, int>> m_entryTypes;
+    std::optional<int> m_current;
+    bool m_smsOpen = false;
+    std::vector<CoinGoods> m_shown;
+    QString m_code;
+};
+
+} // namespace quorvel

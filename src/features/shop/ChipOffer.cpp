@@ -1,0 +1,53 @@
+#include "features/shop/ChipOffer.h"
+
+namespace quorvel {
+
+ChipOffer::ChipOffer(Services& services) : Dialog(services, "QuickView"), m_services(services)
+{
+    services.ui.onClick(find("btnBuy"), [this] { buy(); });
+}
+
+void ChipOffer::showOffer(const QuickOffer& offer)
+{
+    m_offer = offer;
+    find<Label>("txtChips").setText(m_services.formats.number_format(offer.coins));
+    find<Label>("txtPrice").setText(m_services.formats.number_format(offer.money));
+    if (m_services.config.language == Language::English)
+        find<Label>("txtUnit").setText(m_services.userInfo.unit);
+}
+
+void ChipOffer::onOfferReply(const Json& reply)
+{
+    const Json data = reply["data"];
+    if (!isOk(reply) || !data.isObject()) {
+        // An offer that never shows has nothing to keep.
+        clearDialog();
+        return;
+    }
+    if (const auto offer = QuickOffer::decode(data))
+        showOffer(*offer);
+    show();
+}
+
+void ChipOffer::buy()
+{
+    // Without goods there is nothing to order.
+    if (!m_offer)
+        return;
+    Services& services = m_services;
+    const int store = services.publicUtils.getDevicePlatom() == 1 ? paytype::google : paytype::apple;
+    const bool started = services.orders.buy({.goods = {.gid = m_offer->gid},
+                                              .paytype = store,
+                                              .overlay = UiMgr::dimmed,
+                                              .always = [&services](const PayResult& result) {
+                                                  if (result == "disconnect")
+                                                      services.ui.showToast(services.texts("app_store_not_connect"));
+                                                  else if (result == "success" && services.isAtTable())
+                                                      services.hall.moneyChangeWanted.notify();
+                                              }});
+    // The purchase goes on without the offer.
+    if (started)
+        clearDialog();
+}
+
+} // namespace quorvel

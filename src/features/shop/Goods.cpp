@@ -1,0 +1,69 @@
+#include "features/shop/Goods.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int tiers = 3;
+constexpr int privilegeCount = 7;
+
+} // namespace
+
+const std::vector<CoinGoods>* ShopList::coinsFor(int paytype) const
+{
+    const auto found = coins.find(paytype);
+    return found == coins.end() ? nullptr : &found->second;
+}
+
+std::optional<ShopList> ShopList::decode(const Json& data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    ShopList list;
+    for (const auto& [key, goods] : data["1"].members()) {
+        bool number = false;
+        const int paytype = key.toInt(&number);
+        if (!number)
+            continue;
+        std::vector<CoinGoods>& listed = list.coins[paytype];
+        for (const Json& item : goods.items()) {
+            if (item["gid"].text().isEmpty())
+                continue;
+            listed.push_back({.gid = item["gid"].text(),
+                              .img = item["img"].text(),
+                              .rate = item["rate"].text(),
+                              .money = item["money"].text(),
+                              .gold = item["gold"].text()});
+        }
+    }
+    for (const Json& item : data["2"].items()) {
+        if (item["gid"].text().isEmpty())
+            continue;
+        list.tools.push_back({.gid = item["gid"].text(),
+                              .img = item["img"].text(),
+                              .desc = item["desc"].text(),
+                              .money = item["money"].text(),
+                              .local_name = item["local_name"].text()});
+    }
+    const std::vector<Json> offers = data["3"].items();
+    for (int index = 0; index < std::min(tiers, int(offers.size())); ++index) {
+        const Json& entries = offers[size_t(index)];
+        VipTier offer{.price = entries.at(privilegeCount).text(),
+                      .gid = entries.at(privilegeCount + 1).text(),
+                      .level = tiers - index};
+        for (int entry = 0; entry < privilegeCount; ++entry)
+            offer.privileges.append(entries.at(entry).text());
+        list.vips.push_back(std::move(offer));
+    }
+    return list;
+}
+
+QString coinText(const QString& gold, const std::function<QString(const QString&)>& numberFormat)
+{
+    const QStringList parts = gold.split(u'*');
+    QString text = numberFormat(parts.value(0).trimmed());
+    if (parts.size() > 1)
+        text += "*" + parts[1].trimmed();
+    return text;
+}
+
+} // namespace quorvel

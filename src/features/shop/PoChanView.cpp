@@ -1,0 +1,60 @@
+#include "features/shop/PoChanView.h"
+
+#include "features/shop/Relief.h"
+#include "wire/common_php.pb.h"
+
+namespace quorvel {
+
+PoChanView::PoChanView(Services& services) : Dialog(services, "PaoChanView"), m_services(services)
+{
+    find<Label>("txtDesc").setWrapWidth(descriptionWidth);
+    services.ui.onClick(find("btnSure"), [this] { sure(); });
+    services.ui.onClick(find("btnClose"), [this] { close(); });
+}
+
+void PoChanView::onShow(const std::optional<PoChanData>& data)
+{
+    if (data)
+        return describe(*data);
+    find<Label>("txtDesc").setText({});
+    m_request.ask<ReliefState>(CMD::CLIENT_POCHAN_SELECT, Query("user.broke"),
+                               [this](const ReliefState& state) { describe(state.relief()); },
+                               {.overlay = false, .onFailure = [this] { clearDialog(); }});
+}
+
+void PoChanView::describe(const PoChanData& relief)
+{
+    const Formats& formats = m_services.formats;
+    find<Label>("txtDesc").setText(m_services.texts("system_presented", formats.number_format(relief.gold),
+                                                    QString::number(relief.cur), QString::number(relief.count)));
+}
+
+void PoChanView::sure()
+{
+    // One grant at a time; the buttons lock only while a request is really out.
+    if (m_grant.busy())
+        return;
+    m_grant.askBare<common_php_pb::Brokereward>(
+        CMD::CLIENT_POCHAN_REWARD, Query("user.brokeReward"),
+        [this](const common_php_pb::Brokereward& reward) {
+            // The grant always names its chips: a reply without them grants nothing, and the buttons are free.
+            if (!reward.has_gold())
+                return;
+            if (reward.gold() > 0)
+                m_services.ui.showToast(
+                    m_services.texts("get_chips", m_services.formats.number_format(Chips(reward.gold()))), UiMgr::top);
+            relief::tellTable(m_services, 0);
+            clearDialog();
+        },
+        {.overlay = false, .timeOut = grantPatience});
+}
+
+void PoChanView::close()
+{
+    if (m_grant.busy())
+        return;
+    relief::tellTable(m_services, 1);
+    clearDialog();
+}
+
+} // namespace quorvel

@@ -1,0 +1,22 @@
+#include "features/shop/QuickBaiRenShopView.h"
+
+#include "routes/Hundreds.h"
+
+namespace quorvel {
+
+QuickBaiRenShopView::QuickBaiRenShopView(Services& services) : ChipOffer(services)
+{
+    // There is no relief at this table.
+    services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
+}
+
+void QuickBaiRenShopView::onShow(int code)
+{
+    m_services.dialogs.clearDialog(routes::BankLayer);
+    hide();
+    m_request.askJson(CMD::QUICK_BAIREN_SHOP, Query("pay.quickPay").add("qtype", 2).add("type", code > 0 ? code : 1),
+                      [this](const Json& reply) { onOfferReply(reply); },
+                      {.overlay = false, .onFailure = [this] { clearDialog(); }});
+}
+
+} // namespace quorvel

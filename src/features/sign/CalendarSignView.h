@@ -1,0 +1,62 @@
+// The monthly sign-in calendar: a ladder of the month's sign-ins of which today's fills the next cell once, the
+// treasure box of the continuous-sign milestones, and the way to the SVIP daily award.
+#pragma once
+
+#include "features/sign/MonthSign.h"
+#include "routes/Engagement.h"
+#include "services/Waiting.h"
+#include "stage/Scrolling.h"
+#include "ui/Dialog.h"
+
+namespace quorvel {
+
+class CalendarSignView final : public Dialog {
+public:
+    CalendarSignView(Services& services, const Node& parent);
+
+    void onShow(const RefreshData& data);
+    bool isKeptWhenClosed() const override { return false; }
+    // Whichever way it goes: the opener's callback, the lobby's task check and the onboarding's next step.
+    void clear() override;
+    void onEnter() override;
+
+private:
+    void sendGetData();
+    void enterUi(const MonthConfig& config);
+    void fillDay(const Node& cell, const MonthDay& day) const;
+    void markSigned(const Node& cell) const;
+    void makeToday(const Node& cell, const MonthDay& day);
+    void setContinuous(int continued);
+    void setNextMilestone(int taken);
+    void sendSignCurDay();
+    void finishSignDay(const MonthSignResult& result);
+    void openTreasure(const MilestoneReached& reached);
+    // After the popups of a sign-in: close, or stay for the SVIP award.
+    void applyCloseRule();
+    void sendSVipDailyReward();
+    void openSvip();
+    void handOver();
+    QString imageBase(const char* key) const;
+
+    Services& m_services;
+    Node m_parent;
+    Node m_frame = find("imgBg");
+    ScrollView m_grid = find<ScrollView>("sv");
+    Template m_cell = find<Template>("signDayItem");
+    Node m_select = find("imgSelect");
+    Callback m_refreshCb;
+    MonthConfig m_config;
+    // What the onboarding tells a new player of.
+    std::optional<MonthDay> m_day2;
+    std::optional<MonthDay> m_day7;
+    // Today's cell and its reward, while it can be signed.
+    Node m_todayCell;
+    std::optional<MonthDay> m_todayDay;
+    bool m_signedHere = false;
+    std::vector<int> m_signedDays;
+    bool m_svipHasDaily = false;
+    Waiting m_request{m_services, *this};
+    Waiting m_checks{m_services, *this};
+};
+
+} // namespace quorvel

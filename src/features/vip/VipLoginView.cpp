@@ -1,0 +1,57 @@
+#include "features/vip/VipLoginView.h"
+
+#include "routes/Lobby.h"
+#include "services/Services.h"
+#include "ui/Rain.h"
+
+namespace quorvel {
+
+VipLoginView::VipLoginView(Services& services, const Node& parent)
+    : Dialog(services, "VipLoginLayer"), m_services(services), m_parent(parent)
+{
+    services.ui.onClick(find("btnOk"), [this] { claim(); });
+    find("pnlMask").onTap([this] {
+        if (!m_claim.busy())
+            clearDialog();
+    });
+}
+
+void VipLoginView::onShow(const std::optional<VipLoginReward>& reward)
+{
+    if (reward)
+        return fill(*reward);
+    m_request.ask<VipLoginReward>(CMD::CLIENT_LOGIN_VIP1, Query("user.vipLogin"),
+                                  [this](const VipLoginReward& asked) { fill(asked); }, {.overlay = false});
+}
+
+void VipLoginView::fill(const VipLoginReward& reward)
+{
+    find<Label>("txtGold").setText("x " + m_services.formats.number_format(reward.gold));
+    find<Label>("txtLoginGold").setText(reward.login_gold);
+    find<Label>("txtAddGold").setText(reward.login_add_gold);
+}
+
+void VipLoginView::claim()
+{
+    // The server pays once a day; one claim on its way at a time, and a lost one frees the button after the time-out.
+    if (m_claim.busy())
+        return;
+    m_claim.askJson(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
+                    [this](const Json& reply) {
+                        if (isOk(reply))
+                            onClaimed();
+                    },
+                    {.whenDown = WhenDown::Toast, .overlay = false});
+}
+
+void VipLoginView::onClaimed()
+{
+    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
+        lobby->sendTask();
+    Services& services = m_services;
+    clearDialog();
+    // On the scene, since the popup has gone; the balance follows the server's own refresh.
+    GoldAnimation(services.stage.runningScene().node(), services.sound);
+}
+
+} // namespace quorvel

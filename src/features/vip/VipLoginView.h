@@ -1,0 +1,30 @@
+// The VIP login reward: the chips that an active member may collect for logging in today, collected with one button.
+#pragma once
+
+#include "routes/Vip.h"
+#include "services/Waiting.h"
+#include "ui/Dialog.h"
+
+namespace quorvel {
+
+class VipLoginView final : public Dialog {
+public:
+    VipLoginView(Services& services, const Node& parent);
+
+    // Without a record it asks for the reward itself.
+    void onShow(const std::optional<VipLoginReward>& reward);
+    bool isKeptWhenClosed() const override { return false; }
+
+private:
+    void fill(const VipLoginReward& reward);
+    void claim();
+    void onClaimed();
+
+    Services& m_services;
+    Node m_parent;
+    Waiting m_request{m_services, *this};
+    // The claim alone: while it waits, the backdrop keeps the popup and a second tap sends nothing.
+    Waiting m_claim{m_services, *this};
+};
+
+} // namespace quorvel

@@ -1,0 +1,324 @@
+#include "driver/Player.h"
+#include "features/guide/GuideMgr.h"
+#include "features/sign/MonthSign.h"
+#include "routes/Engagement.h"
+#include "routes/Guide.h"
+#include "routes/Scenes.h"
+#include "routes/Shop.h"
+#include "server/engagement/Engagement.h"
+#include "stage/Scrolling.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+using ::testing::Contains;
+
+TEST(MonthGrid, PlacesTheCellsAndShowsTheRowOfTheNextSignIn)
+{
+    EXPECT_EQ(month::rowsOf(30), 6);
+    EXPECT_EQ(month::contentHeight(30), 936);
+    EXPECT_EQ(month::contentHeight(5), 510);
+    EXPECT_EQ(month::rowsOf(0), 1);
+    EXPECT_EQ(month::cellPlace(1, 936), Point(0, 785));
+    EXPECT_EQ(month::cellPlace(7, 936), Point(152, 634));
+    EXPECT_EQ(month::cellPlace(10, 936), Point(608, 634));
+    EXPECT_NEAR(month::scrollPercent(12, 30), 100.0 / 3, 1e-9);
+    EXPECT_EQ(month::scrollPercent(0, 30), 0);
+    // Near the end the grid shows its last rows.
+    EXPECT_EQ(month::scrollPercent(25, 30), 100);
+    EXPECT_EQ(month::scrollPercent(30, 30), 0);
+    EXPECT_TRUE(month::signedToday({3, 4, 14}, 14));
+    EXPECT_FALSE(month::signedToday({14, 3}, 14));
+    EXPECT_FALSE(month::signedToday({}, 14));
+}
+
+TEST(MonthGrid, ShowsTheMilestoneAfterTheOneTaken)
+{
+    const std::vector<int> milestones{3, 7, 15};
+    EXPECT_EQ(month::nextMilestone(milestones, 0), 3);
+    EXPECT_EQ(month::nextMilestone(milestones, 3), 7);
+    EXPECT_EQ(month::nextMilestone(milestones, 7), 15);
+    EXPECT_EQ(month::nextMilestone(milestones, 15), 15);
+    EXPECT_TRUE(month::isLastMilestone(milestones, 15));
+    EXPECT_FALSE(month::isLastMilestone(milestones, 7));
+    EXPECT_EQ(month::nextMilestone({}, 0), std::nullopt);
+    EXPECT_FALSE(month::isLastMilestone({}, 0));
+}
+
+TEST(MonthReplies, ReadWhatIsThereAndLeaveOutWhatIsNot)
+{
+    const auto config = MonthConfig::decode(*Json::parse(R"({
+        "signaward": {"10": {"reward": 7000}, "2": {"img": "a.png", "reward": "3000", "newuser": 50, "svip": 2},
+                      "1": {"reward": -5}, "x": {"reward": 1}},
+        "signdata": {"continueAward": 3, "continue": 4, "days": "1,2,,x,40,14", "sequence": 3},
+        "today": 14})"));
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->days.size(), 3u);
+    EXPECT_EQ(config->days[0].number, 1);
+    EXPECT_EQ(config->days[0].reward, 0);
+    EXPECT_EQ(config->days[1], (MonthDay{.number = 2, .img = "a.png", .reward = 3000, .svip = 2, .newuser = 50}));
+    EXPECT_EQ(config->days[2].number, 10);
+    EXPECT_FALSE(config->days[2].newuser);
+    // No milestones at all.
+    EXPECT_TRUE(config->milestones.empty());
+    EXPECT_EQ(config->signedDays, (std::vector<int>{1, 2, 14}));
+    EXPECT_EQ(config->day(2)->svip, 2);
+    EXPECT_EQ(config->day(7), nullptr);
+    EXPECT_FALSE(MonthConfig::decode(Json()));
+
+    const auto plain = MonthSignResult::decode(*Json::parse(R"({"goldaward": "2500", "continueInfo": []})"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->goldaward, 2500);
+    EXPECT_FALSE(plain->continueInfo);
+    const auto reached = MonthSignResult::decode(*Json::parse(
+        R"({"signdata": {"days": "13,14", "continue": 3},
+            "continueInfo": {"continueday": 3, "reward": ["1-5000-", "2-100-Points"]}})"));
+    ASSERT_TRUE(reached && reached->continueInfo);
+    EXPECT_EQ(reached->continueInfo->continueday, 3);
+    EXPECT_EQ(reached->continueInfo->reward, QStringList({"1-5000-", "2-100-Points"}));
+    EXPECT_EQ(reached->signedDays, (std::vector<int>{13, 14}));
+}
+
+struct Calendar : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.sees("HallScene"));
+        player.wait(1s);
+        // The onboarding's steps open one after the other as each closes; let them all go.
+        for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
+            services.dialogs.CloseAllDialog();
+            player.wait(500ms);
+        }
+        ASSERT_EQ(services.dialogs.getDialogCount(), 0);
+        server.hall.forgetReceived();
+    }
+    void open(Callback refreshCb = {})
+    {
+        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::CalendarSignView,
+                                       {.refreshCb = std::move(refreshCb)});
+        player.wait(300ms);
+    }
+    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+    Chips money() const { return player.account().money(); }
+    static Chips dayReward(int day) { return 2'000 + 500 * day; }
+    void nextDay() { server.module<server::Engagement>().advanceDays(); }
+
+    Services& services = player.services();
+};
+
+TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
+{
+    const std::map<int, Chips> milestoneChips{{3, 5'000}, {7, 20'000}};
+    for (int day = 1; day <= 7; ++day) {
+        if (day > 1)
+            nextDay();
+        open();
+        const QString cell = QString("day%1").arg(day);
+        ASSERT_TRUE(player.sees(cell + "/imgSelect")) << day;
+        EXPECT_FALSE(player.sees(QString("day%1/imgSelect").arg(day + 1)));
+        if (day > 1) {
+            EXPECT_TRUE(player.sees(QString("day%1/imgSigned").arg(day - 1)));
+        }
+        if (day == 1 || day == 7)
+            player.savePicture(QString("calendar-day%1").arg(day));
+        const Chips before = money();
+        player.tap(cell);
+        // A double tap finds the request waiting, or the cell already signed.
+        if (player.canTap(cell))
+            player.tap(cell);
+        player.wait(400ms);
+        EXPECT_EQ(sent(CMD::CLIENT_CAL_SIGN_CUR_DAY), size_t(day));
+        EXPECT_TRUE(player.reads(services.formats.getStringGold(dayReward(day)))) << day;
+        EXPECT_TRUE(player.sees(cell + "/imgSigned"));
+        player.tap("Button_close");
+        player.wait(400ms);
+        Chips expected = before + dayReward(day);
+        if (const auto box = milestoneChips.find(day); box != milestoneChips.end()) {
+            ASSERT_TRUE(player.sees("Image_tool")) << day;
+            if (day == 3)
+                player.savePicture("calendar-treasure");
+            EXPECT_FALSE(player.canTap("Button_close"));
+            player.tap("Image_tool");
+            player.wait(400ms);
+            EXPECT_TRUE(player.reads(services.formats.getStringGold(box->second)));
+            player.tap("Button_close");
+            player.wait(400ms);
+            expected += box->second;
+        }
+        // Nothing keeps it open: the day's SVIP award is not waiting.
+        EXPECT_FALSE(player.sees("CalSignLayer")) << day;
+        EXPECT_EQ(money(), expected) << day;
+    }
+    // The next box is the last milestone's.
+    open();
+    EXPECT_TRUE(player.reads(player.text("cal_sign_box_days", 15)));
+    EXPECT_TRUE(player.reads(player.text("cal_sign_contin1")));
+    EXPECT_FALSE(player.sees("day8/imgSelect"));
+    // Signed today: no cell takes a tap.
+    EXPECT_FALSE(player.canTap("day8"));
+}
+
+TEST_F(Calendar, ASignInLostOnTheWayPaysOnceWhenTriedAgain)
+{
+    open();
+    const Chips before = money();
+    server.hall.setSilent(true);
+    player.tap("day1");
+    // The overlay holds off a second tap, and the request waiting would send none.
+    EXPECT_FALSE(player.canTap("day1"));
+    player.wait(UiMgr::requestTimeOut + 1s);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    EXPECT_TRUE(player.sees("day1/imgSelect"));
+    EXPECT_EQ(money(), before);
+    server.hall.setSilent(false);
+    player.tap("day1");
+    player.wait(400ms);
+    EXPECT_EQ(money(), before + dayReward(1));
+    player.tap("Button_close");
+    player.wait(400ms);
+    open();
+    EXPECT_FALSE(player.sees("day2/imgSelect"));
+    EXPECT_FALSE(player.canTap("day2"));
+}
+
+TEST_F(Calendar, AFailedSignInToastsAndKeepsTodaysCell)
+{
+    open();
+    server.hall.answerNext(CMD::CLIENT_CAL_SIGN_CUR_DAY,
+                           {server::jsonPacket(CMD::CLIENT_CAL_SIGN_CUR_DAY, {{"code", 500}, {"msg", "Not now"}})});
+    const Chips before = money();
+    player.tap("day1");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads("Not now"));
+    player.wait(1s);
+    EXPECT_TRUE(player.canTap("day1"));
+    player.tap("day1");
+    player.wait(100ms);
+    EXPECT_EQ(money(), before + dayReward(1));
+}
+
+TEST_F(Calendar, ItsCallbackAndTheLobbysTaskCheckRunHoweverItCloses)
+{
+    for (const bool byMask : {false, true}) {
+        int called = 0;
+        open([&called] { ++called; });
+        server.hall.forgetReceived();
+        if (byMask)
+            player.tapAt({20, 20});
+        else
+            player.pressBack();
+        player.wait(100ms);
+        EXPECT_FALSE(player.sees("CalSignLayer"));
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(sent(CMD::CLIENT_TASK_TIP), 1u) << byMask;
+    }
+}
+
+TEST_F(Calendar, AnSvipAwardWaitingKeepsTheCalendarOpenAndItsClaimPaysOnce)
+{
+    player.account().svipLevel = 3;
+    // Not a new player's first sign-in, which closes the calendar whatever waits.
+    services.userInfo.registerDays = 1;
+    open();
+    player.tap("day1");
+    player.wait(400ms);
+    player.tap("Button_close");
+    player.wait(400ms);
+    ASSERT_TRUE(player.sees("CalSignLayer"));
+
+    player.tap("btnSvip");
+    player.wait(400ms);
+    ASSERT_TRUE(player.sees("CalSignSvipLayer"));
+    EXPECT_TRUE(player.reads("SVIP 3"));
+    EXPECT_TRUE(player.reads("45,000"));
+    EXPECT_TRUE(player.sees("level3/pnlAnim/ring"));
+    player.savePicture("calendar-svip");
+    const Chips before = money();
+    player.tap("btnGetReward");
+    if (player.canTap("btnGetReward"))
+        player.tap("btnGetReward");
+    player.wait(400ms);
+    EXPECT_EQ(sent(CMD::CLIENT_CAL_SIGN_SVIP_DAILY), 1u);
+    EXPECT_EQ(money(), before + 45'000);
+    EXPECT_TRUE(player.sees("level3/imgTaken"));
+    EXPECT_FALSE(player.canTap("btnGetReward"));
+    // Today's sign-in is done: the award's popup closes the calendar with it.
+    player.tap("Button_close");
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("CalSignSvipLayer"));
+    EXPECT_FALSE(player.sees("CalSignLayer"));
+}
+
+TEST_F(Calendar, WithoutSvipTheAwardLeadsToTheShop)
+{
+    open();
+    player.tap("btnSvip");
+    player.wait(400ms);
+    EXPECT_TRUE(player.sees("pnlClaim/txtClaimable"));
+    EXPECT_TRUE(player.canTap("btnGetReward"));
+    player.tap("btnGetReward");
+    player.wait(400ms);
+    EXPECT_THAT(player.opened, Contains(QString(routes::ShopView.path)));
+    EXPECT_EQ(sent(CMD::CLIENT_CAL_SIGN_SVIP_DAILY), 0u);
+}
+
+TEST(CalendarHandOver, ANewPlayersFirstSignInLeadsToThePointsNoticeAndTheNewcomerTasks)
+{
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+    player.signInAsGuest();
+    player.wait(1s);
+    Services& services = player.services();
+    services.dialogs.CloseAllDialog();
+    player.wait(500ms);
+    // The chain stands at its calendar.
+    services.dialogs.CleanupAllDialog();
+    static_cast<GuideMgr&>(*services.guide).reset();
+    services.gameData.setData("GuideMsg", Json(QJsonArray{"calendar", "train"}));
+    services.app.enterScene(routes::HallScene);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("CalSignLayer"));
+    player.tap("day1");
+    player.wait(400ms);
+    player.tap("Button_close");
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("CalSignLayer"));
+    EXPECT_THAT(player.opened, Contains(QString(routes::ExchangeGuide.path)));
+    player.wait(1s);
+    EXPECT_TRUE(player.reads("50"));
+    // The notice, then the prize exchange, then the newcomer tasks.
+    player.tapAt({640, 360});
+    player.wait(500ms);
+    EXPECT_THAT(player.opened, Contains(QString(routes::ExchangeMainView.path)));
+    services.dialogs.CloseAllDialog();
+    player.wait(500ms);
+    EXPECT_TRUE(player.sees("NoviceLayer"));
+}
+
+TEST(CalendarInThai, ShowsThePointsOfANewPlayersCellsAndTheAwardInThai)
+{
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+    player.signInAsGuest("Thailand");
+    player.wait(1s);
+    Services& services = player.services();
+    for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    services.dialogs.showDialog(routes::CalendarSignView);
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads("+50" + player.text("invite_active_intergral")));
+    player.savePicture("calendar-th");
+    player.tap("btnSvip");
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads("SVIP 0"));
+    player.savePicture("calendar-svip-th");
+}
+
+} // namespace
+} // namespace quorvel

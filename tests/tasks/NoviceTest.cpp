@@ -1,0 +1,228 @@
+#include "driver/Player.h"
+#include "features/tasks/DailyRaceLayer.h"
+#include "features/tasks/NoviceLayer.h"
+#include "routes/Engagement.h"
+#include "server/Room.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+using Reward = NoviceTask::Reward;
+using ::testing::Contains;
+
+TEST(NoviceRows, ClaimGoOrDoneByProgressAndStatus)
+{
+    EXPECT_EQ(NoviceLayer::stateOf({.u_number = 3, .number = 3, .status = 0}), NoviceLayer::RowState::Claim);
+    EXPECT_EQ(NoviceLayer::stateOf({.u_number = 3, .number = 3, .status = 1}), NoviceLayer::RowState::Done);
+    EXPECT_EQ(NoviceLayer::stateOf({.u_number = 2, .number = 3, .status = 0}), NoviceLayer::RowState::Go);
+}
+
+TEST_F(Journey, NoviceRewardsShowChipsThenPointsWhateverTheirOrder)
+{
+    const Services& services = player.services();
+    const auto text = [&](std::vector<Reward> rewards) {
+        return NoviceLayer::rewardText(rewards, services.formats, services.texts);
+    };
+    const QString both =
+        "x5K" + services.texts("invite_active_coin") + "\nx20" + services.texts("invite_active_intergral");
+    EXPECT_EQ(text({{1, 5000}, {2, 20}}), both);
+    EXPECT_EQ(text({{2, 20}, {1, 5000}}), both);
+    EXPECT_EQ(text({{1, 5000}}), "x5K");
+    EXPECT_EQ(text({{2, 20}}), "x20");
+    EXPECT_EQ(text({{7, 1}, {2, 20}}), "x20" + services.texts("invite_active_intergral"));
+    EXPECT_EQ(text({}), "");
+}
+
+TEST(QuizReplies, ReadQuestionsOfTwoOrThreeAndTheAnswer)
+{
+    const auto list = QuizQuestion::listOf(*Json::parse(R"([
+        {"id": 4, "question": "Two?", "optiona": "Yes", "optionb": "No", "optionc": "", "atype": "0", "btype": "0"},
+        {"id": 5, "question": "Three?", "optiona": "a.png", "optionb": "B", "optionc": "C", "atype": "1"},
+        {"question": "No id"}, 7])"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].options, QStringList({"Yes", "No"}));
+    EXPECT_EQ(list[1].options.size(), 3);
+    EXPECT_EQ(list[1].pictured, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(QuizAnswer::decode(*Json::parse(R"({"result": 1, "status": true, "right": 2, "num": 2000})")),
+              (QuizAnswer{.right = true, .over = true, .rights = 2, .won = 2000}));
+    EXPECT_FALSE(QuizAnswer::decode(Json()));
+}
+
+struct Novice : Journey {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        ASSERT_TRUE(player.sees("HallScene"));
+        player.wait(1s);
+        for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
+            services.dialogs.CloseAllDialog();
+            player.wait(500ms);
+        }
+        server.hall.forgetReceived();
+    }
+    void play(int gameId, int hands)
+    {
+        const server::Room room{.gameId = gameId, .subGameId = 1, .level = 1};
+        for (int hand = 0; hand < hands; ++hand)
+            server.handSettled.notify(player.account(), room, {.net = 10});
+    }
+    // As the lobby's newcomer button does.
+    void open()
+    {
+        player.tap("bgTop/btnPnlNoviceTrain");
+        player.wait(400ms);
+    }
+    Node row(int index) const { return player.find<ListView>("ListView_task").rows().at(index); }
+    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+
+    Services& services = player.services();
+};
+
+TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
+{
+    play(3001, 3);
+    open();
+    ASSERT_TRUE(player.sees("NoviceLayer"));
+    EXPECT_TRUE(player.reads("3/3"));
+    EXPECT_TRUE(player.reads(player.text("txt_receive")));
+    player.savePicture("novice-list");
+    const Chips before = player.account().money();
+    const qint64 points = player.account().score;
+    const Node claim = row(0).find("Button_go");
+    player.tap(claim);
+    if (player.canTap(claim))
+        player.tap(claim);
+    // The list stays while the claim waits for its reward.
+    player.wait(400ms);
+    EXPECT_EQ(sent(CMD::CLIENT_ACTIVE_TASK_REWARD), 1u);
+    EXPECT_EQ(player.account().money(), before + 5'000);
+    EXPECT_EQ(player.account().score, points + 20);
+    EXPECT_EQ(player.allInSight("txtCaption").size(), 2u);
+    player.tap("Button_close");
+    player.wait(400ms);
+    ASSERT_TRUE(player.sees("NoviceLayer"));
+    EXPECT_TRUE(row(0).find("Image_done").isShown());
+    EXPECT_FALSE(row(0).find("Button_go").isShown());
+    EXPECT_EQ(player.account().money(), before + 5'000);
+}
+
+TEST_F(Novice, AClaimLostOnTheWayKeepsTheListAndPaysOnceWhenTriedAgain)
+{
+    play(3001, 3);
+    open();
+    const Chips before = player.account().money();
+    server.hall.setSilent(true);
+    player.tap(row(0).find("Button_go"));
+    player.tap("Button_close");
+    EXPECT_TRUE(player.sees("NoviceLayer"));
+    player.wait(UiMgr::requestTimeOut + 1s);
+    server.hall.setSilent(false);
+    player.tap(row(0).find("Button_go"));
+    player.wait(400ms);
+    EXPECT_EQ(player.account().money(), before + 5'000);
+}
+
+TEST_F(Novice, TheQuizTakesOneAnswerAtATimeAndEndsWithTheChipsWon)
+{
+    open();
+    // The quiz's task, the last, leads to it.
+    player.find<ListView>("ListView_task").scrollToEnd();
+    player.wait(100ms);
+    player.tap(row(5).find("Button_go"));
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("NoviceLayer"));
+    ASSERT_TRUE(player.sees("DailyRace"));
+    const std::map<QString, int> answers{
+        {"How many cards does each player hold at three-card?", 2},
+        {"Which hand is the strongest at three-card?", 1},
+        {"Is A-2-3 the lowest straight?", 1},
+        {"How many seats has a hold'em table?", 2},
+        {"How many bet areas has the Hundreds table?", 1},
+        {"Which is higher in a flush?", 1},
+    };
+    const Chips before = player.account().money();
+    bool pictured = false;
+    for (int question = 0; question < 3; ++question) {
+        const QString asked = player.find<Label>("Text_question").text();
+        ASSERT_TRUE(answers.contains(asked)) << asked.toStdString();
+        const QString panel = player.find("Panel_3").isShown() ? "Panel_3" : "Panel_2";
+        // Nothing is sent while no answer is chosen.
+        player.tap("Button_sure");
+        player.wait(100ms);
+        EXPECT_EQ(sent(CMD::NOVICE_CHECK_ANSWER), size_t(question));
+        player.tap(panel + "/CheckBox_" + QString::number(answers.at(asked) == 1 ? 2 : 1));
+        player.tap(panel + "/CheckBox_" + QString::number(answers.at(asked)));
+        EXPECT_EQ(player.allInSight(panel + "/CheckBox_1")[0].get("checked").toBool(), answers.at(asked) == 1);
+        if (!pictured) {
+            player.savePicture("quiz-question");
+            pictured = true;
+        }
+        player.tap("Button_sure");
+        // A double tap while the answer goes and its mark plays never skips a question.
+        if (player.canTap("Button_sure"))
+            player.tap("Button_sure");
+        player.wait(300ms);
+        ASSERT_TRUE(player.canTap("Button_sure"));
+        player.tap("Button_sure");
+        EXPECT_EQ(sent(CMD::NOVICE_CHECK_ANSWER), size_t(question + 1));
+        player.wait(1s);
+    }
+    EXPECT_TRUE(player.reads("3,000"));
+    EXPECT_FALSE(player.find("Text_question").isShown());
+    player.savePicture("quiz-result");
+    EXPECT_EQ(player.account().money(), before + 3'000);
+    player.tap("Button_sure");
+    player.wait(200ms);
+    EXPECT_FALSE(player.sees("DailyRace"));
+
+    // Nothing is left today: the quiz is over at once, and its mask closes it.
+    services.dialogs.showDialog(routes::DailyRaceLayer);
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads(player.text("daily_race_over")));
+    player.tapAt({20, 20});
+    player.wait(200ms);
+    EXPECT_FALSE(player.sees("DailyRace"));
+    EXPECT_EQ(player.account().money(), before + 3'000);
+}
+
+TEST_F(Novice, AFailedAnswerFreesTheButtonForAnotherTry)
+{
+    services.dialogs.showDialog(routes::DailyRaceLayer);
+    player.wait(300ms);
+    const QString panel = player.find("Panel_3").isShown() ? "Panel_3" : "Panel_2";
+    player.tap(panel + "/CheckBox_1");
+    server.hall.answerNext(CMD::NOVICE_CHECK_ANSWER,
+                           {server::jsonPacket(CMD::NOVICE_CHECK_ANSWER, {{"code", 500}, {"msg", "later"}})});
+    player.tap("Button_sure");
+    player.wait(1s);
+    player.tap("Button_sure");
+    player.wait(100ms);
+    EXPECT_EQ(sent(CMD::NOVICE_CHECK_ANSWER), 2u);
+}
+
+TEST(NoviceInThai, ListsTheTasksAndAsksTheQuizInThai)
+{
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+    player.signInAsGuest("Thailand");
+    player.wait(1s);
+    Services& services = player.services();
+    for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
+    player.tap("bgTop/btnPnlNoviceTrain");
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads(player.text("txt_go_to")));
+    player.savePicture("novice-th");
+    services.dialogs.CloseAllDialog();
+    services.dialogs.showDialog(routes::DailyRaceLayer);
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads(player.text("daily_race_sure")));
+    player.savePicture("quiz-th");
+}
+
+} // namespace
+} // namespace quorvel
