@@ -105,6 +105,9 @@ void Table::requestFriend(Player& sender, Uid target)
     auto request = naming<ServerAddFriendReqPB>(sender, *asked);
     if (sender.friends.contains(target))
         request.set_status(FriendsAlready);
+    else if (m_friendRequests.contains({sender.uid, target}))
+        // It waits for an answer and has been paid for: asked again, it is only shown again.
+        return sender.send(CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ, request);
     else if (spareChips(sender) < friendRequestFee || !m_server.accounts.charge(sender, friendRequestFee))
         request.set_status(TooFewChips);
     if (request.status() != Delivered)
