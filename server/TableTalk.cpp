@@ -106,8 +106,8 @@ void Table::requestFriend(Player& sender, Uid target)
     if (sender.friends.contains(target))
         request.set_status(FriendsAlready);
     else if (m_friendRequests.contains({sender.uid, target}))
-        // It waits for an answer and has been paid for: asked again, it is only shown again.
-        return sender.send(CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ, request);
+        // It waits for its answer and has been paid for; a second notice would have the table take the fee again.
+        return;
     else if (spareChips(sender) < friendRequestFee || !m_server.accounts.charge(sender, friendRequestFee))
         request.set_status(TooFewChips);
     if (request.status() != Delivered)

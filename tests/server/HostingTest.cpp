@@ -253,7 +253,7 @@ TEST_F(Hosting, AFriendRequestAskedAgainWhileItWaitsIsPaidOnce)
     request.set_friendid(tableOf(ann).bot.uid);
     ann.send(CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
     ann.send(CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
-    EXPECT_EQ(ann.last<ServerAddFriendReqPB>(CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ).status(), 0);
+    EXPECT_EQ(ann.count(CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ), 1);
     EXPECT_EQ(ann.player().money(), before - Table::friendRequestFee);
     clock.advance(7s);
     EXPECT_EQ(ann.count(CMD::ZJH_SUB_SERVER_RESPONSE_ADD_FRIEND), 1);
