@@ -66,6 +66,15 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
         {"Relief", [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("PaoChanView/btnSure"); }},
+        // The shop asks once it has grown to its size.
+        {"Shop",
+         [](Player& player) {
+             player.services().dialogs.showDialog(routes::ShopView, {});
+             player.wait(200ms);
+         },
+         CMD::CLIENT_GETSHOPCONFIG, [](Player& player) { return player.find<ListView>("lvGoods").count() > 0; }},
+        {"PurchaseHistory", [](Player& player) { player.services().dialogs.showDialog(routes::ShopRecord); },
+         CMD::PURCHASE_RECORD, [](Player& player) { return player.sees("ShopRecord/txtEmpty"); }},
     };
     return all;
 }
