@@ -6,6 +6,7 @@
 
 namespace quorvel::server {
 
+class Player;
 class Server;
 
 class Tutorial : public Lifetime {
@@ -13,6 +14,9 @@ public:
     explicit Tutorial(Server& server);
 
     static constexpr Chips reward = 5'000;
+
+    // Once the table has been played to its end and its reward paid.
+    static bool isPaid(const Player& player);
 
 private:
     Server& m_server;

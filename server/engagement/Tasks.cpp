@@ -1,6 +1,7 @@
 // The daily tasks, the newcomer tasks and the quiz, counted from what the player really does.
 #include "server/Request.h"
 #include "server/Server.h"
+#include "server/Tutorial.h"
 #include "server/engagement/Engagement.h"
 #include "wire/statusnote.pb.h"
 #include "wire/task.pb.h"
@@ -38,7 +39,9 @@ const std::vector<TaskDef> dailyTasks{
     {6, "friend", "add", 0, "Make a new friend", "friends", 1, 2'000},
 };
 
+// The tutorial table comes first: the onboarding's last step opens this list to lead the newcomer to it.
 const std::vector<TaskDef> newcomerTasks{
+    {100, "train", "1", 0, "Play the <default color=#ffd966/>tutorial<default/> hand", "newguide", 1, 2'000},
     {101, "play", "1", 0, "Play <default color=#ffd966/>3<default/> hands of three-card", "zjhPlayed", 3, 5'000, 20},
     {102, "play", "4", 0, "Play <default color=#ffd966/>2<default/> hands of Hundreds", "hundredsPlayed", 2, 5'000},
     {103, "play", "5001", 0, "Play <default color=#ffd966/>2<default/> hands of hold'em", "holdemPlayed", 2, 5'000},
@@ -212,6 +215,7 @@ QJsonArray Engagement::noviceList(Player& player)
     QJsonObject record = state(player, "novice");
     record["signed"] = state(player, "sign7").contains("last") ? 1 : 0;
     record["calendar"] = state(player, "month").contains("last") ? 1 : 0;
+    record["newguide"] = Tutorial::isPaid(player) ? 1 : 0;
     QJsonArray list;
     for (const TaskDef& task : newcomerTasks) {
         QJsonArray reward{QJsonObject{{"prop_id", chipsProp}, {"prop_num", task.chips}}};

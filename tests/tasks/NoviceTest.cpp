@@ -1,9 +1,13 @@
 #include "driver/Player.h"
 #include "features/tasks/DailyRaceLayer.h"
 #include "features/tasks/NoviceLayer.h"
+#include "features/tutorial/GuideScene.h"
 #include "routes/Engagement.h"
+#include "routes/Scenes.h"
 #include "server/Room.h"
+#include "server/Tutorial.h"
 #include "wire/Commands.h"
+#include "wire/common_php.pb.h"
 
 namespace quorvel {
 namespace {
@@ -89,7 +93,7 @@ TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
     player.savePicture("novice-list");
     const Chips before = player.account().money();
     const qint64 points = player.account().score;
-    const Node claim = row(0).find("Button_go");
+    const Node claim = row(1).find("Button_go");
     player.tap(claim);
     if (player.canTap(claim))
         player.tap(claim);
@@ -102,8 +106,8 @@ TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
     player.tap("Button_close");
     player.wait(400ms);
     ASSERT_TRUE(player.sees("NoviceLayer"));
-    EXPECT_TRUE(row(0).find("Image_done").isShown());
-    EXPECT_FALSE(row(0).find("Button_go").isShown());
+    EXPECT_TRUE(row(1).find("Image_done").isShown());
+    EXPECT_FALSE(row(1).find("Button_go").isShown());
     EXPECT_EQ(player.account().money(), before + 5'000);
 }
 
@@ -113,14 +117,43 @@ TEST_F(Novice, AClaimLostOnTheWayKeepsTheListAndPaysOnceWhenTriedAgain)
     open();
     const Chips before = player.account().money();
     server.hall.setSilent(true);
-    player.tap(row(0).find("Button_go"));
+    player.tap(row(1).find("Button_go"));
     player.tap("Button_close");
     EXPECT_TRUE(player.sees("NoviceLayer"));
     player.wait(UiMgr::requestTimeOut + 1s);
     server.hall.setSilent(false);
-    player.tap(row(0).find("Button_go"));
+    player.tap(row(1).find("Button_go"));
     player.wait(400ms);
     EXPECT_EQ(player.account().money(), before + 5'000);
+}
+
+TEST_F(Novice, TheFirstTaskLeadsToTheTutorialTableAndIsDoneOnceItsRewardIsPaid)
+{
+    open();
+    ASSERT_TRUE(player.sees("NoviceLayer"));
+    EXPECT_EQ(row(0).find<Label>("Text_process").text(), "0/1");
+    player.tap(row(0).find("Button_go"));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("NoviceLayer"));
+    ASSERT_TRUE(services.stage.runningScene().as<GuideScene>()) << "the newcomer's first task is not the tutorial";
+
+    // As the table's end asks, once its hand has been played.
+    Lifetime asking;
+    Waiting claim(services, asking.owner());
+    claim.askBare<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
+                                           [](const common_php_pb::Newguide&) {});
+    player.wait(100ms);
+    ASSERT_TRUE(server::Tutorial::isPaid(player.account()));
+    services.app.enterScene(routes::HallScene);
+    player.wait(1s);
+    services.dialogs.CloseAllDialog();
+    open();
+    ASSERT_TRUE(player.sees("NoviceLayer"));
+    EXPECT_EQ(row(0).find<Label>("Text_process").text(), "1/1");
+    const Chips before = player.account().money();
+    player.tap(row(0).find("Button_go"));
+    player.wait(400ms);
+    EXPECT_EQ(player.account().money(), before + 2'000);
 }
 
 TEST_F(Novice, TheQuizTakesOneAnswerAtATimeAndEndsWithTheChipsWon)
@@ -129,7 +162,7 @@ TEST_F(Novice, TheQuizTakesOneAnswerAtATimeAndEndsWithTheChipsWon)
     // The quiz's task, the last, leads to it.
     player.find<ListView>("ListView_task").scrollToEnd();
     player.wait(100ms);
-    player.tap(row(5).find("Button_go"));
+    player.tap(row(6).find("Button_go"));
     player.wait(400ms);
     EXPECT_FALSE(player.sees("NoviceLayer"));
     ASSERT_TRUE(player.sees("DailyRace"));

@@ -87,6 +87,11 @@ void ZjhRegular::leave()
     // A compare picker that was open when the hand ended covers the menu; a tap on its shade puts it away.
     if (m_player.canTap("Panel_bipai/Panel_bipai_bg"))
         m_player.tap("Panel_bipai/Panel_bipai_bg");
+    // So does the share prompt of a big win, until the next hand or its close button.
+    for (const char* close : {"pnlType/btnClose", "pnlStreak/btnClose"}) {
+        if (m_player.canTap(close))
+            m_player.tap(close);
+    }
     m_player.tap("Button_xiala");
     m_player.wait(600ms);
     m_player.tap("Button_back");
