@@ -41,7 +41,7 @@ const std::vector<TaskDef> dailyTasks{
 
 // The tutorial table comes first: the onboarding's last step opens this list to lead the newcomer to it.
 const std::vector<TaskDef> newcomerTasks{
-    {100, "train", "1", 0, "Play the <default color=#ffd966/>tutorial<default/> hand", "newguide", 1, 2'000},
+    {100, "train", "1", 0, "Play the tutorial hand", "newguide", 1, 2'000},
     {101, "play", "1", 0, "Play <default color=#ffd966/>3<default/> hands of three-card", "zjhPlayed", 3, 5'000, 20},
     {102, "play", "4", 0, "Play <default color=#ffd966/>2<default/> hands of Hundreds", "hundredsPlayed", 2, 5'000},
     {103, "play", "5001", 0, "Play <default color=#ffd966/>2<default/> hands of hold'em", "holdemPlayed", 2, 5'000},

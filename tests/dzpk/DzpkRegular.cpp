@@ -42,21 +42,32 @@ bool hasSidePot(const server::dzpk::Hand& hand)
     return false;
 }
 
-// The tour's next deal: a high pair to every seat that is taken and a board that pairs some of them, so that the
-// bots stay in, show down and, once the player pushes, call him with stacks of their own.
-std::vector<Card> strongDeal(int players)
+// The tour's deals, each with a board that pairs some of the seats so that the bots stay in and show down.
+std::vector<Card> dealOf(const std::vector<std::pair<int, int>>& holes, int players)
 {
-    constexpr std::array ranks{1, 13, 12, 11, 10, 9, 8, 7, 6};
     constexpr int spades = 3, hearts = 2, diamonds = 0, clubs = 1;
     std::vector<Card> cards;
-    for (const int suit : {spades, hearts}) {
+    for (const bool first : {true, false}) {
         for (int seat = 0; seat < players; ++seat)
-            cards.push_back(Card::of(suit, ranks[seat]));
+            cards.push_back(first ? Card::of(spades, holes[seat].first) : Card::of(hearts, holes[seat].second));
     }
     for (const Card card : {Card::of(diamonds, 2), Card::of(clubs, 13), Card::of(diamonds, 7), Card::of(clubs, 4),
                             Card::of(diamonds, 12)})
         cards.push_back(card);
     return cards;
+}
+
+// A high pair to every seat that is taken: once the player pushes, the bots call him with stacks of their own.
+std::vector<Card> strongDeal(int players)
+{
+    return dealOf({{1, 1}, {13, 13}, {12, 12}, {11, 11}, {10, 10}, {9, 9}, {8, 8}, {7, 7}, {6, 6}}, players);
+}
+
+// Cards too low for a bot to push with before the flop, where pushing with a high pair runs the board out at once:
+// the streets of this hand are dealt one by one.
+std::vector<Card> quietDeal(int players)
+{
+    return dealOf({{8, 8}, {7, 7}, {6, 6}, {5, 5}, {4, 4}, {3, 3}, {2, 2}, {11, 10}, {10, 11}}, players);
 }
 
 } // namespace
@@ -349,18 +360,20 @@ void DzpkRegular::tour(const Camera& camera)
     leave();
 }
 
-void DzpkRegular::stackNextDeal() const
+void DzpkRegular::stackNextDeal(bool quiet) const
 {
     const server::dzpk::Dealer* at = dealer();
     if (!at)
         return;
     const auto taken = std::ranges::count_if(at->seats(), [](const server::Player* held) { return held != nullptr; });
-    m_server.decks.stack(strongDeal(int(taken)));
+    m_server.decks.stack(quiet ? quietDeal(int(taken)) : strongDeal(int(taken)));
 }
 
 void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
 {
-    stackNextDeal();
+    // The streets first, as a hand that is pushed before the flop has none.
+    const bool streetsLeft = seen.streets.size() < 3;
+    stackNextDeal(streetsLeft);
     if (!m_player.waitUntil(
             [this] {
                 keepSeated();
@@ -412,9 +425,9 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
                     m_player.tapAt({400, 450});
                     m_player.wait(200ms);
                 }
-                // Once a hand has been shown down, all in at once: two who call it with different stacks make a side
-                // pot.
-                if (seen.showdown && m_player.canTap(actionName(ActionButton::Raise))) {
+                // Once a hand has been shown down and the streets taken, all in at once: two who call it with
+                // different stacks make a side pot.
+                if (seen.showdown && !streetsLeft && m_player.canTap(actionName(ActionButton::Raise))) {
                     m_player.tap(actionName(ActionButton::Raise));
                     if (m_player.waitFor("RaiseLayer/allin", 1s)) {
                         m_player.tap("RaiseLayer/allin");

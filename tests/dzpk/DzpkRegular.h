@@ -68,8 +68,9 @@ private:
             return deal && actionBar && raise && preAction && showdown && sidePot && streets.size() == 3;
         }
     };
-    // Lays the decks of the tour's next deal ready, for the seats now taken at the player's table.
-    void stackNextDeal() const;
+    // Lays the decks of the tour's next deal ready, for the seats now taken at the player's table; a quiet deal
+    // keeps the bots from pushing before the flop.
+    void stackNextDeal(bool quiet) const;
     // One hand of the tour, called down, with the pictures of its moments not taken yet.
     void tourHand(const Camera& camera, TourHand& seen);
     // Waits out the reset after a hand, then compares every seat's chips with the server's.
