@@ -105,6 +105,9 @@ void Table::requestFriend(Player& sender, Uid target)
     auto request = naming<ServerAddFriendReqPB>(sender, *asked);
     if (sender.friends.contains(target))
         request.set_status(FriendsAlready);
+    else if (m_friendRequests.contains({sender.uid, target}))
+        // It waits for its answer and has been paid for; a second notice would have the table take the fee again.
+        return;
     else if (spareChips(sender) < friendRequestFee || !m_server.accounts.charge(sender, friendRequestFee))
         request.set_status(TooFewChips);
     if (request.status() != Delivered)

@@ -32,14 +32,15 @@ QString signatureOf(const QByteArray& cipher, const QByteArray& key)
 
 } // namespace
 
+// An empty path names nothing; Qt would also warn of it.
 bool isFileExist(const QString& path)
 {
-    return QFileInfo(path).isFile();
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 bool isDirExist(const QString& path)
 {
-    return QFileInfo(path).isDir();
+    return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
 bool mkdir(const QString& path)

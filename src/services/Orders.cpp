@@ -51,6 +51,9 @@ Orders::Orders(Services& services) : m_services(services)
     // The service's own handler lasts the session: no screen's handler ever gets an order reply.
     m_services.hall.listenJson(
         owner(), CMD::CLIENT_PAYSHOPCONFIG, [this](const Json& reply) { onOrder(reply); }, [this] { onOrder(Json()); });
+    // No reply owed on a connection comes once it has gone: counted still, they would swallow the replies of the
+    // orders after them, and no purchase could start again in the session.
+    m_services.socket.closed().listen(owner(), [this] { onConnectionGone(); });
 }
 
 bool Orders::buy(Purchase purchase)
@@ -141,6 +144,13 @@ void Orders::giveUp(const std::shared_ptr<Pending>& pending)
     // Its reply may still come, and must start nothing.
     ++m_owed;
     finish(pending, {});
+}
+
+void Orders::onConnectionGone()
+{
+    m_owed = 0;
+    if (const auto pending = m_current; pending && pending->step == PurchaseStep::Ordering)
+        finish(pending, {});
 }
 
 void Orders::finish(const std::shared_ptr<Pending>& pending, const PayResult& result)

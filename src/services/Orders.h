@@ -67,6 +67,7 @@ private:
     void onOrder(const Json& reply);
     void pay(const std::shared_ptr<Pending>& pending, const Json& order);
     void giveUp(const std::shared_ptr<Pending>& pending);
+    void onConnectionGone();
     void finish(const std::shared_ptr<Pending>& pending, const PayResult& result);
 
     Services& m_services;

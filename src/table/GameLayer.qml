@@ -266,11 +266,12 @@ DesignArea {
                 height: 180
 
                 Surface { anchors.fill: parent; look: "ring" }
-                Glyph { objectName: "Image_tt"; x: modelData[3]; y: -10; size: 44; glyph: "👇" }
+                Picture { objectName: "Image_tt"; x: modelData[3]; y: -10; width: 44; height: 44; name: "effect/pointer" }
             }
         }
     }
-    Item { objectName: "Panel_bipaiAction"; anchors.fill: parent; visible: false
+    // A compare dims the whole screen, whatever its shape.
+    FullScreen { objectName: "Panel_bipaiAction"; visible: false
 
         Sheet { anchors.fill: parent; color: "#a0000000" }
     }

@@ -56,6 +56,8 @@ struct Invitations : Journey {
         services.dialogs.CloseAllDialog();
         player.wait(500ms);
     }
+    // The dialogs' close callbacks count into this fixture, so they run while it is still whole.
+    void TearDown() override { services.dialogs.CleanupAllDialog(); }
     void open()
     {
         services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::InviteActiveView,

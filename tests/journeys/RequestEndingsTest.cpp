@@ -6,6 +6,7 @@
 #include "routes/Friends.h"
 #include "routes/Horn.h"
 #include "routes/Lobby.h"
+#include "routes/Rebate.h"
 #include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "server/Request.h"
@@ -55,10 +56,25 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_CAL_SIGN_SVIP_INFO, [](Player& player) { return player.sees("level1"); }},
         {"Quiz", [](Player& player) { player.services().dialogs.showDialog(routes::DailyRaceLayer); },
          CMD::NOVICE_GET_QA_LIST, [](Player& player) { return player.find("Text_question").isShown(); }},
+        {"Rebate", [](Player& player) { player.services().dialogs.showDialog(routes::RebateView, {}); },
+         CMD::REBATE_INFO, [](Player& player) { return player.sees("ladderRow"); }},
+        {"InviteActivity", [](Player& player) { player.services().dialogs.showDialog(routes::InviteActiveView, {}); },
+         CMD::CLIENT_INV_ACT_INFO, [](Player& player) { return player.sees("imgBtnRecrod"); }},
+        {"InviteRecord", [](Player& player) { player.services().dialogs.showDialog(routes::InviteActiveRecordLayer); },
+         CMD::CLIENT_INV_ACT_RECROD, [](Player& player) { return player.sees("txtNoRecord"); }},
         {"QuickShop", [](Player& player) { player.services().dialogs.showDialog(routes::QuickShopView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
         {"Relief", [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("PaoChanView/btnSure"); }},
+        // The shop asks once it has grown to its size.
+        {"Shop",
+         [](Player& player) {
+             player.services().dialogs.showDialog(routes::ShopView, {});
+             player.wait(200ms);
+         },
+         CMD::CLIENT_GETSHOPCONFIG, [](Player& player) { return player.find<ListView>("lvGoods").count() > 0; }},
+        {"PurchaseHistory", [](Player& player) { player.services().dialogs.showDialog(routes::ShopRecord); },
+         CMD::PURCHASE_RECORD, [](Player& player) { return player.sees("ShopRecord/txtEmpty"); }},
     };
     return all;
 }

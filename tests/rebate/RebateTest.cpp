@@ -74,6 +74,8 @@ struct Rebate : Journey {
         services.dialogs.CloseAllDialog();
         player.wait(500ms);
     }
+    // The dialogs' close callbacks count into this fixture, so they run while it is still whole.
+    void TearDown() override { services.dialogs.CleanupAllDialog(); }
     void win(Chips net)
     {
         server.handSettled.notify(player.account(), server::Room{.gameId = 3001, .subGameId = 1, .level = 1},

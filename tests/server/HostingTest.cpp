@@ -245,6 +245,21 @@ TEST_F(Hosting, ABotAcceptsAFriendRequest)
     EXPECT_EQ(ann.player().money(), before - Table::friendRequestFee);
 }
 
+TEST_F(Hosting, AFriendRequestAskedAgainWhileItWaitsIsPaidOnce)
+{
+    ann.enter(game, 1, 10);
+    const Chips before = ann.player().money();
+    ClientAddFriendReqPB request;
+    request.set_friendid(tableOf(ann).bot.uid);
+    ann.send(CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
+    ann.send(CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
+    EXPECT_EQ(ann.count(CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ), 1);
+    EXPECT_EQ(ann.player().money(), before - Table::friendRequestFee);
+    clock.advance(7s);
+    EXPECT_EQ(ann.count(CMD::ZJH_SUB_SERVER_RESPONSE_ADD_FRIEND), 1);
+    EXPECT_EQ(ann.player().money(), before - Table::friendRequestFee);
+}
+
 TEST(Decks, AStackedDeckIsStillAWholeDeck)
 {
     Decks decks(3);

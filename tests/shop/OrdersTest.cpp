@@ -83,6 +83,25 @@ TEST_F(Ledger, AnOrderReplyLostAndLateStartsNoPayment)
     EXPECT_EQ(results, (QStringList{"", "success"}));
 }
 
+TEST_F(Ledger, AnOrderWhoseConnectionDroppedHoldsUpNoLaterPurchase)
+{
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([this] { return player.services().socket.isConnected(); }, 20s));
+    player.wait(1s);
+    EXPECT_FALSE(orders.busy()) << "its reply went with the connection";
+    EXPECT_EQ(results, QStringList{""});
+    player.wait(Orders::orderPatience);
+    ASSERT_TRUE(orders.buy(chips("202")));
+    player.wait(1s);
+    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1);
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(gained(), 1'100'000);
+    EXPECT_EQ(results, (QStringList{"", "success"}));
+}
+
 TEST_F(Ledger, DeclinedCancelledAndUnreachableCreditNothing)
 {
     for (const auto& [choice, result] :

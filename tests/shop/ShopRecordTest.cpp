@@ -18,12 +18,14 @@ TEST(ShopRecordFormats, DatesAndTimesOfTheServer)
 TEST(ShopRecordRows, TimeStampsCountOnlyInEnglish)
 {
     const Json data = *Json::parse(R"([{"name": "A", "money": 35, "time": "t1", "timeStamp": 0},
-                                        {"name": "B", "money": "100", "time": "t2", "timeStamp": "x"}, 7])");
+                                        {"name": "B", "money": "100", "time": "t2", "timeStamp": "x"}, 7,
+                                        {"name": "C", "money": "35", "time": "t3", "timeStamp": "86400"}])");
     const auto english = PurchaseRow::listOf(data, Language::English);
-    ASSERT_EQ(english.size(), 2u);
+    ASSERT_EQ(english.size(), 3u);
     EXPECT_EQ(english[0].timeStamp, 0);
     EXPECT_EQ(english[0].money, "35");
     EXPECT_FALSE(english[1].timeStamp);
+    EXPECT_EQ(english[2].timeStamp, 86400) << "a number written as text is a number too";
     for (const PurchaseRow& row : PurchaseRow::listOf(data, Language::Thailand))
         EXPECT_FALSE(row.timeStamp) << row.name.toStdString();
     EXPECT_TRUE(PurchaseRow::listOf(Json(), Language::English).empty());

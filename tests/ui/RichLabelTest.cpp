@@ -52,6 +52,22 @@ TEST_F(RichText, WrapsWithoutLosingTextEvenInABoxOfNoWidth)
     EXPECT_THAT(textsInSight(narrow), ElementsAre("ที่", "นี่", "x"));
 }
 
+// "สูงสุด" (highest) is one word that the system's dictionary only knows as its two halves.
+TEST_F(RichText, NeitherWrappingLabelSplitsAThaiWord)
+{
+    const QString head = "แต่ละช่องวางได้";
+    const QString text = head + "สูงสุด 20 ล้าน";
+    const double split = Label::make(stage, head + "สูง", 26).textSize().width();
+
+    const Label label = Label::make(stage, text, 26);
+    label.setWrapWidth(split + 4);
+    EXPECT_LT(label.textSize().width(), split - 10);
+    EXPECT_GT(label.textSize().height(), Label::make(stage, text, 26).textSize().height());
+
+    const RichLabel& rich = labelOf(fillMarkup("<default size=26 width=%s/>%s", int(split) + 4, text));
+    EXPECT_THAT(textsInSight(rich), ElementsAre(head, "สูงสุด 20 ล้าน"));
+}
+
 TEST_F(RichText, KeepsCustomNodesAcrossLayoutsAndReportsTaps)
 {
     const Node custom = Sheet::make(stage, Qt::red, {300, 40});

@@ -2,6 +2,8 @@
 
 #include "services/Services.h"
 
+#include <cmath>
+
 namespace quorvel {
 namespace {
 
@@ -16,9 +18,12 @@ std::vector<PurchaseRow> PurchaseRow::listOf(const Json& data, Language language
         if (!row.isObject())
             continue;
         PurchaseRow purchase{.name = row["name"].text(), .money = row["money"].text(), .time = row["time"].text()};
-        // Thai rows always show the server's own time text.
-        if (language == Language::English && row["timeStamp"].isNumber())
-            purchase.timeStamp = row["timeStamp"].integer();
+        // Thai rows always show the server's own time text. The stamp may come as a number or as a text that holds one;
+        // a fraction of a second is dropped, and a value no date can have counts as none.
+        constexpr double latestStamp = 1e12;
+        if (const auto stamp = row["timeStamp"].number();
+            language == Language::English && stamp && std::abs(*stamp) < latestStamp)
+            purchase.timeStamp = qint64(std::floor(*stamp));
         rows.push_back(std::move(purchase));
     }
     return rows;

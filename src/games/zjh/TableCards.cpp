@@ -211,6 +211,7 @@ void TableCards::QiPaiAnimation(int view, std::optional<Hand> cards, HandType ty
 void TableCards::OpenCardOnClick(int view, const Hand& cards, HandType type)
 {
     OpenCardShowType(view, type);
+    showTypeOverRow(view);
     for (const CardRow* row : {&m_backs[view], &m_faces[view]}) {
         for (const CardSprite& card : *row)
             card.hide();
@@ -218,9 +219,11 @@ void TableCards::OpenCardOnClick(int view, const Hand& cards, HandType type)
     if (view == TableState::bottomView) {
         hideBanner();
     }
-    // The backs gather where the revealed row will lie, and turn from there.
-    const double w = view == TableState::bottomView && m_hooks.isSeated() ? ownStep : otherStep;
-    const Point origin = TableCfg::HEAD_CARD_POS[view];
+    // The backs gather where the revealed row will lie, and turn from there. The row lies where the seat's cards were
+    // dealt, beside the head: from the seat's card origin it would cover the head, its badges and the win plate.
+    const double w = stepOf(view);
+    const bool spectatorsOwn = view == TableState::bottomView && !m_hooks.isSeated();
+    const Point origin = (spectatorsOwn ? TableCfg::spectatorDealTarget : firstCardAt(view)) - Point(w, 0);
     for (int k = 0; k < CARD_COUNT_NORMAL; ++k) {
         const Point place(origin.x() + w * (k + 1), origin.y());
         for (const CardRow* row : {&m_backs[view], &m_faces[view]}) {
@@ -258,6 +261,19 @@ void TableCards::OpenCardShowType(int view, HandType type)
     image.setPosition(TableCfg::HEAD_ICON_TYPE_POS[view]);
     image.run(sequence(delay(500ms), scaleTo(100ms, 1.3), scaleTo(100ms, 1)));
     m_types.push_back(image);
+}
+
+void TableCards::showTypeOverRow(int view) const
+{
+    if (m_types.empty())
+        return;
+    // Standing on the head of the revealed row, which is 60 points long at its scale: the foot of the row keeps the
+    // seat's badge, the cards' corners stay in sight, and the place named for the type would cover the seat's head.
+    const bool spectatorsOwn = view == TableState::bottomView && !m_hooks.isSeated();
+    const Point first = spectatorsOwn ? TableCfg::spectatorDealTarget : firstCardAt(view);
+    const double shift = view == TableState::bottomView ? (m_hooks.isSeated() ? 10 : 30) : 0;
+    m_types.back().setAnchor(anchor::bottom);
+    m_types.back().setPosition(first + Point(shift + otherStep, CardSprite::bigSize.height() * otherScale / 2));
 }
 
 void TableCards::ClearCardType()

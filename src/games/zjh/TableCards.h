@@ -69,6 +69,7 @@ public:
 private:
     double stepOf(int view) const;
     double scaleOf(int view) const;
+    void showTypeOverRow(int view) const;
     void OpenCardAction(const CardSprite& back, const CardSprite& face, int index, double step, bool atReveal);
 
     Services& m_services;

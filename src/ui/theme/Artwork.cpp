@@ -237,6 +237,65 @@ std::optional<Art> effect(const QString& name)
     return Art{.key = "effect:" + name, .naturalSize = {200, 200}, .paint = paint, .elastic = true};
 }
 
+// A compare's blast: a ring of jagged flame with the loser's head showing through its open middle.
+Art blast()
+{
+    const auto paint = [](QPainter& painter, Size size) {
+        painter.scale(size.width() / 200, size.height() / 200);
+        const Point centre(100, 100);
+        constexpr int spikes = 14;
+        QPainterPath flame;
+        for (int i = 0; i < 2 * spikes; ++i) {
+            const double angle = M_PI * i / spikes;
+            const double reach = i % 2 ? 70 : (i % 4 ? 92 : 99);
+            const Point at = centre + Point(std::cos(angle), std::sin(angle)) * reach;
+            i ? flame.lineTo(at) : flame.moveTo(at);
+        }
+        flame.closeSubpath();
+        QPainterPath middle;
+        middle.addEllipse(centre, 52, 52);
+        painter.setPen(QPen(QColor("#fff3c8"), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(
+            radial({200, 200}, {{0.5, QColor("#fff6b0")}, {0.68, QColor("#ffb02e")}, {1, QColor("#d8321f")}}));
+        painter.drawPath(flame.subtracted(middle));
+    };
+    return {.key = "effect:blast", .naturalSize = {200, 200}, .paint = paint, .bleed = 2};
+}
+
+// A gold arrow that points down at what it marks.
+Art pointer()
+{
+    const auto paint = [](QPainter& painter, Size size) {
+        painter.scale(size.width() / 60, size.height() / 60);
+        QPainterPath arrow;
+        arrow.moveTo(30, 57);
+        arrow.lineTo(55, 28);
+        arrow.lineTo(40, 28);
+        arrow.lineTo(40, 4);
+        arrow.quadTo(40, 2, 38, 2);
+        arrow.lineTo(22, 2);
+        arrow.quadTo(20, 2, 20, 4);
+        arrow.lineTo(20, 28);
+        arrow.lineTo(5, 28);
+        arrow.closeSubpath();
+        QLinearGradient body(0, 0, 0, 60);
+        body.setStops({{0, QColor("#ffd95e")}, {1, QColor("#e08a1e")}});
+        painter.setPen(QPen(QColor("#fff3c8"), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(body);
+        painter.drawPath(arrow);
+    };
+    return {.key = "effect:pointer", .naturalSize = {60, 60}, .paint = paint, .bleed = 2};
+}
+
+std::optional<Art> drawnEffect(const QString& name)
+{
+    if (name == "blast")
+        return blast();
+    if (name == "pointer")
+        return pointer();
+    return effect(name);
+}
+
 } // namespace
 
 void defineArtwork(Gallery& gallery)
@@ -246,7 +305,7 @@ void defineArtwork(Gallery& gallery)
     gallery.defineFamily("wildcard", [&gallery](const QString& rank) { return wildCard(gallery, rank.toInt()); });
     gallery.defineFamily("chip", [&gallery](const QString& name) { return chip(gallery, name); });
     gallery.defineFamily("ribbon", [&gallery](const QString& colour) { return ribbon(gallery, colour); });
-    gallery.defineFamily("effect", effect);
+    gallery.defineFamily("effect", drawnEffect);
 }
 
 } // namespace quorvel

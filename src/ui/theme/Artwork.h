@@ -6,6 +6,7 @@
 //   chip/<0..8>/<label>    a chip in one of nine colours
 //   ribbon/<colour>        a band that fades out at both ends, at any size
 //   effect/glow, effect/halo, effect/rays    white light, to be tinted
+//   effect/blast, effect/pointer             a compare's blast, a gold arrow pointing down
 #pragma once
 
 #include "stage/Geometry.h"
