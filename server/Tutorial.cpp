@@ -31,6 +31,7 @@ Tutorial::Tutorial(Server& server) : m_server(server)
             player.extras[paidKey] = true;
             m_server.accounts.grant(player, reward);
             m_server.accounts.saveSoon();
+            m_ledger.push_back({player.uid, reward});
             reply.set_gold(reward);
         } else {
             reply.set_gold(0);

@@ -4,6 +4,8 @@
 #include "base/Lifetime.h"
 #include "base/Types.h"
 
+#include <vector>
+
 namespace quorvel::server {
 
 class Player;
@@ -15,11 +17,19 @@ public:
 
     static constexpr Chips reward = 5'000;
 
+    // One reward paid, oldest first.
+    struct Entry {
+        Uid uid;
+        Chips amount;
+    };
+
     // Once the table has been played to its end and its reward paid.
     static bool isPaid(const Player& player);
+    const std::vector<Entry>& ledger() const { return m_ledger; }
 
 private:
     Server& m_server;
+    std::vector<Entry> m_ledger;
 };
 
 } // namespace quorvel::server

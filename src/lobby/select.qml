@@ -26,6 +26,36 @@ DesignArea {
         }
     }
 
+    // A variant's art: its cards fanned out where a level shows its picture, drawn as the tables draw them.
+    component CardFan: Item {
+        id: fan
+
+        property var faces: []
+
+        x: (324 - width) / 2
+        y: 80
+        width: 220
+        height: 160
+
+        Repeater {
+            model: fan.faces
+
+            Picture {
+                required property int index
+                required property string modelData
+
+                x: (220 - width) / 2 + (index - (fan.faces.length - 1) / 2) * 44
+                y: 10
+                width: 105
+                height: 140
+                name: modelData
+                transformOrigin: Item.Bottom
+                rotation: (index - (fan.faces.length - 1) / 2) * 16
+                antialiasing: true
+            }
+        }
+    }
+
     Mask { color: "transparent" }
     Room {}
     // The title and the buttons keep to the screen's edges; the levels stay in the middle.
@@ -62,10 +92,12 @@ DesignArea {
         height: 440
         visible: false
 
-        Level { objectName: "Button_bianzhong2"; x: 290; ranged: false; topTint: "#a35cf0"; bottomTint: "#4a1f96"; glyph: "🔄"
+        Level { objectName: "Button_bianzhong2"; x: 290; ranged: false; topTint: "#a35cf0"; bottomTint: "#4a1f96"
+            CardFan { faces: ["card/60", "card/29"] }
             Label { x: 20; y: 300; width: 284; height: 50; caption: "select_card_exchange"; size: 32; bold: true }
         }
-        Level { objectName: "Button_bianzhong3"; x: 666; ranged: false; topTint: "#f59a3c"; bottomTint: "#a8461a"; glyph: "🃏"
+        Level { objectName: "Button_bianzhong3"; x: 666; ranged: false; topTint: "#f59a3c"; bottomTint: "#a8461a"
+            CardFan { faces: ["card/12", "wildcard/0", "card/44"] }
             Label { x: 20; y: 300; width: 284; height: 50; caption: "select_wild_card"; size: 32; bold: true }
         }
     }

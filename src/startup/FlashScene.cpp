@@ -14,7 +14,12 @@ FlashScene::FlashScene(Services& services) : Scene(services.stage), m_services(s
     restoreDistrict(services);
     readVersions(services);
     addLanguageSearchPaths(services);
-    addLayout("FlashLayer");
+    // Built once the district and language are known, so that its words and pictures are theirs.
+    const Node flash = addLayout("FlashLayer");
+    // The same dice as the update screens, turning while the animations load.
+    const Animation dice = flash.add<Animation>("fla_saizi_Loading");
+    dice.setPosition(964, 355);
+    dice.loop("baoqian_saizi");
 }
 
 void FlashScene::loadingZy()

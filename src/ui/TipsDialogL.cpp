@@ -3,7 +3,15 @@
 #include "stage/Scrolling.h"
 #include "ui/UiServices.h"
 
+#include <algorithm>
+
 namespace quorvel {
+namespace {
+
+// Of the list, so that a line or two still sits in a box of a dialog's shape.
+constexpr double minimumHeight = 100;
+
+} // namespace
 
 TipsDialogL::TipsDialogL(UiServices& services) : MessageDialog(services, "TipsDialogL")
 {
@@ -21,6 +29,7 @@ void TipsDialogL::onShow(const LongTipsData& data)
     showTitle(data.titleStr, data.titleImgPath);
     showButtons(data.btnList);
     layout().set("hasButtons", !data.btnList.empty());
+    layout().set("spare", 0);
     if (!data.lvItemList.empty())
         setListView(data.lvItemList);
     m_okCB = data.cbOk;
@@ -51,6 +60,8 @@ void TipsDialogL::setListView(const std::vector<Node>& items) const
     list.clear();
     list.append(container);
     list.show();
+    // A text that fills less than the list does not leave the rest of the box empty.
+    layout().set("spare", std::clamp(list.height() - height, 0.0, list.height() - minimumHeight));
 }
 
 } // namespace quorvel

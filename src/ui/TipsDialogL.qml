@@ -5,14 +5,16 @@ DesignArea {
     id: dialog
 
     property bool hasButtons: false
+    // What a short text leaves of the list: the frame gives it up at its foot, and its top stays.
+    property real spare: 0
 
     Mask {}
 
     DialogFrame {
         objectName: "frame"
-        anchors.verticalCenterOffset: 10
+        anchors.verticalCenterOffset: 10 - dialog.spare / 2
         width: 920
-        height: 596
+        height: 596 - dialog.spare
 
         Surface {
             anchors.fill: parent

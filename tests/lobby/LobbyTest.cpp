@@ -197,6 +197,7 @@ TEST_F(Lobby, TheVariantRulesSwitchBetweenTheirTabs)
 {
     enterLobby();
     player.tap("btnTeenPatti");
+    player.savePicture("variant-list");
     player.tap("btnHelp");
     EXPECT_TRUE(player.sees("txtExchange") && !player.sees("txtJoker"));
     player.tap("tabJoker");

@@ -69,9 +69,10 @@ void playHand(Player& player, const QString& pictures = {})
     player.wait(700ms);
     took("11-compare");
     take("Panel_other/Image_allGen", "12-follow-all");
-    player.wait(2000ms);
+    // The eighth round ends 2.2 s after the tap and the win comes 1.5 s later.
+    player.wait(2600ms);
     took("13-showdown");
-    player.wait(1600ms);
+    player.wait(1400ms);
     took("14-win");
 }
 
@@ -195,10 +196,14 @@ TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
     newcomer();
     server::Player& account = player.account();
     const Chips before = account.money();
+    const auto& ledger = server.module<server::Tutorial>().ledger();
     ASSERT_TRUE(enter());
     playHand();
     player.wait(3s);
     EXPECT_EQ(account.money(), before + server::Tutorial::reward);
+    ASSERT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(ledger[0].uid, account.uid);
+    EXPECT_EQ(ledger[0].amount, server::Tutorial::reward);
 
     // The sign-in reply now reads as rewarded, and a second claim pays nothing.
     QJsonObject signIn;
@@ -211,6 +216,28 @@ TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
                                            [&](const common_php_pb::Newguide& reply) { granted = reply.gold(); });
     player.wait(100ms);
     EXPECT_EQ(granted, 0);
+    EXPECT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(account.money(), before + server::Tutorial::reward);
+}
+
+TEST_F(Tutorial, TwoClaimsSentAtOncePayOnce)
+{
+    player.signInAsGuest();
+    server::Player& account = player.account();
+    const Chips before = account.money();
+    Lifetime asking;
+    std::vector<Chips> granted;
+    std::vector<std::unique_ptr<Waiting>> claims;
+    for (int i = 0; i < 2; ++i) {
+        claims.push_back(std::make_unique<Waiting>(player.services(), asking.owner()));
+        claims.back()->askBare<common_php_pb::Newguide>(
+            CMD::SERVER_GUIDE, Query().add("scmd", 43).add("act", "user.newguide"),
+            [&](const common_php_pb::Newguide& reply) { granted.push_back(reply.gold()); }, {.overlay = false});
+    }
+    player.wait(100ms);
+    EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 2U);
+    EXPECT_EQ(granted, (std::vector<Chips>{server::Tutorial::reward, 0}));
+    EXPECT_EQ(server.module<server::Tutorial>().ledger().size(), 1U);
     EXPECT_EQ(account.money(), before + server::Tutorial::reward);
 }
 
@@ -235,10 +262,11 @@ TEST_F(Tutorial, WithoutAReplyTheFirstTimePlayerStillGetsThePanelAndALateRewardS
     EXPECT_EQ(player.allInSight("GuideEndView").size(), 1U);
 }
 
-TEST_F(Tutorial, ARefusalOrNothingGrantedEndsWithThePanelAtOnce)
+TEST_F(Tutorial, ARefusalNothingGrantedOrNoConnectionEndsWithThePanelAtOnce)
 {
-    for (const bool nothingGranted : {true, false}) {
-        SCOPED_TRACE(nothingGranted ? "gold 0" : "failure reply");
+    enum class End { NothingGranted, Refused, NoConnection };
+    for (const End end : {End::NothingGranted, End::Refused, End::NoConnection}) {
+        SCOPED_TRACE(int(end));
         struct {
             ManualClock clock;
             server::Server server{clock};
@@ -249,17 +277,28 @@ TEST_F(Tutorial, ARefusalOrNothingGrantedEndsWithThePanelAtOnce)
         journey.player.wait(1s);
         common_php_pb::Newguide none;
         none.set_gold(0);
-        journey.server.hall.answerNext(
-            CMD::SERVER_GUIDE,
-            {nothingGranted ? Packet(CMD::SERVER_GUIDE, none) : server::Request::failureReply(CMD::SERVER_GUIDE, {})});
+        if (end != End::NoConnection)
+            journey.server.hall.answerNext(
+                CMD::SERVER_GUIDE, {end == End::NothingGranted ? Packet(CMD::SERVER_GUIDE, none)
+                                                               : server::Request::failureReply(CMD::SERVER_GUIDE, {})});
         journey.player.services().app.enterScene(routes::GuideScene);
         const auto scene = journey.player.services().stage.runningScene().as<GuideScene>();
         ASSERT_TRUE(scene);
         quorvel::playHand(journey.player);
+        if (end == End::NoConnection) {
+            journey.player.services().socket.ExitSocket();
+            journey.player.services().userInfo.isConnect = false;
+        }
         journey.player.wait(3s);
         ASSERT_TRUE(scene->endView());
         EXPECT_EQ(scene->endView()->id(), 1);
         EXPECT_FALSE(journey.player.services().userInfo.newguide);
+        EXPECT_EQ(journey.server.hall.received(CMD::SERVER_GUIDE).size(), end == End::NoConnection ? 0U : 1U);
+        // And it leads on.
+        journey.player.tap("Panel_7");
+        journey.player.wait(1s);
+        EXPECT_FALSE(scene);
+        EXPECT_TRUE(journey.player.services().stage.runningScene().as<GuideScene>());
     }
 }
 

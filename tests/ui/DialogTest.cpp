@@ -273,6 +273,24 @@ TEST_F(DialogTest, TheLongDialogStacksItsItemsInReadingOrder)
     EXPECT_THAT(log, ElementsAre("cancel"));
 }
 
+TEST_F(DialogTest, TheLongDialogFitsAShortTextAndKeepsItsTop)
+{
+    const auto show = [&](const QString& words) {
+        const Label text = Label::make(player.stage, words);
+        text.setAnchor(anchor::left);
+        dialogs.showDialog(routes::TipsDialogL, {.titleStr = "Rules", .lvItemList = {text}});
+        player.wait(100ms);
+        return player.find("TipsDialogL/frame").boundsInScene();
+    };
+    const QRectF full = show(QString("The rules go on and on. ").repeated(60));
+    dialogs.CleanupAllDialog();
+    const QRectF fitted = show("One short line.");
+    EXPECT_LT(fitted.height(), full.height() * 0.6);
+    // Y up: the frame gives up its foot and keeps its top and its title.
+    EXPECT_NEAR(fitted.bottom(), full.bottom(), 0.5);
+    player.savePicture("tips-long-short");
+}
+
 TEST_F(DialogTest, ANewToastReplacesTheOldAndLivesItsOwnTime)
 {
     ui.showToast("first");

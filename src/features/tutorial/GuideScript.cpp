@@ -219,6 +219,8 @@ void GuideScene::DelayFuncGen()
         stopRing(2);
         stopDriver(m_autoGen);
         m_cardsLayer.setZOrder(12);
+        // The seats' status tags stay readable over the cards that are now in front.
+        m_widget.find("Panel_kanpai").setZOrder(13);
         OpenCardActionResult(2);
         OpenCardActionResult(ownView);
         HideCard();

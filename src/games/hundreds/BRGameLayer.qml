@@ -5,8 +5,8 @@ import Quorvel
 DesignArea {
     Room {}
     Picture { x: 40; y: 64; name: "hundreds/table" }
-    // The marquee runs below the banker and the pool, left of the banker's hand.
-    Item { objectName: "marqueeLine"; x: 625; y: 156 }
+    // The marquee runs below the hands, clear of the countdown and of the chips to bet.
+    Item { objectName: "marqueeLine"; x: 640; y: 576 }
 
     Repeater {
         model: 4
