@@ -31,8 +31,8 @@ public:
 
     // Asks to confirm the fee first, when there is one, then sends the request on `cmd` (the friends dialog and the
     // profiles each have their own). The player sees the status; `onStatus` is for the screen's own reaction. While
-    // a request waits, another tap sends nothing.
-    void addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus = {});
+    // a request waits, another tap sends nothing. `onSent` runs when the request goes out.
+    void addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus = {}, Callback onSent = {});
     // The fee's confirmation alone, for a request that goes another way (through a table): at once without a fee.
     void confirmFee(Callback onConfirmed);
     bool isAdding() const;

@@ -299,6 +299,7 @@ void FriendView::onFound(const std::optional<FriendRecord>& record)
 void FriendView::emptyPlayers(const QString& message)
 {
     showMessage(message);
+    ++m_playerFills;
     m_playerRows.clear();
     find<Label>("Text_jinqi_des").setText(m_services.texts("recomment_players", 0));
 }
@@ -312,6 +313,8 @@ void FriendView::showPlayers(std::vector<FriendRecord> players, const char* head
 
 void FriendView::fill(ListFiller<Row>& list, const std::vector<FriendRecord>& records)
 {
+    if (&list == &m_playerRows)
+        ++m_playerFills;
     list.fill(inRows(records));
 }
 
@@ -403,24 +406,31 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
 
 void FriendView::addFriend(const FriendRecord& record)
 {
-    m_curAddFriend = record.uid;
-    m_friends.addFriend(record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, [this, uid = record.uid](AddFriendStatus status) {
+    const auto onStatus = [this](AddFriendStatus status) {
         if (status != AddFriendStatus::Success)
             return;
+        const bool rebuilt = m_curAddFriendFill != m_playerFills;
         if (m_curIndex == players && m_JinQiType == recommended)
             refresh();
-        // The card is found again by uid: one that the list has rebuilt meanwhile is left as it is.
+        // The card is found again by uid; one that the list has rebuilt meanwhile is left as it is.
+        if (rebuilt)
+            return;
         const auto& rows = m_playerRows.rows();
         for (int index = 0; index < std::ssize(rows); ++index) {
             Row row = rows[size_t(index)];
             for (FriendRecord& player : row) {
-                if (player.uid == uid && uid == m_curAddFriend) {
+                if (player.uid == m_curAddFriend) {
                     player.isapply = true;
                     m_playerRows.update(index, row);
                 }
             }
         }
-    });
+    };
+    m_friends.addFriend(record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, onStatus,
+                        [this, uid = record.uid, fill = m_playerFills] {
+                            m_curAddFriend = uid;
+                            m_curAddFriendFill = fill;
+                        });
 }
 
 } // namespace quorvel
