@@ -158,7 +158,8 @@ TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
     server.hall.answerNext(CMD::CLIENT_QUANZI_ADD_FRIEND_UI, {});
     player.tap(cards("ScrollView_haoyou")[0].find("Button_talk"));
     player.wait(300ms);
-    player.find<EditBox>("TextField_search").endEditing();
+    player.type("TextField_search", "");
+    player.pressKey(Qt::Key_Return);
     player.wait(300ms);
     EXPECT_EQ(sent(CMD::CLIENT_GETSTRANGER).size(), 2);
     server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND_UI, {{"status", 0}}));
@@ -223,6 +224,7 @@ TEST_P(Pictures, OfTheThreeListsTheSearchAndAChat)
     EXPECT_EQ(friends[1].find<Label>("Text_des").text(), player.text("Friend_Point_5"));
     EXPECT_EQ(friends[2].find<Label>("Text_des").text(), player.text("Friend_Point_6"));
     EXPECT_TRUE(friends[3].find("Image_icon_grey").isVisible());
+    EXPECT_FALSE(friends[3].find<Button>("Button_genzhong").isTouchEnabled());
     player.savePicture("friends-" + tag + "-list");
 
     player.tap(friends[0].find("Button_talk"));

@@ -367,6 +367,8 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
     const auto status = card.find<Label>("Text_des");
     const auto follow = card.find<Button>("Button_genzhong");
     const bool seated = record.where() == FriendRecord::Where::Table;
+    // The click is given first, as it makes a button touchable.
+    m_services.ui.onClick(follow, [this, record] { m_friends.follow(record); });
     follow.setFace(seated ? yellowButton : greyButton);
     follow.setTouchEnabled(seated);
     card.find("Image_icon_grey")
@@ -377,7 +379,6 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
         status.setText(m_friends.lastSeen(record.login));
     else
         status.setText(tableText(record));
-    m_services.ui.onClick(follow, [this, record] { m_friends.follow(record); });
 
     const auto second = card.find<Button>("Button_talk");
     const auto icon = card.find<Picture>("Button_talk/imgIcon");
@@ -398,10 +399,10 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
     }
     dot.hide();
     const bool asked = record.isapply || record.isfriend;
+    m_services.ui.onClick(second, [this, record] { addFriend(record); });
     second.setFace(asked ? greyButton : yellowButton);
     second.setTouchEnabled(!asked);
     icon.setPicture(asked ? addedIcon : addIcon);
-    m_services.ui.onClick(second, [this, record] { addFriend(record); });
 }
 
 void FriendView::addFriend(const FriendRecord& record)
