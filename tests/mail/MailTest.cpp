@@ -218,6 +218,16 @@ TEST_F(Mailbox, ALaterClaimTakesThePlaceOfTheItemsStillWaiting)
     player.tap("Button_close");
     player.wait(400ms);
     EXPECT_FALSE(player.sees("JiangView"));
+
+    // A claim that gave nothing empties what still waits behind the popup in sight.
+    ToolRewardView::showClaim(services, {{.prop_name = "d", .prop_num = 4}, {.prop_name = "e", .prop_num = 5}});
+    player.wait(400ms);
+    ToolRewardView::showClaim(services, {});
+    player.wait(400ms);
+    EXPECT_EQ(player.find<Label>("AtlasLabel_num").text(), "4");
+    player.tap("Button_close");
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("JiangView"));
 }
 
 TEST_F(Mailbox, ReadLettersAreDimmedAndDeletedOneByOneOrAllAtOnce)
