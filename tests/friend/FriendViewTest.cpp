@@ -174,6 +174,11 @@ TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
     EXPECT_FALSE(cards("ScrollView_haoyou")[0].find("Button_talk").isTouchEnabled());
     EXPECT_EQ(cards("ScrollView_haoyou")[0].find<Picture>("Button_talk/imgIcon").picture(),
               "friendHall/iconAddFriendGray.png");
+
+    // The status of an agreed request is told the same way.
+    server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, {{"status", 2}}));
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads(player.text("Friend_tip_8")));
 }
 
 struct Pictures : FriendsDialog, ::testing::WithParamInterface<const char*> {

@@ -76,6 +76,13 @@ FriendView::FriendView(Services& services, const Node& parent)
             search();
     });
 
+    // The status of an agreed request comes on a command of its own, and is taken as any other.
+    services.hall.listenJson(owner(), CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, [this](const Json& reply) {
+        if (const auto status = addFriendStatusOf(reply)) {
+            m_friends.showStatus(*status);
+            onAddStatus(*status);
+        }
+    });
     changeTab(friends);
     const QString limit = services.texts("friends_limit", services.userInfo.frientLimit);
     find<Label>("pnlTxtLimit/txtLimit1").setText(limit);
@@ -407,31 +414,34 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
 
 void FriendView::addFriend(const FriendRecord& record)
 {
-    const auto onStatus = [this](AddFriendStatus status) {
-        if (status != AddFriendStatus::Success)
-            return;
-        const bool rebuilt = m_curAddFriendFill != m_playerFills;
-        if (m_curIndex == players && m_JinQiType == recommended)
-            refresh();
-        // The card is found again by uid; one that the list has rebuilt meanwhile is left as it is.
-        if (rebuilt)
-            return;
-        const auto& rows = m_playerRows.rows();
-        for (int index = 0; index < std::ssize(rows); ++index) {
-            Row row = rows[size_t(index)];
-            for (FriendRecord& player : row) {
-                if (player.uid == m_curAddFriend) {
-                    player.isapply = true;
-                    m_playerRows.update(index, row);
-                }
+    m_friends.addFriend(
+        record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, [this](AddFriendStatus status) { onAddStatus(status); },
+        [this, uid = record.uid, fill = m_playerFills] {
+            m_curAddFriend = uid;
+            m_curAddFriendFill = fill;
+        });
+}
+
+void FriendView::onAddStatus(AddFriendStatus status)
+{
+    if (status != AddFriendStatus::Success)
+        return;
+    const bool rebuilt = m_curAddFriendFill != m_playerFills;
+    if (m_curIndex == players && m_JinQiType == recommended)
+        refresh();
+    // The card is found again by uid; one that the list has rebuilt meanwhile is left as it is.
+    if (rebuilt)
+        return;
+    const auto& rows = m_playerRows.rows();
+    for (int index = 0; index < std::ssize(rows); ++index) {
+        Row row = rows[size_t(index)];
+        for (FriendRecord& player : row) {
+            if (player.uid == m_curAddFriend) {
+                player.isapply = true;
+                m_playerRows.update(index, row);
             }
         }
-    };
-    m_friends.addFriend(record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, onStatus,
-                        [this, uid = record.uid, fill = m_playerFills] {
-                            m_curAddFriend = uid;
-                            m_curAddFriendFill = fill;
-                        });
+    }
 }
 
 } // namespace quorvel

@@ -55,6 +55,7 @@ private:
     void fill(ListFiller<Row>& list, const std::vector<FriendRecord>& records);
     void fillCard(const Node& card, const FriendRecord& record, bool isFriendCard);
     void addFriend(const FriendRecord& record);
+    void onAddStatus(AddFriendStatus status);
     void markTalk(Uid uid, bool unread);
     void showMessage(const QString& key) const;
     void hideMessage() const;
