@@ -158,7 +158,14 @@ void Exchange::change(const Request& request)
     else
         player.send(hallBroadcast(HallEvent::BalanceChanged));
     m_server.accounts.saveSoon();
-    request.reply();
+    if (m_replyDelay <= Millis(0))
+        return request.reply();
+    m_server.clock.after(
+        this, m_replyDelay,
+        [this, uid = player.uid, cmd = request.cmd, query = request.query, enveloped = request.enveloped] {
+            if (Player* owed = m_server.accounts.find(uid))
+                Request{*owed, cmd, query, enveloped}.reply();
+        });
 }
 
 void Exchange::scoreLog(const Request& request) const
