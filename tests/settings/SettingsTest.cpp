@@ -349,10 +349,13 @@ TEST_P(Looks, TheSettingsHelpAndFeedbackInEachLanguage)
     signIn(language);
     openSettings();
     player.savePicture("settings-" + language);
-    player.tap("pnlBtnTerms");
-    player.wait(300ms);
-    player.savePicture("settings-terms-" + language);
-    player.tap("TipsDialogL/btnClose");
+    for (const QString text : {"Terms", "Privacy", "About"}) {
+        player.tap("pnlBtn" + text);
+        player.wait(300ms);
+        player.savePicture("settings-" + text.toLower() + "-" + language);
+        player.tap("TipsDialogL/btnClose");
+        player.wait(300ms);
+    }
     player.tap("pnlBtnHelp");
     player.wait(300ms);
     player.savePicture("help-ranks-" + language);
