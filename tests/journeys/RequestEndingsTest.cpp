@@ -2,6 +2,7 @@
 // connection, and the back key while it waits. Whatever the ending, the screen is free again, no overlay is left, and
 // a reply that comes late reaches nothing. A new screen that asks adds its row to `screens`.
 #include "driver/Player.h"
+#include "routes/Backpack.h"
 #include "routes/Engagement.h"
 #include "routes/Friends.h"
 #include "routes/Horn.h"
@@ -77,6 +78,10 @@ const std::vector<Screen>& screens()
              player.wait(200ms);
          },
          CMD::CLIENT_GETSHOPCONFIG, [](Player& player) { return player.find<ListView>("lvGoods").count() > 0; }},
+        {"Prizes", [](Player& player) { player.services().dialogs.showDialog(routes::ExchangeMainView); },
+         CMD::CLIENT_GET_EXCHANGE_GOODS, [](Player& player) { return player.find<CellList>("lvGoods").count() > 0; }},
+        {"Backpack", [](Player& player) { player.services().dialogs.showDialog(routes::BackpackLayer); },
+         CMD::SERVER_KNAPSACKVIEW, [](Player& player) { return player.sees("btnUse"); }},
         {"PurchaseHistory", [](Player& player) { player.services().dialogs.showDialog(routes::ShopRecord); },
          CMD::PURCHASE_RECORD, [](Player& player) { return player.sees("ShopRecord/txtEmpty"); }},
     };
