@@ -75,15 +75,9 @@ constexpr Offer quickBuy{"4003", 35, 500'000, "Chip pack"};
 constexpr Offer hundredsPack{"4004", 100, 1'500'000, "Banker's chip pack"};
 constexpr std::array offers{firstPurchase, daily, quickBuy, hundredsPack};
 
-bool isCashCard(int type)
-{
-    return type >= paytype::firstCashCard && type <= paytype::lastCashCard;
-}
-
 bool isRealMoney(int type)
 {
-    return type == paytype::apple || type == paytype::google || type == paytype::linePay ||
-           (type >= paytype::firstSms && type <= paytype::lastSms);
+    return paytype::isStore(type) || paytype::isSms(type) || type == paytype::linePay;
 }
 
 QString coinGid(int type, size_t index)
@@ -94,7 +88,7 @@ QString coinGid(int type, size_t index)
 QJsonArray coinList(int type)
 {
     QJsonArray list;
-    const auto& table = isCashCard(type) ? std::span<const Pack>(cards) : std::span<const Pack>(packs);
+    const auto& table = paytype::isCashCard(type) ? std::span<const Pack>(cards) : std::span<const Pack>(packs);
     for (size_t index = 0; index < table.size(); ++index) {
         const Pack& pack = table[index];
         list.append(QJsonObject{{"gid", coinGid(type, index)},
@@ -171,8 +165,10 @@ QString Shop::today() const
 QJsonObject Shop::goodsList() const
 {
     QJsonObject coins;
-    for (int type : {paytype::apple, paytype::google, 9, 10, 11, 12, 13, 14, paytype::linePay})
-        coins[QString::number(type)] = coinList(type);
+    for (int type = paytype::apple; type <= paytype::linePay; ++type) {
+        if (paytype::isKnown(type))
+            coins[QString::number(type)] = coinList(type);
+    }
     QJsonArray tools;
     for (const PropGoods& goods : props) {
         tools.append(QJsonObject{{"gid", goods.gid},
@@ -191,7 +187,7 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
 {
     const QString gid = order.value("gid");
     const int type = int(order.integer("paytype").value_or(0));
-    if (isCashCard(type))
+    if (paytype::isCashCard(type))
         return gid == "1" ? std::optional<Goods>(Goods{.name = "Cash card"}) : std::nullopt;
     if (!isRealMoney(type))
         return std::nullopt;
@@ -227,28 +223,30 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
 
 void Shop::order(const Request& request)
 {
-    Player& player = request.player;
-    const auto goods = goodsFor(player, request.query);
+    if (const auto placed = placeOrder(request.player, request.query))
+        return request.reply(*placed);
+    request.refuse(notForSale, "Not for sale");
+}
+
+std::optional<QJsonObject> Shop::placeOrder(Player& player, const Query& query)
+{
+    const auto goods = goodsFor(player, query);
     if (!goods)
-        return request.refuse(notForSale, "Not for sale");
-    const int type = int(*request.query.integer("paytype"));
+        return std::nullopt;
+    const int type = int(*query.integer("paytype"));
     QJsonObject orders = player.extras["orders"].toObject();
     const QString number = fill("%d-%d-%d", player.uid, orders.size() + 1, m_server.random.between(1000, 9999));
-    orders[number] = QJsonObject{{"gid", request.query.value("gid")},
-                                 {"paytype", type},
-                                 {"name", goods->name},
-                                 {"price", goods->price},
-                                 {"chips", goods->chips},
-                                 {"vip", goods->vipLevel},
-                                 {"state", "open"}};
+    orders[number] = QJsonObject{
+        {"gid", query.value("gid")}, {"paytype", type},        {"name", goods->name}, {"price", goods->price},
+        {"chips", goods->chips},     {"vip", goods->vipLevel}, {"state", "open"}};
     player.extras["orders"] = orders;
     m_server.accounts.saveSoon();
-    request.reply(QJsonObject{{"order", number},
-                              {"googleid", "quorvel.chips." + request.query.value("gid")},
-                              {"iosid", "quorvel.chips." + request.query.value("gid")},
-                              {"notifyurl", notifyAddress()},
-                              {"price", QString::number(goods->price)},
-                              {"name", goods->name}});
+    return QJsonObject{{"order", number},
+                       {"googleid", "quorvel.chips." + query.value("gid")},
+                       {"iosid", "quorvel.chips." + query.value("gid")},
+                       {"notifyurl", notifyAddress()},
+                       {"price", QString::number(goods->price)},
+                       {"name", goods->name}};
 }
 
 QJsonObject Shop::notify(const Query& report)
@@ -269,7 +267,7 @@ bool Shop::credit(const QString& number, const Query& report)
     if (order["state"].toString() != "open")
         return false;
     const int type = order["paytype"].toInt();
-    if (isCashCard(type)) {
+    if (paytype::isCashCard(type)) {
         // The card's value decides what it buys.
         const auto value = report.integer("amount");
         const auto card = std::ranges::find(cards, value.value_or(-1), &Pack::price);
