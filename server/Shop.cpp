@@ -141,9 +141,11 @@ Shop::Shop(Server& server) : m_server(server)
     hall.onAction("user.brokeReward", [this](const Request& request) { brokeReward(request); });
     // The stores report to the order's notification address, the other channels to the same action.
     server.web.onAction("pay.notify", [this](const Query& report) { return notify(report); });
-    server.web.publish("webpay.html", "<!doctype html><html><body style=\"font:32px sans-serif;text-align:center\">"
-                                      "<p>Web pay</p><p>Purchases here are made through the shop's channels.</p>"
-                                      "<p><a href=\"test://close\">Close</a></p></body></html>");
+    server.web.publish("webpay.html",
+                       "<!doctype html><html><body style=\"margin:0;padding-top:120px;background:#2c1a58;color:#fff8ec;"
+                       "font:32px sans-serif;text-align:center\"><p style=\"font-size:48px;color:#ffd95e\">Web pay</p>"
+                       "<p>Purchases here are made through the shop's channels.</p>"
+                       "<p><a href=\"test://close\" style=\"color:#f2c66b\">Close</a></p></body></html>");
 
     server.module<SignIn>().replying.listen(this, [this](Player& player, QJsonObject& data) {
         data["isPay"] = int(paidOrders(player) > 0);

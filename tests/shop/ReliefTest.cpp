@@ -20,7 +20,11 @@ struct Short : Buyer {
     }
 };
 
-TEST_F(Short, ABankruptTableOffersChipsAndThenTheReliefClaimedOnce)
+struct Bankrupt : Short, ::testing::WithParamInterface<QString> {
+    void SetUp() override { signIn(GetParam()); }
+};
+
+TEST_P(Bankrupt, ATableOffersChipsAndThenTheReliefClaimedOnce)
 {
     ASSERT_TRUE(player.enterTable(GameID::ZJH, 1, 1));
     player.wait(2s);
@@ -29,12 +33,12 @@ TEST_F(Short, ABankruptTableOffersChipsAndThenTheReliefClaimedOnce)
     player.wait(1s);
     ASSERT_TRUE(player.sees("QuickView/btnBuy"));
     EXPECT_TRUE(player.reads("500,000"));
-    player.savePicture("quick-offer-en");
+    player.savePicture("quick-offer-" + GetParam());
 
     tapAndWait("QuickView/btnClose");
     ASSERT_TRUE(player.sees("PaoChanView/btnSure"));
     EXPECT_FALSE(player.sees("QuickView"));
-    player.savePicture("relief-en");
+    player.savePicture("relief-" + GetParam());
     // The grant is held back, and Sure twice asks once.
     server.hall.answerNext(CMD::CLIENT_POCHAN_REWARD, {});
     player.tap("PaoChanView/btnSure");
@@ -49,6 +53,8 @@ TEST_F(Short, ABankruptTableOffersChipsAndThenTheReliefClaimedOnce)
     EXPECT_FALSE(player.sees("PaoChanView"));
     ASSERT_EQ(told(CMD::ZJH_SUB_CLIENT_GET_BANKRUPT), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Bankrupt, ::testing::Values("USA", "Thailand"));
 
 // Close of the offer at a table asks for the relief, and its reply decides what comes next.
 TEST_F(Short, TheReliefReplyDecidesWhatFollowsTheOffer)
