@@ -52,7 +52,7 @@ private:
     void broke(const Request& request) const;
     void brokeReward(const Request& request);
     QJsonObject notify(const Query& report);
-    QJsonObject goodsList() const;
+    QJsonObject goodsList(const Player& player) const;
     std::optional<Goods> goodsFor(const Player& player, const Query& order) const;
     void deliver(Player& player, const QJsonObject& order);
     int reliefsToday(const Player& player) const;

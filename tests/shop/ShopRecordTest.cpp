@@ -53,7 +53,7 @@ TEST_P(History, ShowsTheNoteUntilAPurchaseAndThenItsRow)
     player.services().dialogs.showDialog(routes::ShopRecord);
     player.wait(1s);
     EXPECT_FALSE(player.sees("txtEmpty"));
-    EXPECT_TRUE(player.reads("350000 chips"));
+    EXPECT_TRUE(player.reads(GetParam() == "Thailand" ? "ชิป 350,000" : "350,000 chips"));
     player.savePicture("shop-record-" + GetParam());
 }
 

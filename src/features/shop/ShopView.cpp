@@ -15,7 +15,7 @@ constexpr int tooFewChips = 204;
 constexpr int goodsShade = 121;
 constexpr Millis growth = 100ms;
 constexpr double privilegeWidth = 216;
-constexpr int tabGap = 16;
+constexpr double toolPictureLeft = 12;
 
 const char* tierName(int level)
 {
@@ -187,7 +187,10 @@ void ShopView::fillCoinCell(const Node& cell, const CoinGoods& goods)
 
 void ShopView::fillToolCell(const Node& cell, const ToolGoods& goods)
 {
-    m_services.heads.download(goodsFolder(m_services) + goods.img, cell.find<Picture>("imgGoods"));
+    // A prop's picture sits at the left of its cell.
+    const Picture picture = cell.find<Picture>("imgGoods");
+    picture.setX(toolPictureLeft + picture.width() * picture.anchor().x());
+    m_services.heads.download(goodsFolder(m_services) + goods.img, picture);
     cell.find<Label>("txtDesc").setText(goods.desc);
     cell.find("txtChips").hide();
     bool number = false;
