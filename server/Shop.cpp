@@ -355,12 +355,12 @@ void Shop::deliver(Player& player, const QJsonObject& order)
         log.removeLast();
     player.extras["payLog"] = log;
     m_server.accounts.saveSoon();
-    // The grant tells the player of the new balance.
-    m_server.accounts.grant(player, order["chips"].toInteger());
     player.send(
         hallBroadcast(HallEvent::Purchased, {{"ext", QJsonObject{{"price", QString::number(order["price"].toInt())},
                                                                  {"name", order["name"]},
                                                                  {"type", order["paytype"]}}}}));
+    // The grant tells the player of the new balance.
+    m_server.accounts.grant(player, order["chips"].toInteger());
 }
 
 int Shop::openOrders(const Player& player) const

@@ -156,7 +156,7 @@ void Orders::giveUp(const std::shared_ptr<Pending>& pending)
         m_owedWindow.renew();
         m_services.clock.after(m_owedWindow, latePatience, [this] {
             m_owed = 0;
-            settleOwed();
+            sendWaiting();
         });
     } else if (pending->step != PurchaseStep::Waiting) {
         return;
@@ -167,6 +167,11 @@ void Orders::giveUp(const std::shared_ptr<Pending>& pending)
 void Orders::settleOwed()
 {
     m_owedWindow.renew();
+    sendWaiting();
+}
+
+void Orders::sendWaiting()
+{
     if (const auto pending = m_current; pending && pending->step == PurchaseStep::Waiting)
         send(pending);
 }

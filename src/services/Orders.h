@@ -67,6 +67,7 @@ private:
     void giveUp(const std::shared_ptr<Pending>& pending);
     // Nothing more is owed: an order that waited for that goes out.
     void settleOwed();
+    void sendWaiting();
     void onConnectionGone();
     void finish(const std::shared_ptr<Pending>& pending, const PayResult& result);
 

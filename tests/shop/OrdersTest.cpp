@@ -117,6 +117,23 @@ TEST_F(Ledger, AnOrderWhoseConnectionDroppedHoldsUpNoLaterPurchase)
     EXPECT_EQ(results, (QStringList{"", "success"}));
 }
 
+TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
+{
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    ASSERT_EQ(waiting.size(), 1u) << "the store asks";
+    server.hall.dropConnections();
+    player.wait(1s);
+    // The store reports to the server by its own way, and the result still reaches the buyer.
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(results, QStringList{"success"});
+    EXPECT_EQ(gained(), 350'000);
+    ASSERT_TRUE(player.waitUntil([this] { return player.services().socket.isConnected(); }, 20s));
+    player.wait(2s);
+    EXPECT_EQ(player.services().userInfo.money, player.account().money()) << "the balance shown once reconnected";
+    EXPECT_EQ(shop().paidOrders(player.account()), 1);
+}
+
 TEST_F(Ledger, DeclinedCancelledAndUnreachableCreditNothing)
 {
     for (const auto& [choice, result] :

@@ -117,6 +117,27 @@ TEST_F(Short, AGrantThatIsNoGrantFreesTheButtonsAndTellsTheTableNothing)
     tapAndWait("PaoChanView/btnClose");
     EXPECT_FALSE(player.sees("PaoChanView"));
     EXPECT_EQ(told(CMD::ZJH_SUB_CLIENT_GET_BANKRUPT), 1u) << "turned down";
+
+    // A grant that cannot go out locks nothing.
+    player.services().dialogs.showDialog(routes::PoChanView, PoChanData{.gold = 20'000, .cur = 1, .count = 3});
+    player.wait(1s);
+    player.services().socket.ExitSocket();
+    player.services().userInfo.isConnect = false;
+    tapAndWait("PaoChanView/btnSure");
+    EXPECT_EQ(told(CMD::CLIENT_POCHAN_REWARD), 1u);
+    tapAndWait("PaoChanView/btnClose");
+    EXPECT_FALSE(player.sees("PaoChanView"));
+}
+
+TEST_F(Short, AnOfferReplyWithoutAnOfferShowsNothing)
+{
+    for (const QJsonObject& reply : {QJsonObject{{"code", 200}}, QJsonObject{{"code", 200}, {"data", "none"}}}) {
+        server.hall.answerNext(CMD::CLIENT_POCHAN_SELECT, {server::jsonPacket(CMD::CLIENT_POCHAN_SELECT, reply)});
+        player.services().dialogs.showDialog(routes::QuickShopView);
+        player.wait(1s);
+        EXPECT_FALSE(player.sees("QuickView"));
+        EXPECT_FALSE(player.services().dialogs.isDialogExist(routes::QuickShopView));
+    }
 }
 
 TEST_F(Short, TheQuickOfferBuysOnceAndCreditsAfterItHasGone)

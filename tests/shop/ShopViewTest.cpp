@@ -60,6 +60,35 @@ TEST_F(Shop, AResultAfterTheShopClosedStillCreditsOnceAndMarksTheVip)
     EXPECT_FALSE(player.sees("PHPLoading"));
 }
 
+TEST_F(Shop, AVipIsTheTierTappedAndNoTierSellsWithoutItsGoods)
+{
+    signIn();
+    player.services().switches.update(*Json::parse(R"({"other_charge": 0})"));
+    open({.Goldtype = "3"});
+    tapAndWait("btnBuyVip");
+    // The page turns while the store asks.
+    player.find<PageView>("pvVip").scrollToPage(2);
+    player.wait(1s);
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 3, .valid = 1}));
+    EXPECT_EQ(player.account().vipLevel, 3);
+    // Only the three tiers exist.
+    for (const int level : {0, 4})
+        player.services().functions.PayVip(level);
+    EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 3, .valid = 1}));
+    player.services().dialogs.CleanupAllDialog();
+
+    // Tiers that name no goods sell nothing.
+    const QJsonArray noGoods{QJsonArray{"1", "2", "3", "", "", "", "", "300"}};
+    server.hall.answerNext(
+        CMD::CLIENT_GETSHOPCONFIG,
+        {server::jsonPacket(CMD::CLIENT_GETSHOPCONFIG, {{"code", 200}, {"data", QJsonObject{{"3", noGoods}}}})});
+    open({.Goldtype = "3"});
+    tapAndWait("btnBuyVip");
+    EXPECT_EQ(ordersSent(), 1);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+}
+
 TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
 {
     signIn("Thailand");
