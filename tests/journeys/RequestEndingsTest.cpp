@@ -69,6 +69,9 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_INV_ACT_RECROD, [](Player& player) { return player.sees("txtNoRecord"); }},
         {"QuickShop", [](Player& player) { player.services().dialogs.showDialog(routes::QuickShopView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
+        {"HundredsQuickShop",
+         [](Player& player) { player.services().dialogs.showDialog(routes::QuickBaiRenShopView, 101); },
+         CMD::QUICK_BAIREN_SHOP, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
         {"Relief", [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("PaoChanView/btnSure"); }},
         // The shop asks once it has grown to its size.
