@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/tasks/Jumps.h"
 #include "features/tasks/RewardLayer.h"
 #include "routes/Engagement.h"
@@ -33,35 +33,18 @@ TEST(TaskRows, ClaimGoOrCheckByClassProgressAndStatus)
     EXPECT_EQ(RewardLayer::percentOf(task("play", 1, 0, 0)), 0);
 }
 
-struct Tasks : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
-    void play(int hands, Chips net)
-    {
-        const server::Room room{.gameId = 3001, .subGameId = 1, .level = 1};
-        for (int hand = 0; hand < hands; ++hand)
-            server.handSettled.notify(player.account(), room, {.net = net});
-    }
-    void open()
-    {
-        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::RewardLayer);
-        player.wait(500ms);
-    }
+struct Tasks : InLobby {
+    void open() { openOnLobby(routes::RewardLayer, {}, 500ms); }
     Node row(int index) const { return player.find<ListView>("ListView_task").rows().at(index); }
-    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+};
 
-    Services& services = player.services();
+struct TasksInThai : Tasks {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
 {
-    play(5, 100);
+    play(GameID::ZJH, 5, 100);
     open();
     EXPECT_TRUE(player.reads("Play 5 hands"));
     EXPECT_TRUE(player.reads("5/5"));
@@ -95,7 +78,7 @@ TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
 
 TEST_F(Tasks, AClaimThatIsNeverAnsweredOpensTheGateAgainAfterItsTimeOut)
 {
-    play(5, 0);
+    play(GameID::ZJH, 5, 0);
     open();
     const Chips before = player.account().money();
     server.hall.setSilent(true);
@@ -127,6 +110,20 @@ TEST_F(Tasks, AnUnfinishedTaskLeadsToItsTableAndTheSignInTaskToTheSevenDayCard)
     player.wait(300ms);
     const auto entries = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM);
     EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST_F(TasksInThai, ListsTheDaysTasksInThai)
+{
+    play(GameID::ZJH, 5);
+    open();
+    // A title of two parts on its two lines, in the player's language.
+    EXPECT_TRUE(player.reads("เล่น 5 ตา"));
+    EXPECT_TRUE(player.reads("ที่โต๊ะไพ่สามใบ"));
+    EXPECT_TRUE(player.reads(player.text("txt_receive")));
+    player.savePicture("tasks-list-th");
+    player.tap(row(0).find("Button_lingqu"));
+    player.wait(300ms);
+    player.savePicture("tasks-claimed-th");
 }
 
 } // namespace
