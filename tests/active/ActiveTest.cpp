@@ -74,7 +74,7 @@ TEST_F(Activities, TheTopUpPaysAReachedTierOnceHoweverOftenItIsTapped)
     EXPECT_EQ(claims(), 1u);
     EXPECT_EQ(player.account().money(), before + 20'000);
     ASSERT_TRUE(player.sees("JiangView"));
-    EXPECT_TRUE(player.reads("20000 Chips"));
+    EXPECT_TRUE(player.reads("20000" + player.text("invite_active_coin")));
     player.savePicture("active-topup-popup");
     player.tap("Button_close");
     player.wait(500ms);

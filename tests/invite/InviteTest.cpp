@@ -106,6 +106,10 @@ TEST_F(Invitations, RulesAndMilestonesShowAndAReachedMilestonePaysOnce)
     player.tap("InviteActiveLayer/btnClose");
     player.wait(300ms);
     EXPECT_EQ(refreshes, 1);
+    // Opened again, the claimed milestone shows its tick and takes no tap.
+    open();
+    EXPECT_TRUE(player.find("mark1/pnlReached/imgGet").isShown());
+    EXPECT_FALSE(player.canTap("mark1/pnlReached/touchArea"));
 }
 
 TEST_F(Invitations, ANewcomerBindsAnInviterAndIsLedToPlay)

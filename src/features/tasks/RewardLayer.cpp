@@ -139,7 +139,6 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
     const RowAction action = actionOf(task);
     const bool claimable = task.status() != 1 && task.u_number() >= task.number();
     button.setOpacity(255);
-    button.setTouchEnabled(action != RowAction::None);
     switch (action) {
     case RowAction::Claim:
     case RowAction::Check:
@@ -159,12 +158,14 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
                                                  : m_services.texts("txt_go_to"));
     row.find("imgGray").setVisible(task.status() == 1);
     button.onTap([this, task, action] {
-        if (!isGateOpen())
+        if (!isGateOpen() || action == RowAction::None)
             return;
         if (action == RowAction::Claim)
             return sendGetTask(task.id());
         jump(task);
     });
+    // After the tap's handler, which makes a node touchable: a claimed task's mark takes no tap.
+    button.setTouchEnabled(action != RowAction::None);
 }
 
 void RewardLayer::jump(const task_pb::atask& task)
