@@ -57,13 +57,12 @@ QString Engagement::unitWord(const Player& player, bool chips)
     return chips ? say(player, " chips", " ชิป") : say(player, " points", " แต้ม");
 }
 
-// A milestone's rewards as the calendar reads them: "picture-amount-unit", the chips with no unit word.
+// A milestone's rewards as the calendar reads them: "picture-amount-unit", the unit in the player's language.
 QJsonArray Engagement::milestoneTexts(const Player& player, int days) const
 {
     QJsonArray texts;
     for (const auto& [picture, amount] : milestones.at(days))
-        texts.append(
-            QString("%1-%2-%3").arg(picture).arg(amount).arg(picture == 1 ? QString() : unitWord(player, false)));
+        texts.append(QString("%1-%2-%3").arg(picture).arg(amount).arg(unitWord(player, picture == 1)));
     return texts;
 }
 

@@ -36,7 +36,7 @@ const std::vector<TaskDef> dailyTasks{
     {1, "play", "basechips", 1, "Play 5 hands@at a three-card table", "เล่น 5 ตา@ที่โต๊ะไพ่สามใบ", "zjhPlayed", 5, 3'000},
     {2, "play", "any", 0, "Win 2 hands", "ชนะ 2 ตา", "won", 2, 5'000},
     {3, "play", "blindchips", 1, "Play 3 hands@of hold'em", "เล่น 3 ตา@ที่โต๊ะโฮลเด็ม", "holdemPlayed", 3, 4'000},
-    {4, "play", "hundreds", 0, "Play 3 hands@at the Hundreds table", "เล่น 3 ตา@ที่โต๊ะไพ่ร้อย", "hundredsPlayed", 3, 4'000},
+    {4, "play", "hundreds", 0, "Play 3 hands@at the Hundreds table", "เล่น 3 ตา@ที่โต๊ะร้อยคน", "hundredsPlayed", 3, 4'000},
     {5, "login", "sign", 0, "Sign in on the seven-day card", "เช็กอินรายวัน 7 วัน", "signed", 1, 1'000},
     {6, "friend", "add", 0, "Make a new friend", "เพิ่มเพื่อนใหม่", "friends", 1, 2'000},
 };
@@ -44,12 +44,12 @@ const std::vector<TaskDef> dailyTasks{
 // The tutorial table comes first: the onboarding's last step opens this list to lead the newcomer to it.
 const std::vector<TaskDef> newcomerTasks{
     {100, "train", "1", 0, "Play the tutorial hand", "เล่นตาสอนเล่น", "newguide", 1, 2'000},
-    {101, "play", "1", 0, "Play <default color=#ffd966/>3<default/> hands of three-card",
-     "เล่นไพ่สามใบ <default color=#ffd966/>3<default/> ตา", "zjhPlayed", 3, 5'000, 20},
-    {102, "play", "4", 0, "Play <default color=#ffd966/>2<default/> hands of Hundreds",
-     "เล่นไพ่ร้อย <default color=#ffd966/>2<default/> ตา", "hundredsPlayed", 2, 5'000},
-    {103, "play", "5001", 0, "Play <default color=#ffd966/>2<default/> hands of hold'em",
-     "เล่นโฮลเด็ม <default color=#ffd966/>2<default/> ตา", "holdemPlayed", 2, 5'000},
+    {101, "play", "1", 0, "Play <text color=#ffd966>3</text> hands of three-card",
+     "เล่นไพ่สามใบ <text color=#ffd966>3</text> ตา", "zjhPlayed", 3, 5'000, 20},
+    {102, "play", "4", 0, "Play <text color=#ffd966>2</text> hands of Hundreds",
+     "เล่นร้อยคน <text color=#ffd966>2</text> ตา", "hundredsPlayed", 2, 5'000},
+    {103, "play", "5001", 0, "Play <text color=#ffd966>2</text> hands of hold'em",
+     "เล่นโฮลเด็ม <text color=#ffd966>2</text> ตา", "holdemPlayed", 2, 5'000},
     {104, "login", "1", 0, "Sign in on the seven-day card", "เช็กอินรายวัน 7 วัน", "signed", 1, 3'000, 10},
     {105, "monthsign", "1", 0, "Sign in on the calendar", "เช็กอินรายเดือน", "calendar", 1, 3'000},
     {106, "game", "1", 0, "Answer the daily quiz", "ตอบคำถามประจำวัน", "quiz", 1, 2'000, 30},
@@ -79,7 +79,7 @@ const std::vector<Question> questionBank{
      "A"},
     {3, "Is A-2-3 the lowest straight?", {"Yes", "No"}, "A-2-3 เป็นสเตรทที่ต่ำที่สุดหรือไม่?", {"ใช่", "ไม่ใช่"}, "A"},
     {4, "How many seats has a hold'em table?", {"Six", "Nine", "Ten"}, "โต๊ะโฮลเด็มมีกี่ที่นั่ง?", {"หก", "เก้า", "สิบ"}, "B"},
-    {5, "How many bet areas has the Hundreds table?", {"Four", "Six"}, "โต๊ะไพ่ร้อยมีช่องเดิมพันกี่ช่อง?", {"สี่", "หก"}, "A"},
+    {5, "How many bet areas has the Hundreds table?", {"Four", "Six"}, "โต๊ะร้อยคนมีช่องเดิมพันกี่ช่อง?", {"สี่", "หก"}, "A"},
     {6, "Which is higher in a flush?", {"King high", "Queen high"}, "ในฟลัช ไพ่ใดสูงกว่า?", {"คิงสูง", "ควีนสูง"}, "A"},
 };
 constexpr int questionsADay = 3;

@@ -149,7 +149,8 @@ TEST_F(InvitationsInThai, TheActivityAndEachOfItsDialogsReadInThai)
     ASSERT_TRUE(player.sees("JiangView"));
     player.savePicture("invite-reward-th");
     player.tap("Button_close");
-    player.wait(300ms);
+    // Until the claim's toast has gone.
+    player.wait(4s);
     player.tap("imgBtnRecrod");
     player.wait(300ms);
     EXPECT_TRUE(player.reads("เป้าหมายที่ 1: ชวนเพื่อน 1 คน"));
