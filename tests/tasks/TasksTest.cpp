@@ -114,6 +114,20 @@ TEST_F(Tasks, AnUnfinishedTaskLeadsToItsTableAndTheSignInTaskToTheSevenDayCard)
     EXPECT_EQ(entries.size(), 1u);
 }
 
+TEST_F(Tasks, ATitleOfTwoPartsWithoutABarShowsWholeOnOneLine)
+{
+    task_pb::alist list;
+    task_pb::atask& row = *list.add_tasklist();
+    row.set_id(9);
+    row.set_parent_class("login");
+    row.set_type("sign");
+    row.set_name("Sign in@every day");
+    server.hall.answerNext(CMD::CLIENT_TASK_LIST, {Packet(CMD::CLIENT_TASK_LIST, list)});
+    open();
+    EXPECT_EQ(player.textOf("Text_des"), "Sign in every day");
+    EXPECT_FALSE(player.sees("txtTitle1"));
+}
+
 TEST_F(TasksInThai, ListsTheDaysTasksInThai)
 {
     play(GameID::ZJH, 5);
