@@ -191,6 +191,17 @@ TEST_F(ActivitiesInThai, TheTopUpItsRulesAndItsRewardReadInThai)
     ASSERT_TRUE(player.sees("JiangView"));
     EXPECT_TRUE(player.reads("20000" + player.text("invite_active_coin")));
     player.savePicture("active-topup-popup-th");
+    player.tap("Button_close");
+    player.wait(300ms);
+
+    // The top tier's points go beyond the day's limit: the player is asked, in Thai.
+    engagement().addTopUp(player.account(), 10'000);
+    player.tap(player.find<ListView>("lvActive").rows().at(0));
+    player.wait(300ms);
+    player.tap(tier(3).find("Button_go"));
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("TipsDialogS"));
+    player.savePicture("active-points-cap-th");
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST_F(Rebate, AStageReachedAtAThreeCardTablePaysItsPointsOnce)
     EXPECT_EQ(claims(), 1u);
     EXPECT_EQ(player.account().score, points + 50);
     ASSERT_TRUE(player.sees("JiangView"));
+    player.savePicture("rebate-reward");
     player.tap("Button_close");
     player.wait(300ms);
     EXPECT_TRUE(player.find("marker1/iconPointFinish").isShown());

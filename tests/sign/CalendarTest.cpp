@@ -115,6 +115,8 @@ TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
         player.wait(400ms);
         EXPECT_EQ(sent(CMD::CLIENT_CAL_SIGN_CUR_DAY), size_t(day));
         EXPECT_TRUE(player.reads(services.formats.getStringGold(dayReward(day)))) << day;
+        if (day == 2)
+            player.savePicture("calendar-reward");
         EXPECT_TRUE(player.sees(cell + "/imgSigned"));
         player.tap("Button_close");
         player.wait(400ms);
@@ -127,6 +129,8 @@ TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
             player.tap("Image_tool");
             player.wait(400ms);
             EXPECT_TRUE(player.reads(services.formats.getStringGold(box->second)));
+            if (day == 7)
+                player.savePicture("calendar-milestone");
             player.tap("Button_close");
             player.wait(400ms);
             expected += box->second;

@@ -90,6 +90,7 @@ TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
     EXPECT_EQ(player.account().money(), before + 5'000);
     EXPECT_EQ(player.account().score, points + 20);
     EXPECT_EQ(player.allInSight("txtCaption").size(), 2u);
+    player.savePicture("novice-reward");
     player.tap("Button_close");
     player.wait(400ms);
     ASSERT_TRUE(player.sees("NoviceLayer"));

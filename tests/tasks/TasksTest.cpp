@@ -62,6 +62,7 @@ TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
     EXPECT_EQ(player.account().money(), before + 3'000);
     EXPECT_TRUE(player.reads(player.text("get_chips", "3,000")));
     EXPECT_TRUE(player.sees("Reward"));
+    player.savePicture("tasks-claimed");
     player.wait(RewardLayer::celebration);
     // The list came again: the claimed task's mark takes no tap, and leads nowhere.
     EXPECT_FALSE(player.canTap(row(0).find("Button_lingqu")));
