@@ -284,7 +284,8 @@ void Engagement::answerNovice()
                 const qint64 amount = reward["prop_num"].toInteger();
                 const bool isChips = reward["prop_id"].toInt() == chipsProp;
                 (isChips ? chips : points) += amount;
-                shown.append(QJsonObject{{"img", isChips ? "1.png" : "2.png"},
+                // The reward folder's own pictures of chips and points.
+                shown.append(QJsonObject{{"img", isChips ? "mail_chips.png" : "mail_points.png"},
                                          {"note", QString::number(amount) + unitWord(player, isChips)}});
             }
             credit(player, chips, points);
