@@ -3,6 +3,7 @@
 // $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png.
 
 #include "Crawler.h"
+#include "Flows.h"
 #include "Regulars.h"
 #include "routes/Backpack.h"
 #include "routes/Engagement.h"
@@ -404,6 +405,34 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
             never.append(path);
     }
     EXPECT_THAT(never, ::testing::IsEmpty()) << "bound, but never opened by the tour";
+}
+
+TEST_P(Tour, PicturesEachFlowAtItsTellingMoments)
+{
+    const QString only = qEnvironmentVariable("QUORVEL_TOUR_FLOW");
+    for (const Flow& flow : flows()) {
+        if (!only.isEmpty() && flow.name != only)
+            continue;
+        for (const Shape& shape : shapes) {
+            if (!shape.everything && !flow.isScene)
+                continue;
+            const QString size = QString("%1x%2").arg(shape.frame.width()).arg(shape.frame.height());
+            SCOPED_TRACE(qPrintable(flow.name + u' ' + size));
+            const QStringList& moments = momentsOf(flow, district());
+            FlowRun run(server, district(), moments,
+                        {.restart = [this, &shape]() -> Player& { return restart(shape.frame); },
+                         .shoot = [this](const QString& moment) { shoot(moment); }});
+            flow.play(run);
+            QStringList missed;
+            for (const QString& moment : moments) {
+                if (run.taken().contains(moment))
+                    continue;
+                const auto open = run.missed().find(moment);
+                missed.append(open == run.missed().end() ? moment : moment + " (over: " + open->second + u')');
+            }
+            EXPECT_THAT(missed, ::testing::IsEmpty()) << "listed, but never reached";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour, ::testing::Values("USA", "Thailand"),
