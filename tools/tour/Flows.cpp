@@ -65,9 +65,11 @@ Player& FlowRun::inLobby()
 Player& FlowRun::atTable(const QString& game)
 {
     Player& at = inLobby();
-    const auto [gameId, subGameId] = game == "dzpk"       ? std::pair{GameID::DZPK, 1}
-                                     : game == "hundreds" ? std::pair{GameID::Hundred, 1}
-                                                          : std::pair{GameID::ZJH, 1};
+    const auto [gameId, subGameId] = game == "dzpk"           ? std::pair{GameID::DZPK, 1}
+                                     : game == "hundreds"     ? std::pair{GameID::Hundred, 1}
+                                     : game == "zjh-exchange" ? std::pair{GameID::ZJH, 2}
+                                     : game == "zjh-wild"     ? std::pair{GameID::ZJH, 3}
+                                                              : std::pair{GameID::ZJH, 1};
     if (!at.enterTable(gameId, subGameId, 1))
         ADD_FAILURE() << "no " << qPrintable(game) << " table opened";
     at.wait(2s);
@@ -413,8 +415,9 @@ void shares(FlowRun& run)
         run.take("share-streak", [&] { return isOpen(player, routes::ShareWinLayer); });
     }
     close();
-    services.dialogs.showDialog(routes::GameShareLayer,
-                                {.sharetype = 2, .cardtype = 11, .cardlist = aces, .winmoney = 2'400'000});
+    services.dialogs.showDialog(
+        routes::GameShareLayer,
+        {.sharetype = 2, .cardtype = 11, .cardlist = aces, .winmoney = 2'400'000, .beatnum = 4});
     if (run.take("share-prompt-hand", "pnlType")) {
         run.tap("btnConfirm");
         run.take("share-hand", [&] { return isOpen(player, routes::ShareCardTypeLayer); });
@@ -711,6 +714,14 @@ const std::vector<Flow>& flows()
          {"zjh-quick-buy", "zjh-relief", "zjh-relief-granted"},
          {},
          [](FlowRun& run) { relief(run, "zjh", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); }},
+        {"zjh-exchange-relief",
+         {"zjh-exchange-quick-buy", "zjh-exchange-relief", "zjh-exchange-relief-granted"},
+         {},
+         [](FlowRun& run) { relief(run, "zjh-exchange", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); }},
+        {"zjh-wild-relief",
+         {"zjh-wild-quick-buy", "zjh-wild-relief", "zjh-wild-relief-granted"},
+         {},
+         [](FlowRun& run) { relief(run, "zjh-wild", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); }},
         {"dzpk-relief",
          {"dzpk-quick-buy", "dzpk-relief", "dzpk-relief-granted"},
          {},

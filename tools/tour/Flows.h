@@ -27,7 +27,8 @@ public:
     Player& atLogin();
     // A fresh client in the lobby, with its offers closed and the desktop's store on its phone.
     Player& inLobby();
-    // A fresh client at a table of that game ("zjh", "dzpk", "hundreds"), with the store on its phone.
+    // A fresh client at a table of that game ("zjh", "zjh-exchange", "zjh-wild", "dzpk", "hundreds"), with the store
+    // on its phone.
     Player& atTable(const QString& game);
 
     // Takes the moment once `shows` holds, waiting at most that long for it; false when it never came.
