@@ -137,6 +137,19 @@ bool isOpen(const Player& player, const DialogPath& path)
     return dialog && Node(*dialog).isShown();
 }
 
+// The first row of a list, or none while it has no rows.
+Node firstRow(const Player& player, const QString& list)
+{
+    const auto rows = player.find<ListView>(list).rows();
+    return rows.empty() ? Node() : rows.front();
+}
+
+// Somebody the local server plays for, who is always there.
+const server::Player& aBot(const FlowRun& run)
+{
+    return *run.server.accounts.bots().front();
+}
+
 // The lowest of the buttons of that name, as the first row's is in a list that grows downwards.
 Node firstOf(const Player& player, const QString& path)
 {
@@ -336,7 +349,7 @@ void friends(FlowRun& run)
     run.take("friends-recommended", "ScrollView_haoyou");
 
     // A bot found by its id and asked; it answers after a while, and then it is a friend to chat with.
-    const server::Player& bot = *run.server.accounts.bots().front();
+    const server::Player& bot = aBot(run);
     player.type("TextField_search", QString::number(bot.uid));
     player.pressKey(Qt::Key_Return);
     player.wait(500ms);
@@ -450,7 +463,7 @@ void profiles(FlowRun& run)
     }
     player.services().dialogs.CloseAllDialog();
     player.wait(500ms);
-    player.services().functions.openUserInfoUi(run.server.accounts.bots().front()->uid);
+    player.services().functions.openUserInfoUi(aBot(run).uid);
     run.take("profile-other", "UserInfoOther");
 }
 
@@ -491,7 +504,9 @@ void settings(FlowRun& run)
     }
     run.tap("pnlBtnFAQ");
     if (run.take("faq", "HelpFQALayer")) {
-        run.tap(player.find<ListView>("lvTabs").rows().back());
+        const auto topics = player.find<ListView>("lvTabs").rows();
+        if (!topics.empty())
+            run.tap(topics.back());
         run.take("faq-topic", "ListView_wenti");
         run.tap("HelpFQALayer/btnClose");
     }
@@ -605,7 +620,7 @@ void tasks(FlowRun& run)
     run.tap("btnTask");
     if (run.take("tasks", [&] { return player.find<ListView>("ListView_task").count() > 0; })) {
         const Chips before = player.account().money();
-        run.tap(player.find<ListView>("ListView_task").rows().front().find("Button_lingqu"));
+        run.tap(firstRow(player, "ListView_task").find("Button_lingqu"));
         run.take("tasks-claimed", [&] { return player.account().money() > before; });
     }
     player.services().dialogs.CloseAllDialog();
@@ -637,7 +652,7 @@ void activities(FlowRun& run)
     run.tap("bgTop/btnPnlActivity");
     if (!run.take("activity-top-up", "Panel_content/ListView_charge"))
         return;
-    run.tap(player.find<ListView>("ListView_charge").rows().front().find("Button_go"));
+    run.tap(firstRow(player, "ListView_charge").find("Button_go"));
     run.take("activity-top-up-claimed", "JiangView");
     run.tap("Button_close");
     run.tap("Button_explain");
@@ -689,7 +704,7 @@ void invitations(FlowRun& run)
     run.tap("InviteActiveRecordLayer/btnClose");
     run.tap("btnIdOrGet");
     if (run.take("invite-bind", "InviteActiveBindIdTips")) {
-        const server::Player& inviter = *run.server.accounts.bots().front();
+        const server::Player& inviter = aBot(run);
         player.type("editId", QString::number(inviter.uid));
         player.pressKey(Qt::Key_Return);
         run.take("invite-bind-typed", [&] { return !player.textOf("txtIdShown").isEmpty(); });
