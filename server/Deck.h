@@ -35,4 +35,11 @@ private:
     std::deque<std::vector<Card>> m_stacked;
 };
 
+// Appends the cards' bytes to a list of a message.
+void addCards(auto& list, const auto& cards)
+{
+    for (const Card card : cards)
+        list.Add(card.byte());
+}
+
 } // namespace quorvel::server

@@ -37,12 +37,6 @@ Millis settlementTime(bool showdown, int boardShown, int pots)
     return time + pots * potTime + 1s;
 }
 
-void addCards(google::protobuf::RepeatedField<qint32>& list, auto cards)
-{
-    for (const Card card : cards)
-        list.Add(card.byte());
-}
-
 } // namespace
 
 void Dealer::startSoon(Millis pause)

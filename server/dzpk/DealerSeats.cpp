@@ -226,11 +226,9 @@ pb::UserLoginTableSuccessPB Dealer::snapshotFor(const Player& player, Arrival ar
     table.set_balancebet(m_hand->toMatch());
     const auto left = std::chrono::ceil<std::chrono::seconds>(m_turnEndsAt - clock().now()).count();
     table.set_lefttime(int(std::clamp<qint64>(left, 0, m_style.turnTime.count())));
-    for (const Card card : m_hand->board())
-        table.add_centercarddata(card.byte());
+    addCards(*table.mutable_centercarddata(), m_hand->board());
     if (const Contestant* self = contestantOf(player)) {
-        for (const Card card : self->cards)
-            table.add_selfcards(card.byte());
+        addCards(*table.mutable_selfcards(), self->cards);
         table.set_selfcardtype(int(m_hand->rankAt(seatOf(&player)).category));
     }
     return table;

@@ -29,12 +29,6 @@ constexpr Millis dealTime(int players)
 
 constexpr int streakWorthSharing = 5;
 
-void addCards(google::protobuf::RepeatedField<qint32>& list, const Hand& cards)
-{
-    for (const Card card : cards)
-        list.Add(card.byte());
-}
-
 } // namespace
 
 // Only the seat's own player gets the message with his cards in it.

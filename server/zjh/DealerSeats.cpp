@@ -164,11 +164,9 @@ pb::UserLoginTableSuccessPB Dealer::snapshotFor(const Player& player, Arrival ar
     table.set_lefttime(int(std::chrono::ceil<std::chrono::seconds>(m_turnEndsAt - clock().now()).count()));
     table.set_allcustodyenable(m_allInOffered);
     table.set_jokercard(m_wildCardDue.active() ? 0 : m_hand->wildCard().byte());
-    for (const Card card : m_hand->exchangedCards())
-        table.add_changecardlist(card.byte());
+    addCards(*table.mutable_changecardlist(), m_hand->exchangedCards());
     if (const Contestant* self = m_hand->contestant(seat); self && self->sight != Sight::Blind) {
-        for (const Card card : self->cards)
-            table.add_cardlist(card.byte());
+        addCards(*table.mutable_cardlist(), self->cards);
         table.set_cardtype(m_hand->valueAt(seat).type);
         table.set_remandcard(weakestCard(self->cards));
     }

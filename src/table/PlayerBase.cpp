@@ -20,7 +20,8 @@ SeatStyle threeCardStyle()
             .pictureScale = 0.77,
             .narrowScale = 0.9,
             .vipTitle = {75, 150},
-            .svipMark = {75.5, 0}};
+            .svipMark = {75.5, 0},
+            .winTagBelowMiddle = true};
 }
 
 } // namespace

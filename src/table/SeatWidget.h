@@ -26,6 +26,8 @@ struct SeatStyle {
     double effectScale = 1;
     Point vipTitle;
     Point svipMark;
+    // The win badge's tag lies across the lower half of the head, clear of a win amount that rises from above it.
+    bool winTagBelowMiddle = false;
 };
 
 // The head is centred on the widget's position. It decides no rule and sends nothing.

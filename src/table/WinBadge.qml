@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Timeline
 import Quorvel
 
-// A crown drops on the winner's head and a tag pops up across it. `size` is the head's.
+// A crown drops on the winner's head and a tag pops up across it: across its top, or across its lower half where a win
+// amount rises from just above the middle. `size` is the head's.
 Motion {
     id: badge
     property real drop: 0
+    property bool tagBelowMiddle: false
 
     keyframes: [
         KeyframeGroup {
@@ -33,7 +35,7 @@ Motion {
     Surface {
         id: tag
         x: -width / 2
-        y: -badge.size * 0.46
+        y: badge.size * (badge.tagBelowMiddle ? 0.06 : -0.46)
         width: badge.size * 0.72
         height: badge.size * 0.27
         look: "title"

@@ -3,6 +3,7 @@
 #include "harness/HundredsDecks.h"
 #include "harness/TestClient.h"
 #include "server/hundreds/Dealer.h"
+#include "services/BroadcastTexts.h"
 #include "stage/Inspection.h"
 #include "stage/Scrolling.h"
 #include "wire/HundredsCommands.h"
@@ -461,7 +462,10 @@ TEST_P(HundredsTour, EveryShowAndDialogFitsItsTexts)
 
     awaitPhase(Hundreds_pb::GAME_STATE_SETTLE_ROUND);
     ASSERT_TRUE(player.waitFor("cardTypes/txtMultiple1", 12s));
+    // The marquee runs between the hands and the chips to bet, and hides neither.
+    server.hall.announce(loudspeakerText(bob.uid(), "bob", "Good luck at the table, everybody!"));
     player.wait(4800ms);
+    EXPECT_TRUE(player.sees("MarqueeBanner"));
     save("reveal");
     ASSERT_TRUE(player.waitFor("jackpotShow", 15s));
     player.wait(1500ms);

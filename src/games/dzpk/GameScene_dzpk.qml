@@ -6,7 +6,7 @@ DesignArea {
     Room {}
     Picture { x: 40; y: 96; width: 1200; height: 560; name: "table/felt" }
 
-    Glyph { objectName: "dealer"; x: 604; y: 52; size: 72; glyph: "🤵" }
+    Picture { objectName: "dealer"; width: 84; height: 84; name: "game/Game_bairen_role.png" }
 
     Surface {
         objectName: "potPlate"

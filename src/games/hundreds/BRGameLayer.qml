@@ -70,7 +70,7 @@ DesignArea {
         HeadFrame {
             width: 104
 
-            Glyph { anchors.centerIn: parent; size: 72; glyph: "🤵" }
+            Picture { anchors.centerIn: parent; width: 96; height: 96; name: "game/Game_bairen_role.png" }
         }
     }
     PlayerPanel { objectName: "self"; x: 173; y: 611 }
