@@ -1,6 +1,7 @@
 #include "server/Svip.h"
 
 #include "server/Friends.h"
+#include "server/Profiles.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
 
@@ -14,6 +15,11 @@ constexpr const char* rules =
     "Each level keeps the privileges of the ones below it and adds its own: a daily bonus, a bigger sign-in bonus, "
     "a higher daily transfer limit, more reward points and more friends.\n"
     "Chip transfer opens at SVIP 1. The transfer limit starts again every day at midnight.";
+constexpr const char* rulesInThai = "ระดับ SVIP เพิ่มขึ้นทุกครั้งที่เติมเงินในร้านค้า ยิ่งยอดเติมรวมสูง ระดับก็ยิ่งสูง\n"
+                                    "แต่ละระดับได้สิทธิพิเศษของทุกระดับที่ต่ำกว่า และเพิ่มสิทธิของตัวเอง ได้แก่ โบนัสรายวัน โบนัสเช็คอินที่มากขึ้น "
+                                    "วงเงินโอนต่อวันที่สูงขึ้น แต้มรางวัลที่มากขึ้น และจำนวนเพื่อนที่มากขึ้น\n"
+                                    "การโอนชิปเปิดให้ใช้ตั้งแต่ SVIP 1 วงเงินโอนเริ่มใหม่ทุกวันตอนเที่ยงคืน";
+constexpr int thailand = 4;
 
 constexpr std::array levels{
     Svip::Level{1, 100, 2'000, "x1.2", 200'000, 20'000},
@@ -68,7 +74,9 @@ Svip::Svip(Server& server)
         QJsonObject conf;
         for (const Level& each : levels)
             conf[QString::number(each.level)] = describe(each);
-        request.reply(QJsonObject{{"levelconf", conf}, {"userSvip", standing(request.player)}, {"rules", rules}});
+        request.reply(QJsonObject{{"levelconf", conf},
+                                  {"userSvip", standing(request.player)},
+                                  {"rules", Profiles::regionOf(request.player) == thailand ? rulesInThai : rules}});
     });
     server.hall.onAction("svip.getUserLevel", [](const Request& request) {
         const Player& player = request.player;

@@ -10,6 +10,8 @@ namespace {
 
 // Of the list, so that a line or two still sits in a box of a dialog's shape.
 constexpr double minimumHeight = 100;
+// Kept clear at the list's right edge, where its scroll bar runs, so that a full line never touches it.
+constexpr double barGutter = 18;
 
 } // namespace
 
@@ -47,13 +49,14 @@ void TipsDialogL::setListView(const std::vector<Node>& items) const
 {
     const auto list = find<ListView>("lvContent");
     const double width = list.width();
+    const double textWidth = width - barGutter;
     const Node container = Node::make(stage());
     double height = 0;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (const Label label = Label::from(*item))
-            label.setWrapWidth(width);
+            label.setWrapWidth(textWidth);
         container.addChild(*item);
-        item->setPosition(item->anchor().x() >= 0.5 ? width / 2 : 0, height + item->height() * item->anchor().y());
+        item->setPosition(item->anchor().x() >= 0.5 ? textWidth / 2 : 0, height + item->height() * item->anchor().y());
         height += item->height();
     }
     container.setSize({width, height});

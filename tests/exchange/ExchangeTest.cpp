@@ -148,6 +148,12 @@ TEST_P(Pictures, OfTheExchangeScreens)
     player.tap("btnAll");
     player.wait(1s);
     player.savePicture("exchange-" + tag + "-records-all");
+    player.pressBack();
+    player.wait(500ms);
+    player.tap("btnHelp");
+    player.wait(1s);
+    EXPECT_EQ(player.find("TipsDialogL/frame").get("title").toString(), player.text("exchange_help"));
+    player.savePicture("exchange-" + tag + "-help");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));

@@ -263,7 +263,10 @@ TEST_F(DialogTest, TheLongDialogStacksItsItemsInReadingOrder)
     dialogs.showDialog(routes::TipsDialogL,
                        {.titleStr = "Terms", .lvItemList = {first, second}, .cbCancel = note("cancel")});
     EXPECT_NEAR(first.boundsInScene().top(), second.boundsInScene().bottom(), 0.01);
-    EXPECT_TRUE(player.find<ListView>("lvContent").canScroll());
+    const auto list = player.find<ListView>("lvContent");
+    EXPECT_TRUE(list.canScroll());
+    // A full line stops short of the scroll bar at the list's right edge.
+    EXPECT_LT(second.boundsInScene().right(), list.boundsInScene().right() - 12);
     ui.showToast("A toast stands above every dialog", UiMgr::top);
     ui.showEnteringTable();
     player.wait(200ms);

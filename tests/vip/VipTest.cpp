@@ -8,6 +8,8 @@
 #include "server/Svip.h"
 #include "wire/Commands.h"
 
+#include <algorithm>
+
 namespace quorvel {
 namespace {
 
@@ -313,6 +315,9 @@ TEST_P(Pictures, OfTheVipScreens)
     player.tap("btnUpgrade");
     player.wait(1s);
     player.savePicture("vip-" + tag + "-upgrade");
+    // Priced in baht, as the shop is.
+    EXPECT_TRUE(player.textOf("txtPrice").endsWith(tag == "th" ? " บาท" : " THB"))
+        << qPrintable(player.textOf("txtPrice"));
     player.pressBack();
     player.services().dialogs.showDialog(
         routes::VipLoginLayer, VipLoginReward{.gold = 61'000, .login_gold = "60000", .login_add_gold = "1000"});
@@ -322,6 +327,15 @@ TEST_P(Pictures, OfTheVipScreens)
     player.services().dialogs.showDialog(routes::SVipView, {});
     player.wait(1s);
     player.savePicture("vip-" + tag + "-svip");
+    player.tap("btnRules");
+    player.wait(500ms);
+    // The rules come headed, and in the player's own language.
+    EXPECT_EQ(player.find("TipsDialogL/frame").get("title").toString(), player.text("svip_rules"));
+    const QString rules = player.textOf("TipsDialogL/lvContent");
+    const bool thai =
+        std::ranges::any_of(rules, [](QChar c) { return c.unicode() >= 0x0E00 && c.unicode() <= 0x0E7F; });
+    EXPECT_EQ(thai, tag == "th") << qPrintable(rules);
+    player.savePicture("vip-" + tag + "-svip-rules");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));

@@ -315,7 +315,8 @@ void ExchangeMainView::askRules(bool forPopup)
                       const Label text =
                           Label::make(m_services.stage, data["explain"].text(), 26, QColor(244, 199, 177));
                       text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                      m_services.dialogs.showDialog(routes::TipsDialogL, {.lvItemList = {text}});
+                      m_services.dialogs.showDialog(
+                          routes::TipsDialogL, {.titleStr = m_services.texts("exchange_help"), .lvItemList = {text}});
                   },
                   {.overlay = forPopup});
 }

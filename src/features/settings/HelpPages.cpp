@@ -86,7 +86,8 @@ public:
         double height = 12;
         for (const Block& block : m_blocks)
             height += block.height;
-        height += 12;
+        // Under the last line as much room as at the sides: Thai words sit low in their lines and need it to breathe.
+        height += margin - 8;
         // The words name the language, so a page in another one is another picture.
         QString key = "help:" + m_key;
         for (const Block& block : m_blocks)

@@ -49,9 +49,10 @@ DesignArea {
                     width: 296
                     height: 92
 
-                    Glyph { x: 14; y: 22; size: 48; glyph: modelData[0] }
-                    Label { x: 66; y: 0; width: 104; height: 92; size: 26; bold: true; wrap: true; caption: modelData[1]; horizontalAlignment: Text.AlignLeft }
-                    Picture { objectName: modelData[2]; x: 172; y: 18; width: 112; height: 56; touchable: true }
+                    // A caption on one line, which shrinks rather than breaks beside its switch.
+                    Glyph { x: 10; y: 26; size: 40; glyph: modelData[0] }
+                    Label { x: 54; y: 0; width: 126; height: 92; size: 24; bold: true; caption: modelData[1]; horizontalAlignment: Text.AlignLeft }
+                    Picture { objectName: modelData[2]; x: 184; y: 18; width: 104; height: 56; touchable: true }
                 }
             }
         }
@@ -63,9 +64,9 @@ DesignArea {
             look: "row"
             visible: false
 
-            Glyph { x: 14; y: 22; size: 48; glyph: "📨" }
-            Label { x: 66; y: 0; width: 600; height: 92; size: 26; bold: true; caption: "setting_push"; horizontalAlignment: Text.AlignLeft }
-            Picture { objectName: "btnPush"; x: 764; y: 18; width: 112; height: 56; touchable: true }
+            Glyph { x: 10; y: 26; size: 40; glyph: "📨" }
+            Label { x: 54; y: 0; width: 600; height: 92; size: 24; bold: true; caption: "setting_push"; horizontalAlignment: Text.AlignLeft }
+            Picture { objectName: "btnPush"; x: 772; y: 18; width: 104; height: 56; touchable: true }
         }
 
         Item {

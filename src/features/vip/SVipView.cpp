@@ -172,7 +172,9 @@ void SVipView::showRules()
 {
     const auto text = Label::make(m_services.stage, m_rules, rulesSize, rulesInk);
     text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_services.dialogs.showDialog(routes::TipsDialogL, {.lvItemList = {text}});
+    // Headed by its button's own caption, as every box of the game is.
+    m_services.dialogs.showDialog(routes::TipsDialogL,
+                                  {.titleStr = m_services.texts("svip_rules"), .lvItemList = {text}});
 }
 
 void SVipView::upgrade()
