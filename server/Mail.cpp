@@ -3,7 +3,6 @@
 #include "server/Props.h"
 #include "server/Server.h"
 #include "wire/mail.pb.h"
-#include "wire/statusnote.pb.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -239,7 +238,7 @@ std::optional<QJsonObject> Mail::pay(Player& player, QJsonObject& letter)
 {
     const int prize = letter["prize"].toInt();
     const qint64 amount = letter["amount"].toInteger();
-    if (prize == 0 || amount <= 0)
+    if (!pictures.contains(prize) || amount <= 0)
         return std::nullopt;
     // Emptied first: whatever follows, it never pays again.
     letter["prize"] = 0;
@@ -257,39 +256,41 @@ std::optional<QJsonObject> Mail::pay(Player& player, QJsonObject& letter)
         addProps(player, prop::horn, int(amount));
         player.send(hallBroadcast(HallEvent::BalanceChanged));
         break;
-    default:
-        return std::nullopt;
     }
+    m_ledger.push_back({.uid = player.uid, .letter = letter["id"].toInt(), .prize = prize, .amount = amount});
     return QJsonObject{{"note", amountText(prize, amount)}, {"img", pictures.at(prize)}, {"num", amount}};
+}
+
+statusnote_pb::statusnote Mail::claim(Player& player, std::optional<qint64> wanted)
+{
+    statusnote_pb::statusnote result;
+    QJsonArray held = letters(player);
+    for (QJsonValueRef value : held) {
+        QJsonObject letter = value.toObject();
+        if (wanted && letter["id"].toInteger() != *wanted)
+            continue;
+        if (const auto paid = pay(player, letter)) {
+            statusnote_pb::notes& note = *result.add_note();
+            note.set_note((*paid)["note"].toString().toStdString());
+            note.set_status(Done);
+            note.set_img((*paid)["img"].toString().toStdString());
+            note.set_num((*paid)["num"].toInteger());
+        }
+        value = letter;
+    }
+    keep(player, held);
+    m_server.accounts.saveSoon();
+    result.set_status(result.note_size() > 0 ? Done : Nothing);
+    return result;
 }
 
 void Mail::answerRewards()
 {
-    const auto claim = [this](const Request& request, bool all) {
-        Player& player = request.player;
-        statusnote_pb::statusnote result;
-        QJsonArray held = letters(player);
-        const qint64 wanted = request.query.integer("msg_id").value_or(0);
-        for (QJsonValueRef value : held) {
-            QJsonObject letter = value.toObject();
-            if (!all && letter["id"].toInteger() != wanted)
-                continue;
-            if (const auto paid = pay(player, letter)) {
-                statusnote_pb::notes& note = *result.add_note();
-                note.set_note((*paid)["note"].toString().toStdString());
-                note.set_status(Done);
-                note.set_img((*paid)["img"].toString().toStdString());
-                note.set_num((*paid)["num"].toInteger());
-            }
-            value = letter;
-        }
-        keep(player, held);
-        m_server.accounts.saveSoon();
-        result.set_status(result.note_size() > 0 ? Done : Nothing);
-        request.reply(result);
-    };
-    m_server.hall.onAction("mail.getReward", [claim](const Request& request) { claim(request, false); });
-    m_server.hall.onAction("mail.quickReward", [claim](const Request& request) { claim(request, true); });
+    m_server.hall.onAction("mail.getReward", [this](const Request& request) {
+        request.reply(claim(request.player, request.query.integer("msg_id").value_or(0)));
+    });
+    m_server.hall.onAction("mail.quickReward",
+                           [this](const Request& request) { request.reply(claim(request.player, std::nullopt)); });
 }
 
 void Mail::answerDeleting()

@@ -5,6 +5,7 @@
 
 #include "base/Lifetime.h"
 #include "server/Player.h"
+#include "wire/statusnote.pb.h"
 
 #include <QImage>
 
@@ -28,7 +29,21 @@ public:
         int msgtype = 0;
     };
 
+    // One attachment paid out.
+    struct Payment {
+        Uid uid = 0;
+        int letter = 0;
+        int prize = 0;
+        qint64 amount = 0;
+    };
+
     explicit Mail(Server& server);
+
+    // Pays the attachment of that letter, or of every letter, and tells what it paid: what a claim does before its
+    // reply goes.
+    statusnote_pb::statusnote claim(Player& player, std::optional<qint64> letter);
+    // Every attachment paid since the server started, oldest first.
+    const std::vector<Payment>& ledger() const { return m_ledger; }
 
     // Puts a letter at the top of the player's mailbox and tells them of it.
     void post(Player& player, const Letter& letter);
@@ -53,6 +68,7 @@ private:
     // Newest first: {id, content, timestamp}.
     QJsonArray m_notices;
     int m_nextNotice = 1;
+    std::vector<Payment> m_ledger;
 };
 
 } // namespace quorvel::server

@@ -31,9 +31,9 @@ TEST(FriendRules, PagesIdsAndBubbles)
 }
 
 struct FriendsDialog : Journey {
-    FriendsDialog()
+    explicit FriendsDialog(const QString& district = "USA")
     {
-        player.signInAsGuest();
+        player.signInAsGuest(district);
         player.wait(1s);
         services.dialogs.CleanupAllDialog();
         player.wait(1s);
@@ -139,6 +139,108 @@ TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
     EXPECT_GE(player.find<ListView>("ListView_talk").count(), int(lines.size()) + 1);
     player.savePicture("friends-en-chat");
 }
+
+TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
+{
+    services.userInfo.friendAddCost = 0;
+    const server::Player& bot = *server.accounts.bots().front();
+    const QJsonObject record = server.module<server::Friends>().record(bot, player.account());
+    const Packet recent =
+        server::jsonPacket(CMD::CLIENT_GETSTRANGER, {{"status", 0}, {"count", 1}, {"req", QJsonArray{record}}});
+    server.hall.answerNext(CMD::CLIENT_GETSTRANGER, {recent});
+    server.hall.answerNext(CMD::CLIENT_GETSTRANGER, {recent});
+    open();
+    player.tap("imgBtnSwitchRight");
+    player.wait(300ms);
+    ASSERT_EQ(cards("ScrollView_haoyou").size(), 1u);
+
+    // The answer is held back while the list is filled anew.
+    server.hall.answerNext(CMD::CLIENT_QUANZI_ADD_FRIEND_UI, {});
+    player.tap(cards("ScrollView_haoyou")[0].find("Button_talk"));
+    player.wait(300ms);
+    player.type("TextField_search", "");
+    player.pressKey(Qt::Key_Return);
+    player.wait(300ms);
+    EXPECT_EQ(sent(CMD::CLIENT_GETSTRANGER).size(), 2);
+    server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND_UI, {{"status", 0}}));
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads(player.text("Friend_tip_10")));
+    EXPECT_TRUE(cards("ScrollView_haoyou")[0].find("Button_talk").isTouchEnabled());
+
+    // With no fill between, the answer greys the card that asked.
+    player.tap(cards("ScrollView_haoyou")[0].find("Button_talk"));
+    player.wait(300ms);
+    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
+    EXPECT_FALSE(cards("ScrollView_haoyou")[0].find("Button_talk").isTouchEnabled());
+    EXPECT_EQ(cards("ScrollView_haoyou")[0].find<Picture>("Button_talk/imgIcon").picture(),
+              "friendHall/iconAddFriendGray.png");
+
+    // The status of an agreed request is told the same way.
+    server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, {{"status", 2}}));
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads(player.text("Friend_tip_8")));
+}
+
+struct Pictures : FriendsDialog, ::testing::WithParamInterface<const char*> {
+    Pictures() : FriendsDialog(GetParam()) {}
+};
+
+TEST_P(Pictures, OfTheThreeListsTheSearchAndAChat)
+{
+    const QString tag = GetParam() == QString("Thailand") ? "th" : "en";
+    services.userInfo.friendAddCost = 0;
+    open();
+    player.tap("imgBtnSwitchRight");
+    player.wait(300ms);
+    player.savePicture("friends-" + tag + "-recent");
+    player.tap("Panel_mosheng");
+    player.wait(300ms);
+    player.savePicture("friends-" + tag + "-recommended");
+
+    const server::Player& bot = *server.accounts.bots().front();
+    player.type("TextField_search", QString::number(bot.uid));
+    player.pressKey(Qt::Key_Return);
+    player.wait(300ms);
+    player.tap(cards("ScrollView_haoyou").at(0).find("Button_talk"));
+    player.wait(300ms);
+    player.savePicture("friends-" + tag + "-search");
+    player.wait(8s);
+
+    // Beside the bot, a friend at each kind of place: at a Hundreds table, at a classic table, and away for days.
+    QJsonObject friendOf = server.module<server::Friends>().record(bot, player.account());
+    const auto other = [](int uid, const QString& nick, QJsonObject where) {
+        where["uid"] = uid;
+        where["nick"] = nick;
+        where["fid"] = "";
+        return where;
+    };
+    const QJsonArray users{
+        friendOf, other(20000001, "Somchai Jaidee", {{"state", 2}, {"tid", 7}, {"gameid", 4001}}),
+        other(20000002, "มาลี", {{"state", 2}, {"tid", 8}, {"gameid", 3001}, {"subgameid", 1}, {"level", 4}}),
+        other(20000003, "Anong", {{"state", 0}, {"login", "d_3"}})};
+    server.hall.answerNext(
+        CMD::CLIENT_FRIEND_LIST,
+        {server::jsonPacket(CMD::CLIENT_FRIEND_LIST, {{"status", 0}, {"total", 4}, {"user", users}})});
+    player.tap("imgBtnSwitchLeft");
+    player.wait(300ms);
+    const auto friends = cards("ScrollView_friend");
+    ASSERT_EQ(friends.size(), 4u);
+    EXPECT_TRUE(friends[1].find<Button>("Button_genzhong").isTouchEnabled());
+    EXPECT_EQ(friends[1].find<Label>("Text_des").text(), player.text("Friend_Point_5"));
+    EXPECT_EQ(friends[2].find<Label>("Text_des").text(), player.text("Friend_Point_6"));
+    EXPECT_TRUE(friends[3].find("Image_icon_grey").isVisible());
+    EXPECT_FALSE(friends[3].find<Button>("Button_genzhong").isTouchEnabled());
+    player.savePicture("friends-" + tag + "-list");
+
+    player.tap(friends[0].find("Button_talk"));
+    player.wait(300ms);
+    player.type("TextField_send", tag == "th" ? "สวัสดีครับ เล่นด้วยกันไหม" : "Hello! Shall we play a round?");
+    player.tap("Button_send");
+    player.wait(8s);
+    player.savePicture("friends-" + tag + "-chat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
 } // namespace
 } // namespace quorvel

@@ -48,6 +48,8 @@ struct Mailbox : Journey {
         return texts;
     }
 
+    const std::vector<server::Mail::Payment>& ledger() const { return server.module<server::Mail>().ledger(); }
+
     Services& services = player.services();
 };
 
@@ -87,6 +89,8 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     player.wait(500ms);
     EXPECT_EQ(sent(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
     EXPECT_EQ(player.account().money(), before + 50'000);
+    ASSERT_EQ(ledger().size(), 1u);
+    EXPECT_EQ(ledger()[0].amount, 50'000);
     EXPECT_FALSE(player.sees("TipsDialogS"));
     ASSERT_TRUE(player.sees("JiangView"));
     EXPECT_EQ(player.find<Label>("AtlasLabel_num").text(), "50000");
@@ -98,21 +102,90 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     services.socket.sendPacket(Packet::bare(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", 4)));
     player.wait(300ms);
     EXPECT_EQ(player.account().money(), before + 50'000);
+    EXPECT_EQ(ledger().size(), 1u);
     EXPECT_FALSE(rowTitled("Welcome gift").find("Image_gift").isVisible());
 }
 
-TEST_F(Mailbox, ASecondTapWhileTheClaimWaitsSendsNothing)
+// In the tests below the server's reply to the claim is held back: the server pays when the test says so, and its
+// reply comes late, or never.
+TEST_F(Mailbox, ADoubleTapWhileTheClaimWaitsSendsOnceAndAnUnansweredClaimKeepsTheGift)
 {
     open();
+    const Chips before = player.account().money();
     server.hall.answerNext(CMD::CLIENT_EMAIL_GET_REWARD, {});
     player.tap(rowTitled("Welcome gift"));
     player.wait(300ms);
     player.tap("TipsDialogS/btn1");
-    player.wait(300ms);
     player.tap("TipsDialogS/btn1");
     player.wait(300ms);
     EXPECT_EQ(sent(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
     EXPECT_TRUE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(ledger().empty());
+
+    // Given up on, the claim has paid nothing and the gift still waits: claimed again, it is paid once.
+    services.dialogs.CleanupAllDialog();
+    player.wait(300ms);
+    open();
+    player.tap(rowTitled("Welcome gift"));
+    player.wait(300ms);
+    player.tap("TipsDialogS/btn1");
+    player.wait(500ms);
+    ASSERT_EQ(ledger().size(), 1u);
+    EXPECT_EQ(player.account().money(), before + 50'000);
+    EXPECT_TRUE(player.sees("JiangView"));
+}
+
+TEST_F(Mailbox, AReplyThatFindsTheMailboxClosedKeepsItsCreditAndPaysNothingMore)
+{
+    open();
+    const Chips before = player.account().money();
+    player.tap(rowTitled("Welcome gift"));
+    player.wait(300ms);
+    server.hall.answerNext(CMD::CLIENT_EMAIL_GET_REWARD, {});
+    player.tap("TipsDialogS/btn1");
+    const qint64 letter =
+        server::queryOf(server.hall.received(CMD::CLIENT_EMAIL_GET_REWARD).at(0)).integer("msg_id").value();
+    const auto reply = server.module<server::Mail>().claim(player.account(), letter);
+    services.dialogs.CleanupAllDialog();
+    player.wait(300ms);
+    server.hall.send(Packet(CMD::CLIENT_EMAIL_GET_REWARD, reply));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("JiangView"));
+    ASSERT_EQ(ledger().size(), 1u);
+    EXPECT_EQ(player.account().money(), before + 50'000);
+
+    // Opened again, the letter holds nothing, and claim-all pays only what still waits: the loudspeakers.
+    open();
+    EXPECT_FALSE(rowTitled("Welcome gift").find("Image_gift").isVisible());
+    player.tap("getAllbtn");
+    player.wait(500ms);
+    ASSERT_EQ(ledger().size(), 2u);
+    EXPECT_EQ(ledger()[1].prize, server::Mail::Horns);
+    EXPECT_EQ(player.account().money(), before + 50'000);
+}
+
+TEST_F(Mailbox, AConnectionLostBeforeTheReplyNeitherPaysTwiceNorLosesTheGift)
+{
+    open();
+    const Chips before = player.account().money();
+    server.hall.answerNext(CMD::CLIENT_EMAIL_GET_QUICK, {});
+    player.tap("getAllbtn");
+    server.module<server::Mail>().claim(player.account(), std::nullopt);
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([&] { return services.userInfo.isConnect; }, 60s));
+    services.dialogs.CleanupAllDialog();
+    player.wait(1s);
+    EXPECT_EQ(ledger().size(), 2u);
+    EXPECT_EQ(player.account().money(), before + 50'000);
+
+    // Nothing waits any more: claim-all is grey, and a claim of the letter pays nothing.
+    open();
+    EXPECT_FALSE(player.canTap("getAllbtn"));
+    EXPECT_FALSE(rowTitled("Welcome gift").find("Image_gift").isVisible());
+    services.socket.sendPacket(Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
+    player.wait(300ms);
+    EXPECT_EQ(ledger().size(), 2u);
+    EXPECT_EQ(player.account().money(), before + 50'000);
 }
 
 TEST_F(Mailbox, ClaimAllShowsEachItemInTurnAndTheBackKeyStillOpensTheNext)
@@ -142,6 +215,16 @@ TEST_F(Mailbox, ALaterClaimTakesThePlaceOfTheItemsStillWaiting)
     ToolRewardView::showClaim(services, {{.prop_name = "c", .prop_num = 3}});
     player.wait(400ms);
     EXPECT_EQ(player.find<Label>("AtlasLabel_num").text(), "3");
+    player.tap("Button_close");
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("JiangView"));
+
+    // A claim that gave nothing empties what still waits behind the popup in sight.
+    ToolRewardView::showClaim(services, {{.prop_name = "d", .prop_num = 4}, {.prop_name = "e", .prop_num = 5}});
+    player.wait(400ms);
+    ToolRewardView::showClaim(services, {});
+    player.wait(400ms);
+    EXPECT_EQ(player.find<Label>("AtlasLabel_num").text(), "4");
     player.tap("Button_close");
     player.wait(400ms);
     EXPECT_FALSE(player.sees("JiangView"));
@@ -201,6 +284,18 @@ TEST_P(Pictures, OfTheMailboxItsNoticesAndAClaim)
     player.wait(500ms);
     player.savePicture("mail-" + tag + "-reward");
     player.tap("Button_close");
+    player.wait(500ms);
+    // The two other kinds of letter: one to delete, and the renewal reminder.
+    player.tap(rowTitled("Thanks"));
+    player.wait(300ms);
+    player.savePicture("mail-" + tag + "-letter-delete");
+    player.pressBack();
+    player.wait(300ms);
+    player.tap(rowTitled("VIP"));
+    player.wait(300ms);
+    player.savePicture("mail-" + tag + "-letter-renewal");
+    player.pressBack();
+    player.wait(300ms);
     player.tap("imgBtnSwitchRight");
     player.wait(300ms);
     player.savePicture("mail-" + tag + "-notices");

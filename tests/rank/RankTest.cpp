@@ -96,7 +96,6 @@ TEST_F(Leaderboards, PagesThroughTheWeeklyProfitAndShowsTheOwnPlaceUnderIt)
     scrollToTheEnd();
     EXPECT_THAT(sent(CMD::CLIENT_TOP_WIN), ElementsAre("act=rank.winchips&page=1", "act=rank.winchips&page=2"));
     EXPECT_EQ(rowCount(), 2 * server::Ranks::pageSize);
-    player.savePicture("rank-weekly-en");
 }
 
 TEST_F(Leaderboards, EachTabAsksForItsOwnListFromTheFirstPage)
@@ -181,7 +180,6 @@ TEST_F(Leaderboards, TheRulesShowTheWeeksTimeLeftAndItsTenPrizes)
     for (const Chips prize : server::Ranks::prizes)
         expected.append(services.formats.number_format(prize));
     EXPECT_EQ(prizes, expected);
-    player.savePicture("rank-rules-en");
 
     player.tap("tabWealth");
     player.wait(300ms);
@@ -194,18 +192,33 @@ TEST_F(Leaderboards, TheRulesShowTheWeeksTimeLeftAndItsTenPrizes)
     EXPECT_FALSE(countdown().isEmpty());
 }
 
-struct LeaderboardsInThai : Leaderboards {
-    LeaderboardsInThai() : Leaderboards("Thailand") {}
+struct Pictures : Leaderboards, ::testing::WithParamInterface<const char*> {
+    Pictures() : Leaderboards(GetParam()) {}
 };
 
-TEST_F(LeaderboardsInThai, ReadsInThai)
+TEST_P(Pictures, OfTheFourBoardsAndTheRules)
 {
+    const QString tag = GetParam() == QString("Thailand") ? "th" : "en";
     open();
-    player.savePicture("rank-weekly-th");
+    player.savePicture("rank-" + tag + "-weekly-world");
+    player.tap("tabFriend");
+    player.wait(300ms);
+    player.savePicture("rank-" + tag + "-weekly-friends");
+    player.tap("btnWealth");
+    player.wait(300ms);
+    player.savePicture("rank-" + tag + "-wealth-friends");
+    player.tap("tabWorld");
+    player.wait(300ms);
+    player.savePicture("rank-" + tag + "-wealth-world");
     player.tap("btnHelp");
     player.wait(300ms);
-    player.savePicture("rank-rules-th");
+    player.savePicture("rank-" + tag + "-rules");
+    player.tap("tabWealth");
+    player.wait(300ms);
+    player.savePicture("rank-" + tag + "-rules-wealth");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
 } // namespace
 } // namespace quorvel

@@ -137,6 +137,11 @@ TEST_F(Cards, TheHandsPicturesAndCardsFollowTheTable)
     // Two cards given: the missing third lies face down.
     open(routes::ShareWinAndCTLayer, aWildStraightAfterAStreak);
     EXPECT_EQ(cardsIn("pnlCards"), QStringList({"big_2_9.png", "big_2_10.png", "back.png"}));
+    services.dialogs.CleanupAllDialog();
+
+    // A best hand with a byte that is no card, and only two bytes: a back for each that is missing.
+    open(routes::ShareUserInfo, Profile{.maxcards = {Card(0x0E), Card::of(1, 5)}});
+    EXPECT_EQ(cardsIn("pnlCards"), QStringList({"back.png", "big_1_5.png", "back.png"}));
 }
 
 TEST_F(Cards, SavingOnAndroidLeavesTheCardOpenAndTheSharesHandOverTheFile)

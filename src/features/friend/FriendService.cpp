@@ -68,14 +68,17 @@ bool FriendService::isAdding() const
     return m_request.busy(CMD::CLIENT_QUANZI_ADD_FRIEND) || m_request.busy(CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
 }
 
-void FriendService::addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus)
+void FriendService::addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Callback onSent)
 {
     // The request costs a fee: it goes once, however often it is tapped.
     if (isAdding())
         return;
-    confirmFee([this, fid, cmd, onStatus] {
-        if (!isAdding())
-            sendAddFriend(fid, cmd, onStatus);
+    confirmFee([this, fid, cmd, onStatus, onSent] {
+        if (isAdding())
+            return;
+        sendAddFriend(fid, cmd, onStatus);
+        if (onSent && isAdding())
+            onSent();
     });
 }
 

@@ -31,11 +31,13 @@ public:
 
     // Asks to confirm the fee first, when there is one, then sends the request on `cmd` (the friends dialog and the
     // profiles each have their own). The player sees the status; `onStatus` is for the screen's own reaction. While
-    // a request waits, another tap sends nothing.
-    void addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus = {});
+    // a request waits, another tap sends nothing. `onSent` runs when the request goes out.
+    void addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus = {}, Callback onSent = {});
     // The fee's confirmation alone, for a request that goes another way (through a table): at once without a fee.
     void confirmFee(Callback onConfirmed);
     bool isAdding() const;
+    // What the player is told of the status of a friend request.
+    void showStatus(AddFriendStatus status) const;
     // On success also sends the follow-up that drops the chat lines with the former friend.
     bool deleteFriend(Uid fid, On<bool> onDeleted = {});
     void deleteChatLines(Uid fid);
@@ -52,7 +54,6 @@ private:
     // The friend service's replies may come at any time, and a lost one shows nothing.
     static Asking quiet() { return {.overlay = false, .timeOut = {}}; }
     void sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus);
-    void showStatus(AddFriendStatus status) const;
     Query withOwnUid(const QString& path) const;
     bool askList(Command cmd, const Query& query, const QString& key, On<FriendList> onList, Asking asking);
 

@@ -18,7 +18,7 @@ DesignArea {
             height: 58
             look: parent.own ? "purple" : "plate"
 
-            Label { objectName: "Text_text"; x: 4; y: 5; width: parent.width - 8; height: parent.height - 10; size: 20; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter }
+            Label { objectName: "Text_text"; x: 10; y: 5; width: parent.width - 16; height: parent.height - 10; size: 20; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter }
             Glyph { objectName: "Image_add"; x: parent.parent.own ? parent.width - 4 : -14; y: 16; glyph: "▸"; size: 18; visible: false }
         }
     }

@@ -76,6 +76,13 @@ FriendView::FriendView(Services& services, const Node& parent)
             search();
     });
 
+    // The status of an agreed request comes on a command of its own, and is taken as any other.
+    services.hall.listenJson(owner(), CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, [this](const Json& reply) {
+        if (const auto status = addFriendStatusOf(reply)) {
+            m_friends.showStatus(*status);
+            onAddStatus(*status);
+        }
+    });
     changeTab(friends);
     const QString limit = services.texts("friends_limit", services.userInfo.frientLimit);
     find<Label>("pnlTxtLimit/txtLimit1").setText(limit);
@@ -299,6 +306,7 @@ void FriendView::onFound(const std::optional<FriendRecord>& record)
 void FriendView::emptyPlayers(const QString& message)
 {
     showMessage(message);
+    ++m_playerFills;
     m_playerRows.clear();
     find<Label>("Text_jinqi_des").setText(m_services.texts("recomment_players", 0));
 }
@@ -312,6 +320,8 @@ void FriendView::showPlayers(std::vector<FriendRecord> players, const char* head
 
 void FriendView::fill(ListFiller<Row>& list, const std::vector<FriendRecord>& records)
 {
+    if (&list == &m_playerRows)
+        ++m_playerFills;
     list.fill(inRows(records));
 }
 
@@ -364,6 +374,8 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
     const auto status = card.find<Label>("Text_des");
     const auto follow = card.find<Button>("Button_genzhong");
     const bool seated = record.where() == FriendRecord::Where::Table;
+    // The click is given first, as it makes a button touchable.
+    m_services.ui.onClick(follow, [this, record] { m_friends.follow(record); });
     follow.setFace(seated ? yellowButton : greyButton);
     follow.setTouchEnabled(seated);
     card.find("Image_icon_grey")
@@ -374,7 +386,6 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
         status.setText(m_friends.lastSeen(record.login));
     else
         status.setText(tableText(record));
-    m_services.ui.onClick(follow, [this, record] { m_friends.follow(record); });
 
     const auto second = card.find<Button>("Button_talk");
     const auto icon = card.find<Picture>("Button_talk/imgIcon");
@@ -395,32 +406,42 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
     }
     dot.hide();
     const bool asked = record.isapply || record.isfriend;
+    m_services.ui.onClick(second, [this, record] { addFriend(record); });
     second.setFace(asked ? greyButton : yellowButton);
     second.setTouchEnabled(!asked);
     icon.setPicture(asked ? addedIcon : addIcon);
-    m_services.ui.onClick(second, [this, record] { addFriend(record); });
 }
 
 void FriendView::addFriend(const FriendRecord& record)
 {
-    m_curAddFriend = record.uid;
-    m_friends.addFriend(record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, [this, uid = record.uid](AddFriendStatus status) {
-        if (status != AddFriendStatus::Success)
-            return;
-        if (m_curIndex == players && m_JinQiType == recommended)
-            refresh();
-        // The card is found again by uid: one that the list has rebuilt meanwhile is left as it is.
-        const auto& rows = m_playerRows.rows();
-        for (int index = 0; index < std::ssize(rows); ++index) {
-            Row row = rows[size_t(index)];
-            for (FriendRecord& player : row) {
-                if (player.uid == uid && uid == m_curAddFriend) {
-                    player.isapply = true;
-                    m_playerRows.update(index, row);
-                }
+    m_friends.addFriend(
+        record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, [this](AddFriendStatus status) { onAddStatus(status); },
+        [this, uid = record.uid, fill = m_playerFills] {
+            m_curAddFriend = uid;
+            m_curAddFriendFill = fill;
+        });
+}
+
+void FriendView::onAddStatus(AddFriendStatus status)
+{
+    if (status != AddFriendStatus::Success)
+        return;
+    const bool rebuilt = m_curAddFriendFill != m_playerFills;
+    if (m_curIndex == players && m_JinQiType == recommended)
+        refresh();
+    // The card is found again by uid; one that the list has rebuilt meanwhile is left as it is.
+    if (rebuilt)
+        return;
+    const auto& rows = m_playerRows.rows();
+    for (int index = 0; index < std::ssize(rows); ++index) {
+        Row row = rows[size_t(index)];
+        for (FriendRecord& player : row) {
+            if (player.uid == m_curAddFriend) {
+                player.isapply = true;
+                m_playerRows.update(index, row);
             }
         }
-    });
+    }
 }
 
 } // namespace quorvel

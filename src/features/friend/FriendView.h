@@ -55,6 +55,7 @@ private:
     void fill(ListFiller<Row>& list, const std::vector<FriendRecord>& records);
     void fillCard(const Node& card, const FriendRecord& record, bool isFriendCard);
     void addFriend(const FriendRecord& record);
+    void onAddStatus(AddFriendStatus status);
     void markTalk(Uid uid, bool unread);
     void showMessage(const QString& key) const;
     void hideMessage() const;
@@ -70,8 +71,11 @@ private:
     int m_totalStrangerPlayers = 0;
     Uid m_Curuid = 0;
     std::vector<Uid> m_friend_talk_list;
-    // The player asked last; found again by uid when the answer comes.
+    // The player asked last, and the fill of the players' list that showed their card; the card is found again by
+    // uid when the answer comes, unless the list has been filled anew since.
     Uid m_curAddFriend = 0;
+    int m_curAddFriendFill = -1;
+    int m_playerFills = 0;
     bool m_tabChosen = false;
     ListFiller<Row> m_friendRows;
     ListFiller<Row> m_playerRows;

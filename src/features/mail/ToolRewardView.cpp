@@ -29,11 +29,12 @@ void ToolRewardView::onEnter()
 
 void ToolRewardView::showClaim(Services& services, std::vector<RewardItem> items)
 {
-    if (items.empty())
-        return;
+    // A claim's items replace those still waiting, even when it gave none.
     if (auto* showing = dynamic_cast<ToolRewardView*>(services.dialogs.getDialog(routes::ToolReward).get());
         showing && showing->m_chain)
         showing->m_chain->items.clear();
+    if (items.empty())
+        return;
     auto chain = std::make_shared<RewardChain>();
     chain->items.assign(items.begin(), items.end());
     const RewardItem first = chain->items.front();

@@ -45,12 +45,14 @@ DesignArea {
 
         Surface { x: 60; y: 60; width: 640; height: 400; look: "dialog" }
         Label { x: 80; y: 0; width: 600; height: 60; size: 34; bold: true; caption: "share_prompt_title"; outline: "#2a1040" }
-        Picture { objectName: "imgType"; x: 230; y: 80; width: 300; height: 84 }
+        // The name of the hand and the win line stay above the sparkle.
+        Picture { objectName: "imgType"; x: 230; y: 80; width: 300; height: 84; z: 2 }
         Item { objectName: "animBehind"; x: 380; y: 290; width: 10; height: 10 }
         Item { objectName: "pnlCards"; x: 230; y: 180; width: 300; height: 210 }
         Item { objectName: "animFront"; x: 380; y: 290; width: 10; height: 10 }
         Item {
             objectName: "lineWin"
+            z: 2
             x: 80
             y: 388
             width: 600
@@ -62,6 +64,7 @@ DesignArea {
         }
         Surface {
             objectName: "pnlStrip"
+            z: 2
             x: 70
             y: 92
             width: 150

@@ -33,6 +33,7 @@ DesignArea {
             y: 500
             width: 240
             height: 76
+            caption: "task_get_all"
         }
     }
 
