@@ -36,13 +36,18 @@ void tapWhenArmed(Player& player, const QString& path)
     player.tap(path);
 }
 
-// Plays the hand from its first hint by tapping only what the hand points at, picturing each hint when asked.
-void playHand(Player& player, const QString& pictures = {})
+using HintCheck = std::function<void(const char* moment)>;
+
+// Plays the hand from its first hint by tapping only what the hand points at, picturing each hint when asked and
+// handing each moment to `check`.
+void playHand(Player& player, const QString& pictures = {}, const HintCheck& check = {})
 {
     // Each picture also fails the test on a text that overflows its box.
     const auto took = [&](const char* picture) {
         if (!pictures.isEmpty())
             player.savePicture(pictures + "-" + picture);
+        if (check)
+            check(picture);
     };
     const auto take = [&](const char* path, const char* picture) {
         awaitArmed(player, path);
@@ -355,6 +360,56 @@ TEST_F(Tutorial, OnlyTheNextStepIsTaken)
     EXPECT_EQ(getNextdata(12).time, 2s);
 }
 
+// What the pointing animation draws, in the scene: the hand above its fingertip, unturned, at its configured size.
+Rect drawnHand(const Node& pointer)
+{
+    constexpr double size = 68;
+    return QPolygonF({pointer.toScene({-0.42 * size, 0.02 * size}), pointer.toScene({0.58 * size, 0.02 * size}),
+                      pointer.toScene({0.58 * size, 1.18 * size}), pointer.toScene({-0.42 * size, 1.18 * size})})
+        .boundingRect();
+}
+
+// Nothing of a hint covers a seat's head or plate, the tip stays clear of the hand, and the hand lies beside the pot's
+// lines and the control it points at rather than over them.
+void expectHintClear(const Player& player, const char* moment)
+{
+    const Node overlay = player.find("guideHint");
+    if (!overlay || !overlay.isShown())
+        return;
+    std::vector<std::pair<QString, Rect>> covered;
+    for (const int seat : {1, 2, 3, 5}) {
+        for (const char* part : {"head", "layer_name"})
+            covered.emplace_back(QString("seat_%1/%2").arg(seat).arg(part),
+                                 player.find(QString("seat_%1/%2").arg(seat).arg(part)).boundsInScene());
+    }
+    Node tip;
+    for (const Node& child : overlay.children()) {
+        if (child.name().startsWith("Guide_img_tip"))
+            tip = child;
+    }
+    const Node pointer = player.find("guidePointer");
+    const bool pointing = pointer && pointer.isShown();
+    const Rect hand = pointing ? drawnHand(pointer) : Rect();
+    for (const auto& [name, bounds] : covered) {
+        if (tip) {
+            EXPECT_FALSE(tip.boundsInScene().intersects(bounds)) << moment << ": the tip over " << name.toStdString();
+        }
+        if (pointing && !QString(moment).endsWith("target")) {
+            EXPECT_FALSE(hand.intersects(bounds)) << moment << ": the hand over " << name.toStdString();
+        }
+    }
+    if (!pointing)
+        return;
+    if (tip) {
+        EXPECT_FALSE(tip.boundsInScene().intersects(hand)) << moment << ": the hand over its tip";
+    }
+    for (const char* line : {"Panel_table_info/Label_beishu", "Panel_table_info/Label_lunshu"})
+        EXPECT_FALSE(hand.intersects(player.find(line).boundsInScene())) << moment << ": the hand over " << line;
+    if (pointer.parent() != overlay && !QString(moment).endsWith("target")) {
+        EXPECT_FALSE(hand.intersects(pointer.parent().boundsInScene())) << moment << ": the hand over its control";
+    }
+}
+
 struct TutorialPictures : Tutorial, ::testing::WithParamInterface<std::tuple<const char*, QSize>> {};
 
 TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
@@ -366,17 +421,30 @@ TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
     player.wait(1s);
     ASSERT_TRUE(enter());
     const QString name = QString("tutorial-%1-%2x%3").arg(district).arg(frame.width()).arg(frame.height());
-    quorvel::playHand(player, name);
+    quorvel::playHand(player, name, [this](const char* moment) {
+        expectHintClear(player, moment);
+        // The tip names the box as the box itself reads.
+        if (QString(moment) == "12-follow-all") {
+            EXPECT_EQ(player.textOf("Guide_img_tip7/Label_title"), player.services().texts("zjh_auto_follow"));
+        }
+    });
+    // The own seat stands whole on the screen.
+    const Rect screen = player.find("Panel_kanpai").boundsInScene();
+    EXPECT_TRUE(screen.contains(player.find("seat_3/layer_name").boundsInScene()));
     player.wait(1500ms);
     player.savePicture(name + "-15-end");
     ASSERT_TRUE(scene()->endView());
+    // The reward's toast stands above the end panel's title.
+    const Node toast = player.find("Toast");
+    ASSERT_TRUE(toast);
+    EXPECT_FALSE(toast.boundsInScene().intersects(player.find("Image_bg/Image_3").boundsInScene()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialPictures,
-                         ::testing::Values(std::tuple{"USA", QSize(1280, 720)},
-                                           std::tuple{"Thailand", QSize(1280, 720)},
-                                           std::tuple{"USA", QSize(2400, 1080)},
-                                           std::tuple{"Thailand", QSize(1024, 768)}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TutorialPictures,
+    ::testing::Values(std::tuple{"USA", QSize(1280, 720)}, std::tuple{"Thailand", QSize(1280, 720)},
+                      std::tuple{"USA", QSize(2160, 1080)}, std::tuple{"Thailand", QSize(2160, 1080)},
+                      std::tuple{"USA", QSize(2048, 1536)}, std::tuple{"Thailand", QSize(2048, 1536)}));
 
 } // namespace
 } // namespace quorvel

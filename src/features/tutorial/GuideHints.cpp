@@ -14,6 +14,21 @@ bool pulses(int step)
     return step == 6 || step == 7 || step == 10 || step == 12;
 }
 
+// Keeps the fingertip's glow off the caption.
+constexpr double touchGap = 12;
+
+// Where the fingertip touches a control: just outside the middle of the edge that the hand comes from, so that the
+// hand lies beside the caption rather than over it. Unturned the hand points down; turned by 270 degrees it points
+// right. A seat is pointed at in its middle.
+Point touchPoint(const Node& anchor, const Hint& hint)
+{
+    if (hint.anchor == HintAnchor::SeatFive)
+        return anchor.centre();
+    if (hint.rate == 270)
+        return {-touchGap, anchor.height() / 2};
+    return {anchor.width() / 2, anchor.height() + touchGap};
+}
+
 } // namespace
 
 void GuideScene::DelayTime(const Hint& hint)
@@ -53,14 +68,15 @@ void GuideScene::ShowDes(const Hint& hint)
         anchor = hint.anchor == HintAnchor::SeatFive ? m_seats[5].node() : armed;
     }
     const Node holder = anchor ? anchor : m_overlay;
-    const Point at = anchor ? anchor.centre() : centre + hint.handPoint;
+    const Point at = anchor ? touchPoint(anchor, hint) : centre + hint.handPoint;
 
     m_hand = holder.add<Picture>("Guide/guide_img_hand.png");
     m_hand.setName("guideHand");
     m_hand.setSize(handSize);
     m_hand.setAnchor(anchor::centre);
     m_hand.setPosition(at);
-    m_hand.setZOrder(hintDepth);
+    // On a control the ring lies behind it and shows around its edge, never over its caption.
+    m_hand.setZOrder(anchor && hint.anchor != HintAnchor::SeatFive ? -1 : hintDepth);
     m_hand.setTouchEnabled(hint.handTouch);
     if (hint.handTouch) {
         m_hand.onTap([this] {

@@ -10,8 +10,9 @@
 namespace quorvel {
 namespace {
 
-// The tutorial's own places, in design points, by seat. Seat 4 stays empty.
-constexpr PerView<QPointF> seatAt{{{{96, 530}, {184, 270}, {467, 127}, {1081, 270}, {1173, 530}}}};
+// The tutorial's own places, in design points, by seat. Seat 4 stays empty. The own seat stands where the classic
+// table has it, high enough for its name plate to stay whole above the screen's bottom edge.
+constexpr PerView<QPointF> seatAt{{{{96, 530}, {184, 270}, {467, 147}, {1081, 270}, {1173, 530}}}};
 constexpr PerView<QPointF> dealAt{{{{210, 520}, {303, 262}, {610, 170}, {905, 262}, {1000, 520}}}};
 constexpr PerView<QPointF> resultAt{{{{210, 520}, {154, 270}, {437, 127}, {905, 262}, {1000, 520}}}};
 constexpr std::array playerSeats{1, 2, 3, 5};
