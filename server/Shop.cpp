@@ -225,7 +225,8 @@ QJsonObject Shop::goodsList(const Player& player) const
     for (const PropGoods& goods : props) {
         tools.append(QJsonObject{{"gid", goods.gid},
                                  {"img", goods.prop == prop::horn ? "horn.png" : "rename.png"},
-                                 {"desc", goods.desc.in(thai)},
+                                 // The shop's cell has no name of its own: the description leads with it.
+                                 {"desc", goods.name.in(thai) + "\n" + goods.desc.in(thai)},
                                  {"money", QString::number(goods.price)},
                                  {"local_name", goods.name.in(thai)}});
     }
@@ -415,8 +416,9 @@ void Shop::quickPay(const Request& request)
     case 1: {
         if (paidOrders(player) == 0) {
             QJsonObject first = offerOf(firstPurchase);
-            first["desc"] = thai ? "ชิป 1,000,000 ในราคา 35@สำหรับการซื้อครั้งแรกเท่านั้น@ครั้งเดียวเท่านั้น"
-                                 : "1,000,000 chips for 35@Only for your first purchase@Once, never again";
+            // The offer's texts name their own currency.
+            first["desc"] = thai ? "ชิป 1,000,000 ในราคา 35 บาท@สำหรับการซื้อครั้งแรกเท่านั้น@ครั้งเดียวเท่านั้น"
+                                 : "1,000,000 chips for 35 THB@Only for your first purchase@Once, never again";
             first["local_name"] = firstPurchase.name.in(thai);
             return request.reply(first);
         }
@@ -424,7 +426,8 @@ void Shop::quickPay(const Request& request)
         if (paidToday(player))
             return request.reply(QJsonObject());
         QJsonObject special = offerOf(daily);
-        special["desc"] = thai ? "66.7%@วันนี้เท่านั้น@1,000,000@35" : "66.7%@Today only@1,000,000@35";
+        // An English price gets the currency and "Only" on the phone; a Thai one is shown as it comes, so it says them.
+        special["desc"] = thai ? "66.7%@วันนี้เท่านั้น@1,000,000@เพียง 35 บาท" : "66.7%@Today only@1,000,000@35";
         special["local_name"] = daily.name.in(thai);
         return request.reply(special);
     }

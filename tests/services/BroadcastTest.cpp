@@ -251,8 +251,9 @@ TEST_F(Reports, OnlyAUsableReplyChangesTheRecord)
             EXPECT_THAT(reply(cmd, json), IsEmpty());
     }
     EXPECT_THAT(reply(CMD::SERVER_USERINFO, R"({"code": 200, "data": {"gold": 1}})"), IsEmpty());
+    // The currency as the server names it to a player of its first district, Thailand.
     EXPECT_EQ(std::tuple(user.money, user.score, user.frientLimit, user.unit),
-              std::tuple(5'000'000'001, 3, 100, "THB"));
+              std::tuple(5'000'000'001, 3, 100, QString::fromUtf8("บาท")));
 }
 
 TEST_F(Reports, AGamesErrorIsAToastAndSometimesAnOffer)

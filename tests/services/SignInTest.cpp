@@ -53,7 +53,8 @@ TEST_F(SignIn, FillsThePlayersRecordAndAsksForTheRest)
 {
     signIn();
     EXPECT_EQ(user.nick, player.account().nick);
-    EXPECT_EQ(user.unit, "THB");
+    // This sign-in names no district, so the server names the currency as to a player of Thailand.
+    EXPECT_EQ(user.unit, QString::fromUtf8("บาท"));
     EXPECT_EQ(user.frientLimit, 100);
     EXPECT_EQ(savedLogin()["token"].text(), user.token);
 

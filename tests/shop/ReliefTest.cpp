@@ -216,6 +216,10 @@ TEST_P(Offers, TheFirstPurchaseThenTheDailyOfferEachRaiseTheCalendarOnce)
     player.wait(1s);
     ASSERT_TRUE(player.sees("firstPay/btnBuy"));
     EXPECT_FALSE(player.sees("bgTop/btnPnlSpecialActivity"));
+    // Both offers name the currency that the shop's own prices are read in.
+    const QString unit = player.services().userInfo.unit;
+    EXPECT_EQ(unit, player.text("shop_currency"));
+    EXPECT_TRUE(player.reads("35 " + unit));
     player.savePicture("first-pay-" + GetParam());
     // Google play in the channel choice, then Close before the store answers.
     player.tap("firstPay/btnBuy");
@@ -235,7 +239,8 @@ TEST_P(Offers, TheFirstPurchaseThenTheDailyOfferEachRaiseTheCalendarOnce)
     player.wait(1s);
     ASSERT_TRUE(player.sees("DailySpecials/btnBuy"));
     EXPECT_TRUE(player.reads("67%"));
-    EXPECT_TRUE(player.reads(GetParam() == "USA" ? "35 " + player.services().userInfo.unit + " Only" : "35"));
+    EXPECT_EQ(player.find<Label>("DailySpecials/txtPrice").text(),
+              GetParam() == "USA" ? "35 " + unit + " Only" : QString::fromUtf8("เพียง 35 ") + unit);
     player.savePicture("daily-" + GetParam());
     // LINE Pay closes it without the calendar.
     player.tap("DailySpecials/btnBuy");

@@ -186,11 +186,13 @@ TEST_P(ShopLook, EveryTabReadsInEitherLanguage)
     EXPECT_TRUE(player.sees("pnlGoods"));
     EXPECT_FALSE(player.sees("pnlThird"));
     EXPECT_TRUE(player.reads(player.services().formats.getStringGold(50'000, 1) + "\n" + player.text("shop_coin")));
+    EXPECT_TRUE(player.reads(thai ? QString::fromUtf8("ลำโพง x5\n") : "Loudspeaker x5\n")) << "a prop says its name";
     player.savePicture("shop-tools-" + district);
 
     tapAndWait("btnVip", 300ms);
     EXPECT_TRUE(player.sees("pnlVip"));
-    EXPECT_EQ(player.find<Button>("btnBuyVip").title(), "300" + player.services().userInfo.unit);
+    // In the word that the chips' prices are read in.
+    EXPECT_EQ(player.find<Button>("btnBuyVip").title(), "300" + player.text("shop_currency"));
     player.savePicture("shop-vip-" + district);
     tapAndWait("btnRight", 1s);
     player.savePicture("shop-vip-silver-" + district);

@@ -14,7 +14,11 @@ DesignArea {
             y: 60
             width: 200
             height: 200
-            look: "red"
+            // A round disc of the red look's colours: the buttons' shine would stand off its circle.
+            look: "redPoint"
+            topColor: "#f0605f"
+            bottomColor: "#a5222c"
+            rimColor: "#ff9f9b"
             radius: 100
 
             Label { objectName: "txtDiscount"; x: 10; y: 40; width: 180; height: 80; size: 56; bold: true; color: "white"; visible: false }
