@@ -64,9 +64,11 @@ void UiMgr::showToast(const QString& text, ToastPlace place)
     m_toast = m_stage.load("Toast", {{"text", text}});
     scene.addChild(m_toast, toastZOrder);
 
-    // A bubble of several lines hangs lower, to stay on the screen.
+    // A bubble of several lines hangs lower, to stay on the screen. On a screen taller than the design the written
+    // distance shrinks below half a bubble, so the whole bubble is kept in view.
     const double extraLines = std::max(m_toast.height() - toastHeight, 0.0);
-    const double fromTop = (toastHeight * m_stage.fit().scaleSlector() + extraLines) / 2;
+    const double fromTop =
+        std::max((toastHeight * m_stage.fit().scaleSlector() + extraLines) / 2, m_toast.height() / 2);
     m_toast.setPosition(scene.width() / 2, place == top ? scene.height() - fromTop : scene.height() / 2);
     m_toast.setScale(0.2);
     m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));

@@ -307,6 +307,22 @@ TEST_F(DialogTest, ANewToastReplacesTheOldAndLivesItsOwnTime)
     EXPECT_FALSE(player.sees("Toast"));
 }
 
+TEST_F(DialogTest, ATopToastStaysWholeOnEveryShapeOfScreen)
+{
+    for (const QSize frame : {QSize(1280, 720), QSize(2160, 1080), QSize(2048, 1536)}) {
+        player.resizeWindow(frame);
+        ui.showToast("At the top", UiMgr::top);
+        player.wait(200ms);
+        const QRectF bubble = player.find("Toast").boundsInScene();
+        const QSizeF screen = player.find("Toast").parent().size();
+        // Y up: the bubble's top edge stays on the screen.
+        EXPECT_LE(bubble.bottom(), screen.height() + 0.5) << frame.width() << "x" << frame.height();
+        EXPECT_GT(bubble.top(), screen.height() / 2) << frame.width() << "x" << frame.height();
+        player.wait(3s);
+    }
+    player.resizeWindow({1280, 720});
+}
+
 TEST_F(DialogTest, TheOverlayBlocksUntilItsFirstTimeOutOrAFifthOfASecondAfterTheReply)
 {
     showTips({});
