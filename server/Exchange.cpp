@@ -1,6 +1,7 @@
 #include "server/Exchange.h"
 
 #include "server/Emblems.h"
+#include "server/Profiles.h"
 #include "server/Server.h"
 
 #include <QJsonArray>
@@ -24,6 +25,32 @@ constexpr const char* rule =
     "2. A cash card's code arrives in your mailbox within 24 hours.\n"
     "3. Phone top-ups and gifts need your contact: a phone number, and an address for anything that is posted.\n"
     "4. Some prizes can be taken only a few times. Points that are spent are not returned.";
+
+constexpr const char* explainInThai =
+    "รับแต้มได้จากของขวัญต้อนรับ การเช็กอิน ภารกิจ และเงินคืนจากกำไร นำแต้มมาแลกชิป บัตรเงินสด เติมเงินมือถือ "
+    "และของขวัญได้ที่นี่ ตราบที่ของยังมี";
+constexpr const char* ruleInThai = "1. ชิปเข้าบัญชีของคุณทันที\n"
+                                   "2. รหัสบัตรเงินสดจะส่งถึงกล่องจดหมายภายใน 24 ชั่วโมง\n"
+                                   "3. เติมเงินมือถือและของขวัญต้องมีข้อมูลติดต่อ: เบอร์โทร และที่อยู่สำหรับของที่ต้องจัดส่ง\n"
+                                   "4. ของรางวัลบางอย่างแลกได้เพียงไม่กี่ครั้ง แต้มที่ใช้แล้วจะไม่คืน";
+constexpr int thailand = 4;
+
+struct InThai {
+    int id;
+    const char* name;
+    const char* description;
+};
+constexpr std::array prizesInThai{
+    InThai{1, "20K ชิป", "20,000 ชิป เข้าบัญชีทันที"},
+    InThai{2, "120K ชิป", "120,000 ชิป เข้าบัญชีทันที"},
+    InThai{3, "1.5M ชิป", "1,500,000 ชิป เข้าบัญชีทันที"},
+    InThai{11, "บัตรเงินสด 50 บาท", "บัตร 50 บาท ส่งรหัสทางจดหมาย"},
+    InThai{12, "บัตรเงินสด 150 บาท", "บัตร 150 บาท ส่งรหัสทางจดหมาย"},
+    InThai{21, "เติมเงิน 100 บาท", "เติมเงิน 100 บาท เข้ามือถือภายในหนึ่งวัน"},
+    InThai{22, "หูฟังไร้สาย", "จัดส่งถึงที่อยู่ของคุณ"},
+    InThai{31, "แก้วนำโชค", "แก้วลายแมวนำโชค จัดส่งถึงคุณ"},
+    InThai{32, "เสื้อยืดนำโชค", "เสื้อยืดลายแมวนำโชค จัดส่งถึงคุณ"},
+};
 
 std::vector<Exchange::Prize> catalogue()
 {
@@ -57,11 +84,25 @@ bool readsAsPhone(const QString& text)
     return phone.match(text).hasMatch();
 }
 
-QJsonObject describe(const Exchange::Prize& prize)
+// Its name and description in the player's language.
+std::pair<QString, QString> wordsOf(const Exchange::Prize& prize, bool thai)
 {
-    return {{"id", prize.id},       {"tabid", int(prize.tab)},    {"type", int(prize.needs)},
-            {"name", prize.name},   {"descr", prize.description}, {"score", prize.price},
-            {"img", prize.picture}, {"count", prize.stock}};
+    const auto found = std::ranges::find(prizesInThai, prize.id, &InThai::id);
+    if (thai && found != prizesInThai.end())
+        return {found->name, found->description};
+    return {prize.name, prize.description};
+}
+
+QJsonObject describe(const Exchange::Prize& prize, bool thai)
+{
+    const auto [name, description] = wordsOf(prize, thai);
+    return {{"id", prize.id},       {"tabid", int(prize.tab)}, {"type", int(prize.needs)}, {"name", name},
+            {"descr", description}, {"score", prize.price},    {"img", prize.picture},     {"count", prize.stock}};
+}
+
+bool inThai(const Player& player)
+{
+    return Profiles::regionOf(player) == thailand;
 }
 
 QString shownTime(const QDateTime& at)
@@ -101,14 +142,15 @@ Exchange::Exchange(Server& server) : m_server(server), m_prizes(catalogue())
             QJsonArray list;
             for (const Prize& prize : m_prizes) {
                 if (prize.tab == tab)
-                    list.append(describe(prize));
+                    list.append(describe(prize, inThai(request.player)));
             }
             groups.append(QJsonObject{{"tabid", int(tab)}, {"list", list}});
         }
         request.reply(groups);
     });
     hall.onAction("exchange.getExplain", [](const Request& request) {
-        request.reply(QJsonObject{{"explain", explain}, {"rule", rule}});
+        const bool thai = inThai(request.player);
+        request.reply(QJsonObject{{"explain", thai ? explainInThai : explain}, {"rule", thai ? ruleInThai : rule}});
     });
     hall.onAction("exchange.log", [this](const Request& request) { records(request); });
     hall.onAction("user.getScoreLog", [this](const Request& request) { scoreLog(request); });
@@ -143,10 +185,11 @@ void Exchange::change(const Request& request)
 
     const QDateTime now = m_server.clock.wallTime();
     --prize.stock;
-    addPoints(player, -prize.price, "Redeemed " + prize.name, now);
+    const auto [name, description] = wordsOf(prize, inThai(player));
+    addPoints(player, -prize.price, (inThai(player) ? "แลก " : "Redeemed ") + name, now);
     taken.append(QJsonObject{{"id", prize.id},
-                             {"name", prize.name},
-                             {"descr", prize.description},
+                             {"name", name},
+                             {"descr", description},
                              {"ctime", shownTime(now)},
                              {"timeStamp", now.toSecsSinceEpoch()}});
     while (taken.size() > keptExchanges)
@@ -158,7 +201,14 @@ void Exchange::change(const Request& request)
     else
         player.send(hallBroadcast(HallEvent::BalanceChanged));
     m_server.accounts.saveSoon();
-    request.reply();
+    if (m_replyDelay <= Millis(0))
+        return request.reply();
+    m_server.clock.after(
+        this, m_replyDelay,
+        [this, uid = player.uid, cmd = request.cmd, query = request.query, enveloped = request.enveloped] {
+            if (Player* owed = m_server.accounts.find(uid))
+                Request{*owed, cmd, query, enveloped}.reply();
+        });
 }
 
 void Exchange::scoreLog(const Request& request) const

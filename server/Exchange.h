@@ -59,6 +59,8 @@ public:
 
     const std::vector<Prize>& prizes() const { return m_prizes; }
     const std::vector<Entry>& ledger() const { return m_ledger; }
+    // Trouble on demand: an exchange is carried out at once, and its reply goes this much later.
+    void delayReplies(Millis by) { m_replyDelay = by; }
 
 private:
     void change(const Request& request);
@@ -68,6 +70,7 @@ private:
     Server& m_server;
     std::vector<Prize> m_prizes;
     std::vector<Entry> m_ledger;
+    Millis m_replyDelay{0};
 };
 
 } // namespace quorvel::server

@@ -1,6 +1,8 @@
 #include "server/Shop.h"
 
+#include "server/Emblems.h"
 #include "server/Membership.h"
+#include "server/Profiles.h"
 #include "server/Props.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
@@ -8,6 +10,7 @@
 #include "wire/common_php.pb.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 namespace quorvel::server {
 namespace {
@@ -22,31 +25,70 @@ constexpr int mostHistoryRows = 50;
 // The days that one VIP purchase adds to the membership.
 constexpr qint64 vipDays = 30;
 
+constexpr int thailand = 4;
+
+// A text of the shop in the two languages that it is read in.
+struct Words {
+    const char* english;
+    const char* thai;
+
+    QString in(bool inThai) const { return QString::fromUtf8(inThai ? thai : english); }
+};
+
+bool readsThai(const Player& player)
+{
+    return Profiles::regionOf(player) == thailand;
+}
+
+QString grouped(Chips chips)
+{
+    return QLocale(QLocale::English).toString(chips);
+}
+
+// The name of chips bought, as the history lists it.
+QString chipsName(Chips chips, bool thai)
+{
+    return thai ? "ชิป " + grouped(chips) : grouped(chips) + " chips";
+}
+
 struct Pack {
     int price;
     Chips chips;
-    const char* rate;
+    // The line under the chips; a pack without one says its chips.
+    Words rate;
 };
 
-constexpr std::array packs{Pack{35, 350'000, "350,000 chips"}, Pack{100, 1'100'000, "+10% bonus"},
-                           Pack{300, 3'600'000, "+20% bonus"}, Pack{1000, 13'000'000, "+30% bonus"}};
+constexpr std::array packs{Pack{35, 350'000, {}}, Pack{100, 1'100'000, {"+10% bonus", "โบนัส +10%"}},
+                           Pack{300, 3'600'000, {"+20% bonus", "โบนัส +20%"}},
+                           Pack{1000, 13'000'000, {"+30% bonus", "โบนัส +30%"}}};
 // What each value of a cash card buys.
-constexpr std::array cards{Pack{50, 500'000, "Card of 50"},     Pack{90, 950'000, "Card of 90"},
-                           Pack{150, 1'650'000, "Card of 150"}, Pack{300, 3'600'000, "Card of 300"},
-                           Pack{500, 6'500'000, "Card of 500"}, Pack{1000, 13'000'000, "Card of 1000"}};
+constexpr std::array cards{
+    Pack{50, 500'000, {"Card of 50", "บัตร 50 บาท"}},      Pack{90, 950'000, {"Card of 90", "บัตร 90 บาท"}},
+    Pack{150, 1'650'000, {"Card of 150", "บัตร 150 บาท"}}, Pack{300, 3'600'000, {"Card of 300", "บัตร 300 บาท"}},
+    Pack{500, 6'500'000, {"Card of 500", "บัตร 500 บาท"}}, Pack{1000, 13'000'000, {"Card of 1000", "บัตร 1000 บาท"}}};
 
 struct PropGoods {
     const char* gid;
     int prop;
     int count;
     Chips price;
-    const char* name;
-    const char* desc;
+    Words name;
+    Words desc;
 };
 
 constexpr std::array props{
-    PropGoods{"2101", prop::horn, 5, 50'000, "Loudspeaker x5", "Say something to everybody in the lobby"},
-    PropGoods{"2102", prop::renameCard, 1, 200'000, "Rename card", "Change your nickname once"},
+    PropGoods{"2101",
+              prop::horn,
+              5,
+              50'000,
+              {"Loudspeaker x5", "ลำโพง x5"},
+              {"Say something to everybody in the lobby", "ประกาศถึงทุกคนในล็อบบี้"}},
+    PropGoods{"2102",
+              prop::renameCard,
+              1,
+              200'000,
+              {"Rename card", "บัตรเปลี่ยนชื่อ"},
+              {"Change your nickname once", "เปลี่ยนชื่อเล่นได้หนึ่งครั้ง"}},
 };
 
 struct VipGoods {
@@ -54,36 +96,30 @@ struct VipGoods {
     int price;
     Chips atOnce;
     Chips daily;
-    const char* name;
+    Words name;
 };
 
 // Gold first, as the shop lists them.
-constexpr std::array vips{VipGoods{3, 300, 3'000'000, 120'000, "Gold VIP"},
-                          VipGoods{2, 150, 1'500'000, 60'000, "Silver VIP"},
-                          VipGoods{1, 50, 500'000, 20'000, "Copper VIP"}};
+constexpr std::array vips{VipGoods{3, 300, 3'000'000, 120'000, {"Gold VIP", "VIP ทอง"}},
+                          VipGoods{2, 150, 1'500'000, 60'000, {"Silver VIP", "VIP เงิน"}},
+                          VipGoods{1, 50, 500'000, 20'000, {"Copper VIP", "VIP ทองแดง"}}};
 
 struct Offer {
     const char* gid;
     int price;
     Chips chips;
-    const char* name;
+    Words name;
 };
 
-constexpr Offer firstPurchase{"4001", 35, 1'000'000, "First purchase pack"};
-constexpr Offer daily{"4002", 35, 1'000'000, "Daily special"};
-constexpr Offer quickBuy{"4003", 35, 500'000, "Chip pack"};
-constexpr Offer hundredsPack{"4004", 100, 1'500'000, "Banker's chip pack"};
+constexpr Offer firstPurchase{"4001", 35, 1'000'000, {"First purchase pack", "แพ็กซื้อครั้งแรก"}};
+constexpr Offer daily{"4002", 35, 1'000'000, {"Daily special", "ข้อเสนอประจำวัน"}};
+constexpr Offer quickBuy{"4003", 35, 500'000, {"Chip pack", "แพ็กชิป"}};
+constexpr Offer hundredsPack{"4004", 100, 1'500'000, {"Banker's chip pack", "แพ็กชิปเจ้ามือ"}};
 constexpr std::array offers{firstPurchase, daily, quickBuy, hundredsPack};
-
-bool isCashCard(int type)
-{
-    return type >= paytype::firstCashCard && type <= paytype::lastCashCard;
-}
 
 bool isRealMoney(int type)
 {
-    return type == paytype::apple || type == paytype::google || type == paytype::linePay ||
-           (type >= paytype::firstSms && type <= paytype::lastSms);
+    return paytype::isStore(type) || paytype::isSms(type) || type == paytype::linePay;
 }
 
 QString coinGid(int type, size_t index)
@@ -91,31 +127,32 @@ QString coinGid(int type, size_t index)
     return QString::number(type * 100 + int(index) + 1);
 }
 
-QJsonArray coinList(int type)
+QJsonArray coinList(int type, bool thai)
 {
     QJsonArray list;
-    const auto& table = isCashCard(type) ? std::span<const Pack>(cards) : std::span<const Pack>(packs);
+    const auto& table = paytype::isCashCard(type) ? std::span<const Pack>(cards) : std::span<const Pack>(packs);
     for (size_t index = 0; index < table.size(); ++index) {
         const Pack& pack = table[index];
         list.append(QJsonObject{{"gid", coinGid(type, index)},
-                                {"img", "coins_" + QString::number(std::min<size_t>(index, 3) + 1) + ".png"},
-                                {"rate", pack.rate},
+                                {"img", paytype::isCashCard(type) ? "card.png" : "coins.png"},
+                                {"rate", pack.rate.english ? pack.rate.in(thai) : chipsName(pack.chips, thai)},
                                 {"money", QString::number(pack.price)},
                                 {"gold", QString::number(pack.chips)}});
     }
     return list;
 }
 
-QJsonArray vipOffer(const VipGoods& vip)
+QJsonArray vipOffer(const VipGoods& vip, bool thai)
 {
+    const auto line = [thai](bool has, Words words) { return has ? words.in(thai) : QString(); };
     // The first three lines: chips at once, chips a day for the month, and the props to throw.
     return {vip.atOnce,
             vip.daily,
             10 * vip.level,
-            "VIP mark beside your name",
-            "VIP faces at the tables",
-            vip.level >= 2 ? "More friends" : "",
-            vip.level >= 3 ? "Chip transfer" : "",
+            line(true, {"VIP mark beside your name", "สัญลักษณ์ VIP ข้างชื่อ"}),
+            line(true, {"VIP faces at the tables", "อีโมจิ VIP ที่โต๊ะ"}),
+            line(vip.level >= 2, {"More friends", "เพิ่มเพื่อนได้มากขึ้น"}),
+            line(vip.level >= 3, {"Chip transfer", "โอนชิปได้"}),
             QString::number(vip.price),
             QString::number(3000 + vip.level)};
 }
@@ -133,7 +170,7 @@ struct Shop::Goods {
 Shop::Shop(Server& server) : m_server(server)
 {
     Hall& hall = server.hall;
-    hall.onAction("pay.shop", [this](const Request& request) { request.reply(goodsList()); });
+    hall.onAction("pay.shop", [this](const Request& request) { request.reply(goodsList(request.player)); });
     hall.onAction("pay.order", [this](const Request& request) { order(request); });
     hall.onAction("pay.buyProp", [this](const Request& request) { buyProp(request); });
     hall.onAction("pay.quickPay", [this](const Request& request) { quickPay(request); });
@@ -147,9 +184,17 @@ Shop::Shop(Server& server) : m_server(server)
     hall.onAction("user.brokeReward", [this](const Request& request) { brokeReward(request); });
     // The stores report to the order's notification address, the other channels to the same action.
     server.web.onAction("pay.notify", [this](const Query& report) { return notify(report); });
-    server.web.publish("webpay.html", "<!doctype html><html><body style=\"font:32px sans-serif;text-align:center\">"
-                                      "<p>Web pay</p><p>Purchases here are made through the shop's channels.</p>"
-                                      "<p><a href=\"test://close\">Close</a></p></body></html>");
+    // The goods pictures, in the folder that the start-up names for them.
+    for (const auto& [name, emblem] : {std::pair{"coins.png", Emblem::Coins},
+                                       {"card.png", Emblem::CashCard},
+                                       {"horn.png", Emblem::Horn},
+                                       {"rename.png", Emblem::RenameCard}})
+        server.web.publish(QString("good/") + name, drawEmblem(emblem));
+    server.web.publish("webpay.html",
+                       "<!doctype html><html><body style=\"margin:0;padding-top:120px;background:#2c1a58;color:#fff8ec;"
+                       "font:32px sans-serif;text-align:center\"><p style=\"font-size:48px;color:#ffd95e\">Web pay</p>"
+                       "<p>Purchases here are made through the shop's channels.</p>"
+                       "<p><a href=\"test://close\" style=\"color:#f2c66b\">Close</a></p></body></html>");
 
     server.module<SignIn>().replying.listen(this, [this](Player& player, QJsonObject& data) {
         data["isPay"] = int(paidOrders(player) > 0);
@@ -168,22 +213,25 @@ QString Shop::today() const
     return m_server.clock.wallTime().date().toString("yyyyMMdd");
 }
 
-QJsonObject Shop::goodsList() const
+QJsonObject Shop::goodsList(const Player& player) const
 {
+    const bool thai = readsThai(player);
     QJsonObject coins;
-    for (int type : {paytype::apple, paytype::google, 9, 10, 11, 12, 13, 14, paytype::linePay})
-        coins[QString::number(type)] = coinList(type);
+    for (int type = paytype::apple; type <= paytype::linePay; ++type) {
+        if (paytype::isKnown(type))
+            coins[QString::number(type)] = coinList(type, thai);
+    }
     QJsonArray tools;
     for (const PropGoods& goods : props) {
         tools.append(QJsonObject{{"gid", goods.gid},
                                  {"img", goods.prop == prop::horn ? "horn.png" : "rename.png"},
-                                 {"desc", goods.desc},
+                                 {"desc", goods.desc.in(thai)},
                                  {"money", QString::number(goods.price)},
-                                 {"local_name", goods.name}});
+                                 {"local_name", goods.name.in(thai)}});
     }
     QJsonArray memberships;
     for (const VipGoods& vip : vips)
-        memberships.append(vipOffer(vip));
+        memberships.append(vipOffer(vip, thai));
     return {{"1", coins}, {"2", tools}, {"3", memberships}};
 }
 
@@ -191,14 +239,15 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
 {
     const QString gid = order.value("gid");
     const int type = int(order.integer("paytype").value_or(0));
-    if (isCashCard(type))
-        return gid == "1" ? std::optional<Goods>(Goods{.name = "Cash card"}) : std::nullopt;
+    const bool thai = readsThai(player);
+    if (paytype::isCashCard(type))
+        return gid == "1" ? std::optional<Goods>(Goods{.name = Words{"Cash card", "บัตรเงินสด"}.in(thai)}) : std::nullopt;
     if (!isRealMoney(type))
         return std::nullopt;
-    const QJsonArray listed = coinList(type);
+    const QJsonArray listed = coinList(type, thai);
     for (qsizetype index = 0; index < listed.size(); ++index) {
         if (listed[index].toObject()["gid"].toString() == gid)
-            return Goods{.name = fill("%d chips", packs[size_t(index)].chips),
+            return Goods{.name = chipsName(packs[size_t(index)].chips, thai),
                          .price = packs[size_t(index)].price,
                          .chips = packs[size_t(index)].chips};
     }
@@ -207,12 +256,12 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
     for (const VipGoods& vip : vips) {
         if (gid == QString::number(3000 + vip.level))
             return kind && *kind >= 1 && *kind <= 3
-                       ? std::optional<Goods>(
-                             Goods{.name = vip.name, .price = vip.price, .chips = vip.atOnce, .vipLevel = vip.level})
+                       ? std::optional<Goods>(Goods{
+                             .name = vip.name.in(thai), .price = vip.price, .chips = vip.atOnce, .vipLevel = vip.level})
                        : std::nullopt;
     }
     if (gid == QString::number(Svip::topUpGoods))
-        return Goods{.name = "SVIP top-up", .price = 100, .chips = 1'100'000};
+        return Goods{.name = Words{"SVIP top-up", "เติมเงิน SVIP"}.in(thai), .price = 100, .chips = 1'100'000};
     for (const Offer& offer : offers) {
         if (gid != offer.gid)
             continue;
@@ -220,35 +269,37 @@ std::optional<Shop::Goods> Shop::goodsFor(const Player& player, const Query& ord
             return std::nullopt;
         if (gid == daily.gid && paidToday(player))
             return std::nullopt;
-        return Goods{.name = offer.name, .price = offer.price, .chips = offer.chips};
+        return Goods{.name = offer.name.in(thai), .price = offer.price, .chips = offer.chips};
     }
     return std::nullopt;
 }
 
 void Shop::order(const Request& request)
 {
-    Player& player = request.player;
-    const auto goods = goodsFor(player, request.query);
+    if (const auto placed = placeOrder(request.player, request.query))
+        return request.reply(*placed);
+    request.refuse(notForSale, "Not for sale");
+}
+
+std::optional<QJsonObject> Shop::placeOrder(Player& player, const Query& query)
+{
+    const auto goods = goodsFor(player, query);
     if (!goods)
-        return request.refuse(notForSale, "Not for sale");
-    const int type = int(*request.query.integer("paytype"));
+        return std::nullopt;
+    const int type = int(*query.integer("paytype"));
     QJsonObject orders = player.extras["orders"].toObject();
     const QString number = fill("%d-%d-%d", player.uid, orders.size() + 1, m_server.random.between(1000, 9999));
-    orders[number] = QJsonObject{{"gid", request.query.value("gid")},
-                                 {"paytype", type},
-                                 {"name", goods->name},
-                                 {"price", goods->price},
-                                 {"chips", goods->chips},
-                                 {"vip", goods->vipLevel},
-                                 {"state", "open"}};
+    orders[number] = QJsonObject{
+        {"gid", query.value("gid")}, {"paytype", type},        {"name", goods->name}, {"price", goods->price},
+        {"chips", goods->chips},     {"vip", goods->vipLevel}, {"state", "open"}};
     player.extras["orders"] = orders;
     m_server.accounts.saveSoon();
-    request.reply(QJsonObject{{"order", number},
-                              {"googleid", "quorvel.chips." + request.query.value("gid")},
-                              {"iosid", "quorvel.chips." + request.query.value("gid")},
-                              {"notifyurl", notifyAddress()},
-                              {"price", QString::number(goods->price)},
-                              {"name", goods->name}});
+    return QJsonObject{{"order", number},
+                       {"googleid", "quorvel.chips." + query.value("gid")},
+                       {"iosid", "quorvel.chips." + query.value("gid")},
+                       {"notifyurl", notifyAddress()},
+                       {"price", QString::number(goods->price)},
+                       {"name", goods->name}};
 }
 
 QJsonObject Shop::notify(const Query& report)
@@ -269,7 +320,7 @@ bool Shop::credit(const QString& number, const Query& report)
     if (order["state"].toString() != "open")
         return false;
     const int type = order["paytype"].toInt();
-    if (isCashCard(type)) {
+    if (paytype::isCashCard(type)) {
         // The card's value decides what it buys.
         const auto value = report.integer("amount");
         const auto card = std::ranges::find(cards, value.value_or(-1), &Pack::price);
@@ -277,7 +328,7 @@ bool Shop::credit(const QString& number, const Query& report)
             return false;
         order["price"] = card->price;
         order["chips"] = card->chips;
-        order["name"] = fill("%d chips", card->chips);
+        order["name"] = chipsName(card->chips, readsThai(*player));
     }
     order["state"] = "paid";
     orders[number] = order;
@@ -304,12 +355,12 @@ void Shop::deliver(Player& player, const QJsonObject& order)
         log.removeLast();
     player.extras["payLog"] = log;
     m_server.accounts.saveSoon();
-    // The grant tells the player of the new balance.
-    m_server.accounts.grant(player, order["chips"].toInteger());
     player.send(
         hallBroadcast(HallEvent::Purchased, {{"ext", QJsonObject{{"price", QString::number(order["price"].toInt())},
                                                                  {"name", order["name"]},
                                                                  {"type", order["paytype"]}}}}));
+    // The grant tells the player of the new balance.
+    m_server.accounts.grant(player, order["chips"].toInteger());
 }
 
 int Shop::openOrders(const Player& player) const
@@ -347,12 +398,16 @@ void Shop::buyProp(const Request& request)
     }
     addProps(player, goods->prop, goods->count);
     m_server.accounts.saveSoon();
-    request.replyWhole({{"code", 200}, {"msg", fill("You bought %s", goods->name)}, {"data", QJsonObject()}});
+    request.replyWhole(
+        {{"code", 200},
+         {"msg", readsThai(player) ? "ซื้อ " + goods->name.in(true) + " แล้ว" : "You bought " + goods->name.in(false)},
+         {"data", QJsonObject()}});
 }
 
 void Shop::quickPay(const Request& request)
 {
     const Player& player = request.player;
+    const bool thai = readsThai(player);
     const auto offerOf = [](const Offer& offer) {
         return QJsonObject{{"gold", offer.chips}, {"money", QString::number(offer.price)}, {"gid", offer.gid}};
     };
@@ -360,16 +415,17 @@ void Shop::quickPay(const Request& request)
     case 1: {
         if (paidOrders(player) == 0) {
             QJsonObject first = offerOf(firstPurchase);
-            first["desc"] = "1,000,000 chips for 35@Only for your first purchase@Once, never again";
-            first["local_name"] = firstPurchase.name;
+            first["desc"] = thai ? "ชิป 1,000,000 ในราคา 35@สำหรับการซื้อครั้งแรกเท่านั้น@ครั้งเดียวเท่านั้น"
+                                 : "1,000,000 chips for 35@Only for your first purchase@Once, never again";
+            first["local_name"] = firstPurchase.name.in(thai);
             return request.reply(first);
         }
         // Once a day; after it, "desc" is missing and the lobby says to come back tomorrow.
         if (paidToday(player))
             return request.reply(QJsonObject());
         QJsonObject special = offerOf(daily);
-        special["desc"] = "66.7%@Today only@1,000,000@35";
-        special["local_name"] = daily.name;
+        special["desc"] = thai ? "66.7%@วันนี้เท่านั้น@1,000,000@35" : "66.7%@Today only@1,000,000@35";
+        special["local_name"] = daily.name.in(thai);
         return request.reply(special);
     }
     case 2:

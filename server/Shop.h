@@ -5,6 +5,7 @@
 #include "base/Lifetime.h"
 #include "server/Player.h"
 #include "server/Request.h"
+#include "wire/PayTypes.h"
 #include "wire/Query.h"
 
 #include <QJsonArray>
@@ -12,16 +13,6 @@
 namespace quorvel::server {
 
 class Server;
-
-namespace paytype {
-inline constexpr int apple = 1;
-inline constexpr int google = 2;
-inline constexpr int firstSms = 9;
-inline constexpr int lastSms = 11;
-inline constexpr int firstCashCard = 12;
-inline constexpr int lastCashCard = 14;
-inline constexpr int linePay = 15;
-} // namespace paytype
 
 // What a channel reports of a payment. The codes are those that the channels answer the client with.
 namespace payment {
@@ -47,6 +38,8 @@ public:
     // The orders of the player not yet paid, and those paid, in the order they were made.
     int openOrders(const Player& player) const;
     int paidOrders(const Player& player) const;
+    // Takes an order as `pay.order` does, and gives the reply's `data`; nothing for goods that are not for sale.
+    std::optional<QJsonObject> placeOrder(Player& player, const Query& order);
     // The address that stores report a purchase to, before "&order=" and the order number.
     QString notifyAddress() const;
 
@@ -59,7 +52,7 @@ private:
     void broke(const Request& request) const;
     void brokeReward(const Request& request);
     QJsonObject notify(const Query& report);
-    QJsonObject goodsList() const;
+    QJsonObject goodsList(const Player& player) const;
     std::optional<Goods> goodsFor(const Player& player, const Query& order) const;
     void deliver(Player& player, const QJsonObject& order);
     int reliefsToday(const Player& player) const;

@@ -1,6 +1,7 @@
 #include "server/Vip.h"
 
 #include "server/Membership.h"
+#include "server/Profiles.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
 
@@ -25,6 +26,21 @@ constexpr std::array levels{
                "Gold entrance effect", "A personal host"},
 };
 
+// The same four lines for a player of the Thailand district.
+struct ThaiLines {
+    int level;
+    const char* mark;
+    const char* emotion;
+    const char* effect;
+    const char* service;
+};
+constexpr std::array thaiLines{
+    ThaiLines{1, "ป้าย VIP ทองแดงข้างชื่อ", "อีโมจิ VIP ทองแดง", "เอฟเฟกต์เข้าห้องทองแดง", "สายด่วนสมาชิก"},
+    ThaiLines{2, "ป้าย VIP เงินข้างชื่อ", "อีโมจิ VIP เงิน", "เอฟเฟกต์เข้าห้องสีเงิน", "สายด่วนพิเศษ"},
+    ThaiLines{3, "ป้าย VIP ทองข้างชื่อ", "อีโมจิ VIP ทุกแบบ", "เอฟเฟกต์เข้าห้องสีทอง", "ผู้ดูแลส่วนตัว"},
+};
+constexpr int thailand = 4;
+
 } // namespace
 
 const Vip::Level* Vip::level(int level)
@@ -33,8 +49,17 @@ const Vip::Level* Vip::level(int level)
     return found == levels.end() ? nullptr : &*found;
 }
 
-QJsonObject Vip::offer(const Level& level)
+QJsonObject Vip::offer(const Level& level, bool thai)
 {
+    const auto lines = std::ranges::find(thaiLines, level.level, &ThaiLines::level);
+    if (thai && lines != thaiLines.end()) {
+        QJsonObject inThai = offer(level, false);
+        inThai["mark"] = lines->mark;
+        inThai["emotion"] = lines->emotion;
+        inThai["special_effect"] = lines->effect;
+        inThai["service"] = lines->service;
+        return inThai;
+    }
     return {{"level", level.level},
             {"gid", level.gid},
             {"money", level.money},
@@ -58,17 +83,18 @@ Vip::Vip(Server& server) : m_server(server)
         const Level* owned = level(player.vipLevel);
         if (!owned)
             return request.refuse(noMembership);
-        request.reply(QJsonObject{{"vip", offer(*owned)},
+        request.reply(QJsonObject{{"vip", offer(*owned, Profiles::regionOf(player) == thailand)},
                                   {"user", QJsonObject{{"level", player.vipLevel},
                                                        {"day", vipDaysLeft(player, m_server.clock.wallTime())}}}});
     });
     hall.onAction("user.vipUpgrade", [](const Request& request) {
         // The levels above an active membership; every level to somebody who has none.
         const int held = request.player.isVip() ? request.player.vipLevel : 0;
+        const bool thai = Profiles::regionOf(request.player) == thailand;
         QJsonArray offers;
         for (const Level& each : levels) {
             if (each.level > held)
-                offers.append(offer(each));
+                offers.append(offer(each, thai));
         }
         request.reply(offers);
     });

@@ -28,7 +28,8 @@ public:
         const char* service;
     };
     static const Level* level(int level);
-    static QJsonObject offer(const Level& level);
+    // Its lines in Thai for a player of the Thailand district.
+    static QJsonObject offer(const Level& level, bool thai = false);
 
     explicit Vip(Server& server);
 

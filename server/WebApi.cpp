@@ -48,8 +48,11 @@ WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
     });
     m_http->route("/cdn/", QHttpServerRequest::Method::Get, [this](const QUrl& path) {
         const Answer answer = get(path.path());
-        return response(path.path().endsWith(".png") ? "image/png" : "application/octet-stream", answer.status,
-                        answer.body);
+        const QString name = path.path();
+        return response(name.endsWith(".png")    ? "image/png"
+                        : name.endsWith(".html") ? "text/html; charset=utf-8"
+                                                 : "application/octet-stream",
+                        answer.status, answer.body);
     });
     m_http->route("/home/activity/activity.php", QHttpServerRequest::Method::Get,
                   [] { return response("text/html; charset=utf-8", 200, activityPage()); });

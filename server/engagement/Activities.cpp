@@ -79,16 +79,21 @@ QJsonObject Engagement::chargeActivity(Player& player)
             {"unikey", tier.unikey},
             {"val", tier.val},
             {"received", received.contains(tier.unikey) ? 1 : 0},
-            {"award", QJsonArray{QJsonObject{{"num", tier.chips}, {"img", chipsPicture}, {"name", " Chips"}},
-                                 QJsonObject{{"num", tier.points}, {"img", pointsPicture}, {"name", " Points"}}}}});
+            {"award",
+             QJsonArray{
+                 QJsonObject{{"num", tier.chips}, {"img", chipsPicture}, {"name", unitWord(player, true)}},
+                 QJsonObject{{"num", tier.points}, {"img", pointsPicture}, {"name", unitWord(player, false)}}}}});
     }
     const QDate start = today().addDays(1 - today().day());
     return {{"stime", start.toString("dd/MM/yyyy")},
             {"etime", start.addDays(start.daysInMonth() - 1).toString("dd/MM/yyyy")},
-            {"tips", "Top up within the month: every tier pays once."},
+            {"tips",
+             say(player, "Top up within the month: every tier pays once.", "เติมเงินภายในเดือนนี้ ทุกขั้นรับรางวัลได้ครั้งเดียว")},
             {"paynum", paid},
-            {"rules", "Top up within the period to reach each tier.%Each tier's awards are paid once, "
-                      "when it is claimed."},
+            {"rules", say(player,
+                          "Top up within the period to reach each tier.%Each tier's awards are paid once, "
+                          "when it is claimed.",
+                          "เติมเงินภายในช่วงกิจกรรมเพื่อให้ถึงแต่ละขั้น%รางวัลของแต่ละขั้นจ่ายครั้งเดียว เมื่อกดรับ")},
             {"condition", tiers}};
 }
 
@@ -96,9 +101,12 @@ void Engagement::answerActivities()
 {
     Hall& hall = m_server.hall;
     hall.onAction("act.getlist", [](const Request& request) {
-        request.reply(
-            QJsonArray{QJsonObject{{"id", topUpActivity}, {"title", "Top-up bonus"}, {"lable", 1}, {"type", 1}},
-                       QJsonObject{{"id", webActivity}, {"title", "Lucky week"}, {"lable", 0}, {"type", 2}}});
+        const Player& player = request.player;
+        request.reply(QJsonArray{
+            QJsonObject{
+                {"id", topUpActivity}, {"title", say(player, "Top-up bonus", "โบนัสเติมเงิน")}, {"lable", 1}, {"type", 1}},
+            QJsonObject{
+                {"id", webActivity}, {"title", say(player, "Lucky week", "สัปดาห์นำโชค")}, {"lable", 0}, {"type", 2}}});
     });
     hall.onAction("act.getCnt", [this](const Request& request) {
         const QJsonObject activity = chargeActivity(request.player);
@@ -120,7 +128,7 @@ void Engagement::answerActivities()
         QJsonArray received = record["received"].toArray();
         if (request.query.integer("actid") != topUpActivity || tier == topUpTiers.end() || received.contains(key) ||
             record["total"].toInteger() < tier->val)
-            return request.refuse(refused, "This tier has nothing to collect.");
+            return request.refuse(refused, say(player, "This tier has nothing to collect.", "ขั้นนี้ไม่มีรางวัลให้รับ"));
         QJsonObject points = daily(player, "points");
         const qint64 room = std::max<qint64>(0, dailyPointsLimit - points["taken"].toInteger());
         if (tier->points > room && request.query.value("ignore") != "1")
@@ -133,8 +141,9 @@ void Engagement::answerActivities()
         points["taken"] = points["taken"].toInteger() + given;
         keep(player, "points", points);
         credit(player, tier->chips, given);
-        request.reply(QJsonArray{QJsonObject{{"num", tier->chips}, {"img", chipsPicture}, {"name", " Chips"}},
-                                 QJsonObject{{"num", given}, {"img", pointsPicture}, {"name", " Points"}}});
+        request.reply(
+            QJsonArray{QJsonObject{{"num", tier->chips}, {"img", chipsPicture}, {"name", unitWord(player, true)}},
+                       QJsonObject{{"num", given}, {"img", pointsPicture}, {"name", unitWord(player, false)}}});
     });
 }
 
@@ -188,7 +197,7 @@ void Engagement::answerRebate()
         const auto stage =
             std::ranges::find(rebateStages, int(request.query.integer("unikey").value_or(0)), &Stage::unikey);
         if (stage == rebateStages.end() || !claimable(record, *stage))
-            return request.refuse(refused, "This stage has nothing to collect.");
+            return request.refuse(refused, say(player, "This stage has nothing to collect.", "ขั้นนี้ไม่มีรางวัลให้รับ"));
         QJsonObject points = daily(player, "points");
         const qint64 room = std::max<qint64>(0, dailyPointsLimit - points["taken"].toInteger());
         if (stage->award > room && request.query.value("ignore") != "1")
@@ -264,10 +273,11 @@ void Engagement::answerInvitations()
         record["nodes"] = taken;
         record["score"] = record["score"].toInteger() + node["reward"].toInteger();
         QJsonArray log = record["log"].toArray();
-        log.prepend(
-            QJsonObject{{"remark", QString("Milestone %1: %2 friends invited").arg(index).arg(node["count"].toInt())},
-                        {"ctime", m_server.clock.wallTime().toSecsSinceEpoch()},
-                        {"score", node["reward"].toInteger()}});
+        log.prepend(QJsonObject{{"remark", say(player, "Milestone %1: %2 friends invited", "เป้าหมายที่ %1: ชวนเพื่อน %2 คน")
+                                               .arg(index)
+                                               .arg(node["count"].toInt())},
+                                {"ctime", m_server.clock.wallTime().toSecsSinceEpoch()},
+                                {"score", node["reward"].toInteger()}});
         record["log"] = log;
         keep(player, "invite", record);
         credit(player, 0, node["reward"].toInteger());

@@ -1,5 +1,6 @@
 #include "server/engagement/Engagement.h"
 
+#include "server/Profiles.h"
 #include "server/Request.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
@@ -9,14 +10,15 @@ namespace quorvel::server {
 namespace {
 
 constexpr int refused = 1;
+constexpr int thailand = 4;
 constexpr int cardDays = 7;
 constexpr Chips sevenDayChips[cardDays] = {1'000, 2'000, 3'000, 5'000, 8'000, 10'000, 20'000};
 constexpr int svipLevels = 10;
 // The points of a newcomer's second and seventh sign-in of the month.
 constexpr qint64 newcomerPoints[] = {0, 0, 50, 0, 0, 0, 0, 150};
-// Days in a row, and what reaching them gives: "picture-amount-unit".
-const std::map<int, QStringList> milestones{
-    {3, {"1-5000-"}}, {7, {"1-20000-", "2-100-Points"}}, {15, {"1-80000-", "2-300-Points"}}};
+// Days in a row, and what reaching them gives: picture 1 chips, 2 points, and the amount.
+const std::map<int, std::vector<std::pair<int, qint64>>> milestones{
+    {3, {{1, 5'000}}}, {7, {{1, 20'000}, {2, 100}}}, {15, {{1, 80'000}, {2, 300}}}};
 
 QStringList split(const QString& days)
 {
@@ -43,6 +45,25 @@ Engagement::Engagement(Server& server) : m_server(server)
     answerActivities();
     answerRebate();
     answerInvitations();
+}
+
+bool Engagement::inThai(const Player& player)
+{
+    return Profiles::regionOf(player) == thailand;
+}
+
+QString Engagement::unitWord(const Player& player, bool chips)
+{
+    return chips ? say(player, " chips", " ชิป") : say(player, " points", " แต้ม");
+}
+
+// A milestone's rewards as the calendar reads them: "picture-amount-unit", the unit in the player's language.
+QJsonArray Engagement::milestoneTexts(const Player& player, int days) const
+{
+    QJsonArray texts;
+    for (const auto& [picture, amount] : milestones.at(days))
+        texts.append(QString("%1-%2-%3").arg(picture).arg(amount).arg(unitWord(player, picture == 1)));
+    return texts;
 }
 
 QDate Engagement::today() const
@@ -114,7 +135,7 @@ void Engagement::answerSevenDays()
         card.set_receive(taken ? 1 : 0);
         for (int day = 1; day <= cardDays; ++day) {
             auto& cell = *card.add_signlist();
-            cell.set_day(QString("Day %1").arg(day).toStdString());
+            cell.set_day(say(request.player, "Day %1", "วันที่ %1").arg(day).toStdString());
             cell.set_gold(int(sevenDayChips[day - 1]));
             cell.set_img(QString("day%1.png").arg(day).toStdString());
         }
@@ -148,7 +169,7 @@ QJsonObject Engagement::monthConfig(const Player& player) const
     }
     QJsonObject continued;
     for (const auto& [days, rewards] : milestones)
-        continued[QString::number(days)] = QJsonArray::fromStringList(rewards);
+        continued[QString::number(days)] = milestoneTexts(player, days);
     return {{"signaward", cells}, {"continueaward", continued}};
 }
 
@@ -190,7 +211,7 @@ void Engagement::answerMonth()
         Player& player = request.player;
         QJsonObject month = monthState(player);
         if (month["last"].toString() == dayText())
-            return request.refuse(refused, "You have signed in today already.");
+            return request.refuse(refused, say(player, "You have signed in today already.", "วันนี้คุณเช็กอินแล้ว"));
         QStringList days = split(month["days"].toString());
         days.append(QString::number(today().day()));
         const int sequence = int(days.size());
@@ -209,12 +230,9 @@ void Engagement::answerMonth()
         if (const auto reached = milestones.find(run);
             reached != milestones.end() && month["continueAward"].toInt() < run) {
             month["continueAward"] = run;
-            for (const QString& reward : reached->second) {
-                const QStringList parts = reward.split('-');
-                (parts[0] == "1" ? milestoneChips : milestonePoints) += parts[1].toLongLong();
-            }
-            data["continueInfo"] =
-                QJsonObject{{"continueday", run}, {"reward", QJsonArray::fromStringList(reached->second)}};
+            for (const auto& [picture, amount] : reached->second)
+                (picture == 1 ? milestoneChips : milestonePoints) += amount;
+            data["continueInfo"] = QJsonObject{{"continueday", run}, {"reward", milestoneTexts(player, run)}};
         }
         keep(player, "month", month);
         credit(player, gold + milestoneChips, points + milestonePoints);

@@ -47,6 +47,14 @@ private:
     void answerRebate();
     void answerInvitations();
     void count(Player& player, const Room& room, const HandOutcome& outcome);
+    // What the player reads comes in the language of the district they signed in from.
+    static bool inThai(const Player& player);
+    static QString say(const Player& player, const QString& english, const QString& thai)
+    {
+        return inThai(player) ? thai : english;
+    }
+    // " chips" or " points", as an amount is followed in the player's language.
+    static QString unitWord(const Player& player, bool chips);
 
     // Chips from the house and points; the player hears of it by hall event 3.
     void credit(Player& player, Chips chips, qint64 points = 0);
@@ -59,12 +67,14 @@ private:
     // The seven-day run: today's place in it and whether today's reward is taken.
     std::pair<int, bool> sevenDayPlace(const Player& player) const;
     QJsonObject monthConfig(const Player& player) const;
+    QJsonArray milestoneTexts(const Player& player, int days) const;
     QJsonObject monthState(Player& player);
     Chips svipReward(int level) const;
     Chips svipPayable(Player& player);
     QJsonArray taskList(Player& player);
     QJsonArray noviceList(Player& player);
-    QJsonArray quizOfToday() const;
+    // Today's questions, in Thai or in English.
+    QJsonArray quizOfToday(bool thai) const;
     QJsonObject chargeActivity(Player& player);
     QJsonObject rebateState(Player& player);
     qint64 rebatePeriodEnd() const;

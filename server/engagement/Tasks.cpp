@@ -24,6 +24,8 @@ struct TaskDef {
     QString type;
     int level;
     QString name;
+    // The same in Thai, for a player of the Thai district.
+    QString thaiName;
     QString counter;
     int target;
     Chips chips;
@@ -31,39 +33,54 @@ struct TaskDef {
 };
 
 const std::vector<TaskDef> dailyTasks{
-    {1, "play", "basechips", 1, "Play 5 hands@at a three-card table", "zjhPlayed", 5, 3'000},
-    {2, "play", "any", 0, "Win 2 hands", "won", 2, 5'000},
-    {3, "play", "blindchips", 1, "Play 3 hands@of hold'em", "holdemPlayed", 3, 4'000},
-    {4, "play", "hundreds", 0, "Play 3 hands@at the Hundreds table", "hundredsPlayed", 3, 4'000},
-    {5, "login", "sign", 0, "Sign in on the seven-day card", "signed", 1, 1'000},
-    {6, "friend", "add", 0, "Make a new friend", "friends", 1, 2'000},
+    {1, "play", "basechips", 1, "Play 5 hands@at a three-card table", "เล่น 5 ตา@ที่โต๊ะไพ่สามใบ", "zjhPlayed", 5, 3'000},
+    {2, "play", "any", 0, "Win 2 hands", "ชนะ 2 ตา", "won", 2, 5'000},
+    {3, "play", "blindchips", 1, "Play 3 hands@of hold'em", "เล่น 3 ตา@ที่โต๊ะโฮลเด็ม", "holdemPlayed", 3, 4'000},
+    {4, "play", "hundreds", 0, "Play 3 hands@at the Hundreds table", "เล่น 3 ตา@ที่โต๊ะร้อยคน", "hundredsPlayed", 3, 4'000},
+    {5, "login", "sign", 0, "Sign in on the seven-day card", "เช็กอินรายวัน 7 วัน", "signed", 1, 1'000},
+    {6, "friend", "add", 0, "Make a new friend", "เพิ่มเพื่อนใหม่", "friends", 1, 2'000},
 };
 
 // The tutorial table comes first: the onboarding's last step opens this list to lead the newcomer to it.
 const std::vector<TaskDef> newcomerTasks{
-    {100, "train", "1", 0, "Play the tutorial hand", "newguide", 1, 2'000},
-    {101, "play", "1", 0, "Play <default color=#ffd966/>3<default/> hands of three-card", "zjhPlayed", 3, 5'000, 20},
-    {102, "play", "4", 0, "Play <default color=#ffd966/>2<default/> hands of Hundreds", "hundredsPlayed", 2, 5'000},
-    {103, "play", "5001", 0, "Play <default color=#ffd966/>2<default/> hands of hold'em", "holdemPlayed", 2, 5'000},
-    {104, "login", "1", 0, "Sign in on the seven-day card", "signed", 1, 3'000, 10},
-    {105, "monthsign", "1", 0, "Sign in on the calendar", "calendar", 1, 3'000},
-    {106, "game", "1", 0, "Answer the daily quiz", "quiz", 1, 2'000, 30},
+    {100, "train", "1", 0, "Play the tutorial hand", "เล่นตาสอนเล่น", "newguide", 1, 2'000},
+    {101, "play", "1", 0, "Play <text color=#ffd966>3</text> hands of three-card",
+     "เล่นไพ่สามใบ <text color=#ffd966>3</text> ตา", "zjhPlayed", 3, 5'000, 20},
+    {102, "play", "4", 0, "Play <text color=#ffd966>2</text> hands of Hundreds",
+     "เล่นร้อยคน <text color=#ffd966>2</text> ตา", "hundredsPlayed", 2, 5'000},
+    {103, "play", "5001", 0, "Play <text color=#ffd966>2</text> hands of hold'em",
+     "เล่นโฮลเด็ม <text color=#ffd966>2</text> ตา", "holdemPlayed", 2, 5'000},
+    {104, "login", "1", 0, "Sign in on the seven-day card", "เช็กอินรายวัน 7 วัน", "signed", 1, 3'000, 10},
+    {105, "monthsign", "1", 0, "Sign in on the calendar", "เช็กอินรายเดือน", "calendar", 1, 3'000},
+    {106, "game", "1", 0, "Answer the daily quiz", "ตอบคำถามประจำวัน", "quiz", 1, 2'000, 30},
 };
 
 struct Question {
     int id;
     QString text;
     QStringList options;
+    QString thaiText;
+    QStringList thaiOptions;
     QString answer;
 };
 
 const std::vector<Question> questionBank{
-    {1, "How many cards does each player hold at three-card?", {"Two", "Three", "Five"}, "B"},
-    {2, "Which hand is the strongest at three-card?", {"Three of a kind", "Straight flush", "Flush"}, "A"},
-    {3, "Is A-2-3 the lowest straight?", {"Yes", "No"}, "A"},
-    {4, "How many seats has a hold'em table?", {"Six", "Nine", "Ten"}, "B"},
-    {5, "How many bet areas has the Hundreds table?", {"Four", "Six"}, "A"},
-    {6, "Which is higher in a flush?", {"King high", "Queen high"}, "A"},
+    {1,
+     "How many cards does each player hold at three-card?",
+     {"Two", "Three", "Five"},
+     "ในไพ่สามใบ ผู้เล่นแต่ละคนถือไพ่กี่ใบ?",
+     {"สองใบ", "สามใบ", "ห้าใบ"},
+     "B"},
+    {2,
+     "Which hand is the strongest at three-card?",
+     {"Three of a kind", "Straight flush", "Flush"},
+     "ไพ่ชุดใดสูงที่สุดในไพ่สามใบ?",
+     {"ตอง", "สเตรทฟลัช", "ฟลัช"},
+     "A"},
+    {3, "Is A-2-3 the lowest straight?", {"Yes", "No"}, "A-2-3 เป็นสเตรทที่ต่ำที่สุดหรือไม่?", {"ใช่", "ไม่ใช่"}, "A"},
+    {4, "How many seats has a hold'em table?", {"Six", "Nine", "Ten"}, "โต๊ะโฮลเด็มมีกี่ที่นั่ง?", {"หก", "เก้า", "สิบ"}, "B"},
+    {5, "How many bet areas has the Hundreds table?", {"Four", "Six"}, "โต๊ะร้อยคนมีช่องเดิมพันกี่ช่อง?", {"สี่", "หก"}, "A"},
+    {6, "Which is higher in a flush?", {"King high", "Queen high"}, "ในฟลัช ไพ่ใดสูงกว่า?", {"คิงสูง", "ควีนสูง"}, "A"},
 };
 constexpr int questionsADay = 3;
 
@@ -119,7 +136,7 @@ QJsonArray Engagement::taskList(Player& player)
                                 {"parent_class", task.parentClass},
                                 {"type", task.type},
                                 {"level", task.level},
-                                {"name", task.name},
+                                {"name", inThai(player) ? task.thaiName : task.name},
                                 {"icon", QString("task%1.png").arg(task.id)},
                                 {"u_number", std::min(record[task.counter].toInt(), task.target)},
                                 {"number", task.target},
@@ -225,7 +242,7 @@ QJsonArray Engagement::noviceList(Player& player)
                                 {"parent_class", task.parentClass},
                                 {"type", task.type},
                                 {"level", task.level},
-                                {"name", task.name},
+                                {"name", inThai(player) ? task.thaiName : task.name},
                                 {"icon", QString("novice%1.png").arg(task.id)},
                                 {"reward", reward},
                                 {"u_number", std::min(record[task.counter].toInt(), task.target)},
@@ -267,8 +284,9 @@ void Engagement::answerNovice()
                 const qint64 amount = reward["prop_num"].toInteger();
                 const bool isChips = reward["prop_id"].toInt() == chipsProp;
                 (isChips ? chips : points) += amount;
-                shown.append(QJsonObject{{"img", isChips ? "1.png" : "2.png"},
-                                         {"note", QString("%1 %2").arg(amount).arg(isChips ? "Chips" : "Points")}});
+                // The reward folder's own pictures of chips and points.
+                shown.append(QJsonObject{{"img", isChips ? "mail_chips.png" : "mail_points.png"},
+                                         {"note", QString::number(amount) + unitWord(player, isChips)}});
             }
             credit(player, chips, points);
             return request.reply(shown);
@@ -277,16 +295,17 @@ void Engagement::answerNovice()
     });
 }
 
-QJsonArray Engagement::quizOfToday() const
+QJsonArray Engagement::quizOfToday(bool thai) const
 {
     QJsonArray questions;
     const int first = int(today().toJulianDay() % qint64(questionBank.size()));
     for (int index = 0; index < questionsADay; ++index) {
         const Question& question = questionBank[(first + index) % questionBank.size()];
         const QString letters = "abc";
-        QJsonObject row{{"id", question.id}, {"question", question.text}};
+        const QStringList& options = thai ? question.thaiOptions : question.options;
+        QJsonObject row{{"id", question.id}, {"question", thai ? question.thaiText : question.text}};
         for (int option = 0; option < 3; ++option) {
-            row["option" + letters.mid(option, 1)] = option < question.options.size() ? question.options[option] : "";
+            row["option" + letters.mid(option, 1)] = option < options.size() ? options[option] : "";
             row[letters.mid(option, 1) + "type"] = "0";
         }
         questions.append(row);
@@ -300,7 +319,7 @@ void Engagement::answerQuiz()
     hall.onAction("novice.getqaList", [this](const Request& request) {
         const QJsonObject answered = daily(request.player, "quiz")["answered"].toObject();
         QJsonArray open;
-        for (const QJsonValue& question : quizOfToday()) {
+        for (const QJsonValue& question : quizOfToday(inThai(request.player))) {
             if (!answered.contains(QString::number(question["id"].toInt())))
                 open.append(question);
         }
@@ -311,7 +330,7 @@ void Engagement::answerQuiz()
         const QString id = request.query.value("id");
         QJsonObject record = daily(player, "quiz");
         QJsonObject answered = record["answered"].toObject();
-        const QJsonArray questions = quizOfToday();
+        const QJsonArray questions = quizOfToday(false);
         const auto asked = std::ranges::find_if(
             questions, [&](const QJsonValue& question) { return QString::number(question["id"].toInt()) == id; });
         // Each question is answered once: a second answer counts for nothing and pays nothing.

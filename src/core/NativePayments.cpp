@@ -13,9 +13,12 @@ QString iosPublisherCode(const QString& publisher)
     return codes.value(publisher, publisher);
 }
 
-StoreResult storeResultOf(const Json& answer)
+// Android answers with a text, iOS with a record; iOS is never unreachable.
+StoreResult storeResultOf(const Json& answer, bool ios)
 {
-    if (answer.text() == "success" || answer["result"].text() == "Succ")
+    if (ios)
+        return answer["result"].text() == "Succ" ? StoreResult::Success : StoreResult::Failed;
+    if (answer.text() == "success")
         return StoreResult::Success;
     return answer.text() == "disconnect" ? StoreResult::Disconnect : StoreResult::Failed;
 }
@@ -29,7 +32,9 @@ void NativePayments::purchaseAnItem(Owner owner, const Json& order, OnStoreResul
         {"gameorder", order["order"].value()}, {"goodsid", order["iosid"].value()}, {"url", notifyUrl}};
     m_native({"purchaseAnItem", {order["googleid"].text(), notifyUrl + "&order=" + order["order"].text(), slot}},
              {"purchaseAnItem", QJsonObject{{"param", QString(Json(param).encode())}, {"callback", slot}}},
-             owner.guard([onResult = std::move(onResult)](const Json& answer) { onResult(storeResultOf(answer)); }));
+             owner.guard([onResult = std::move(onResult), ios = m_native.isIos()](const Json& answer) {
+                 onResult(storeResultOf(answer, ios));
+             }));
 }
 
 void NativePayments::payBySMSV2(Owner owner, const QString& transactionId, const QString& currency,

@@ -5,19 +5,15 @@
 namespace quorvel {
 namespace {
 
-enum class PurchaseStep { Ordering, Paying, Done };
-
-bool isStore(int type)
-{
-    return type == paytype::apple || type == paytype::google;
-}
+// Waiting: held back until the reply owed to an order given up before it has come or is taken as lost.
+enum class PurchaseStep { Waiting, Ordering, Paying, Done };
 
 QString publisherOf(int type)
 {
     switch (type) {
     case paytype::twelveCall:
         return "12call";
-    case paytype::twelveCall + 1:
+    case paytype::trueMoney:
         return "truemoney";
     default:
         return "bluecoins";
@@ -42,7 +38,8 @@ QString storeText(StoreResult result)
 // One purchase: its timers and its native callback end with it, so a result that comes after it finished is dropped.
 struct Orders::Pending : Lifetime {
     Purchase purchase;
-    PurchaseStep step = PurchaseStep::Ordering;
+    Query order{"pay.order"};
+    PurchaseStep step = PurchaseStep::Waiting;
     OverlayHold overlay;
 };
 
@@ -56,12 +53,16 @@ Orders::Orders(Services& services) : m_services(services)
     m_services.socket.closed().listen(owner(), [this] { onConnectionGone(); });
 }
 
+int Orders::storeType() const
+{
+    return m_services.publicUtils.getDevicePlatom() == 1 ? paytype::google : paytype::apple;
+}
+
 bool Orders::buy(Purchase purchase)
 {
     const int type = purchase.paytype;
-    const bool store = isStore(type);
-    const bool known = store || (type >= paytype::ais && type <= paytype::linePay);
-    if (busy() || !known || purchase.goods.gid.isEmpty())
+    const bool store = paytype::isStore(type);
+    if (busy() || !paytype::isKnown(type) || purchase.goods.gid.isEmpty())
         return false;
     if (store && m_services.platform != Platform::Android && m_services.platform != Platform::Ios)
         return false;
@@ -69,32 +70,41 @@ bool Orders::buy(Purchase purchase)
         m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
         return false;
     }
-    Query order("pay.order");
-    order.add("gid", purchase.goods.gid);
-    if (store)
-        order.add("place", 0);
-    order.add("paytype", type);
-    if (!purchase.goods.gtype.isEmpty())
-        order.add("type", purchase.goods.gtype);
-
     auto pending = std::make_shared<Pending>();
-    if (store && purchase.overlay)
-        pending->overlay =
-            m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, orderPatience, *purchase.overlay);
+    pending->order.add("gid", purchase.goods.gid);
+    if (store)
+        pending->order.add("place", 0);
+    pending->order.add("paytype", type);
+    if (!purchase.goods.gtype.isEmpty())
+        pending->order.add("type", purchase.goods.gtype);
+    if (store && purchase.overlay) {
+        // Also through the wait for a reply owed to an order before it.
+        const Millis limit = orderPatience + (m_owed > 0 ? latePatience : 0ms);
+        pending->overlay = m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, limit, *purchase.overlay);
+    }
     pending->purchase = std::move(purchase);
     m_current = pending;
+    if (m_owed == 0)
+        send(pending);
+    return true;
+}
+
+void Orders::send(const std::shared_ptr<Pending>& pending)
+{
+    pending->step = PurchaseStep::Ordering;
     m_services.clock.after(*pending, orderPatience, [this, pending] {
         if (pending->step == PurchaseStep::Ordering)
             giveUp(pending);
     });
-    m_services.socket.sendPacket(Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, order));
-    return true;
+    m_services.socket.sendPacket(Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, pending->order));
 }
 
 void Orders::onOrder(const Json& reply)
 {
     if (m_owed > 0) {
-        --m_owed;
+        // The reply of an order given up: it pays for nothing. No order of ours is out while one is owed.
+        if (--m_owed == 0)
+            settleOwed();
         return;
     }
     const auto pending = m_current;
@@ -122,7 +132,7 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     const QString name = order["name"].text();
     const auto onCode = [this, pending](const QString& code) { finish(pending, code); };
     const int type = purchase.paytype;
-    if (isStore(type)) {
+    if (paytype::isStore(type)) {
         // No product, no store sheet.
         const bool named = !order[type == paytype::apple ? "iosid" : "googleid"].text().isEmpty();
         if (!named || order["notifyurl"].text().isEmpty())
@@ -130,26 +140,48 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
         return payments.purchaseAnItem(*pending, order,
                                        [this, pending](StoreResult result) { finish(pending, storeText(result)); });
     }
-    if (type <= paytype::dtac)
+    if (paytype::isSms(type))
         return payments.payBySMSV2(*pending, number, purchase.currency, price, name, onCode);
-    if (type <= paytype::blueCoins)
+    if (paytype::isCashCard(type))
         return payments.payByCashcard(*pending, uid, number, name, publisherOf(type), purchase.cardCode, "", onCode);
     payments.payByWallet(*pending, uid, number, price, name, onCode);
 }
 
 void Orders::giveUp(const std::shared_ptr<Pending>& pending)
 {
-    if (pending->step != PurchaseStep::Ordering)
+    if (pending->step == PurchaseStep::Ordering) {
+        // Its reply may still come, and must start nothing; after a while it counts as lost, so that a reply that
+        // never comes holds up no purchase for good.
+        ++m_owed;
+        m_owedWindow.renew();
+        m_services.clock.after(m_owedWindow, latePatience, [this] {
+            m_owed = 0;
+            sendWaiting();
+        });
+    } else if (pending->step != PurchaseStep::Waiting) {
         return;
-    // Its reply may still come, and must start nothing.
-    ++m_owed;
+    }
     finish(pending, {});
+}
+
+void Orders::settleOwed()
+{
+    m_owedWindow.renew();
+    sendWaiting();
+}
+
+void Orders::sendWaiting()
+{
+    if (const auto pending = m_current; pending && pending->step == PurchaseStep::Waiting)
+        send(pending);
 }
 
 void Orders::onConnectionGone()
 {
     m_owed = 0;
-    if (const auto pending = m_current; pending && pending->step == PurchaseStep::Ordering)
+    m_owedWindow.renew();
+    if (const auto pending = m_current;
+        pending && (pending->step == PurchaseStep::Ordering || pending->step == PurchaseStep::Waiting))
         finish(pending, {});
 }
 

@@ -5,25 +5,17 @@
 #include "core/NativePayments.h"
 #include "services/Functions.h"
 #include "ui/UiMgr.h"
+#include "wire/PayTypes.h"
 
 namespace quorvel {
 
 struct Services;
 
-// The pay types of the order requests.
 namespace paytype {
-inline constexpr int apple = 1;
-inline constexpr int google = 2;
-inline constexpr int ais = 9;
-inline constexpr int dtac = 11;
-inline constexpr int twelveCall = 12;
-inline constexpr int blueCoins = 14;
-inline constexpr int linePay = 15;
-
-// The platform's own app store.
+// The device's own app store: Google's on Android and on the Windows build, Apple's elsewhere.
 constexpr int storeOf(Platform platform)
 {
-    return platform == Platform::Ios ? apple : google;
+    return platform == Platform::Android || platform == Platform::Windows ? google : apple;
 }
 } // namespace paytype
 
@@ -50,6 +42,9 @@ struct Purchase {
 class Orders : private Lifetime {
 public:
     static constexpr Millis orderPatience = UiMgr::requestTimeOut;
+    // How long the reply of an order given up may still come. An order tapped meanwhile waits for it (or for the end
+    // of this) before it goes out, so that one reply can never be taken for another's; later still, it counts as lost.
+    static constexpr Millis latePatience = orderPatience;
     // A payment that has not answered in this time no longer holds up the next one; its result still counts.
     static constexpr Millis paymentPatience = 3min;
 
@@ -60,13 +55,19 @@ public:
     bool buy(Purchase purchase);
     // An order or a payment is on its way: a buy control does nothing now.
     bool busy() const { return m_current != nullptr; }
+    // The device's store: Google's where the platform id is 1, Apple's elsewhere.
+    int storeType() const;
 
 private:
     struct Pending;
 
+    void send(const std::shared_ptr<Pending>& pending);
     void onOrder(const Json& reply);
     void pay(const std::shared_ptr<Pending>& pending, const Json& order);
     void giveUp(const std::shared_ptr<Pending>& pending);
+    // Nothing more is owed: an order that waited for that goes out.
+    void settleOwed();
+    void sendWaiting();
     void onConnectionGone();
     void finish(const std::shared_ptr<Pending>& pending, const PayResult& result);
 
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<Pending> m_current;
     // Order replies still owed to orders given up: the replies carry nothing that names their order.
     int m_owed = 0;
+    Lifetime m_owedWindow;
 };
 
 } // namespace quorvel

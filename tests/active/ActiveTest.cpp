@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/active/ActiveLayer.h"
 #include "features/active/ChargeActiveExplain.h"
 #include "features/active/ChargeActiveNode.h"
@@ -42,15 +42,7 @@ TEST(ActivityPage, CarriesItsKeysInOrderWithTheTokenEncoded)
               "&ver=1.5.5&uid=42");
 }
 
-struct Activities : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
+struct Activities : InLobby {
     void open()
     {
         player.tap("bgTop/btnPnlActivity");
@@ -58,10 +50,12 @@ struct Activities : Journey {
         ASSERT_TRUE(player.sees("ActiveLayer"));
     }
     Node tier(int index) const { return player.find<ListView>("ListView_charge").rows().at(index); }
-    size_t claims() const { return server.hall.received(CMD::CLIENT_ACTIVE_TASK_REWARD).size(); }
+    size_t claims() const { return sent(CMD::CLIENT_ACTIVE_TASK_REWARD); }
     server::Engagement& engagement() { return server.module<server::Engagement>(); }
+};
 
-    Services& services = player.services();
+struct ActivitiesInThai : Activities {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Activities, TheTopUpPaysAReachedTierOnceHoweverOftenItIsTapped)
@@ -80,7 +74,7 @@ TEST_F(Activities, TheTopUpPaysAReachedTierOnceHoweverOftenItIsTapped)
     EXPECT_EQ(claims(), 1u);
     EXPECT_EQ(player.account().money(), before + 20'000);
     ASSERT_TRUE(player.sees("JiangView"));
-    EXPECT_TRUE(player.reads("20000 Chips"));
+    EXPECT_TRUE(player.reads("20000" + player.text("invite_active_coin")));
     player.savePicture("active-topup-popup");
     player.tap("Button_close");
     player.wait(500ms);
@@ -179,6 +173,35 @@ TEST_F(Activities, ChoosingAnotherActivityEmptiesThePanelAndItsPageClosesOnItsOw
     EXPECT_TRUE(player.sees("ActiveLayer"));
     // The list and the choice are as they were.
     EXPECT_TRUE(player.find<ListView>("lvActive").rows().at(1).find("Image_bg").isShown());
+}
+
+TEST_F(ActivitiesInThai, TheTopUpItsRulesAndItsRewardReadInThai)
+{
+    engagement().addTopUp(player.account(), 600);
+    open();
+    EXPECT_TRUE(player.reads("โบนัสเติมเงิน"));
+    player.savePicture("active-topup-th");
+    player.tap("Button_explain");
+    player.wait(300ms);
+    player.savePicture("active-rules-th");
+    services.dialogs.closeDialog(routes::ChargeActiveExplain);
+    player.wait(300ms);
+    player.tap(tier(0).find("Button_go"));
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("JiangView"));
+    EXPECT_TRUE(player.reads("20000" + player.text("invite_active_coin")));
+    player.savePicture("active-topup-popup-th");
+    player.tap("Button_close");
+    player.wait(300ms);
+
+    // The top tier's points go beyond the day's limit: the player is asked, in Thai.
+    engagement().addTopUp(player.account(), 10'000);
+    player.tap(player.find<ListView>("lvActive").rows().at(0));
+    player.wait(300ms);
+    player.tap(tier(3).find("Button_go"));
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("TipsDialogS"));
+    player.savePicture("active-points-cap-th");
 }
 
 } // namespace

@@ -17,9 +17,10 @@ TEST(BackpackGrid, FiveCellsARowFromTheTopAndScrollingFromTheSecondRow)
 }
 
 struct Backpack : Journey {
-    void SetUp() override
+    void SetUp() override { open(); }
+    void open(const QString& district = "USA")
     {
-        player.signInAsGuest();
+        player.signInAsGuest(district);
         player.services().dialogs.showDialog(routes::BackpackLayer, {.onShowCb = [this] { ++shown; }});
         player.wait(1s);
         ASSERT_TRUE(player.sees("BackpackLayer"));
@@ -46,6 +47,17 @@ TEST_F(Backpack, AHornSentFromItCountsDownAndTheProfileShowsAgainOnceOnAnyClose)
     EXPECT_FALSE(player.sees("BackpackLayer"));
     EXPECT_EQ(shown, 1);
 }
+
+struct Pictures : Backpack, ::testing::WithParamInterface<const char*> {
+    void SetUp() override { open(GetParam()); }
+};
+
+TEST_P(Pictures, OfTheBackpack)
+{
+    player.savePicture(QString("backpack-") + (GetParam() == QString("Thailand") ? "th" : "en"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
 } // namespace
 } // namespace quorvel

@@ -8,9 +8,10 @@ namespace quorvel {
 namespace {
 
 struct PrizeExchange : Journey {
-    void SetUp() override
+    void SetUp() override { open(); }
+    void open(const QString& district = "USA")
     {
-        player.signInAsGuest();
+        player.signInAsGuest(district);
         server::addPoints(player.account(), 100'000, "Test", clock.wallTime());
         player.services().userInfo.score = player.account().score;
         player.services().dialogs.showDialog(routes::ExchangeMainView);
@@ -31,28 +32,42 @@ struct PrizeExchange : Journey {
     const std::vector<server::Exchange::Entry>& ledger = server.module<server::Exchange>().ledger();
 };
 
-TEST_F(PrizeExchange, PointsLeaveOnceHoweverOftenTheConfirmationIsTapped)
+TEST_F(PrizeExchange, PointsLeaveOnceAndASuccessThatComesLateIsStillTold)
 {
-    player.savePicture("exchange-goods");
     player.tap(firstPrize());
     player.wait(1s);
     ASSERT_TRUE(player.sees("TipsDialogS"));
-    player.savePicture("exchange-confirm");
-    server.hall.answerNext(CMD::CLIENT_EXCHANGE, {});
+    // The server carries the exchange out at once; its reply comes long after the overlay has gone.
+    server.module<server::Exchange>().delayReplies(40s);
     player.tap("btn1");
     player.wait(5s);
-    // The overlay holds the button while the exchange waits.
+    EXPECT_TRUE(player.sees("PHPLoading"));
     EXPECT_FALSE(player.canTap("btn1"));
-    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
-    // The overlay's time frees it.
     player.wait(11s);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    // Free of the overlay, the button still sends nothing while the reply is owed.
     player.tap("btn1");
     player.wait(1s);
-    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
     ASSERT_EQ(ledger.size(), 1U);
     EXPECT_EQ(player.account().score, 98'000);
+
+    player.wait(25s);
     EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
-    player.savePicture("exchange-success");
+    EXPECT_EQ(player.find<Label>("exchange/txtPoints").text(), player.services().formats.number_format(98'000));
+    // The back key lifts the overlay of the next one, which is not given up either.
+    player.pressBack();
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    player.pressBack();
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    EXPECT_TRUE(player.sees("exchange"));
+    player.wait(40s);
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
 }
 
 TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
@@ -93,6 +108,49 @@ TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
     ASSERT_TRUE(player.sees("exchange"));
     EXPECT_FALSE(player.sees("btnContact"));
 }
+
+struct Pictures : PrizeExchange, ::testing::WithParamInterface<const char*> {
+    void SetUp() override { open(GetParam()); }
+};
+
+TEST_P(Pictures, OfTheExchangeScreens)
+{
+    const QString tag = GetParam() == QString("Thailand") ? "th" : "en";
+    player.savePicture("exchange-" + tag + "-goods");
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.savePicture("exchange-" + tag + "-confirm");
+    player.tap("btn1");
+    player.wait(1s);
+    player.savePicture("exchange-" + tag + "-success");
+    player.pressBack();
+    player.tap("btnTabCash");
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    player.type("txtName", "Mali");
+    player.type("txtPhone", "0812345678");
+    player.savePicture("exchange-" + tag + "-contact");
+    player.services().dialogs.CleanupAllDialog();
+    player.services().dialogs.showDialog(routes::ExchangeMainView);
+    player.wait(1s);
+    player.tap("btnGetPoints");
+    player.wait(1s);
+    player.savePicture("exchange-" + tag + "-rules");
+    player.tap("btnTabHistory");
+    player.wait(1s);
+    player.savePicture("exchange-" + tag + "-points");
+    player.tap("btnGoods");
+    player.tap("btnRecord");
+    player.wait(1s);
+    player.savePicture("exchange-" + tag + "-records");
+    player.tap("btnAll");
+    player.wait(1s);
+    player.savePicture("exchange-" + tag + "-records-all");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
 TEST(ContactPhone, ReadsAsANumberOnlyWhenTheWholeTextDoes)
 {

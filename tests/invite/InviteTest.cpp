@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/invite/InviteActiveRewardView.h"
 #include "features/invite/InviteActiveTips.h"
 #include "features/invite/InviteActiveView.h"
@@ -47,17 +47,7 @@ TEST(InviteRules, MilestonesAreReadInTheirKeysOrder)
     EXPECT_EQ(InviteExplain::decode(Json()).button(), InviteExplain::Button::Bind);
 }
 
-struct Invitations : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
-    // The dialogs' close callbacks count into this fixture, so they run while it is still whole.
-    void TearDown() override { services.dialogs.CleanupAllDialog(); }
+struct Invitations : InLobby {
     void open()
     {
         services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::InviteActiveView,
@@ -74,8 +64,11 @@ struct Invitations : Journey {
         return other;
     }
 
-    Services& services = player.services();
     int refreshes = 0;
+};
+
+struct InvitationsInThai : Invitations {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Invitations, RulesAndMilestonesShowAndAReachedMilestonePaysOnce)
@@ -113,6 +106,10 @@ TEST_F(Invitations, RulesAndMilestonesShowAndAReachedMilestonePaysOnce)
     player.tap("InviteActiveLayer/btnClose");
     player.wait(300ms);
     EXPECT_EQ(refreshes, 1);
+    // Opened again, the claimed milestone shows its tick and takes no tap.
+    open();
+    EXPECT_TRUE(player.find("mark1/pnlReached/imgGet").isShown());
+    EXPECT_FALSE(player.canTap("mark1/pnlReached/touchArea"));
 }
 
 TEST_F(Invitations, ANewcomerBindsAnInviterAndIsLedToPlay)
@@ -139,6 +136,60 @@ TEST_F(Invitations, ANewcomerBindsAnInviterAndIsLedToPlay)
     ASSERT_TRUE(player.sees("TipsDialogS"));
     EXPECT_TRUE(player.reads(QString::number(inviter.uid)));
     EXPECT_EQ(player.find<Button>("btnIdOrGet").title(), player.text("invite_play_gift"));
+}
+
+TEST_F(InvitationsInThai, TheActivityAndEachOfItsDialogsReadInThai)
+{
+    newcomer(1);
+    open();
+    EXPECT_TRUE(player.reads("1." + player.text("invite_active_register_play", "10", "20K")));
+    player.savePicture("invite-activity-th");
+    player.tap("mark1/pnlReached/touchArea");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("JiangView"));
+    player.savePicture("invite-reward-th");
+    player.tap("Button_close");
+    // Until the claim's toast has gone.
+    player.wait(4s);
+    player.tap("imgBtnRecrod");
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads("เป้าหมายที่ 1: ชวนเพื่อน 1 คน"));
+    player.savePicture("invite-record-th");
+    player.tap("InviteActiveRecordLayer/btnClose");
+    player.wait(300ms);
+    player.tap("btnInvite");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("InviteActiveAppShare"));
+    player.savePicture("invite-share-th");
+    player.tap("InviteActiveAppShare/btnClose");
+    player.wait(300ms);
+    player.tap("imgBtnCopyId");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("InviteActiveTips"));
+    player.savePicture("invite-tip-th");
+    player.tap("InviteActiveTips/btnClose");
+    player.wait(300ms);
+    player.tap("btnIdOrGet");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("InviteActiveBindIdTips"));
+    player.savePicture("invite-bind-th");
+}
+
+TEST_F(Invitations, TheShareAndTipDialogsShowInEnglish)
+{
+    open();
+    player.tap("btnInvite");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("InviteActiveAppShare"));
+    player.savePicture("invite-share");
+    player.tap("InviteActiveAppShare/btnClose");
+    player.wait(300ms);
+    services.dialogs.showSubDialog(player.find("InviteActiveLayer"), routes::InviteActiveTips,
+                                   {.Id = Uid(12345678), .num = "10", .coin = "20K"});
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("InviteActiveTips"));
+    EXPECT_TRUE(player.reads("12345678"));
+    player.savePicture("invite-tip");
 }
 
 TEST(InviteTips, TheInviterIdIsShownAsItStands)

@@ -2,6 +2,7 @@
 // connection, and the back key while it waits. Whatever the ending, the screen is free again, no overlay is left, and
 // a reply that comes late reaches nothing. A new screen that asks adds its row to `screens`.
 #include "driver/Player.h"
+#include "routes/Backpack.h"
 #include "routes/Engagement.h"
 #include "routes/Friends.h"
 #include "routes/Horn.h"
@@ -58,6 +59,10 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_CAL_SIGN_INFO, [](Player& player) { return player.sees("day1"); }},
         {"SvipAward", [](Player& player) { player.services().dialogs.showDialog(routes::CalSignSvipView); },
          CMD::CLIENT_CAL_SIGN_SVIP_INFO, [](Player& player) { return player.sees("level1"); }},
+        {"SevenDaySignIn", [](Player& player) { player.services().dialogs.showDialog(routes::SignView); },
+         CMD::CLIENT_SIGN_GET_LIST, [](Player& player) { return player.sees("gotAllBtn"); }},
+        {"TaskList", [](Player& player) { player.services().dialogs.showDialog(routes::RewardLayer); },
+         CMD::CLIENT_TASK_LIST, [](Player& player) { return player.sees("getAllBtn"); }},
         {"Quiz", [](Player& player) { player.services().dialogs.showDialog(routes::DailyRaceLayer); },
          CMD::NOVICE_GET_QA_LIST, [](Player& player) { return player.find("Text_question").isShown(); }},
         {"Rebate", [](Player& player) { player.services().dialogs.showDialog(routes::RebateView, {}); },
@@ -68,6 +73,9 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_INV_ACT_RECROD, [](Player& player) { return player.sees("txtNoRecord"); }},
         {"QuickShop", [](Player& player) { player.services().dialogs.showDialog(routes::QuickShopView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
+        {"HundredsQuickShop",
+         [](Player& player) { player.services().dialogs.showDialog(routes::QuickBaiRenShopView, 101); },
+         CMD::QUICK_BAIREN_SHOP, [](Player& player) { return player.sees("QuickView/btnBuy"); }},
         {"Relief", [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView); },
          CMD::CLIENT_POCHAN_SELECT, [](Player& player) { return player.sees("PaoChanView/btnSure"); }},
         // The shop asks once it has grown to its size.
@@ -77,6 +85,10 @@ const std::vector<Screen>& screens()
              player.wait(200ms);
          },
          CMD::CLIENT_GETSHOPCONFIG, [](Player& player) { return player.find<ListView>("lvGoods").count() > 0; }},
+        {"Prizes", [](Player& player) { player.services().dialogs.showDialog(routes::ExchangeMainView); },
+         CMD::CLIENT_GET_EXCHANGE_GOODS, [](Player& player) { return player.find<CellList>("lvGoods").count() > 0; }},
+        {"Backpack", [](Player& player) { player.services().dialogs.showDialog(routes::BackpackLayer); },
+         CMD::SERVER_KNAPSACKVIEW, [](Player& player) { return player.sees("btnUse"); }},
         {"PurchaseHistory", [](Player& player) { player.services().dialogs.showDialog(routes::ShopRecord); },
          CMD::PURCHASE_RECORD, [](Player& player) { return player.sees("ShopRecord/txtEmpty"); }},
     };

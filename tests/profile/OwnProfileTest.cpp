@@ -205,6 +205,33 @@ TEST_F(OwnProfile, EveryButtonLeadsWhereItSays)
     EXPECT_TRUE(player.sees("btnRename") && !player.sees("edtName"));
 }
 
+TEST_F(OwnProfile, ARenameCardUsedFromTheBackpackIsSpentOnceByTheRename)
+{
+    openOwn();
+    rename("Dao");
+    ASSERT_EQ(player.services().userInfo.freeRename, 0);
+    ASSERT_EQ(server::propCount(player.account(), UserInfoMy::renameCard), 1);
+    player.tap("btnBackpack");
+    player.wait(1s);
+    std::vector<Node> uses = player.allInSight("btnUse");
+    ASSERT_EQ(uses.size(), 2U);
+    std::ranges::sort(uses, {}, [](const Node& use) { return use.boundsInScene().left(); });
+    player.tap(uses.back());
+    player.wait(500ms);
+    // Using it opens the editor; only the rename spends the card.
+    ASSERT_TRUE(player.sees("edtName"));
+    EXPECT_EQ(server::propCount(player.account(), UserInfoMy::renameCard), 1);
+    server.hall.forgetReceived();
+    retype("edtName", "Mali");
+    player.tap("btnNameOk");
+    // The editor closes with the first tap: there is no second.
+    EXPECT_FALSE(player.canTap("btnNameOk"));
+    player.wait(500ms);
+    EXPECT_EQ(player.account().nick, "Mali");
+    EXPECT_EQ(server::propCount(player.account(), UserInfoMy::renameCard), 0);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EDIT_USERINFO_NAME).size(), 1U);
+}
+
 TEST_F(OwnProfile, ASocialAccountHasNoPencilAndNoHeadButton)
 {
     player.startAtLogin();

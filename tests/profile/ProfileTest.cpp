@@ -1,6 +1,7 @@
 #include "driver/Player.h"
 #include "features/profile/HeadIconLayer.h"
 #include "features/profile/ProfileDialog.h"
+#include "routes/Friends.h"
 #include "routes/Shop.h"
 #include "server/Request.h"
 #include "services/BroadcastTexts.h"
@@ -150,6 +151,36 @@ TEST_F(Profiles, AFriendCanBeAddedAndRemovedFromTheLobby)
     player.wait(300ms);
     EXPECT_TRUE(player.sees("btnAddFriend") && !player.sees("btnDelFriend"));
     EXPECT_TRUE(player.sees("UserInfoOther"));
+}
+
+TEST_F(Profiles, ADeleteFromTheFriendsDialogClosesTheProfileAndAsksForTheListAgain)
+{
+    signIn();
+    answer = record("Dao", {{"isFriend", 1}});
+    server.hall.onAction("del_friend.app", [](const server::Request& request) { request.replyWhole({{"status", 0}}); });
+    services().dialogs.showDialog(routes::FriendView, {});
+    player.wait(1s);
+    services().functions.openUserInfoUi(8, true);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("UserInfoOther"));
+    server.hall.forgetReceived();
+    player.tap("btnDelFriend");
+    player.tap("TipsDialogS/btn21");
+    player.wait(1s);
+    EXPECT_FALSE(services().dialogs.isDialogExist(routes::UserInfoOther));
+    EXPECT_TRUE(player.sees("FriendView"));
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_SENDPHP_DEL_FRIEND).size(), 1U);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_FRIEND_LIST).size(), 1U);
+
+    // With no connection nothing goes, and the profile still goes back to the list.
+    services().functions.openUserInfoUi(8, true);
+    player.wait(1s);
+    services().socket.ExitSocket();
+    services().userInfo.isConnect = false;
+    player.tap("btnDelFriend");
+    player.tap("TipsDialogS/btn21");
+    player.wait(300ms);
+    EXPECT_FALSE(services().dialogs.isDialogExist(routes::UserInfoOther));
 }
 
 TEST_F(Profiles, ALoudspeakerSenderThatIsNoNumberOpensNothing)

@@ -110,9 +110,17 @@ TEST_F(TableProfile, APropIsFreeWhileTheTableSaysSoAndThenChargedOncePerThrow)
 
     player.account().freeProps = 0;
     openProfile(false);
-    player.tap(player.find<ListView>("lvFace").rows()[0]);
+    // A second tap finds the dialog gone: one throw, one fee, and the house holds it.
+    const Chips house = server.accounts.house().money();
+    const Point cell = player.find<ListView>("lvFace").rows()[0].boundsInScene().center();
+    player.tapAt(cell);
+    player.tapAt(cell);
     player.wait(300ms);
     EXPECT_EQ(player.account().money(), before - 100);
+    EXPECT_EQ(server.accounts.house().money(), house + 100);
+    // Whatever the second tap met under the closed dialog.
+    player.services().dialogs.CleanupAllDialog();
+    player.wait(300ms);
     // The throw's broadcast told the table that none is free any more.
     openProfile(false);
     EXPECT_TRUE(player.reads(player.text("zjh_cost_magic_emoji", 100)));

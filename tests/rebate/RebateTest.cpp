@@ -1,5 +1,5 @@
 #include "routes/Rebate.h"
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/rebate/Ladder.h"
 #include "server/Player.h"
 #include "server/Room.h"
@@ -65,32 +65,21 @@ TEST(RebateLadder, StagesAreSortedByTheirKeyAndTheCountdownReadsDaysThenTime)
     EXPECT_FALSE(RebateConf::decode(Json()));
 }
 
-struct Rebate : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
-    // The dialogs' close callbacks count into this fixture, so they run while it is still whole.
-    void TearDown() override { services.dialogs.CleanupAllDialog(); }
-    void win(Chips net)
-    {
-        server.handSettled.notify(player.account(), server::Room{.gameId = 3001, .subGameId = 1, .level = 1},
-                                  {.net = net});
-    }
+struct Rebate : InLobby {
+    void win(Chips net) { play(GameID::ZJH, 1, net); }
     void open()
     {
         services.dialogs.showDialog(routes::RebateView, {.refreshCb = [this] { ++closings; }});
         player.wait(500ms);
         ASSERT_TRUE(player.sees("RebateLayer"));
     }
-    size_t claims() const { return server.hall.received(CMD::REBATE_GET_REWARD).size(); }
+    size_t claims() const { return sent(CMD::REBATE_GET_REWARD); }
 
-    Services& services = player.services();
     int closings = 0;
+};
+
+struct RebateInThai : Rebate {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Rebate, AStageReachedAtAThreeCardTablePaysItsPointsOnce)
@@ -109,6 +98,7 @@ TEST_F(Rebate, AStageReachedAtAThreeCardTablePaysItsPointsOnce)
     EXPECT_EQ(claims(), 1u);
     EXPECT_EQ(player.account().score, points + 50);
     ASSERT_TRUE(player.sees("JiangView"));
+    player.savePicture("rebate-reward");
     player.tap("Button_close");
     player.wait(300ms);
     EXPECT_TRUE(player.find("marker1/iconPointFinish").isShown());
@@ -134,6 +124,21 @@ TEST_F(Rebate, TheEndOfThePeriodAsksOnceForTheNextLadder)
     // Not one a second with a new overlay.
     player.wait(5s);
     EXPECT_EQ(server.hall.received(CMD::REBATE_INFO).size(), 2u);
+}
+
+TEST_F(RebateInThai, ReadsTheLadderInThaiAndAtTheHundredsTableToo)
+{
+    win(15'000);
+    play(GameID::Hundred, 1, 100'000);
+    open();
+    EXPECT_TRUE(player.reads(services.formats.getStringGold(115'000.0)));
+    EXPECT_TRUE(player.reads(player.text("rebate_base_info3")));
+    EXPECT_TRUE(player.sees("marker2/ring"));
+    player.savePicture("rebate-ladder-th");
+    player.tap("marker1");
+    player.wait(300ms);
+    ASSERT_TRUE(player.sees("JiangView"));
+    player.savePicture("rebate-reward-th");
 }
 
 } // namespace

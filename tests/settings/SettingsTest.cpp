@@ -1,6 +1,7 @@
 #include "routes/Settings.h"
 #include "driver/Player.h"
 #include "features/settings/SettingInfo.h"
+#include "features/tutorial/GuideScene.h"
 #include "routes/Scenes.h"
 #include "routes/Tips.h"
 #include "server/Feedback.h"
@@ -109,13 +110,14 @@ TEST_F(Settings, SwitchingAccountLogsOutToTheLoginButtons)
     EXPECT_FALSE(player.sees("RetryLayer"));
 }
 
-TEST_F(Settings, TheTutorialButtonAsksForTheTutorialTable)
+TEST_F(Settings, TheTutorialButtonOpensTheTutorialTable)
 {
     signIn();
     openSettings();
     player.tap("pnlBtnBegin");
-    player.wait(300ms);
+    player.wait(1s);
     EXPECT_EQ(player.opened.last(), routes::GuideScene.path);
+    EXPECT_TRUE(player.services().stage.runningScene().as<GuideScene>());
 }
 
 TEST_F(Settings, HelpAndQuestionsGoBackToTheSettings)
@@ -347,10 +349,13 @@ TEST_P(Looks, TheSettingsHelpAndFeedbackInEachLanguage)
     signIn(language);
     openSettings();
     player.savePicture("settings-" + language);
-    player.tap("pnlBtnTerms");
-    player.wait(300ms);
-    player.savePicture("settings-terms-" + language);
-    player.tap("TipsDialogL/btnClose");
+    for (const QString text : {"Terms", "Privacy", "About"}) {
+        player.tap("pnlBtn" + text);
+        player.wait(300ms);
+        player.savePicture("settings-" + text.toLower() + "-" + language);
+        player.tap("TipsDialogL/btnClose");
+        player.wait(300ms);
+    }
     player.tap("pnlBtnHelp");
     player.wait(300ms);
     player.savePicture("help-ranks-" + language);

@@ -1,32 +1,11 @@
-#include "driver/Player.h"
-#include "platform/PayDesk.h"
-#include "server/Shop.h"
-#include "wire/Commands.h"
+#include "Buyer.h"
 
 namespace quorvel {
 namespace {
 
-// The desktop's channels on the test's phone, with the buyer's answers held until the test gives them.
-struct Ledger : Journey {
-    Ledger()
-    {
-        player.signInAsGuest();
-        player.wait(1s);
-        desk.offerOn(player.device.phone);
-        start = player.account().money();
-    }
-
-    server::Shop& shop() const { return server.module<server::Shop>(); }
-    int ordersSent() const { return int(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).size()); }
-    Chips gained() const { return player.account().money() - start; }
-    void answer(PayAnswer choice)
-    {
-        ASSERT_FALSE(waiting.empty());
-        const auto done = waiting.front();
-        waiting.erase(waiting.begin());
-        done(choice);
-        player.wait(1s);
-    }
+// Orders straight through the session's order service, as a buy control would.
+struct Ledger : Buyer {
+    Ledger() { signIn(); }
 
     Purchase chips(const QString& gid = "201")
     {
@@ -37,15 +16,18 @@ struct Ledger : Journey {
                 .owner = screen.owner(),
                 .onScreen = [this](const PayResult& result) { shown.append(result); }};
     }
+    // The server's own reply to an order of these goods, which it takes as it would have on time.
+    Packet lateReply(const QString& gid)
+    {
+        const auto placed = shop().placeOrder(
+            player.account(), Query("pay.order").add("gid", gid).add("place", 0).add("paytype", paytype::google));
+        return server::jsonPacket(CMD::CLIENT_PAYSHOPCONFIG, {{"code", 200}, {"data", placed.value_or(QJsonObject())}});
+    }
 
-    std::vector<std::function<void(PayAnswer)>> waiting;
-    PayDesk desk{clock, player.device.http, server.web.base(),
-                 [this](const PayQuestion&, std::function<void(PayAnswer)> done) { waiting.push_back(done); }};
     Orders& orders = player.services().orders;
     Lifetime screen;
     QStringList results;
     QStringList shown;
-    Chips start = 0;
 };
 
 TEST_F(Ledger, ADoubleTapOrdersAndCreditsOnce)
@@ -63,24 +45,57 @@ TEST_F(Ledger, ADoubleTapOrdersAndCreditsOnce)
     EXPECT_TRUE(player.services().userInfo.isPay == 1) << "the payment broadcast reached the client";
 }
 
-TEST_F(Ledger, AnOrderReplyLostAndLateStartsNoPayment)
+TEST_F(Ledger, AReplyThatComesLatePaysNothingAndTheNextOrderWaitsForIt)
 {
     server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
     ASSERT_TRUE(orders.buy(chips()));
     player.wait(Orders::orderPatience + 1s);
     EXPECT_EQ(results, QStringList{""}) << "given up, and the buyer is told";
-    EXPECT_FALSE(orders.busy());
-    // The first order's reply comes after all, before the second one's.
-    server.hall.send(server::jsonPacket(
-        CMD::CLIENT_PAYSHOPCONFIG,
-        {{"code", 200},
-         {"data", QJsonObject{{"order", "late"}, {"googleid", "x"}, {"notifyurl", shop().notifyAddress()}}}}));
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    // The next tap takes other goods, and its order waits while the first one's reply may come.
     ASSERT_TRUE(orders.buy(chips("202")));
+    EXPECT_FALSE(orders.buy(chips("203")));
     player.wait(1s);
-    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1);
+    EXPECT_EQ(ordersSent(), 1);
+    server.hall.send(lateReply("201"));
+    player.wait(1s);
+    EXPECT_EQ(ordersSent(), 2) << "the late reply lets the waiting order go";
+    ASSERT_EQ(player.device.phone.count("purchaseAnItem"), 1);
+    EXPECT_EQ(player.device.phone.calls.back().arguments.at(0).text(), "quorvel.chips.202") << "the goods of the tap";
     answer(PayAnswer::Approve);
     EXPECT_EQ(gained(), 1'100'000) << "the second goods, once";
+    EXPECT_EQ(shop().paidOrders(player.account()), 1);
+    EXPECT_EQ(shop().openOrders(player.account()), 1) << "the order given up is never paid";
     EXPECT_EQ(results, (QStringList{"", "success"}));
+}
+
+TEST_F(Ledger, AReplyThatNeverComesHoldsUpNoPurchaseForGood)
+{
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(Orders::orderPatience + 1s);
+    // Tapped again: the order waits out the first one's reply, and then its own is lost too.
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(Orders::latePatience);
+    EXPECT_EQ(ordersSent(), 2);
+    player.wait(Orders::orderPatience + 1s);
+    EXPECT_EQ(results, (QStringList{"", ""}));
+
+    ASSERT_TRUE(orders.buy(chips("202")));
+    player.wait(1s);
+    EXPECT_EQ(ordersSent(), 2);
+    player.wait(Orders::latePatience);
+    EXPECT_EQ(ordersSent(), 3) << "sent once the lost reply is past waiting for";
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(gained(), 1'100'000);
+    // And the purchases after it go out at once.
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(gained(), 1'450'000);
+    EXPECT_EQ(results, (QStringList{"", "", "success", "success"}));
+    EXPECT_EQ(shop().paidOrders(player.account()), 2);
 }
 
 TEST_F(Ledger, AnOrderWhoseConnectionDroppedHoldsUpNoLaterPurchase)
@@ -100,6 +115,23 @@ TEST_F(Ledger, AnOrderWhoseConnectionDroppedHoldsUpNoLaterPurchase)
     answer(PayAnswer::Approve);
     EXPECT_EQ(gained(), 1'100'000);
     EXPECT_EQ(results, (QStringList{"", "success"}));
+}
+
+TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
+{
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    ASSERT_EQ(waiting.size(), 1u) << "the store asks";
+    server.hall.dropConnections();
+    player.wait(1s);
+    // The store reports to the server by its own way, and the result still reaches the buyer.
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(results, QStringList{"success"});
+    EXPECT_EQ(gained(), 350'000);
+    ASSERT_TRUE(player.waitUntil([this] { return player.services().socket.isConnected(); }, 20s));
+    player.wait(2s);
+    EXPECT_EQ(player.services().userInfo.money, player.account().money()) << "the balance shown once reconnected";
+    EXPECT_EQ(shop().paidOrders(player.account()), 1);
 }
 
 TEST_F(Ledger, DeclinedCancelledAndUnreachableCreditNothing)

@@ -47,13 +47,19 @@ TEST_P(History, ShowsTheNoteUntilAPurchaseAndThenItsRow)
     player.wait(1s);
     EXPECT_FALSE(player.sees("lvRecord"));
 
-    // A paid order, as a store would report it.
-    ASSERT_TRUE(player.services().orders.buy({.goods = {.gid = "201"}, .paytype = 2}));
-    player.wait(1s);
+    // Paid orders, as a store would report them; the newest comes first.
+    for (const char* gid : {"202", "201"}) {
+        ASSERT_TRUE(player.services().orders.buy({.goods = {.gid = gid}, .paytype = 2}));
+        player.wait(1s);
+    }
     player.services().dialogs.showDialog(routes::ShopRecord);
     player.wait(1s);
     EXPECT_FALSE(player.sees("txtEmpty"));
-    EXPECT_TRUE(player.reads("350000 chips"));
+    const auto goods = player.allInSight("txtGoods");
+    ASSERT_EQ(goods.size(), 2u);
+    EXPECT_TRUE(player.reads(GetParam() == "Thailand" ? "ชิป 350,000" : "350,000 chips"));
+    const double apart = goods[0].toScene({0, 0}).y() - goods[1].toScene({0, 0}).y();
+    EXPECT_DOUBLE_EQ(std::abs(apart), 63) << "rows stand 3 points apart";
     player.savePicture("shop-record-" + GetParam());
 }
 

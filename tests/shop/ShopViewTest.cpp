@@ -1,33 +1,16 @@
+#include "Buyer.h"
 #include "core/Events.h"
-#include "driver/Player.h"
-#include "platform/PayDesk.h"
 #include "routes/Shop.h"
-#include "server/Shop.h"
-#include "wire/Commands.h"
+#include "support/Testing.h"
 
 namespace quorvel {
 namespace {
 
-// The shop in the lobby, with the desktop's channels held until the test answers for the buyer.
-struct Shop : Journey {
-    void signIn(const QString& district = "USA")
-    {
-        player.signInAsGuest(district);
-        player.wait(1s);
-        desk.offerOn(player.device.phone);
-        start = player.account().money();
-    }
+// The shop in the lobby.
+struct Shop : Buyer {
     void open(const ShopData& data = {})
     {
         player.services().dialogs.showDialog(routes::ShopView, data);
-        player.wait(1s);
-    }
-    void answer(PayAnswer choice)
-    {
-        ASSERT_FALSE(waiting.empty());
-        const auto done = waiting.front();
-        waiting.erase(waiting.begin());
-        done(choice);
         player.wait(1s);
     }
     Node firstBuy() const
@@ -35,14 +18,6 @@ struct Shop : Journey {
         const auto all = player.allInSight("btnBuy");
         return all.empty() ? Node() : all.back();
     }
-    int ordersSent() const { return int(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).size()); }
-    Chips gained() const { return player.account().money() - start; }
-    server::Shop& shop() const { return server.module<server::Shop>(); }
-
-    std::vector<std::function<void(PayAnswer)>> waiting;
-    PayDesk desk{clock, player.device.http, server.web.base(),
-                 [this](const PayQuestion&, std::function<void(PayAnswer)> done) { waiting.push_back(done); }};
-    Chips start = 0;
 };
 
 TEST_F(Shop, ADoubleTapOnChipsPaysOnceAndTheListComesAgain)
@@ -82,6 +57,35 @@ TEST_F(Shop, AResultAfterTheShopClosedStillCreditsOnceAndMarksTheVip)
     EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 3, .valid = 1}));
     EXPECT_EQ(player.account().vipLevel, 3);
     EXPECT_EQ(shop().paidOrders(player.account()), 1);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+}
+
+TEST_F(Shop, AVipIsTheTierTappedAndNoTierSellsWithoutItsGoods)
+{
+    signIn();
+    player.services().switches.update(*Json::parse(R"({"other_charge": 0})"));
+    open({.Goldtype = "3"});
+    tapAndWait("btnBuyVip");
+    // The page turns while the store asks.
+    player.find<PageView>("pvVip").scrollToPage(2);
+    player.wait(1s);
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 3, .valid = 1}));
+    EXPECT_EQ(player.account().vipLevel, 3);
+    // Only the three tiers exist.
+    for (const int level : {0, 4})
+        player.services().functions.PayVip(level);
+    EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 3, .valid = 1}));
+    player.services().dialogs.CleanupAllDialog();
+
+    // Tiers that name no goods sell nothing.
+    const QJsonArray noGoods{QJsonArray{"1", "2", "3", "", "", "", "", "300"}};
+    server.hall.answerNext(
+        CMD::CLIENT_GETSHOPCONFIG,
+        {server::jsonPacket(CMD::CLIENT_GETSHOPCONFIG, {{"code", 200}, {"data", QJsonObject{{"3", noGoods}}}})});
+    open({.Goldtype = "3"});
+    tapAndWait("btnBuyVip");
+    EXPECT_EQ(ordersSent(), 1);
     EXPECT_FALSE(player.sees("PHPLoading"));
 }
 
@@ -158,6 +162,97 @@ TEST_F(Shop, ClosingLeavesTheLobbysOwnListenersAndRunsTheCallbacksInOrder)
     EXPECT_EQ(calls, (QStringList{"refresh", "svip"}));
     player.services().events.dispatchEvent(Events::sviphead);
     EXPECT_EQ(heard, 1);
+}
+
+// Each tab and the channel choice, in both languages.
+struct ShopLook : Shop, ::testing::WithParamInterface<QString> {};
+
+TEST_P(ShopLook, EveryTabReadsInEitherLanguage)
+{
+    const QString district = GetParam();
+    signIn(district);
+    open();
+    const bool thai = district == "Thailand";
+    EXPECT_EQ(player.sees("pnlThird"), thai) << "the channel list in Thai, the store's goods in English";
+    player.savePicture("shop-coins-" + district);
+    // The current tab only clicks.
+    const auto lists = told(CMD::CLIENT_GETSHOPCONFIG);
+    player.tap("btnCoin");
+    player.wait(300ms);
+    EXPECT_EQ(told(CMD::CLIENT_GETSHOPCONFIG), lists);
+    EXPECT_EQ(player.sees("pnlThird"), thai);
+
+    tapAndWait("btnTool", 300ms);
+    EXPECT_TRUE(player.sees("pnlGoods"));
+    EXPECT_FALSE(player.sees("pnlThird"));
+    EXPECT_TRUE(player.reads(player.services().formats.getStringGold(50'000, 1) + "\n" + player.text("shop_coin")));
+    player.savePicture("shop-tools-" + district);
+
+    tapAndWait("btnVip", 300ms);
+    EXPECT_TRUE(player.sees("pnlVip"));
+    EXPECT_EQ(player.find<Button>("btnBuyVip").title(), "300" + player.services().userInfo.unit);
+    player.savePicture("shop-vip-" + district);
+    tapAndWait("btnRight", 1s);
+    player.savePicture("shop-vip-silver-" + district);
+    // The extra channels are on: LINE Pay or the store.
+    tapAndWait("btnBuyVip", 300ms);
+    ASSERT_TRUE(player.sees("TipsDialogS/btn22"));
+    EXPECT_TRUE(player.reads(player.text("are_you_sure_buy_vip", "150", player.text("vip_type_silver"))));
+    player.savePicture("shop-pay-choice-" + district);
+    tapAndWait("TipsDialogS/btn21");
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 2, .valid = 1})) << "the tier of the page tapped";
+    EXPECT_EQ(shop().paidOrders(player.account()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLook, ::testing::Values("USA", "Thailand"));
+
+// On iOS: the Apple store and the web pay, whose button shows also for a shop opened from the SVIP screen.
+struct ShopOnIos : ::testing::Test {
+    ShopOnIos()
+    {
+        player.signInAsGuest();
+        player.wait(1s);
+        desk.offerOn(player.device.phone);
+    }
+
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server, {.platform = Platform::Ios}};
+    PayDesk desk{clock, player.device.http, server.web.base(), PayDesk::always(PayAnswer::Approve)};
+};
+
+TEST_F(ShopOnIos, BuysInTheAppleStoreAndOpensTheWebPay)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the web engine is not built for the address sanitizer";
+#endif
+    const Chips start = player.account().money();
+    player.services().dialogs.showDialog(routes::ShopView, {.svipRefreshCB = [] {}});
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("btnSvip"));
+    ASSERT_TRUE(player.sees("btnWebPay"));
+    const auto buttons = player.allInSight("btnBuy");
+    ASSERT_FALSE(buttons.empty());
+    player.tap(buttons.back());
+    player.wait(1s);
+    EXPECT_TRUE(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("place=0&paytype=1"));
+    EXPECT_EQ(player.account().money(), start + 350'000) << "the goods of the cell tapped, once";
+
+    player.tap("btnWebPay");
+    const bool drawn = eventually([&] {
+        player.wait();
+        return player.sees("webPage") && player.picture().pixelColor(640, 600) == QColor("#2c1a58");
+    });
+    player.savePicture("shop-webpay-ios");
+    ASSERT_TRUE(drawn) << player.picture().pixelColor(640, 600).name().toStdString();
+    // The page's own link to "test://close".
+    player.tapAt({640, 720 - 378});
+    ASSERT_TRUE(eventually([&] {
+        player.wait();
+        return !player.sees("webPage");
+    }));
+    EXPECT_TRUE(player.sees("ShopLayer")) << "the page closes alone";
 }
 
 } // namespace

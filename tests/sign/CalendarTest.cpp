@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/guide/GuideMgr.h"
 #include "features/sign/MonthSign.h"
 #include "routes/Engagement.h"
@@ -80,32 +80,16 @@ TEST(MonthReplies, ReadWhatIsThereAndLeaveOutWhatIsNot)
     EXPECT_EQ(reached->signedDays, (std::vector<int>{13, 14}));
 }
 
-struct Calendar : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        // The onboarding's steps open one after the other as each closes; let them all go.
-        for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
-            services.dialogs.CloseAllDialog();
-            player.wait(500ms);
-        }
-        ASSERT_EQ(services.dialogs.getDialogCount(), 0);
-        server.hall.forgetReceived();
-    }
+struct Calendar : InLobby {
     void open(Callback refreshCb = {})
     {
-        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::CalendarSignView,
-                                       {.refreshCb = std::move(refreshCb)});
-        player.wait(300ms);
+        openOnLobby(routes::CalendarSignView, {.refreshCb = std::move(refreshCb)}, 300ms);
     }
-    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
-    Chips money() const { return player.account().money(); }
     static Chips dayReward(int day) { return 2'000 + 500 * day; }
-    void nextDay() { server.module<server::Engagement>().advanceDays(); }
+};
 
-    Services& services = player.services();
+struct CalendarInThai : Calendar {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
@@ -131,6 +115,8 @@ TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
         player.wait(400ms);
         EXPECT_EQ(sent(CMD::CLIENT_CAL_SIGN_CUR_DAY), size_t(day));
         EXPECT_TRUE(player.reads(services.formats.getStringGold(dayReward(day)))) << day;
+        if (day == 2)
+            player.savePicture("calendar-reward");
         EXPECT_TRUE(player.sees(cell + "/imgSigned"));
         player.tap("Button_close");
         player.wait(400ms);
@@ -143,6 +129,8 @@ TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
             player.tap("Image_tool");
             player.wait(400ms);
             EXPECT_TRUE(player.reads(services.formats.getStringGold(box->second)));
+            if (day == 7)
+                player.savePicture("calendar-milestone");
             player.tap("Button_close");
             player.wait(400ms);
             expected += box->second;
@@ -214,6 +202,20 @@ TEST_F(Calendar, ItsCallbackAndTheLobbysTaskCheckRunHoweverItCloses)
         EXPECT_EQ(called, 1);
         EXPECT_EQ(sent(CMD::CLIENT_TASK_TIP), 1u) << byMask;
     }
+}
+
+TEST_F(Calendar, TheAwardsAndTheCalendarsCloseButtonsCloseThemOneAfterTheOther)
+{
+    open();
+    player.tap("btnSvip");
+    player.wait(400ms);
+    player.tap("CalSignSvipLayer/btnClose");
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("CalSignSvipLayer"));
+    ASSERT_TRUE(player.sees("CalSignLayer"));
+    player.tap("CalSignLayer/btnClose");
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("CalSignLayer"));
 }
 
 TEST_F(Calendar, AnSvipAwardWaitingKeepsTheCalendarOpenAndItsClaimPaysOnce)
@@ -298,22 +300,34 @@ TEST(CalendarHandOver, ANewPlayersFirstSignInLeadsToThePointsNoticeAndTheNewcome
     EXPECT_TRUE(player.sees("NoviceLayer"));
 }
 
-TEST(CalendarInThai, ShowsThePointsOfANewPlayersCellsAndTheAwardInThai)
+TEST_F(CalendarInThai, ShowsThePointsOfANewPlayersCellsTheAwardAndTheBoxInThai)
 {
-    ManualClock clock;
-    server::Server server{clock};
-    Player player{clock, server};
-    player.signInAsGuest("Thailand");
-    player.wait(1s);
-    Services& services = player.services();
-    for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
+    // Three days in a row open the box, whose rewards read in Thai.
+    for (int day = 1; day <= 3; ++day) {
+        if (day > 1)
+            nextDay();
+        open();
+        if (day == 1) {
+            EXPECT_TRUE(player.reads("+50" + player.text("invite_active_intergral")));
+            player.savePicture("calendar-th");
+        }
+        player.tap(QString("day%1").arg(day));
+        player.wait(400ms);
+        if (day == 2)
+            player.savePicture("calendar-reward-th");
+        player.tap("Button_close");
+        player.wait(400ms);
     }
-    services.dialogs.showDialog(routes::CalendarSignView);
-    player.wait(300ms);
-    EXPECT_TRUE(player.reads("+50" + player.text("invite_active_intergral")));
-    player.savePicture("calendar-th");
+    ASSERT_TRUE(player.sees("Image_tool"));
+    player.savePicture("calendar-treasure-th");
+    player.tap("Image_tool");
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads(services.formats.getStringGold(5'000.0)));
+    player.savePicture("calendar-milestone-th");
+    player.tap("Button_close");
+    player.wait(400ms);
+
+    open();
     player.tap("btnSvip");
     player.wait(400ms);
     EXPECT_TRUE(player.reads("SVIP 0"));

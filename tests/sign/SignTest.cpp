@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/sign/SignView.h"
 #include "routes/Engagement.h"
 #include "server/engagement/Engagement.h"
@@ -24,23 +24,13 @@ TEST(SevenDayCells, ShowThePlaceOfEachCellAgainstToday)
     }
 }
 
-struct SevenDays : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
-    void open()
-    {
-        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::SignView);
-        player.wait(300ms);
-    }
-    int claimsSent() const { return int(server.hall.received(CMD::CLIENT_SIGN_GET_JIANG).size()); }
+struct SevenDays : InLobby {
+    void open() { openOnLobby(routes::SignView, {}, 300ms); }
+    int claimsSent() const { return int(sent(CMD::CLIENT_SIGN_GET_JIANG)); }
+};
 
-    Services& services = player.services();
+struct SevenDaysInThai : SevenDays {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(SevenDays, TodaysCellClaimsOncePaysOnceAndTheDialogClosesItself)
@@ -93,7 +83,7 @@ TEST_F(SevenDays, OnlyAValidVipIsOfferedTheVipLoginRewardAfterAPaidClaim)
 {
     for (const bool vip : {false, true}) {
         if (vip) {
-            server.module<server::Engagement>().advanceDays();
+            nextDay();
             services.userInfo.vip = {.level = 2, .valid = 1};
         }
         server.hall.forgetReceived();
@@ -102,6 +92,32 @@ TEST_F(SevenDays, OnlyAValidVipIsOfferedTheVipLoginRewardAfterAPaidClaim)
         player.wait(SignView::closingDelay + 100ms);
         EXPECT_EQ(server.hall.received(CMD::CLIENT_LOGIN_VIP).size(), vip ? 1u : 0u);
     }
+}
+
+TEST_F(SevenDaysInThai, ReadsTheDaysInThaiAndAFullCardClaimsItsLastCell)
+{
+    open();
+    EXPECT_TRUE(player.reads("วันที่ 1"));
+    player.savePicture("sign-today-th");
+    // Nine days in a row: every cell was claimed earlier, and the button claims the seventh's chips.
+    for (int day = 1; day <= 8; ++day) {
+        player.tap("gotAllBtn");
+        player.wait(SignView::closingDelay + 100ms);
+        nextDay();
+        open();
+    }
+    for (int cell = 1; cell <= 6; ++cell)
+        EXPECT_TRUE(player.sees(QString("PrizeNode%1/prizeBtn/circle").arg(cell))) << cell;
+    EXPECT_FALSE(player.canTap("PrizeNode7"));
+    const Chips before = money();
+    player.tap("gotAllBtn");
+    player.wait(100ms);
+    EXPECT_EQ(money(), before + 20'000);
+    EXPECT_TRUE(player.sees("PrizeNode7/circle"));
+    player.wait(SignView::closingDelay);
+    open();
+    EXPECT_FALSE(player.canTap("gotAllBtn"));
+    player.savePicture("sign-claimed-th");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/tasks/DailyRaceLayer.h"
 #include "features/tasks/NoviceLayer.h"
 #include "features/tutorial/GuideScene.h"
@@ -32,7 +32,10 @@ TEST_F(Journey, NoviceRewardsShowChipsThenPointsWhateverTheirOrder)
         "x5K" + services.texts("invite_active_coin") + "\nx20" + services.texts("invite_active_intergral");
     EXPECT_EQ(text({{1, 5000}, {2, 20}}), both);
     EXPECT_EQ(text({{2, 20}, {1, 5000}}), both);
-    EXPECT_EQ(text({{1, 5000}}), "x5K");
+    // A single reward is its plain amount.
+    EXPECT_EQ(text({{1, 5000}}), "x5000");
+    EXPECT_EQ(text({{2, 2500}, {1, 5000}}),
+              "x5K" + services.texts("invite_active_coin") + "\nx2500" + services.texts("invite_active_intergral"));
     EXPECT_EQ(text({{2, 20}}), "x20");
     EXPECT_EQ(text({{7, 1}, {2, 20}}), "x20" + services.texts("invite_active_intergral"));
     EXPECT_EQ(text({}), "");
@@ -53,24 +56,7 @@ TEST(QuizReplies, ReadQuestionsOfTwoOrThreeAndTheAnswer)
     EXPECT_FALSE(QuizAnswer::decode(Json()));
 }
 
-struct Novice : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
-            services.dialogs.CloseAllDialog();
-            player.wait(500ms);
-        }
-        server.hall.forgetReceived();
-    }
-    void play(int gameId, int hands)
-    {
-        const server::Room room{.gameId = gameId, .subGameId = 1, .level = 1};
-        for (int hand = 0; hand < hands; ++hand)
-            server.handSettled.notify(player.account(), room, {.net = 10});
-    }
+struct Novice : InLobby {
     // As the lobby's newcomer button does.
     void open()
     {
@@ -78,14 +64,15 @@ struct Novice : Journey {
         player.wait(400ms);
     }
     Node row(int index) const { return player.find<ListView>("ListView_task").rows().at(index); }
-    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+};
 
-    Services& services = player.services();
+struct NoviceInThai : Novice {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
 {
-    play(3001, 3);
+    play(GameID::ZJH, 3);
     open();
     ASSERT_TRUE(player.sees("NoviceLayer"));
     EXPECT_TRUE(player.reads("3/3"));
@@ -103,6 +90,7 @@ TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
     EXPECT_EQ(player.account().money(), before + 5'000);
     EXPECT_EQ(player.account().score, points + 20);
     EXPECT_EQ(player.allInSight("txtCaption").size(), 2u);
+    player.savePicture("novice-reward");
     player.tap("Button_close");
     player.wait(400ms);
     ASSERT_TRUE(player.sees("NoviceLayer"));
@@ -113,7 +101,7 @@ TEST_F(Novice, ATaskDoneClaimsOncePaysOnceAndTheListComesBackWithItDone)
 
 TEST_F(Novice, AClaimLostOnTheWayKeepsTheListAndPaysOnceWhenTriedAgain)
 {
-    play(3001, 3);
+    play(GameID::ZJH, 3);
     open();
     const Chips before = player.account().money();
     server.hall.setSilent(true);
@@ -234,27 +222,35 @@ TEST_F(Novice, AFailedAnswerFreesTheButtonForAnotherTry)
     EXPECT_EQ(sent(CMD::NOVICE_CHECK_ANSWER), 2u);
 }
 
-TEST(NoviceInThai, ListsTheTasksAndAsksTheQuizInThai)
+TEST_F(NoviceInThai, ListsTheTasksAndAsksTheQuizInThai)
 {
-    ManualClock clock;
-    server::Server server{clock};
-    Player player{clock, server};
-    player.signInAsGuest("Thailand");
-    player.wait(1s);
-    Services& services = player.services();
-    for (int step = 0; step < 6 && services.dialogs.getDialogCount() > 0; ++step) {
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
-    player.tap("bgTop/btnPnlNoviceTrain");
-    player.wait(400ms);
+    play(GameID::ZJH, 3);
+    open();
     EXPECT_TRUE(player.reads(player.text("txt_go_to")));
+    // The titles are the server's, in the player's language.
+    EXPECT_FALSE(player.reads("Play the tutorial hand"));
+    EXPECT_TRUE(player.reads("เล่นตาสอนเล่น"));
     player.savePicture("novice-th");
+    player.tap(row(1).find("Button_go"));
+    player.wait(400ms);
+    EXPECT_TRUE(player.reads("5000" + player.text("invite_active_coin")));
+    player.savePicture("novice-reward-th");
     services.dialogs.CloseAllDialog();
+    player.wait(300ms);
     services.dialogs.showDialog(routes::DailyRaceLayer);
     player.wait(400ms);
     EXPECT_TRUE(player.reads(player.text("daily_race_sure")));
+    EXPECT_TRUE(player.textOf("Text_question").contains("?"));
+    EXPECT_FALSE(player.textOf("Text_question").contains("How"));
     player.savePicture("quiz-th");
+    for (int question = 0; question < 3; ++question) {
+        const QString panel = player.find("Panel_3").isShown() ? "Panel_3" : "Panel_2";
+        player.tap(panel + "/CheckBox_1");
+        player.tap("Button_sure");
+        player.wait(1500ms);
+    }
+    EXPECT_FALSE(player.find("Text_question").isShown());
+    player.savePicture("quiz-result-th");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/tasks/Jumps.h"
 #include "features/tasks/RewardLayer.h"
 #include "routes/Engagement.h"
@@ -33,35 +33,18 @@ TEST(TaskRows, ClaimGoOrCheckByClassProgressAndStatus)
     EXPECT_EQ(RewardLayer::percentOf(task("play", 1, 0, 0)), 0);
 }
 
-struct Tasks : Journey {
-    void SetUp() override
-    {
-        player.signInAsGuest();
-        ASSERT_TRUE(player.sees("HallScene"));
-        player.wait(1s);
-        services.dialogs.CloseAllDialog();
-        player.wait(500ms);
-    }
-    void play(int hands, Chips net)
-    {
-        const server::Room room{.gameId = 3001, .subGameId = 1, .level = 1};
-        for (int hand = 0; hand < hands; ++hand)
-            server.handSettled.notify(player.account(), room, {.net = net});
-    }
-    void open()
-    {
-        services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::RewardLayer);
-        player.wait(500ms);
-    }
+struct Tasks : InLobby {
+    void open() { openOnLobby(routes::RewardLayer, {}, 500ms); }
     Node row(int index) const { return player.find<ListView>("ListView_task").rows().at(index); }
-    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+};
 
-    Services& services = player.services();
+struct TasksInThai : Tasks {
+    QString district() const override { return "Thailand"; }
 };
 
 TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
 {
-    play(5, 100);
+    play(GameID::ZJH, 5, 100);
     open();
     EXPECT_TRUE(player.reads("Play 5 hands"));
     EXPECT_TRUE(player.reads("5/5"));
@@ -79,7 +62,10 @@ TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
     EXPECT_EQ(player.account().money(), before + 3'000);
     EXPECT_TRUE(player.reads(player.text("get_chips", "3,000")));
     EXPECT_TRUE(player.sees("Reward"));
+    player.savePicture("tasks-claimed");
     player.wait(RewardLayer::celebration);
+    // The list came again: the claimed task's mark takes no tap, and leads nowhere.
+    EXPECT_FALSE(player.canTap(row(0).find("Button_lingqu")));
 
     player.tap("getAllBtn");
     EXPECT_FALSE(player.canTap("getAllBtn"));
@@ -95,7 +81,7 @@ TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
 
 TEST_F(Tasks, AClaimThatIsNeverAnsweredOpensTheGateAgainAfterItsTimeOut)
 {
-    play(5, 0);
+    play(GameID::ZJH, 5, 0);
     open();
     const Chips before = player.account().money();
     server.hall.setSilent(true);
@@ -127,6 +113,34 @@ TEST_F(Tasks, AnUnfinishedTaskLeadsToItsTableAndTheSignInTaskToTheSevenDayCard)
     player.wait(300ms);
     const auto entries = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM);
     EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST_F(Tasks, ATitleOfTwoPartsWithoutABarShowsWholeOnOneLine)
+{
+    task_pb::alist list;
+    task_pb::atask& row = *list.add_tasklist();
+    row.set_id(9);
+    row.set_parent_class("login");
+    row.set_type("sign");
+    row.set_name("Sign in@every day");
+    server.hall.answerNext(CMD::CLIENT_TASK_LIST, {Packet(CMD::CLIENT_TASK_LIST, list)});
+    open();
+    EXPECT_EQ(player.textOf("Text_des"), "Sign in every day");
+    EXPECT_FALSE(player.sees("txtTitle1"));
+}
+
+TEST_F(TasksInThai, ListsTheDaysTasksInThai)
+{
+    play(GameID::ZJH, 5);
+    open();
+    // A title of two parts on its two lines, in the player's language.
+    EXPECT_TRUE(player.reads("เล่น 5 ตา"));
+    EXPECT_TRUE(player.reads("ที่โต๊ะไพ่สามใบ"));
+    EXPECT_TRUE(player.reads(player.text("txt_receive")));
+    player.savePicture("tasks-list-th");
+    player.tap(row(0).find("Button_lingqu"));
+    player.wait(300ms);
+    player.savePicture("tasks-claimed-th");
 }
 
 } // namespace

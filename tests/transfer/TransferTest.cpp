@@ -8,9 +8,10 @@ namespace quorvel {
 namespace {
 
 struct ChipTransfer : Journey {
-    void SetUp() override
+    void SetUp() override { signIn(); }
+    void signIn(const QString& district = "USA")
     {
-        player.signInAsGuest();
+        player.signInAsGuest(district);
         server::Svip::addRecharge(player.account(), 100);
     }
     void open(TransCoinData data = {})
@@ -145,6 +146,26 @@ TEST_F(ChipTransfer, TheHistoryListsAndSearchesTheTransfersByExactId)
     EXPECT_EQ(player.find<CellList>("lvRecord").count(), 0);
     player.savePicture("transfer-history");
 }
+
+struct Pictures : ChipTransfer, ::testing::WithParamInterface<const char*> {
+    void SetUp() override { signIn(GetParam()); }
+};
+
+TEST_P(Pictures, OfTheTransfer)
+{
+    const QString tag = GetParam() == QString("Thailand") ? "th" : "en";
+    open({.otherId = taker.uid(), .niceName = taker.player().nick});
+    player.type("txtNum", "12000");
+    player.savePicture("transfer-" + tag + "-form");
+    player.tap("btnOk");
+    player.wait(1s);
+    player.savePicture("transfer-" + tag + "-sent");
+    player.tap("btnTabRecord");
+    player.wait(1s);
+    player.savePicture("transfer-" + tag + "-history");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
 TEST(TransferTimes, TheServersDateAndTimeTextsReadAsThePlayerWritesThem)
 {

@@ -1,8 +1,11 @@
-// The tour: a picture of every scene and dialog, in English and in Thai, and of every scene at two more screen shapes.
-// It fails on a text that overflows its box and on a bound route that it never opened. Pictures go to
-// $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png.
+// The tour: a picture of every scene and dialog, in English and in Thai, and of every scene at two more screen shapes;
+// each game and each of the player's ways around the tables at its telling moments. It fails on a text that overflows
+// its box, on a bound route that it never opened and on a listed moment that it never reached. Pictures go to
+// $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png, a moment's under the moment's name.
+// $QUORVEL_TOUR_FLOW names the one flow to walk, for a look at its moments alone.
 
 #include "Crawler.h"
+#include "Flows.h"
 #include "Regulars.h"
 #include "routes/Backpack.h"
 #include "routes/Engagement.h"
@@ -196,7 +199,7 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
     // Noted as visited once it is on screen, at entry and again when it has settled.
     void onSceneChanged()
     {
-        if (m_leaving || !player->stage.runningScene())
+        if (m_leaving || !picturesScenes || !player->stage.runningScene())
             return;
         const QString path = sceneOf(*player);
         if (path.isEmpty())
@@ -372,6 +375,8 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
     server::Server server{clock};
     std::optional<Player> player;
     std::set<QString> visited;
+    // Off where the scenes are only the way to what is pictured.
+    bool picturesScenes = true;
 
 private:
     Timer m_sceneShot;
@@ -404,6 +409,35 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
             never.append(path);
     }
     EXPECT_THAT(never, ::testing::IsEmpty()) << "bound, but never opened by the tour";
+}
+
+TEST_P(Tour, PicturesEachFlowAtItsTellingMoments)
+{
+    const QString only = qEnvironmentVariable("QUORVEL_TOUR_FLOW");
+    picturesScenes = false;
+    for (const Flow& flow : flows()) {
+        if (!only.isEmpty() && flow.name != only)
+            continue;
+        for (const Shape& shape : shapes) {
+            if (!shape.everything && !flow.isScene)
+                continue;
+            const QString size = QString("%1x%2").arg(shape.frame.width()).arg(shape.frame.height());
+            SCOPED_TRACE(qPrintable(flow.name + u' ' + size));
+            const QStringList& moments = momentsOf(flow, district());
+            FlowRun run(server, district(), moments,
+                        {.restart = [this, &shape]() -> Player& { return restart(shape.frame); },
+                         .shoot = [this](const QString& moment) { shoot(moment); }});
+            flow.play(run);
+            QStringList missed;
+            for (const QString& moment : moments) {
+                if (run.taken().contains(moment))
+                    continue;
+                const auto open = run.missed().find(moment);
+                missed.append(open == run.missed().end() ? moment : moment + " (over: " + open->second + u')');
+            }
+            EXPECT_THAT(missed, ::testing::IsEmpty()) << "listed, but never reached";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Tour, ::testing::Values("USA", "Thailand"),

@@ -78,6 +78,9 @@ ExchangeMainView::ExchangeMainView(Services& services)
         find<Label>("txtPoints").setText(m_services.formats.number_format(user.score));
     });
     services.socket.closed().listen(this, [this] {
+        // No reply comes on a lost connection: the player may exchange again.
+        m_exchange.settle();
+        m_exchangeOverlay.release();
         m_pages.settle();
         m_pagesInFlight = m_stalePages = 0;
     });
@@ -199,23 +202,31 @@ void ExchangeMainView::onConfirm(const Prize& goods)
 
 void ExchangeMainView::send(const Prize& goods, const Contact& contact)
 {
-    const bool sent =
-        m_exchange.askJson(CMD::CLIENT_EXCHANGE,
-                           Query("exchange.change")
-                               .add("device", m_services.config.UDID)
-                               .add("uname", contact.name)
-                               .add("id", goods.id)
-                               .add("tabid", goods.tabid)
-                               .add("address", contact.address)
-                               .add("mobile", contact.phonenum)
-                               .add("type", goods.type),
-                           [this](const Json& reply) { onExchange(reply); }, {.whenDown = WhenDown::Toast});
-    if (sent)
-        m_sent = goods;
+    const bool sent = m_exchange.askJson(CMD::CLIENT_EXCHANGE,
+                                         Query("exchange.change")
+                                             .add("device", m_services.config.UDID)
+                                             .add("uname", contact.name)
+                                             .add("id", goods.id)
+                                             .add("tabid", goods.tabid)
+                                             .add("address", contact.address)
+                                             .add("mobile", contact.phonenum)
+                                             .add("type", goods.type),
+                                         [this](const Json& reply) { onExchange(reply); },
+                                         {.whenDown = WhenDown::Toast, .overlay = false, .timeOut = {}});
+    if (!sent)
+        return;
+    m_sent = goods;
+    // The overlay goes after its time, or with the back key, but the exchange is never given up while its reply is
+    // owed: a success that comes late is still reported, and the button stays deaf until then.
+    m_exchangeOverlay = m_services.ui.holdOverlay([] {}, UiMgr::requestTimeOut, UiMgr::dimmed);
+    m_exchangeOverlayTime.renew();
+    m_services.clock.after(m_exchangeOverlayTime.owner(), UiMgr::requestTimeOut,
+                           [this] { m_exchangeOverlay.release(); });
 }
 
 void ExchangeMainView::onExchange(const Json& reply)
 {
+    m_exchangeOverlay.release();
     const std::optional<Prize> goods = std::exchange(m_sent, std::nullopt);
     const LanguageMgr& texts = m_services.texts;
     const auto closeConfirmation = [this] {

@@ -63,6 +63,8 @@ private:
     Waiting m_request{m_services, *this};
     Waiting m_pages{m_services, *this};
     Waiting m_exchange{m_services, *this};
+    OverlayHold m_exchangeOverlay;
+    Lifetime m_exchangeOverlayTime{owner()};
 };
 
 } // namespace quorvel

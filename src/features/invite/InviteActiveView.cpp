@@ -139,7 +139,6 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
         const Node touch = reached.find("touchArea");
         reached.setVisible(milestone.status != InviteNode::OutOfReach);
         reached.find("imgGet").setVisible(milestone.status == InviteNode::Claimed);
-        touch.setTouchEnabled(milestone.status == InviteNode::Claimable);
         if (milestone.status == InviteNode::Claimed)
             reward.setColor(claimedGrey);
         if (milestone.status != InviteNode::Claimed) {
@@ -152,6 +151,8 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
         const int position = index + 1;
         const qint64 points = milestone.reward;
         touch.onTap([this, position, mark, points] { claimMilestone(position, mark, points); });
+        // After the tap's handler, which makes a node touchable: only a claimable mark takes a tap.
+        touch.setTouchEnabled(milestone.status == InviteNode::Claimable);
         m_track.addChild(mark, 2);
         m_marks.push_back(mark);
     }

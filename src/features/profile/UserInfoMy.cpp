@@ -72,7 +72,7 @@ UserInfoMy::UserInfoMy(Services& services, const Node& parent) : ProfileDialog(s
         m_isReturnBackpack = false;
         m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
     });
-    ui.onClick(find("btnSvip"), [this] { m_services.dialogs.showSubDialog(*this, routes::SVipView); });
+    ui.onClick(find("btnSvip"), [this] { m_services.dialogs.showDialog(routes::SVipView, {}); });
     ui.onClick(find("btnBackpack"), [this] { enterBackpack(); });
     ui.onClick(find("btnShare"), [this] {
         m_isReturnBackpack = false;

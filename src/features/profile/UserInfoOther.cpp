@@ -1,5 +1,6 @@
 #include "features/profile/UserInfoOther.h"
 
+#include "routes/Friends.h"
 #include "routes/Table.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
@@ -7,7 +8,8 @@
 
 namespace quorvel {
 
-UserInfoOther::UserInfoOther(Services& services) : ProfileDialog(services, "UserInfoOther")
+UserInfoOther::UserInfoOther(Services& services)
+    : ProfileDialog(services, "UserInfoOther"), m_isFriendUi(services.dialogs.isDialogExist(routes::FriendView))
 {
     showFriendButtons(false, false);
     services.ui.onClick(find("btnAddFriend"), [this] { addFriend(); });
@@ -54,14 +56,27 @@ void UserInfoOther::addFriend()
 void UserInfoOther::deleteFriend()
 {
     const auto confirmed = owner().guard([this](auto) {
-        m_friends.deleteFriend(viewedUid(), [this](bool deleted) {
+        const auto friendsDialog = [this] {
+            return m_isFriendUi ? dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get())
+                                : nullptr;
+        };
+        const bool sent = m_friends.deleteFriend(viewedUid(), [this, friendsDialog](bool deleted) {
             if (!deleted)
                 return;
+            // Opened from the friends dialog, the profile goes, and the dialog shows the list without them.
+            if (m_isFriendUi) {
+                if (FriendListCalls* list = friendsDialog())
+                    list->onUpdataFriend(viewedUid());
+                return clearDialog();
+            }
             showFriendButtons(true, false);
-            // The friends dialog that this profile was opened from shows the list without them.
-            if (auto* list = dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get()))
-                list->onUpdataFriend(viewedUid());
         });
+        // Nothing can go out: the friends dialog still asks for its list, and the profile goes.
+        if (!sent && m_isFriendUi && !(m_services.socket.isConnected() && m_services.userInfo.isConnect)) {
+            if (FriendListCalls* list = friendsDialog())
+                list->onUpdataFriend(viewedUid());
+            clearDialog();
+        }
     });
     m_services.dialogs.showDialog(
         routes::TipsDialogS,

@@ -23,6 +23,8 @@ private:
     void showFriendButtons(bool add, bool remove) const;
 
     OtherProfileData m_data;
+    // The friends dialog was open when this profile was built: a delete refreshes it and closes the profile.
+    bool m_isFriendUi;
     FriendService m_friends{m_services, *this};
 };
 

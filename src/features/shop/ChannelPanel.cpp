@@ -10,6 +10,8 @@ constexpr int paid = 200;
 constexpr int goodsShade = 121;
 constexpr double tallTable = 400;
 constexpr double shortTable = 310;
+// Until the first channel is chosen.
+constexpr double firstTable = 406;
 
 // The channel list's entries, in their order; 0 is the SMS group.
 struct Entry {
@@ -19,22 +21,12 @@ struct Entry {
 };
 constexpr std::array entries{Entry{"btnSms", "shop_channel_sms", 0},
                              Entry{"btn12Call", "shop_channel_12call", paytype::twelveCall},
-                             Entry{"btnTrueMoney", "shop_channel_truemoney", 13},
+                             Entry{"btnTrueMoney", "shop_channel_truemoney", paytype::trueMoney},
                              Entry{"btnBlueCoins", "shop_channel_bluecoins", paytype::blueCoins},
                              Entry{"btnLinePay", "LINE Pay", paytype::linePay},
                              Entry{"btnStore", "Google play", paytype::google}};
-constexpr std::array operators{std::pair{"btnAis", paytype::ais}, std::pair{"btnTrue", 10},
+constexpr std::array operators{std::pair{"btnAis", paytype::ais}, std::pair{"btnTrue", paytype::trueSms},
                                std::pair{"btnDtac", paytype::dtac}};
-
-bool isCashCard(int type)
-{
-    return type >= paytype::twelveCall && type <= paytype::blueCoins;
-}
-
-bool isSms(int type)
-{
-    return type >= paytype::ais && type <= paytype::dtac;
-}
 
 QString cardAnswer(const QString& code)
 {
@@ -65,7 +57,7 @@ ChannelPanel::ChannelPanel(Services& services, Dialog& shop, Callback paid)
       m_entries(shop.find<ListView>("pnlThird/lvChannels")), m_goods(shop.find<CellList>("pnlThird/lvThirdGoods"))
 {
     m_shop.find("pnlThird/pnlCard").hide();
-    setHeightKeepingTop(m_goods, tallTable);
+    setHeightKeepingTop(m_goods, firstTable);
     for (size_t index = 0; index < entries.size(); ++index) {
         const Node entry = m_entries.append(shop.find<Template>("channelEntry"));
         entry.setName(entries[index].name);
@@ -73,7 +65,7 @@ ChannelPanel::ChannelPanel(Services& services, Dialog& shop, Callback paid)
         entry.find<Label>("title").setText(title.startsWith("shop_") ? services.texts(title) : title);
         entry.find("arrow").setVisible(entries[index].paytype == 0);
         // The store entry is the device's own store, which is Google wherever this panel shows.
-        const int type = index + 1 == entries.size() ? paytype::google : entries[index].paytype;
+        const int type = index + 1 == entries.size() ? services.orders.storeType() : entries[index].paytype;
         m_entryTypes.emplace_back(entry, type);
         entry.onTap([this, index] {
             m_services.ui.playClick();
@@ -116,6 +108,9 @@ void ChannelPanel::tapEntry(size_t index)
     // The group opens and closes by its own taps; any other entry closes it.
     setSmsOpen(type == 0 && !m_smsOpen);
     select(type);
+    // The group lists its first operator, whichever was chosen before it closed.
+    for (const auto& [name, operatorType] : operators)
+        m_operators.find(name).set("chosen", operatorType == current());
 }
 
 void ChannelPanel::setSmsOpen(bool open)
@@ -126,8 +121,6 @@ void ChannelPanel::setSmsOpen(bool open)
     m_entryTypes.front().first.find("arrow").set("glyph", open ? "🔽" : "▶️");
     if (open) {
         m_entries.insert(1, m_operators);
-        for (const auto& [name, type] : operators)
-            m_operators.find(name).set("chosen", type == current());
     } else {
         m_operators.detach();
     }
@@ -138,7 +131,7 @@ void ChannelPanel::select(int paytype)
     if (paytype == 0)
         paytype = smsFirst;
     m_current = paytype;
-    const bool card = isCashCard(paytype);
+    const bool card = paytype::isCashCard(paytype);
     const Node box = m_shop.find("pnlThird/pnlCard");
     box.setVisible(card);
     setHeightKeepingTop(m_goods, card ? shortTable : tallTable);
@@ -165,7 +158,7 @@ void ChannelPanel::fillCell(const Node& cell, int row)
             "$");
     cell.find<Label>("btnBuy/txtPrice").setText(goods.money + "\n" + m_services.texts("shop_currency"));
     // A cash card's goods only say what each value buys: the card is charged below.
-    const bool enabled = !isCashCard(current());
+    const bool enabled = !paytype::isCashCard(current());
     const Node button = cell.find("btnBuy");
     button.setEnabled(enabled);
     button.setTouchEnabled(enabled);
@@ -177,7 +170,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
 {
     Orders& orders = m_services.orders;
     const int type = current();
-    if (orders.busy() || isCashCard(type))
+    if (orders.busy() || paytype::isCashCard(type))
         return;
     const auto onPaid = [this](const QString& code) {
         return [this, code](const PayResult& result) {
@@ -185,7 +178,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
                 m_paid();
         };
     };
-    if (isSms(type)) {
+    if (paytype::isSms(type)) {
         m_services.dialogs.showDialog(routes::TipsDialogS,
                                       {.labTxt = m_services.texts("are_you_sure_buy_coins", goods.money, goods.gold),
                                        .btnList = TipsData::oneButton(),
@@ -219,7 +212,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
 void ChannelPanel::charge()
 {
     const int type = current();
-    if (m_code.isEmpty() || !isCashCard(type) || m_services.orders.busy())
+    if (m_code.isEmpty() || !paytype::isCashCard(type) || m_services.orders.busy())
         return;
     UiMgr& ui = m_services.ui;
     const LanguageMgr& texts = m_services.texts;

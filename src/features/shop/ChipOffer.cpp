@@ -1,10 +1,12 @@
 #include "features/shop/ChipOffer.h"
 
+#include "features/shop/Relief.h"
+
 namespace quorvel {
 
 ChipOffer::ChipOffer(Services& services) : Dialog(services, "QuickView"), m_services(services)
 {
-    services.ui.onClick(find("btnBuy"), [this] { buy(); });
+    relief::onPress(find("btnBuy"), [this] { buy(); });
 }
 
 void ChipOffer::showOffer(const QuickOffer& offer)
@@ -35,9 +37,8 @@ void ChipOffer::buy()
     if (!m_offer)
         return;
     Services& services = m_services;
-    const int store = services.publicUtils.getDevicePlatom() == 1 ? paytype::google : paytype::apple;
     const bool started = services.orders.buy({.goods = {.gid = m_offer->gid},
-                                              .paytype = store,
+                                              .paytype = services.orders.storeType(),
                                               .overlay = UiMgr::dimmed,
                                               .always = [&services](const PayResult& result) {
                                                   if (result == "disconnect")

@@ -59,9 +59,8 @@ void OfferDialog::buy()
 void OfferDialog::buyInStore(bool shaded)
 {
     Services& services = m_services;
-    const int store = services.publicUtils.getDevicePlatom() == 1 ? paytype::google : paytype::apple;
     services.orders.buy({.goods = {.gid = m_offer.gid},
-                         .paytype = store,
+                         .paytype = services.orders.storeType(),
                          .overlay = shaded ? std::optional(UiMgr::dimmed) : std::nullopt,
                          .always =
                              [&services, raised = m_calendarRaised](const PayResult& result) {

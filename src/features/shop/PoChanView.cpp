@@ -8,8 +8,8 @@ namespace quorvel {
 PoChanView::PoChanView(Services& services) : Dialog(services, "PaoChanView"), m_services(services)
 {
     find<Label>("txtDesc").setWrapWidth(descriptionWidth);
-    services.ui.onClick(find("btnSure"), [this] { sure(); });
-    services.ui.onClick(find("btnClose"), [this] { close(); });
+    relief::onPress(find("btnSure"), [this] { sure(); });
+    relief::onPress(find("btnClose"), [this] { close(); });
 }
 
 void PoChanView::onShow(const std::optional<PoChanData>& data)

@@ -1,5 +1,6 @@
 #include "features/shop/QuickBaiRenShopView.h"
 
+#include "features/shop/Relief.h"
 #include "routes/Hundreds.h"
 
 namespace quorvel {
@@ -7,7 +8,7 @@ namespace quorvel {
 QuickBaiRenShopView::QuickBaiRenShopView(Services& services) : ChipOffer(services)
 {
     // There is no relief at this table.
-    services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
+    relief::onPress(find("btnClose"), [this] { clearDialog(); });
 }
 
 void QuickBaiRenShopView::onShow(int code)

@@ -7,7 +7,7 @@ namespace quorvel {
 
 QuickShopView::QuickShopView(Services& services) : ChipOffer(services)
 {
-    services.ui.onClick(find("btnClose"), [this] { close(); });
+    relief::onPress(find("btnClose"), [this] { close(); });
 }
 
 void QuickShopView::onShow(const QuickShopData& data)

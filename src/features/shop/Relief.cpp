@@ -5,6 +5,15 @@
 
 namespace quorvel::relief {
 
+void onPress(const Node& button, Callback callback)
+{
+    button.setTouchEnabled(true);
+    UiMgr::addTouchEventListenerCCS(button, {.endedCall = [callback = std::move(callback)](const Node&) {
+                                        if (callback)
+                                            callback();
+                                    }});
+}
+
 bool atReliefTable(const Services& services)
 {
     return services.isAtTable() && services.userInfo.gameid != GameID::Hundred;

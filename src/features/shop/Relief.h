@@ -2,11 +2,17 @@
 // things, so nothing goes there.
 #pragma once
 
+#include "base/Types.h"
+
 namespace quorvel {
 
 struct Services;
+class Node;
 
 namespace relief {
+
+// The buttons of the chip offers and the relief give press feedback and play no sound.
+void onPress(const Node& button, Callback callback);
 
 // At a three-card or hold'em table.
 bool atReliefTable(const Services& services);

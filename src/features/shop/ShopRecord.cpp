@@ -8,6 +8,7 @@ namespace quorvel {
 namespace {
 
 constexpr int noRecords = 201;
+constexpr double rowGap = 3;
 
 } // namespace
 
@@ -38,6 +39,11 @@ ShopRecord::ShopRecord(Services& services) : Dialog(services, "ShopRecord"), m_s
         cell.find<Label>("txtGoods").setText(row.name);
         cell.find<Label>("txtPrice").setText(row.money);
     });
+    // Rows stand 3 points apart.
+    const Node probe = find<Template>("row").copy();
+    const double rowHeight = probe.height() + rowGap;
+    probe.remove();
+    m_rows.setRowHeights([rowHeight](const PurchaseRow&) { return rowHeight; });
     services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
     find("pnlMask").onTap([this] { clearDialog(); });
 }

@@ -15,7 +15,7 @@ constexpr int tooFewChips = 204;
 constexpr int goodsShade = 121;
 constexpr Millis growth = 100ms;
 constexpr double privilegeWidth = 216;
-constexpr int tabGap = 16;
+constexpr double toolPictureLeft = 12;
 
 const char* tierName(int level)
 {
@@ -44,7 +44,11 @@ ShopView::ShopView(Services& services)
     m_upgrade.detach();
 
     const auto tab = [this](const char* name, Tab which) {
-        m_services.ui.onClick(find(name), [this, which] { select(which); });
+        // The current tab only clicks.
+        m_services.ui.onClick(find(name), [this, which] {
+            if (m_tab != which)
+                select(which);
+        });
     };
     tab("btnCoin", Tab::Coin);
     tab("btnTool", Tab::Tool);
@@ -64,6 +68,12 @@ ShopView::ShopView(Services& services)
     m_pages.onTurned([this](int index) { showVipPage(index); });
     // The shop's own listener: it ends with the shop and leaves every other listener of the event alone.
     services.events.addEventListener(Events::sviphead, this, [this] { svipShowEnter(); });
+
+    // The picture of the web pay replaces the layout's when it comes, if the shop is still there.
+    const bool webPay = services.switches.isWebPay();
+    find("btnWebPay").setVisible(webPay);
+    if (webPay && !services.userInfo.webPayIcon.isEmpty())
+        services.heads.download(services.userInfo.webPayIcon, find<Picture>("btnWebPay/imgWebPay"));
 }
 
 ShopView::~ShopView()
@@ -95,11 +105,6 @@ void ShopView::clear()
         refresh();
     if (auto refresh = std::exchange(m_svipRefreshCB, {}))
         refresh();
-}
-
-int ShopView::storeType() const
-{
-    return m_services.publicUtils.getDevicePlatom() == 1 ? paytype::google : paytype::apple;
 }
 
 // --- Tabs
@@ -159,7 +164,7 @@ void ShopView::refreshListGoldTool()
             fillToolCell(m_goods.append(find<Template>("goodsCell")), goods);
         return;
     }
-    if (const auto* coins = m_list->coinsFor(storeType())) {
+    if (const auto* coins = m_list->coinsFor(m_services.orders.storeType())) {
         for (const CoinGoods& goods : *coins)
             fillCoinCell(m_goods.append(find<Template>("goodsCell")), goods);
     }
@@ -182,7 +187,10 @@ void ShopView::fillCoinCell(const Node& cell, const CoinGoods& goods)
 
 void ShopView::fillToolCell(const Node& cell, const ToolGoods& goods)
 {
-    m_services.heads.download(goodsFolder(m_services) + goods.img, cell.find<Picture>("imgGoods"));
+    // A prop's picture sits at the left of its cell.
+    const Picture picture = cell.find<Picture>("imgGoods");
+    picture.setX(toolPictureLeft + picture.width() * picture.anchor().x());
+    m_services.heads.download(goodsFolder(m_services) + goods.img, picture);
     cell.find<Label>("txtDesc").setText(goods.desc);
     cell.find("txtChips").hide();
     bool number = false;
@@ -198,7 +206,7 @@ void ShopView::buyCoins(const CoinGoods& goods)
     UiMgr& ui = m_services.ui;
     const LanguageMgr& texts = m_services.texts;
     m_services.orders.buy({.goods = {.gid = goods.gid},
-                           .paytype = storeType(),
+                           .paytype = m_services.orders.storeType(),
                            .overlay = goodsShade,
                            .always =
                                [&ui, &texts](const PayResult& result) {
@@ -311,7 +319,7 @@ void ShopView::showVipPage(int index)
         page.addChild(m_upgrade);
         m_upgrade.setPosition(page.find("upgradePlace").position());
     }
-    find<Button>("btnBuyVip").setTitle(m_vip ? m_vip->price + " " + m_services.userInfo.unit : QString());
+    find<Button>("btnBuyVip").setTitle(m_vip ? m_vip->price + m_services.userInfo.unit : QString());
 }
 
 void ShopView::setRFBtnShow(int index)
@@ -326,40 +334,34 @@ void ShopView::buyVip()
     // Nothing to sell without a tier whose goods are known.
     if (!m_vip || m_vip->gid.isEmpty() || m_services.orders.busy())
         return;
+    // The tier is the one tapped, whatever page shows when the choice is made or the payment ends.
+    const VipTier offer = *m_vip;
     if (!m_services.switches.isThirdPay())
-        return buyVipBy(storeType());
+        return buyVipBy(offer, m_services.orders.storeType());
     m_services.dialogs.showDialog(
         routes::TipsDialogS,
         {.winType = TipsData::WinType::pay,
-         .labTxt = m_services.texts("are_you_sure_buy_vip", m_vip->price, m_services.texts(tierName(m_vip->level))),
-         .cbOk = owner().guard([this, offer = *m_vip](Weak<Dialog>) {
-             m_vip = offer;
-             buyVipBy(paytype::linePay);
-         }),
-         .cbCancel = owner().guard([this, offer = *m_vip] {
-             m_vip = offer;
-             buyVipBy(storeType());
-         })});
+         .labTxt = m_services.texts("are_you_sure_buy_vip", offer.price, m_services.texts(tierName(offer.level))),
+         .cbOk = owner().guard([this, offer](Weak<Dialog>) { buyVipBy(offer, paytype::linePay); }),
+         .cbCancel = owner().guard([this, offer] { buyVipBy(offer, m_services.orders.storeType()); })});
 }
 
-void ShopView::buyVipBy(int paytype)
+void ShopView::buyVipBy(const VipTier& offer, int paytype)
 {
-    // The tier is the one tapped, whatever page shows when the payment ends.
-    const int level = m_vip->level;
+    const int level = offer.level;
     const bool store = paytype != paytype::linePay;
     Services& services = m_services;
-    const bool atTable = m_atTable || services.isAtTable();
-    services.orders.buy({.goods = {.gid = m_vip->gid, .gtype = "1"},
+    services.orders.buy({.goods = {.gid = offer.gid, .gtype = "1"},
                          .paytype = paytype,
                          .overlay = store ? std::optional(UiMgr::dimmed) : std::nullopt,
                          .always =
-                             [&services, level, store, atTable](const PayResult& result) {
+                             [&services, level, store](const PayResult& result) {
                                  if (result == "disconnect")
                                      return services.ui.showToast(services.texts("app_store_not_connect"));
                                  if (result != (store ? "success" : "200"))
                                      return;
                                  services.functions.PayVip(level);
-                                 if (store && atTable)
+                                 if (store && services.isAtTable())
                                      services.hall.moneyChangeWanted.notify();
                              },
                          .owner = owner(),
@@ -378,9 +380,6 @@ void ShopView::svipShowEnter()
     find("btnSvip").setVisible(shown);
     find("svipTip").setVisible(shown);
     find<Label>("btnSvip/txtSvipLv").setText("SVIP " + QString::number(m_services.userInfo.svipLv));
-    find("btnWebPay").setVisible(m_services.switches.isWebPay());
-    if (m_services.switches.isWebPay() && !m_services.userInfo.webPayIcon.isEmpty())
-        m_services.heads.download(m_services.userInfo.webPayIcon, find<Picture>("btnWebPay/imgWebPay"));
 }
 
 void ShopView::openWebPay()

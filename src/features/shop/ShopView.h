@@ -37,11 +37,10 @@ private:
     void showVipPage(int index);
     void setRFBtnShow(int index);
     void buyVip();
-    void buyVipBy(int paytype);
+    void buyVipBy(const VipTier& offer, int paytype);
     void svipShowEnter();
     void openWebPay();
     void paySucceedCallback();
-    int storeType() const;
 
     Services& m_services;
     Tab m_tab = Tab::Coin;

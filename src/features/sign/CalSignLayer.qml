@@ -10,14 +10,6 @@ DesignArea {
         width: 1120
         height: 650
         caption: "cal_sign_title"
-        closable: false
-
-        CloseButton {
-            objectName: "btnClose"
-            x: parent.width - 40
-            y: -18
-            z: 10
-        }
         Surface { x: 22; y: 48; width: 776; height: 526; look: "well" }
         Scroller {
             objectName: "sv"

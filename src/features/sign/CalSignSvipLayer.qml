@@ -10,14 +10,6 @@ DesignArea {
         width: 1040
         height: 600
         caption: "cal_sign_svip_title"
-        closable: false
-
-        CloseButton {
-            objectName: "btnClose"
-            x: parent.width - 40
-            y: -18
-            z: 10
-        }
         Surface {
             objectName: "imgProgBg1"
             x: 110

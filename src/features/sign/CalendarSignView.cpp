@@ -278,9 +278,8 @@ void CalendarSignView::openTreasure(const MilestoneReached& reached)
         for (const QString& reward : reached.reward) {
             const QStringList parts = reward.split('-');
             const QString file = parts.value(0) + ".png";
-            QString name = m_services.formats.getStringGold(parts.value(1));
-            if (!parts.value(2).isEmpty())
-                name += " " + parts.value(2);
+            // The unit word, when there is one, follows the amount as the server writes it.
+            const QString name = m_services.formats.getStringGold(parts.value(1)) + parts.value(2);
             popup.list.push_back({.name = name, .img = file, .dUrl = imageBase("ADDRESS_REWARD") + file});
         }
         const Callback closed = owner().guard([this, reached] {

@@ -27,11 +27,9 @@ NoviceLayer::RowState NoviceLayer::stateOf(const NoviceTask& task)
 QString NoviceLayer::rewardText(const std::vector<NoviceTask::Reward>& rewards, const Formats& formats,
                                 const LanguageMgr& texts)
 {
-    if (rewards.size() == 1) {
-        const NoviceTask::Reward& only = rewards.front();
-        return "x" + (only.prop_id == chipsProp ? formats.getStringGold(double(only.prop_num))
-                                                : formats.number_format(only.prop_num));
-    }
+    // A single reward is its plain amount, without a unit word.
+    if (rewards.size() == 1)
+        return "x" + QString::number(rewards.front().prop_num);
     // Chips first, whatever the order of the entries, so that neither hides the other.
     QStringList lines;
     for (const int prop : {chipsProp, pointsProp}) {
@@ -40,7 +38,7 @@ QString NoviceLayer::rewardText(const std::vector<NoviceTask::Reward>& rewards, 
                 continue;
             lines.append(prop == chipsProp
                              ? "x" + formats.getStringGold(double(reward.prop_num)) + texts("invite_active_coin")
-                             : "x" + formats.number_format(reward.prop_num) + texts("invite_active_intergral"));
+                             : "x" + QString::number(reward.prop_num) + texts("invite_active_intergral"));
         }
     }
     return lines.join('\n');

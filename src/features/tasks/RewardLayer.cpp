@@ -72,10 +72,10 @@ bool RewardLayer::isGateOpen() const
     return !m_claims.busy() && !layout().hasActions(celebrationTag);
 }
 
-void RewardLayer::sendTaskList()
+void RewardLayer::sendTaskList(bool overlay)
 {
     m_request.askBare<task_pb::alist>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
-                                      [this](const task_pb::alist& list) { onTaskList(list); });
+                                      [this](const task_pb::alist& list) { onTaskList(list); }, {.overlay = overlay});
 }
 
 void RewardLayer::onTaskList(const task_pb::alist& list)
@@ -107,9 +107,11 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
     row.find("imgGray").hide();
     const QStringList parts = QString::fromStdString(task.name()).split('@');
     const Label title = row.find<Label>("Text_des");
-    title.setText(parts.size() == 1 ? parts[0] : QString());
-    title.setVisible(parts.size() == 1);
-    if (parts.size() == 2) {
+    // A task without a bar shows its whole title on one line, also one of two parts.
+    const bool oneLine = parts.size() == 1 || (parts.size() == 2 && task.number() == 0);
+    title.setText(oneLine ? parts.join(' ') : QString());
+    title.setVisible(oneLine);
+    if (parts.size() == 2 && !oneLine) {
         for (int line = 0; line < 2; ++line) {
             const Label text = Label::make(stage(), parts[line], titleSize, line == 0 ? QColor(Qt::white) : secondLine);
             text.setName(line == 0 ? "txtTitle1" : "txtTitle2");
@@ -137,7 +139,6 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
     const RowAction action = actionOf(task);
     const bool claimable = task.status() != 1 && task.u_number() >= task.number();
     button.setOpacity(255);
-    button.setTouchEnabled(action != RowAction::None);
     switch (action) {
     case RowAction::Claim:
     case RowAction::Check:
@@ -157,12 +158,14 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
                                                  : m_services.texts("txt_go_to"));
     row.find("imgGray").setVisible(task.status() == 1);
     button.onTap([this, task, action] {
-        if (!isGateOpen())
+        if (!isGateOpen() || action == RowAction::None)
             return;
         if (action == RowAction::Claim)
             return sendGetTask(task.id());
         jump(task);
     });
+    // After the tap's handler, which makes a node touchable: a claimed task's mark takes no tap.
+    button.setTouchEnabled(action != RowAction::None);
 }
 
 void RewardLayer::jump(const task_pb::atask& task)
@@ -193,7 +196,8 @@ void RewardLayer::sendGetTaskMore()
 
 void RewardLayer::celebrate(Chips chips)
 {
-    sendTaskList();
+    // The list comes again behind the celebration, which holds the taps anyway.
+    sendTaskList(false);
     m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(chips)), UiMgr::top);
     GoldAnimation(layout(), m_services.sound, celebration);
     layout().after(

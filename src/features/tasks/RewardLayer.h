@@ -28,7 +28,7 @@ public:
     void clear() override;
 
 private:
-    void sendTaskList();
+    void sendTaskList(bool overlay = true);
     void onTaskList(const task_pb::alist& list);
     void buildNextRow();
     void initData(const Node& row, const task_pb::atask& task);
