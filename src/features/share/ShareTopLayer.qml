@@ -3,8 +3,8 @@ import Quorvel
 
 // The share card of a leaderboard place: a medal for the first three, else the place written out.
 DesignArea {
-    // Dark enough that, around the preview, only the card and its buttons read.
-    Sheet { anchors.centerIn: parent; width: Stage.width + 2; height: Stage.height + 2; color: "#eb050210"; touchable: true }
+    // A full-screen card: around the preview only the card and its buttons read, nothing of what lies beneath.
+    Sheet { anchors.centerIn: parent; width: Stage.width + 2; height: Stage.height + 2; color: "#fa050210"; touchable: true }
 
     SharePoster {
         objectName: "imgCard"
