@@ -140,6 +140,35 @@ TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
     player.savePicture("friends-en-chat");
 }
 
+TEST_F(FriendsDialog, TheChatSendsWhatIsTypedAndShowsALineOnlyOnceTheServerTakesIt)
+{
+    // Not a friend yet, so the server refuses every line.
+    const server::Player& stranger = *server.accounts.bots().front();
+    const auto openWith = [&](const QString& nick) {
+        services.dialogs.showDialog(routes::FriendTalkView, {.uid = stranger.uid, .fid = {}, .nick = nick});
+        player.wait(300ms);
+    };
+    openWith("abcdefgh");
+    EXPECT_EQ(player.textOf("Text_name"), "abcdefgh");
+    openWith("abcdefghij");
+    EXPECT_EQ(player.textOf("Text_name"), "abcdefgh...");
+    EXPECT_THAT(sent(CMD::CLIENT_FRIEND_TALK_LIST).last(1),
+                ElementsAre("act=mail.getChartList&touid=" + QString::number(stranger.uid)));
+
+    player.tap("Button_send");
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads(player.text("cannot_be_empty")));
+    EXPECT_TRUE(sent(CMD::CLIENT_FRIEND_TALK).isEmpty());
+
+    // Blanks are a line and go out; refused, they stay in the field and no bubble is added.
+    player.type("TextField_send", "   ");
+    player.tap("Button_send");
+    player.wait(300ms);
+    EXPECT_EQ(sent(CMD::CLIENT_FRIEND_TALK).size(), 1);
+    EXPECT_EQ(player.find<EditBox>("TextField_send").text(), "   ");
+    EXPECT_EQ(player.find<ListView>("ListView_talk").count(), 0);
+}
+
 TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
 {
     services.userInfo.friendAddCost = 0;

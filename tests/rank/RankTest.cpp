@@ -93,9 +93,15 @@ TEST_F(Leaderboards, PagesThroughTheWeeklyProfitAndShowsTheOwnPlaceUnderIt)
     EXPECT_TRUE(player.find("pnlSelf").isVisible());
     EXPECT_EQ(player.find<Label>("pnlSelf/txtName").text(), player.account().nick);
 
-    scrollToTheEnd();
+    const Rect list = player.find("lvRank").boundsInScene();
+    for (int i = 0; i < 3 && sent(CMD::CLIENT_TOP_WIN).size() < 2; ++i) {
+        player.drag(list.center() - Point(0, 150), list.center() + Point(0, 150));
+        player.wait(500ms);
+    }
     EXPECT_THAT(sent(CMD::CLIENT_TOP_WIN), ElementsAre("act=rank.winchips&page=1", "act=rank.winchips&page=2"));
     EXPECT_EQ(rowCount(), 2 * server::Ranks::pageSize);
+    // The list jumps to where the second page begins, half-way down.
+    EXPECT_NEAR(player.find<CellList>("lvRank").percent(), 50, 0.5);
 }
 
 TEST_F(Leaderboards, EachTabAsksForItsOwnListFromTheFirstPage)

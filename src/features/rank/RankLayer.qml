@@ -32,8 +32,8 @@ DesignArea {
 
         Picture { objectName: "imgMedal"; x: 22; y: 18; width: 56; height: 56 }
         Label { objectName: "txtPlace"; x: 4; width: 92; height: parent.height; size: 34; bold: true; serif: true; color: Theme.amount; outline: "#5a3400" }
-        HeadFrame { objectName: "imgHead"; x: 108; y: 6; width: 80 }
-        Item { objectName: "svip"; x: 108; y: 68; width: 80; height: 24 }
+        HeadFrame { objectName: "imgHead"; x: 106; y: 4; width: 84 }
+        Item { objectName: "svip"; x: 106; y: 68; width: 84; height: 24 }
         Picture { objectName: "imgVip"; x: 170; y: 2; width: 40; height: 40; touchable: true }
         Label { objectName: "txtName"; x: 214; width: 400; height: parent.height; size: 26; bold: true; fitWidth: 400; horizontalAlignment: Text.AlignLeft }
         Glyph { x: 628; y: 28; glyph: "💰"; size: 34 }

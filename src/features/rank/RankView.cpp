@@ -10,6 +10,7 @@
 namespace quorvel {
 namespace {
 
+constexpr double headScale = 0.42;
 constexpr double svipScale = 0.59;
 constexpr double svipRise = 10;
 const QString chosenTab = "common/btn_select_1.png";
@@ -75,9 +76,19 @@ void RankView::onReceiverTopList(const rank_pb::rankList& reply)
         rows.push_back(RankRow::of(entry));
     if (reply.has_user())
         m_selfData = RankRow::of(reply.user());
+    // A page without rows counts as the one before it, for the place the list jumps to.
+    const bool awaited = m_pages.state() == PageState::Loading;
+    const int page = rows.empty() ? std::max(1, m_pages.page() - 1) : m_pages.page();
     m_pages.arrived(std::move(rows));
     if (m_selfData)
         showOwn(*m_selfData);
+    if (!awaited)
+        return;
+    const CellList list = m_pages.rows().list();
+    if (page == 1)
+        return list.scrollToStart();
+    // Where the page just come begins, about: half-way after the second, two thirds after the third.
+    m_services.clock.nextFrame(this, [list, page] { list.scrollToPercent(std::floor(100.0 * (page - 1) / page)); });
 }
 
 void RankView::switchRanking(Ranking ranking)
@@ -108,8 +119,7 @@ void RankView::fillRow(const Node& cell, const RankRow& row) const
     place.setText(row.rank_id);
 
     const Node picture = cell.find("imgHead/imgHead");
-    m_services.heads.GetUserIcon("rank" + QString::number(row.uid), row.fid, picture, picture.width() / 200,
-                                 picture.centre());
+    m_services.heads.GetUserIcon("rank" + QString::number(row.uid), row.fid, picture, headScale, picture.centre());
     const Node svip = cell.find("svip");
     svip.removeAllChildren();
     if (row.svip > 0)
@@ -141,7 +151,7 @@ void RankView::showOwn(const RankRow& own) const
     place.setVisible(!medal);
     place.setText(own.rank_id);
     const Node picture = row.find("imgHead/imgHead");
-    m_services.heads.GetUserIcon(m_services.userInfo.uid, m_services.userInfo.headIcon, picture, picture.width() / 200,
+    m_services.heads.GetUserIcon(m_services.userInfo.uid, m_services.userInfo.headIcon, picture, headScale,
                                  picture.centre());
     row.find<Label>("txtName").setText(own.nick);
     row.find<Label>("txtGold").setText(m_services.formats.getStringGold(own.num));

@@ -32,7 +32,8 @@ DesignArea {
         Label { id: value; x: 280; width: 200; height: parent.height; size: 34; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignRight }
     }
 
-    Sheet { anchors.centerIn: parent; width: Stage.width + 2; height: Stage.height + 2; color: Theme.shade; touchable: true }
+    // A full-screen card: around the preview only the card and its buttons read, nothing of what lies beneath.
+    Sheet { anchors.centerIn: parent; width: Stage.width + 2; height: Stage.height + 2; color: "#fa050210"; touchable: true }
 
     SharePoster {
         objectName: "imgCard"

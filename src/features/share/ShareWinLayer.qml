@@ -3,7 +3,8 @@ import Quorvel
 
 // The share card of a winning streak: the hands won in a row, and what they won.
 DesignArea {
-    Sheet { anchors.centerIn: parent; width: Stage.width + 2; height: Stage.height + 2; color: Theme.shade; touchable: true }
+    // A full-screen card: around the preview only the card and its buttons read, nothing of what lies beneath.
+    Sheet { anchors.centerIn: parent; width: Stage.width + 2; height: Stage.height + 2; color: "#fa050210"; touchable: true }
 
     SharePoster {
         objectName: "imgCard"
