@@ -196,6 +196,14 @@ TEST_F(Leaderboards, TheRulesShowTheWeeksTimeLeftAndItsTenPrizes)
     player.wait(300ms);
     EXPECT_EQ(sent(CMD::CLTENT_TOP_RULE).size(), 2);
     EXPECT_FALSE(countdown().isEmpty());
+
+    // The close buttons that show close the rules, then the boards.
+    player.tap("RankHelp/btnClose");
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("RankHelp"));
+    player.tap("RankLayer/btnClose");
+    player.wait(300ms);
+    EXPECT_FALSE(player.sees("RankLayer"));
 }
 
 struct Pictures : Leaderboards, ::testing::WithParamInterface<const char*> {

@@ -36,9 +36,7 @@ DesignArea {
         height: 600
         anchors.verticalCenterOffset: 14
         caption: "rank_help_title"
-        closable: false
 
-        CloseButton { objectName: "btnClose"; x: parent.width - 40; y: -18; z: 10 }
 
         Row {
             x: 36

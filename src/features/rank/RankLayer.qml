@@ -54,9 +54,7 @@ DesignArea {
         height: 630
         anchors.verticalCenterOffset: 14
         caption: "rank_title"
-        closable: false
 
-        CloseButton { objectName: "btnClose"; x: parent.width - 40; y: -18; z: 10 }
 
         Row {
             x: 28
