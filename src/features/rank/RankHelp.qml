@@ -37,7 +37,6 @@ DesignArea {
         anchors.verticalCenterOffset: 14
         caption: "rank_help_title"
 
-
         Row {
             x: 36
             y: 44

@@ -55,7 +55,6 @@ DesignArea {
         anchors.verticalCenterOffset: 14
         caption: "rank_title"
 
-
         Row {
             x: 28
             y: 40
