@@ -24,11 +24,12 @@ Motion {
         }
     ]
 
-    Glyph {
+    Picture {
         x: -badge.size * 0.56
         y: -badge.size * (1.2 - 0.48 * badge.drop)
-        glyph: "👑"
-        size: badge.size * 0.46
+        name: "table/crown"
+        width: badge.size * 0.46
+        height: width
         rotation: -28
         opacity: Math.min(1, badge.frame / 10)
     }
