@@ -176,5 +176,20 @@ TEST_F(TablePieces, EveryFaceAndEverySeatEffectHasItsArt)
     hands.savePicture("table-seats");
 }
 
+TEST_F(TablePieces, TheTablesEmblemsCrownsAndBagsAreDrawnArt)
+{
+    // Each is found as drawn art; one that is missing shows as a blank box on the felt.
+    for (const char* name :
+         {"hundreds/area1", "hundreds/area2", "hundreds/area3", "hundreds/area4", "table/crown",
+          "Polt/Game_bairen_polt11", "hundreds/banker_hat", "table/money_bag", "unseat/Game_bairen_NumBer1",
+          "unseat/Game_bairen_NumBer2", "unseat/Game_bairen_NumBer3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(stage.gallery().has(name));
+        const QImage image = stage.gallery().image(name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GT(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 0) << "blank in the middle";
+    }
+}
+
 } // namespace
 } // namespace quorvel
