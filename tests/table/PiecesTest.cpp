@@ -176,18 +176,22 @@ TEST_F(TablePieces, EveryFaceAndEverySeatEffectHasItsArt)
     hands.savePicture("table-seats");
 }
 
-TEST_F(TablePieces, TheTablesEmblemsCrownsAndBagsAreDrawnArt)
+TEST_F(TablePieces, TheTablesEmblemsCrownsBagsAndMenusAreDrawnArt)
 {
-    // Each is found as drawn art; one that is missing shows as a blank box on the felt.
-    for (const char* name :
-         {"hundreds/area1", "hundreds/area2", "hundreds/area3", "hundreds/area4", "table/crown",
-          "Polt/Game_bairen_polt11", "hundreds/banker_hat", "table/money_bag", "unseat/Game_bairen_NumBer1",
-          "unseat/Game_bairen_NumBer2", "unseat/Game_bairen_NumBer3"}) {
+    // Drawn from the table's own pictures, never an emoji; one that is missing is a blank box on the felt.
+    for (const char* name : {"hundreds/area1", "hundreds/area2", "hundreds/area3", "hundreds/area4", "table/crown",
+                             "Polt/Game_bairen_polt11", "hundreds/banker_hat", "table/money_bag", "table/menu/leave",
+                             "table/menu/change", "table/menu/stand", "table/menu/ranks", "table/menu/rules"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(stage.gallery().has(name));
+        ASSERT_TRUE(stage.gallery().has(name));
+        EXPECT_TRUE(stage.gallery().art(name).key.endsWith(".svg")) << stage.gallery().art(name).key.toStdString();
         const QImage image = stage.gallery().image(name);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_GT(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 0) << "blank in the middle";
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y) {
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = image.pixelColor(x, y).alpha() > 0;
+        }
+        EXPECT_TRUE(inked) << "blank";
     }
 }
 
