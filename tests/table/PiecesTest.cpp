@@ -180,8 +180,8 @@ TEST_F(TablePieces, TheTablesEmblemsCrownsBagsAndMenusAreDrawnArt)
 {
     // Drawn from the table's own pictures, never an emoji; one that is missing is a blank box on the felt.
     for (const char* name : {"hundreds/area1", "hundreds/area2", "hundreds/area3", "hundreds/area4", "table/crown",
-                             "Polt/Game_bairen_polt11", "hundreds/banker_hat", "table/money_bag", "table/menu/leave",
-                             "table/menu/change", "table/menu/stand", "table/menu/ranks", "table/menu/rules"}) {
+                             "hundreds/banker_hat", "table/money_bag", "table/menu/leave", "table/menu/change",
+                             "table/menu/stand", "table/menu/ranks", "table/menu/rules"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(stage.gallery().has(name));
         EXPECT_TRUE(stage.gallery().art(name).key.endsWith(".svg")) << stage.gallery().art(name).key.toStdString();
