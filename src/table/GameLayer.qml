@@ -21,7 +21,7 @@ DesignArea {
             height: 58
             look: "pill"
 
-            Glyph { objectName: "Image_27"; x: 16; y: 9; size: 40; glyph: "💰" }
+            Picture { objectName: "Image_27"; x: 16; y: 9; width: 40; height: 40; name: "table/money_bag" }
             Label { objectName: "Label_zongfen"; x: 60; width: 180; height: 58; size: 34; bold: true; color: Theme.amount }
         }
         // The base and cap close up around their amounts, clear of the cards given away at the exchange table,

@@ -18,10 +18,10 @@ DesignArea {
             y: 16
             spacing: 8
 
-            MenuItem { objectName: "Button_back"; glyph: "🚪"; caption: "table_leave" }
-            MenuItem { objectName: "Button_changeTable"; glyph: "🔄"; caption: "table_change" }
-            MenuItem { objectName: "Button_set"; glyph: "🧍"; caption: "table_stand_up" }
-            MenuItem { objectName: "Button_paixing"; glyph: "🃏"; caption: "table_hand_ranks" }
+            MenuItem { objectName: "Button_back"; picture: "table/menu/leave"; caption: "table_leave" }
+            MenuItem { objectName: "Button_changeTable"; picture: "table/menu/change"; caption: "table_change" }
+            MenuItem { objectName: "Button_set"; picture: "table/menu/stand"; caption: "table_stand_up" }
+            MenuItem { objectName: "Button_paixing"; picture: "table/menu/ranks"; caption: "table_hand_ranks" }
         }
     }
 }

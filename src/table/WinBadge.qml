@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Timeline
 import Quorvel
 
-// A crown drops on the winner's head and a tag pops up across it: across its top, or across its lower half where a win
-// amount rises from just above the middle. `size` is the head's.
+// A crown drops on the winner's head and a tag pops up across it: across its top edge, clear of the shown cards that hang
+// over the middle of a hold'em head, or across its lower half where a win amount rises from just above the middle.
+// `size` is the head's.
 Motion {
     id: badge
     property real drop: 0
@@ -24,18 +25,19 @@ Motion {
         }
     ]
 
-    Glyph {
+    Picture {
         x: -badge.size * 0.56
         y: -badge.size * (1.2 - 0.48 * badge.drop)
-        glyph: "👑"
-        size: badge.size * 0.46
+        name: "table/crown"
+        width: badge.size * 0.46
+        height: width
         rotation: -28
         opacity: Math.min(1, badge.frame / 10)
     }
     Surface {
         id: tag
         x: -width / 2
-        y: badge.size * (badge.tagBelowMiddle ? 0.06 : -0.46)
+        y: badge.size * (badge.tagBelowMiddle ? 0.06 : -0.62)
         width: badge.size * 0.72
         height: badge.size * 0.27
         look: "title"

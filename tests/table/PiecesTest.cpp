@@ -176,5 +176,24 @@ TEST_F(TablePieces, EveryFaceAndEverySeatEffectHasItsArt)
     hands.savePicture("table-seats");
 }
 
+TEST_F(TablePieces, TheTablesEmblemsCrownsBagsAndMenusAreDrawnArt)
+{
+    // Drawn from the table's own pictures, never an emoji; one that is missing is a blank box on the felt.
+    for (const char* name : {"hundreds/area1", "hundreds/area2", "hundreds/area3", "hundreds/area4", "table/crown",
+                             "hundreds/banker_hat", "table/money_bag", "table/menu/leave", "table/menu/change",
+                             "table/menu/stand", "table/menu/ranks", "table/menu/rules"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(stage.gallery().has(name));
+        EXPECT_TRUE(stage.gallery().art(name).key.endsWith(".svg")) << stage.gallery().art(name).key.toStdString();
+        const QImage image = stage.gallery().image(name);
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y) {
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = image.pixelColor(x, y).alpha() > 0;
+        }
+        EXPECT_TRUE(inked) << "blank";
+    }
+}
+
 } // namespace
 } // namespace quorvel

@@ -17,7 +17,7 @@ DesignArea {
         look: "well"
         radius: Theme.round
 
-        Glyph { x: 14; y: 9; size: 36; glyph: "💰" }
+        Picture { x: 14; y: 9; width: 36; height: 36; name: "table/money_bag" }
         Label { objectName: "txtPot"; x: 58; y: 3; width: 150; height: 48; size: 30; bold: true; color: Theme.amount; text: "0" }
     }
     Label { objectName: "txtDeskInfo"; x: 340; y: 388; width: 600; height: 40; size: 22; color: Theme.muted }

@@ -43,7 +43,7 @@ DesignArea {
         rimColor: Theme.gold
         radius: Theme.round
 
-        Glyph { x: 14; y: 11; size: 48; glyph: "💰" }
+        Picture { x: 14; y: 11; width: 48; height: 48; name: "table/money_bag" }
         Label { x: 64; y: 5; width: 170; height: 28; caption: "hundreds_jackpot"; size: 18; bold: true; color: Theme.muted }
         Label { objectName: "txtPool"; x: 64; y: 28; width: 170; height: 38; size: 28; bold: true; color: Theme.amount }
     }

@@ -31,7 +31,7 @@ DesignArea {
                 look: "row"
 
                 Surface { objectName: "bankerBg"; anchors.fill: parent; look: "row"; topColor: "#33ffd95e"; rimColor: Theme.faintGold; rimWidth: 2 }
-                Glyph { objectName: "badge"; x: 22; y: 15; glyph: "🎩" }
+                Picture { objectName: "badge"; x: 22; y: 15; width: 48; height: 48; name: "hundreds/banker_hat" }
                 Label { objectName: "txtRank"; x: 16; width: 60; height: 78; size: 32; bold: true; color: Theme.muted }
                 HeadFrame { x: 96; y: 7; width: 64 }
                 Label { objectName: "txtName"; x: 180; width: 290; height: 78; horizontalAlignment: Text.AlignLeft; size: 26; bold: true }

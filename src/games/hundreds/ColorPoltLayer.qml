@@ -16,7 +16,7 @@ DesignArea {
             height: 88
             look: "pill"
 
-            Glyph { x: 24; y: 14; size: 60; glyph: "💰" }
+            Picture { x: 24; y: 14; width: 60; height: 60; name: "table/money_bag" }
             Label { objectName: "txtTotal"; x: 92; width: 360; height: 88; size: 48; bold: true; color: Theme.amount }
         }
         Surface {

@@ -14,7 +14,7 @@ DesignArea {
         look: "dialog"
         touchable: true
 
-        MenuItem { objectName: "btnLeave"; x: 16; y: 14; glyph: "🚪"; caption: "hundreds_leave" }
-        MenuItem { objectName: "btnRule"; x: 16; y: 98; glyph: "📖"; caption: "hundreds_rules" }
+        MenuItem { objectName: "btnLeave"; x: 16; y: 14; picture: "table/menu/leave"; caption: "hundreds_leave" }
+        MenuItem { objectName: "btnRule"; x: 16; y: 98; picture: "table/menu/rules"; caption: "hundreds_rules" }
     }
 }
