@@ -79,6 +79,8 @@ DesignArea {
             width: 132
             height: 164
 
+            // Solid under its shade, so that the bar behind it does not show through.
+            Surface { anchors.fill: parent; look: "plate" }
             Surface { anchors.fill: parent; look: "well" }
             Label { objectName: "bitFontSvip"; x: 4; y: 6; width: 124; height: 30; size: 22; bold: true; color: Theme.muted }
             Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "glyph/👑"; opacity: 0.6 }

@@ -18,6 +18,7 @@ const Point ringPlace{-6, -1};
 const Point coverShift{-2, 5};
 // Over the card's texts, which stand at 2 in the layout.
 constexpr int coverZ = 3;
+constexpr double glowRim = 6;
 
 } // namespace
 
@@ -113,7 +114,8 @@ void CalSignSvipView::enterUi(const SvipDailyAward& award)
     const Picture glow = m_ownIcon.add<Picture>("calendarSign/iconSvipEffect.png");
     glow.setName("imgEffect");
     glow.setAnchor(anchor::centre);
-    // Behind the card and round it, so that it stays inside the row, clear of the level line above.
+    // Behind the card and just round it, so that it stays inside the row, clear of the level line above.
+    glow.setSize({m_ownIcon.width() + 2 * glowRim, m_ownIcon.height() + 2 * glowRim});
     glow.setPosition(m_ownIcon.centre());
     glow.setZOrder(-1);
     const auto ring = m_ownIcon.find("pnlAnim").add<Animation>("fla_yuankuang2");
