@@ -1,6 +1,7 @@
 // The activities with the top-up, the profit rebate of the week and the invitations.
 #include "server/Request.h"
 #include "server/Server.h"
+#include "server/SignIn.h"
 #include "server/engagement/Engagement.h"
 
 namespace quorvel::server {
@@ -104,8 +105,7 @@ void Engagement::answerActivities()
     m_server.web.onActivityPage([this](const Query& address) {
         const auto uid = address.integer("uid");
         const Player* player = uid ? m_server.accounts.find(Uid(*uid)) : nullptr;
-        return player && !player->token.isEmpty() && player->token == address.value("token").toUtf8() &&
-               inThai(*player);
+        return player && SignIn::holdsToken(*player, address.value("token")) && inThai(*player);
     });
     hall.onAction("act.getlist", [](const Request& request) {
         const Player& player = request.player;

@@ -217,10 +217,10 @@ TEST_F(ActivitiesInThai, TheWebPageSpeaksThaiToThePlayerWhomItsAddressNames)
 {
     QNetworkAccessManager network;
     const server::Player& me = player.account();
-    const auto page = [&](const QByteArray& token) {
+    const auto page = [&](const QString& token) {
         const QUrl address = ActiveLayer::pageAddress({.web = server.web.base(),
                                                        .activity = 7,
-                                                       .token = QString::fromUtf8(token),
+                                                       .token = token,
                                                        .platform = 1,
                                                        .version = "1.5.5",
                                                        .uid = me.uid});
@@ -229,11 +229,12 @@ TEST_F(ActivitiesInThai, TheWebPageSpeaksThaiToThePlayerWhomItsAddressNames)
         reply->deleteLater();
         return QString::fromUtf8(reply->readAll());
     };
-    const QString own = page(me.token);
+    // The token that the sign-in gave the client.
+    const QString own = page(services.userInfo.token);
     EXPECT_TRUE(own.contains("กลับสู่เกม")) << own.toStdString();
     EXPECT_TRUE(own.contains("test://close"));
     // An id without its own token does not make the page the player's: it stays in English.
-    EXPECT_TRUE(page("x" + me.token).contains("Back to the game"));
+    EXPECT_TRUE(page("x" + services.userInfo.token).contains("Back to the game"));
 }
 
 } // namespace
