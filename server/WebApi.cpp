@@ -18,19 +18,35 @@ QHttpServerResponse response(const QByteArray& type, int status, const QByteArra
 }
 
 // The page of a web activity. What the query says is never written into the page, and the token in it is never
-// logged: the page only tells of the week's event and leads back to the game.
-QByteArray activityPage()
+// logged: the page only tells of the week's event and leads back to the game, in its player's language.
+struct ActivityTexts {
+    const char* language;
+    const char* title;
+    const char* rule;
+    const char* back;
+};
+
+const ActivityTexts englishActivity{"en", "Lucky week",
+                                    "Play any table this week: every hand you win counts towards the rebate and the "
+                                    "week's tasks.",
+                                    "Back to the game"};
+const ActivityTexts thaiActivity{"th", "สัปดาห์นำโชค", "เล่นโต๊ะไหนก็ได้ในสัปดาห์นี้ ทุกมือที่ชนะจะนับรวมในเงินคืนและภารกิจประจำสัปดาห์",
+                                 "กลับสู่เกม"};
+
+QByteArray activityPage(const ActivityTexts& texts)
 {
-    return "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-           "content=\"width=device-width\"><title>Lucky week</title></head>"
-           "<body style=\"margin:0;height:100vh;display:flex;flex-direction:column;background:#2a1850;"
-           "color:#fff8ec;font:28px sans-serif;text-align:center\">"
-           "<h1 style=\"margin:48px 0 12px;color:#ffd95e\">Lucky week</h1>"
-           "<p style=\"margin:0 40px\">Play any table this week: every hand you win counts towards the rebate "
-           "and the week's tasks.</p>"
-           "<a href=\"test://close\" style=\"flex:1;display:flex;align-items:center;justify-content:center;"
-           "margin:40px 0 0;background:#f2c66b;color:#4a2a06;font-weight:bold;text-decoration:none\">"
-           "Back to the game</a></body></html>";
+    return QString("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+                   "content=\"width=device-width\"><title>%2</title></head>"
+                   "<body style=\"margin:0;height:100vh;display:flex;flex-direction:column;background:#2a1850;"
+                   "color:#fff8ec;font:28px sans-serif;text-align:center\">"
+                   "<h1 style=\"margin:48px 0 12px;color:#ffd95e\">%2</h1>"
+                   "<p style=\"margin:0 40px\">%3</p>"
+                   "<a href=\"test://close\" style=\"flex:1;display:flex;align-items:center;justify-content:center;"
+                   "margin:40px 0 0;background:#f2c66b;color:#4a2a06;font-weight:bold;text-decoration:none\">"
+                   "%4</a></body></html>")
+        .arg(texts.language, QString::fromUtf8(texts.title), QString::fromUtf8(texts.rule),
+             QString::fromUtf8(texts.back))
+        .toUtf8();
 }
 
 } // namespace
@@ -54,8 +70,12 @@ WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
                                                  : "application/octet-stream",
                         answer.status, answer.body);
     });
-    m_http->route("/home/activity/activity.php", QHttpServerRequest::Method::Get,
-                  [] { return response("text/html; charset=utf-8", 200, activityPage()); });
+    m_http->route(
+        "/home/activity/activity.php", QHttpServerRequest::Method::Get, [this](const QHttpServerRequest& request) {
+            const Query address = Query::parse(request.query().toString(QUrl::FullyEncoded).toUtf8());
+            const bool thai = m_activityReadsThai && m_activityReadsThai(address);
+            return response("text/html; charset=utf-8", 200, activityPage(thai ? thaiActivity : englishActivity));
+        });
     m_base = "http://127.0.0.1:" + QString::number(m_http->listen(QHostAddress::LocalHost));
 }
 

@@ -35,6 +35,9 @@ public:
     void onUpload(const QString& action, UploadHandler handler) { m_uploads[action] = std::move(handler); }
     // Serves the files of one folder of the cdn, such as "face/".
     void onFolder(const QString& folder, FileSource source) { m_folders[folder] = std::move(source); }
+    // Tells from the activity page's address whether its player reads Thai.
+    using ReaderOfPage = std::function<bool(const Query& address)>;
+    void onActivityPage(ReaderOfPage readsThai) { m_activityReadsThai = std::move(readsThai); }
     // Serves these bytes under the name, and returns their address.
     QString publish(const QString& name, const QByteArray& bytes);
 
@@ -59,6 +62,7 @@ private:
     std::map<QString, UploadHandler> m_uploads;
     std::map<QString, FileSource> m_folders;
     std::map<QString, QByteArray> m_files;
+    ReaderOfPage m_activityReadsThai;
     std::deque<Answer> m_scripted;
     std::deque<Query> m_received;
 };

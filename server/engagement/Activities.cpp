@@ -1,6 +1,7 @@
 // The activities with the top-up, the profit rebate of the week and the invitations.
 #include "server/Request.h"
 #include "server/Server.h"
+#include "server/SignIn.h"
 #include "server/engagement/Engagement.h"
 
 namespace quorvel::server {
@@ -100,6 +101,12 @@ QJsonObject Engagement::chargeActivity(Player& player)
 void Engagement::answerActivities()
 {
     Hall& hall = m_server.hall;
+    // The web activity's page knows its player by the id and the token in its address.
+    m_server.web.onActivityPage([this](const Query& address) {
+        const auto uid = address.integer("uid");
+        const Player* player = uid ? m_server.accounts.find(Uid(*uid)) : nullptr;
+        return player && SignIn::holdsToken(*player, address.value("token")) && inThai(*player);
+    });
     hall.onAction("act.getlist", [](const Request& request) {
         const Player& player = request.player;
         request.reply(QJsonArray{
@@ -273,9 +280,9 @@ void Engagement::answerInvitations()
         record["nodes"] = taken;
         record["score"] = record["score"].toInteger() + node["reward"].toInteger();
         QJsonArray log = record["log"].toArray();
-        log.prepend(QJsonObject{{"remark", say(player, "Milestone %1: %2 friends invited", "เป้าหมายที่ %1: ชวนเพื่อน %2 คน")
-                                               .arg(index)
-                                               .arg(node["count"].toInt())},
+        const int friends = node["count"].toInt();
+        const QString english = friends == 1 ? "Milestone %1: %2 friend invited" : "Milestone %1: %2 friends invited";
+        log.prepend(QJsonObject{{"remark", say(player, english, "เป้าหมายที่ %1: ชวนเพื่อน %2 คน").arg(index).arg(friends)},
                                 {"ctime", m_server.clock.wallTime().toSecsSinceEpoch()},
                                 {"score", node["reward"].toInteger()}});
         record["log"] = log;

@@ -2,11 +2,14 @@
 #include "features/active/ActiveLayer.h"
 #include "features/active/ChargeActiveExplain.h"
 #include "features/active/ChargeActiveNode.h"
+#include "routes/Tips.h"
 #include "server/Request.h"
 #include "server/engagement/Engagement.h"
 #include "ui/WebView.h"
 #include "wire/Commands.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUrlQuery>
 
 namespace quorvel {
@@ -148,6 +151,7 @@ TEST_F(Activities, ChoosingAnotherActivityEmptiesThePanelAndItsPageClosesOnItsOw
     player.wait(300ms);
     EXPECT_FALSE(player.sees("Panel_content/ListView_charge"));
     EXPECT_FALSE(player.find("Button_lingqu").isShown());
+    player.savePicture("active-other");
     ASSERT_TRUE(player.canTap("Image_taskitem"));
     player.tap("Image_taskitem");
     player.wait(100ms);
@@ -202,6 +206,35 @@ TEST_F(ActivitiesInThai, TheTopUpItsRulesAndItsRewardReadInThai)
     player.wait(300ms);
     ASSERT_TRUE(player.sees("TipsDialogS"));
     player.savePicture("active-points-cap-th");
+    services.dialogs.closeDialog(routes::TipsDialogS);
+    player.wait(300ms);
+    player.tap(player.find<ListView>("lvActive").rows().at(1));
+    player.wait(300ms);
+    player.savePicture("active-other-th");
+}
+
+TEST_F(ActivitiesInThai, TheWebPageSpeaksThaiToThePlayerWhomItsAddressNames)
+{
+    QNetworkAccessManager network;
+    const server::Player& me = player.account();
+    const auto page = [&](const QString& token) {
+        const QUrl address = ActiveLayer::pageAddress({.web = server.web.base(),
+                                                       .activity = 7,
+                                                       .token = token,
+                                                       .platform = 1,
+                                                       .version = "1.5.5",
+                                                       .uid = me.uid});
+        QNetworkReply* reply = network.get(QNetworkRequest(address));
+        EXPECT_TRUE(eventually([&] { return reply->isFinished(); }));
+        reply->deleteLater();
+        return QString::fromUtf8(reply->readAll());
+    };
+    // The token that the sign-in gave the client.
+    const QString own = page(services.userInfo.token);
+    EXPECT_TRUE(own.contains("กลับสู่เกม")) << own.toStdString();
+    EXPECT_TRUE(own.contains("test://close"));
+    // An id without its own token does not make the page the player's: it stays in English.
+    EXPECT_TRUE(page("x" + services.userInfo.token).contains("Back to the game"));
 }
 
 } // namespace

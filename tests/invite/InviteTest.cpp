@@ -78,6 +78,10 @@ TEST_F(Invitations, RulesAndMilestonesShowAndAReachedMilestonePaysOnce)
     EXPECT_TRUE(player.reads("1." + player.text("invite_active_register_play", "10", "20K")));
     EXPECT_TRUE(player.textOf("txtRules").contains("\n4."));
     EXPECT_EQ(player.textOf("imgBtnCopyId/txtId"), QString::number(player.account().uid));
+    // One friend is said in the singular, more in the plural.
+    EXPECT_EQ(player.textOf("txtInvited"), "1 friend invited");
+    EXPECT_EQ(player.textOf("mark1/txtCount"), "1 friend");
+    EXPECT_TRUE(player.textOf("mark2/txtCount").endsWith(" friends"));
     EXPECT_TRUE(player.sees("mark1/pnlReached/glow"));
     EXPECT_FALSE(player.find("mark2/pnlReached").isShown());
     player.savePicture("invite-activity");
@@ -98,8 +102,15 @@ TEST_F(Invitations, RulesAndMilestonesShowAndAReachedMilestonePaysOnce)
 
     player.tap("imgBtnRecrod");
     player.wait(300ms);
-    EXPECT_TRUE(player.reads("Milestone 1: 1 friends invited"));
+    EXPECT_TRUE(player.reads("Milestone 1: 1 friend invited"));
     EXPECT_EQ(player.textOf("txtTotal"), "100");
+    // Each column of a row keeps to its own box: the event, its time and its points side by side.
+    const Node row = player.find<CellList>("lvRecord").cellOf(0);
+    const Rect content = row.find("txtContent").boundsInScene();
+    const Rect time = row.find("txtTime").boundsInScene();
+    EXPECT_LE(content.right(), time.left());
+    EXPECT_LE(time.right(), row.find("txtScore").boundsInScene().left());
+    EXPECT_NEAR(content.top(), time.top(), 0.5);
     player.savePicture("invite-record");
     player.tap("InviteActiveRecordLayer/btnClose");
     player.wait(300ms);
@@ -154,6 +165,8 @@ TEST_F(InvitationsInThai, TheActivityAndEachOfItsDialogsReadInThai)
     player.tap("imgBtnRecrod");
     player.wait(300ms);
     EXPECT_TRUE(player.reads("เป้าหมายที่ 1: ชวนเพื่อน 1 คน"));
+    // A line of Thai, whose letters stand taller, keeps the row at its whole height.
+    EXPECT_GE(player.find<CellList>("lvRecord").cellOf(0).height(), 64);
     player.savePicture("invite-record-th");
     player.tap("InviteActiveRecordLayer/btnClose");
     player.wait(300ms);

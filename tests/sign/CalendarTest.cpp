@@ -236,6 +236,10 @@ TEST_F(Calendar, AnSvipAwardWaitingKeepsTheCalendarOpenAndItsClaimPaysOnce)
     EXPECT_TRUE(player.reads("SVIP 3"));
     EXPECT_TRUE(player.reads("45,000"));
     EXPECT_TRUE(player.sees("level3/pnlAnim/ring"));
+    // The reached level's glow stands round its card, below the level line.
+    const Rect glow = player.find("level3/imgEffect").boundsInScene();
+    EXPECT_NEAR(glow.center().y(), player.find("level3").boundsInScene().center().y(), 1);
+    EXPECT_LT(glow.bottom(), player.find("txtLevel").boundsInScene().top());
     player.savePicture("calendar-svip");
     const Chips before = money();
     player.tap("btnGetReward");

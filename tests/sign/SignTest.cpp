@@ -39,6 +39,10 @@ TEST_F(SevenDays, TodaysCellClaimsOncePaysOnceAndTheDialogClosesItself)
     EXPECT_TRUE(player.reads("1,000"));
     EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/Image_tip"));
     EXPECT_FALSE(player.sees("PrizeNode2/prizeBtn/Image_tip"));
+    // The claimable mark keeps clear of the day's label.
+    EXPECT_FALSE(player.find("PrizeNode1/prizeBtn/dayTxt")
+                     .boundsInScene()
+                     .intersects(player.find("PrizeNode1/prizeBtn/Image_tip").boundsInScene()));
     player.savePicture("sign-today");
     const Chips before = player.account().money();
     player.tap("PrizeNode1/prizeBtn");

@@ -37,7 +37,7 @@ DesignArea {
                 anchors.fill: parent
 
                 Surface { anchors.fill: parent; look: "plate" }
-                Picture { x: 248; y: 70; width: 300; height: 300; name: "active/banner" }
+                Picture { x: 40; y: 50; width: 716; height: 320; name: "active/banner" }
                 Label { x: 40; y: 390; width: 716; height: 50; size: 28; bold: true; color: Theme.amount; caption: "active_banner_tip" }
             }
             Button {
@@ -66,7 +66,7 @@ DesignArea {
             height: 84
 
             Surface { anchors.fill: parent; look: "row" }
-            Surface { objectName: "Image_bg"; anchors.fill: parent; look: "title"; visible: false }
+            Surface { objectName: "Image_bg"; anchors.fill: parent; look: "purple"; visible: false }
             Label {
                 objectName: "Text_des"
                 x: 16

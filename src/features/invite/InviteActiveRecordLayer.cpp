@@ -38,7 +38,8 @@ double InviteActiveRecordLayer::heightOf(const InviteLogEntry& entry) const
     measure.setWrapWidth(textWidth);
     const double text = measure.textSize().height();
     measure.remove();
-    return text > m_oneLine ? text + rowGrowth : m_rowHeight;
+    // A row grows for a taller text, and never shrinks below its own height.
+    return text > m_oneLine ? std::max(text + rowGrowth, m_rowHeight) : m_rowHeight;
 }
 
 void InviteActiveRecordLayer::fillRow(const Node& cell, const InviteLogEntry& entry) const
@@ -47,6 +48,8 @@ void InviteActiveRecordLayer::fillRow(const Node& cell, const InviteLogEntry& en
     const double height = heightOf(entry);
     cell.setSize({cell.width(), height});
     const Label content = cell.find<Label>("txtContent");
+    // The text keeps its own column: its left edge stays where the row puts it, clear of the time.
+    const double left = content.position().x() - content.anchor().x() * content.width();
     content.setWrapWidth(textWidth);
     content.setText(entry.remark);
     const double textHeight = std::max(content.textSize().height(), m_oneLine);
@@ -54,7 +57,7 @@ void InviteActiveRecordLayer::fillRow(const Node& cell, const InviteLogEntry& en
     // Centred in the row; the time and the points line up with its first line.
     const double top = (height + textHeight) / 2;
     content.setAnchor(anchor::topLeft);
-    content.setY(top);
+    content.setPosition(left, top);
     for (const char* name : {"txtTime", "txtScore"}) {
         const Label label = cell.find<Label>(name);
         label.setAnchor({label.anchor().x(), 1});

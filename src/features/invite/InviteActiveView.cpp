@@ -32,6 +32,14 @@ QString InviteActiveView::rulesText(const InviteExplain& explain, const Services
     return lines.join('\n');
 }
 
+// A number of friends and its word; English says one friend in the singular.
+QString InviteActiveView::counted(qint64 number, const QString& word, const char* singular) const
+{
+    if (number == 1 && m_services.config.language == Language::English)
+        return QString::number(number) + m_services.texts(singular);
+    return QString::number(number) + word;
+}
+
 InviteActiveView::InviteActiveView(Services& services) : Dialog(services, "InviteActiveLayer"), m_services(services)
 {
     m_invitedSuffix = m_invited.text();
@@ -113,7 +121,7 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
         m_invited.setText({});
         return;
     }
-    m_invited.setText(QString::number(explain.nodenum) + m_invitedSuffix);
+    m_invited.setText(counted(explain.nodenum, m_invitedSuffix, "invite_invited_count_one"));
     const double percent = invitePercent(explain.nodenum, explain.node);
     const auto bar = find<ProgressBar>("pnlTrack/barInvite");
     bar.setPercent(percent);
@@ -132,7 +140,7 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
         mark.setAnchor(anchor::centre);
         mark.setPosition(width * (index + 1) / n, middle);
         const Label count = mark.find<Label>("txtCount");
-        count.setText(QString::number(milestone.count) + count.text());
+        count.setText(counted(milestone.count, count.text(), "invite_node_friend"));
         const Label reward = mark.find<Label>("txtReward");
         reward.setText(QString::number(milestone.reward) + reward.text());
         const Node reached = mark.find("pnlReached");

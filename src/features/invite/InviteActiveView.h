@@ -28,6 +28,8 @@ public:
 private:
     enum class Mode { None, Bind, Play };
 
+    QString counted(qint64 number, const QString& word, const char* singular) const;
+
     void sendGetData();
     void enterUi(const InviteExplain& explain);
     void showMilestones(const InviteExplain& explain);

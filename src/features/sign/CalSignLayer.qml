@@ -49,9 +49,11 @@ DesignArea {
         }
         Surface {
             objectName: "imgSelect"
-            width: 150
-            height: 150
+            // Round the cell's edge, clear of its texts.
+            width: 144
+            height: 146
             look: "ring"
+            radius: 16
         }
     }
 
@@ -62,11 +64,13 @@ DesignArea {
             width: 144
             height: 146
 
+            // The texts and the badge stand above today's sparkles, and the signed cover above them all.
             Picture { objectName: "bg"; anchors.fill: parent; name: "calendarSign/bgSign1.png" }
-            Label { objectName: "txtDay"; x: 8; y: 4; width: 40; height: 26; size: 18; bold: true; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
+            Label { objectName: "txtDay"; z: 2; x: 8; y: 4; width: 40; height: 26; size: 18; bold: true; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
             Picture { objectName: "icon"; x: 40; y: 16; width: 64; height: 64; name: "glyph/🪙" }
             Surface {
                 objectName: "bgTitle"
+                z: 2
                 x: 70
                 y: -8
                 width: 80
@@ -75,9 +79,9 @@ DesignArea {
 
                 Label { objectName: "bfontSvip"; anchors.fill: parent; size: 18; bold: true; color: "white" }
             }
-            Label { objectName: "txtNum1"; x: 4; y: 100; width: 136; height: 34; size: 22; bold: true; color: Theme.amount }
-            Label { objectName: "txtNum3"; x: 38; y: 76; width: 102; height: 28; size: 18; bold: true; color: Theme.good }
-            Label { objectName: "txtNum2"; x: 4; y: 108; width: 136; height: 30; size: 20; bold: true; color: Theme.amount }
+            Label { objectName: "txtNum1"; z: 2; x: 4; y: 100; width: 136; height: 34; size: 22; bold: true; color: Theme.amount }
+            Label { objectName: "txtNum3"; z: 2; x: 38; y: 76; width: 102; height: 28; size: 18; bold: true; color: Theme.good }
+            Label { objectName: "txtNum2"; z: 2; x: 4; y: 108; width: 136; height: 30; size: 20; bold: true; color: Theme.amount }
         }
     }
 }

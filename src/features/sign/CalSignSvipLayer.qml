@@ -64,10 +64,11 @@ DesignArea {
             width: 132
             height: 164
 
+            // The level and the chips stand above the ring, and the taken cover above them all.
             Surface { anchors.fill: parent; look: "plate" }
-            Label { objectName: "bitFontSvip"; x: 4; y: 6; width: 124; height: 30; size: 22; bold: true; color: Theme.amount }
+            Label { objectName: "bitFontSvip"; z: 2; x: 4; y: 6; width: 124; height: 30; size: 22; bold: true; color: Theme.amount }
             Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "glyph/👑" }
-            Label { objectName: "txtNum"; x: 4; y: 120; width: 124; height: 32; size: 20; bold: true; color: "white" }
+            Label { objectName: "txtNum"; z: 2; x: 4; y: 120; width: 124; height: 32; size: 20; bold: true; color: "white" }
             Item { objectName: "pnlAnim"; anchors.centerIn: parent; width: 1; height: 1 }
         }
     }
@@ -78,6 +79,8 @@ DesignArea {
             width: 132
             height: 164
 
+            // Solid under its shade, so that the bar behind it does not show through.
+            Surface { anchors.fill: parent; look: "plate" }
             Surface { anchors.fill: parent; look: "well" }
             Label { objectName: "bitFontSvip"; x: 4; y: 6; width: 124; height: 30; size: 22; bold: true; color: Theme.muted }
             Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "glyph/👑"; opacity: 0.6 }

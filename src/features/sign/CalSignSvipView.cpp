@@ -14,9 +14,11 @@ const QColor inert{127, 127, 127};
 const Point levelLinePlace{519, 514};
 const Point levelLineEnglish{820, 514};
 const Point claimTextPlace{16, 40};
-const Point highlightPlace{31, 127};
 const Point ringPlace{-6, -1};
 const Point coverShift{-2, 5};
+// Over the card's texts, which stand at 2 in the layout.
+constexpr int coverZ = 3;
+constexpr double glowRim = 6;
 
 } // namespace
 
@@ -112,7 +114,9 @@ void CalSignSvipView::enterUi(const SvipDailyAward& award)
     const Picture glow = m_ownIcon.add<Picture>("calendarSign/iconSvipEffect.png");
     glow.setName("imgEffect");
     glow.setAnchor(anchor::centre);
-    glow.setPosition(highlightPlace);
+    // Behind the card and just round it, so that it stays inside the row, clear of the level line above.
+    glow.setSize({m_ownIcon.width() + 2 * glowRim, m_ownIcon.height() + 2 * glowRim});
+    glow.setPosition(m_ownIcon.centre());
     glow.setZOrder(-1);
     const auto ring = m_ownIcon.find("pnlAnim").add<Animation>("fla_yuankuang2");
     ring.setName("ring");
@@ -160,6 +164,7 @@ void CalSignSvipView::createGetFinish()
     cover.setSize(m_ownIcon.size());
     cover.setAnchor(anchor::centre);
     cover.setPosition(m_ownIcon.centre() + coverShift);
+    cover.setZOrder(coverZ);
 }
 
 void CalSignSvipView::claim()

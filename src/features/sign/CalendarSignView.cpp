@@ -20,6 +20,9 @@ constexpr double pulseScale = 0.8;
 const Point cellMiddle{72, 70};
 const Point coverPlace{72, 70.5};
 const Point stampPlace{70, 86};
+// Under the cell's texts (2 in the layout), and the signed cover over them.
+constexpr int sparkleZ = 1;
+constexpr int coverZ = 3;
 constexpr double stampScale = 0.7;
 const Point pointsIconPlace{26, 56};
 constexpr double pointsIconScale = 0.8;
@@ -159,11 +162,13 @@ void CalendarSignView::markSigned(const Node& cell) const
     cover.setSize(cell.size());
     cover.setAnchor(anchor::centre);
     cover.setPosition(coverPlace);
+    cover.setZOrder(coverZ);
     const Picture stamp = cell.add<Picture>("common/icon_received_2.png");
     stamp.setName("imgStamp");
     stamp.setAnchor(anchor::centre);
     stamp.setPosition(stampPlace);
     stamp.setScale(stampScale);
+    stamp.setZOrder(coverZ + 1);
     cell.setTouchEnabled(false);
 }
 
@@ -179,6 +184,7 @@ void CalendarSignView::makeToday(const Node& cell, const MonthDay& day)
         old.remove();
     const auto sparkle = cell.add<Animation>("piaoxingxing");
     sparkle.setName("sparkle");
+    sparkle.setZOrder(sparkleZ);
     sparkle.setPosition(cellMiddle);
     sparkle.loop("piaoxingxing");
     cell.onTap([this] {

@@ -9,7 +9,8 @@ Item {
     property bool big: false
 
     Surface { anchors.fill: parent; look: day.big ? "plate" : "row" }
-    Label { objectName: "dayTxt"; x: 6; y: 8; width: parent.width - 12; height: 34; size: 24; bold: true; color: "white" }
+    // The label leaves the top right corner to the claimable mark.
+    Label { objectName: "dayTxt"; x: 6; y: 8; width: parent.width - 42; height: 34; size: 24; bold: true; color: "white" }
     Picture {
         objectName: "moneyPic"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -30,8 +31,8 @@ Item {
     }
     Picture {
         objectName: "Image_tip"
-        x: parent.width - 34
-        y: -10
+        x: parent.width - 26
+        y: -16
         width: 44
         height: 44
         name: "glyph/✨"
