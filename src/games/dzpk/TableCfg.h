@@ -40,11 +40,13 @@ inline constexpr Point OWN_SEAT_POS{541, 158};
 // On a plate of its own below the own cards, left of the third button slot (a bar fills at most three): written over
 // the cards it hid their faces.
 inline constexpr Point OWN_CARD_TYPE_POS{655, 70};
-inline constexpr Point OWN_CHIP_BG_POS{627, 274};
+// Left of the own cards, above the head: at the cards' height it lay under them.
+inline constexpr Point OWN_CHIP_BG_POS{490, 274};
 inline constexpr Point OWN_DEALER_TIP_POS{770, 199};
+// Their foot clears the name on the own plate, which they hid at the written height of 186.
 inline constexpr Point ownCardPos(int i)
 {
-    return {652 + 50.0 * i, 186};
+    return {652 + 50.0 * i, 222};
 }
 
 inline constexpr Point CARD_ORIGIN{640, 580};
