@@ -111,6 +111,18 @@ TEST_P(Language, PointsHistoryOfTheWelcomeGiftAndOfMail)
               (std::vector<QString>{pick("Mail gift", "ของขวัญทางจดหมาย"), pick("Welcome gift", "ของขวัญต้อนรับ")}));
 }
 
+TEST_P(Language, EverybodysExchangesNameThePrizesInTheReadersLanguage)
+{
+    // Somebody of the other language takes the first chips prize.
+    TestClient bob(server, "bob");
+    bob.player().extras["region"] = GetParam().thai ? usa : thailand;
+    bob.player().score = 1'000'000;
+    bob.ask(CMD::CLIENT_EXCHANGE, Query("exchange.change").add("id", 1).add("tabid", 1).add("type", 0));
+    const Json records = ann.ask(CMD::CLIENT_GET_EXCHANGE_PF_RECORD, Query("exchange.log").add("type", 2))["data"];
+    ASSERT_EQ(records.items().size(), 1);
+    expectReadable(records.at(0)["name"].text());
+}
+
 TEST_P(Language, RankingRules)
 {
     const auto rules = askBare<rank_pb::config>(CMD::CLTENT_TOP_RULE, Query("rank.config"));
