@@ -239,12 +239,16 @@ void Exchange::records(const Request& request) const
             list.append(taken[i]);
         return request.reply(list);
     }
-    // Everybody's, newest first, by nick in place of the description.
+    // Everybody's, newest first, by nick in place of the description, each prize named in the reader's language.
+    const bool thai = inThai(request.player);
     std::vector<std::pair<qint64, QJsonObject>> all;
     for (const Player* player : m_server.accounts.people()) {
         for (const QJsonValue record : player->extras[exchangedKey].toArray()) {
             QJsonObject shown = record.toObject();
             shown.remove("descr");
+            if (const auto prize = std::ranges::find(m_prizes, shown["id"].toInt(), &Prize::id);
+                prize != m_prizes.end())
+                shown["name"] = wordsOf(*prize, thai).first;
             shown["nick"] = player->nick;
             all.emplace_back(shown["timeStamp"].toInteger(), shown);
         }

@@ -23,9 +23,10 @@ enum class Kind { Account = 1, Payment = 2, Fault = 3, Advice = 4 };
 const QString folder = "feedback/";
 constexpr int thailand = 4;
 
-QJsonObject refusal(int code, const QString& msg)
+// A refusal, told in the language of the player, or of the district that the form names when no player signs it.
+QJsonObject refusal(int code, bool thai, const char* msg, const char* inThai)
 {
-    return {{"code", code}, {"msg", msg}};
+    return {{"code", code}, {"msg", QString::fromUtf8(thai ? inThai : msg)}};
 }
 
 // A player's picture is "<uid>-<serial>.png"; the service's own are "answer-<n>.png".
@@ -244,25 +245,27 @@ QJsonObject Feedback::receive(const Query& form, const std::optional<FilePart>& 
     Player* player = m_server.accounts.find(form.integer("uid").value_or(0));
     // A banned player cannot sign in, and may still write: that is what the notice offers.
     const bool banned = player && player->bannedUntil > m_server.clock.wallTime().toSecsSinceEpoch();
+    const bool thai = player ? Profiles::regionOf(*player) == thailand : form.integer("scid") == thailand;
     if (!player || player->isBot || (!banned && !SignIn::holdsToken(*player, form.value("token"))))
-        return refusal(NotSignedIn, "Sign in again");
+        return refusal(NotSignedIn, thai, "Sign in again", "กรุณาเข้าสู่ระบบอีกครั้ง");
     const QString content = form.value("content").trimmed();
     const int kind = form.integer("type").value_or(0);
     if (content.isEmpty() || utf8Length(content) > longestMessage || hasControlCharacters(content))
-        return refusal(Refused, "A message holds 1 to 200 characters");
+        return refusal(Refused, thai, "A message holds 1 to 200 characters", "ข้อความยาวได้ 1 ถึง 200 ตัวอักษร");
     if (kind < int(Kind::Account) || kind > int(Kind::Advice))
-        return refusal(Refused, "Choose what the message is about");
+        return refusal(Refused, thai, "Choose what the message is about", "กรุณาเลือกหัวข้อของข้อความ");
 
     QString picture;
     if (file && !file->bytes.isEmpty()) {
         const auto stored =
             file->bytes.size() > largestPicture ? std::nullopt : storedPicture(file->bytes, largestSide, storedSide);
         if (!stored)
-            return refusal(Refused, "A picture is a PNG or a JPEG of at most 2 MB");
+            return refusal(Refused, thai, "A picture is a PNG or a JPEG of at most 2 MB",
+                           "รูปภาพต้องเป็น PNG หรือ JPEG ขนาดไม่เกิน 2 MB");
         const int serial = player->extras["feedbackSerial"].toInt() + 1;
         picture = QString("%1-%2.png").arg(player->uid).arg(serial);
         if (!m_shelf.write(picture, *stored))
-            return refusal(Refused, "The picture cannot be kept");
+            return refusal(Refused, thai, "The picture cannot be kept", "บันทึกรูปภาพไม่ได้");
         player->extras["feedbackSerial"] = serial;
     }
 

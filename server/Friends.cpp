@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "server/Acquaintances.h"
+#include "server/Profiles.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
 #include "wire/Commands.h"
@@ -26,14 +27,28 @@ constexpr qint64 secondsPerHour = 60 * 60;
 constexpr qint64 hoursPerDay = 24;
 constexpr qint64 daysPerMonth = 30;
 
+constexpr int thailand = 4;
+
+// What a bot says, in the language of the player it speaks to.
 constexpr std::array botGreetings{
     "Hi! Thanks for the add, see you at the tables.",
-    "สวัสดีครับ ยินดีที่ได้รู้จัก",
     "Hello friend! Good luck today.",
 };
-constexpr std::array botReplies{
-    "Haha, nice one!", "I'm at the tables, come and join me.", "โชคดีนะ", "Let's play a hand later.", "👍",
+constexpr std::array botGreetingsInThai{
+    "สวัสดีครับ ยินดีที่ได้รู้จัก",
+    "สวัสดีเพื่อน! วันนี้ขอให้โชคดีนะ",
 };
+constexpr std::array botReplies{
+    "Haha, nice one!", "I'm at the tables, come and join me.", "Good luck!", "Let's play a hand later.", "👍",
+};
+constexpr std::array botRepliesInThai{
+    "ฮ่าๆ เยี่ยมเลย!", "อยู่ที่โต๊ะอยู่ มาเล่นด้วยกันสิ", "โชคดีนะ", "เดี๋ยวมาเล่นด้วยกันสักตานะ", "👍",
+};
+
+bool readsThai(const Player& player)
+{
+    return Profiles::regionOf(player) == thailand;
+}
 
 std::vector<Uid> uidsOf(const Player& player, const QString& key)
 {
@@ -315,7 +330,9 @@ Friends::AddStatus Friends::ask(Player& sender, Uid target)
                 if (!requester || !holds(*asked, asks, uid) || int(requester->friends.size()) >= friendLimit)
                     return;
                 befriend(*asked, *requester);
-                write(*asked, *requester, m_server.random.pick(botGreetings));
+                write(*asked, *requester,
+                      readsThai(*requester) ? m_server.random.pick(botGreetingsInThai)
+                                            : m_server.random.pick(botGreetings));
             });
         }
     }
@@ -375,7 +392,9 @@ void Friends::answerChat()
         if (partner->isBot) {
             answerLater([this, partner, uid = request.player.uid] {
                 if (Player* writer = m_server.accounts.find(uid); writer && partner->friends.contains(uid))
-                    write(*partner, *writer, m_server.random.pick(botReplies));
+                    write(*partner, *writer,
+                          readsThai(*writer) ? m_server.random.pick(botRepliesInThai)
+                                             : m_server.random.pick(botReplies));
             });
         }
     });

@@ -1,5 +1,7 @@
 #include "server/Mail.h"
 
+#include "server/Exchange.h"
+#include "server/Profiles.h"
 #include "server/Props.h"
 #include "server/Server.h"
 #include "wire/mail.pb.h"
@@ -13,44 +15,56 @@ namespace {
 const QString mailKey = "mail";
 const QString nextKey = "mailNext";
 const QString noticesSeenKey = "noticesSeen";
+// Beside a text, the same text in Thai.
+const QString thaiSuffix = "Thai";
 
 enum Outcome { Done = 0, Nothing = 1 };
 
 const std::map<int, QString> pictures{
     {Mail::Chips_, "mail_chips.png"}, {Mail::Points, "mail_points.png"}, {Mail::Horns, "mail_horn.png"}};
 
-QString amountText(int prize, qint64 amount)
+constexpr int thailand = 4;
+
+bool readsThai(const Player& player)
+{
+    return Profiles::regionOf(player) == thailand;
+}
+
+// What a claim paid, in the player's language.
+QString amountText(int prize, qint64 amount, bool thai)
 {
     const QString number = QLocale(QLocale::English).toString(amount);
     switch (prize) {
     case Mail::Chips_:
-        return number + " chips · ชิป";
+        return thai ? number + QString::fromUtf8(" ชิป") : number + " chips";
     case Mail::Points:
-        return number + " points · แต้ม";
+        return thai ? number + QString::fromUtf8(" แต้ม") : number + " points";
     case Mail::Horns:
-        return number + " × loudspeaker · ลำโพง";
+        return thai ? QString::fromUtf8("ลำโพง × ") + number : number + " × loudspeaker";
     default:
         return number;
     }
 }
 
+// The Thai form of a text when there is one, else the English.
+QString inLanguage(const QJsonObject& texts, const QString& key, bool thai)
+{
+    const QString inThai = texts[key + thaiSuffix].toString();
+    return thai && !inThai.isEmpty() ? inThai : texts[key].toString();
+}
+
 std::vector<Mail::Letter> firstLetters()
 {
+    const auto thai = [](const char* text) { return QString::fromUtf8(text); };
     return {
-        {"Thanks for being here · ขอบคุณที่มาร่วมสนุก",
-         "Read letters without a gift can be deleted one by one, or all at once.\n"
-         "จดหมายที่อ่านแล้วและไม่มีของรางวัล ลบได้ทีละฉบับหรือลบทั้งหมด",
-         0, 0, 0},
-        {"Your VIP · VIP ของคุณ",
-         "VIP members get daily chips, special faces and more. Renew to keep them.\n"
-         "สมาชิก VIP รับชิปทุกวัน อีโมพิเศษ และอีกมากมาย ต่ออายุเพื่อรับสิทธิ์ต่อ",
-         0, 0, Mail::renewalType},
-        {"A loudspeaker for you · ลำโพงสำหรับคุณ",
-         "Say hello to the whole lobby with these loudspeakers.\nทักทายทุกคนในล็อบบี้ด้วยลำโพงนี้", Mail::Horns, 3, 0},
-        {"Welcome gift · ของขวัญต้อนรับ",
-         "Welcome to the tables! Here are some chips to start with. Good luck!\n"
-         "ยินดีต้อนรับสู่โต๊ะเกม! รับชิปไว้เริ่มเล่น ขอให้โชคดี!",
-         Mail::Chips_, 50'000, 0},
+        {"Thanks for being here", "Read letters without a gift can be deleted one by one, or all at once.", 0, 0, 0,
+         thai("ขอบคุณที่มาร่วมสนุก"), thai("จดหมายที่อ่านแล้วและไม่มีของรางวัล ลบได้ทีละฉบับหรือลบทั้งหมด")},
+        {"Your VIP", "VIP members get daily chips, special faces and more. Renew to keep them.", 0, 0,
+         Mail::renewalType, thai("VIP ของคุณ"), thai("สมาชิก VIP รับชิปทุกวัน อีโมพิเศษ และอีกมากมาย ต่ออายุเพื่อรับสิทธิ์ต่อ")},
+        {"A loudspeaker for you", "Say hello to the whole lobby with these loudspeakers.", Mail::Horns, 3, 0,
+         thai("ลำโพงสำหรับคุณ"), thai("ทักทายทุกคนในล็อบบี้ด้วยลำโพงนี้")},
+        {"Welcome gift", "Welcome to the tables! Here are some chips to start with. Good luck!", Mail::Chips_, 50'000,
+         0, thai("ของขวัญต้อนรับ"), thai("ยินดีต้อนรับสู่โต๊ะเกม! รับชิปไว้เริ่มเล่น ขอให้โชคดี!")},
     };
 }
 
@@ -82,10 +96,10 @@ QImage drawPrize(QColor top, QColor bottom, const QString& mark)
 
 Mail::Mail(Server& server) : m_server(server)
 {
-    announce("Welcome to the lobby! Friends, mail and leaderboards are under the buttons below.\n"
-             "ยินดีต้อนรับ! เพื่อน จดหมาย และอันดับ อยู่ที่ปุ่มด้านล่าง");
-    announce("The weekly profit leaderboard starts again every Monday. The top ten win chips.\n"
-             "อันดับกำไรประจำสัปดาห์เริ่มใหม่ทุกวันจันทร์ สิบอันดับแรกรับชิป");
+    announce("Welcome to the lobby! Friends, mail and leaderboards are under the buttons below.",
+             QString::fromUtf8("ยินดีต้อนรับ! เพื่อน จดหมาย และอันดับ อยู่ที่ปุ่มด้านล่าง"));
+    announce("The weekly profit leaderboard starts again every Monday. The top ten win chips.",
+             QString::fromUtf8("อันดับกำไรประจำสัปดาห์เริ่มใหม่ทุกวันจันทร์ สิบอันดับแรกรับชิป"));
     answerList();
     answerReading();
     answerRewards();
@@ -111,10 +125,12 @@ std::optional<QByteArray> Mail::prizePicture(const QString& name)
     return bytes;
 }
 
-void Mail::announce(const QString& content)
+void Mail::announce(const QString& content, const QString& inThai)
 {
-    m_notices.prepend(QJsonObject{
-        {"id", m_nextNotice++}, {"content", content}, {"timestamp", m_server.clock.wallTime().toSecsSinceEpoch()}});
+    m_notices.prepend(QJsonObject{{"id", m_nextNotice++},
+                                  {"content", content},
+                                  {"content" + thaiSuffix, inThai},
+                                  {"timestamp", m_server.clock.wallTime().toSecsSinceEpoch()}});
 }
 
 QJsonArray Mail::letters(Player& player)
@@ -142,6 +158,8 @@ void Mail::post(Player& player, const Letter& letter)
                              {"read", 0},
                              {"title", letter.title},
                              {"content", letter.content},
+                             {"title" + thaiSuffix, letter.titleInThai},
+                             {"content" + thaiSuffix, letter.contentInThai},
                              {"prize", letter.prize},
                              {"amount", letter.amount},
                              {"msgtype", letter.msgtype},
@@ -165,6 +183,7 @@ void Mail::answerList()
     Hall& hall = m_server.hall;
     hall.onAction("mail.getList", [this](const Request& request) {
         mail_pb::mailList list;
+        const bool thai = readsThai(request.player);
         int unread = 0, rewards = 0, deletable = 0;
         for (const QJsonValue letter : letters(request.player)) {
             mail_pb::msg& row = *list.add_msg_list();
@@ -178,8 +197,8 @@ void Mail::answerList()
                 row.set_prop_num(letter["amount"].toInteger());
                 row.set_prop_img(pictures.at(letter["prize"].toInt()).toStdString());
             }
-            row.set_title(letter["title"].toString().toStdString());
-            row.set_content(letter["content"].toString().toStdString());
+            row.set_title(inLanguage(letter.toObject(), "title", thai).toStdString());
+            row.set_content(inLanguage(letter.toObject(), "content", thai).toStdString());
             row.set_msgtype(letter["msgtype"].toInt());
             row.set_timestamp(letter["timestamp"].toInteger());
             unread += letter["read"].toInt() == 0;
@@ -189,7 +208,7 @@ void Mail::answerList()
         for (const QJsonValue notice : m_notices) {
             mail_pb::msg& row = *list.add_notice_list();
             row.set_id(notice["id"].toInt());
-            row.set_content(notice["content"].toString().toStdString());
+            row.set_content(inLanguage(notice.toObject(), "content", thai).toStdString());
             row.set_timestamp(notice["timestamp"].toInteger());
         }
         list.set_msgcnt(unread);
@@ -249,7 +268,8 @@ std::optional<QJsonObject> Mail::pay(Player& player, QJsonObject& letter)
         m_server.accounts.grant(player, amount);
         break;
     case Points:
-        player.score += amount;
+        addPoints(player, amount, readsThai(player) ? QString::fromUtf8("ของขวัญทางจดหมาย") : "Mail gift",
+                  m_server.clock.wallTime());
         player.send(hallBroadcast(HallEvent::BalanceChanged));
         break;
     case Horns:
@@ -258,7 +278,8 @@ std::optional<QJsonObject> Mail::pay(Player& player, QJsonObject& letter)
         break;
     }
     m_ledger.push_back({.uid = player.uid, .letter = letter["id"].toInt(), .prize = prize, .amount = amount});
-    return QJsonObject{{"note", amountText(prize, amount)}, {"img", pictures.at(prize)}, {"num", amount}};
+    return QJsonObject{
+        {"note", amountText(prize, amount, readsThai(player))}, {"img", pictures.at(prize)}, {"num", amount}};
 }
 
 statusnote_pb::statusnote Mail::claim(Player& player, std::optional<qint64> wanted)

@@ -27,6 +27,9 @@ public:
         int prize = 0;
         qint64 amount = 0;
         int msgtype = 0;
+        // The same letter for a player who reads Thai; the English one when empty.
+        QString titleInThai;
+        QString contentInThai;
     };
 
     // One attachment paid out.
@@ -47,8 +50,8 @@ public:
 
     // Puts a letter at the top of the player's mailbox and tells them of it.
     void post(Player& player, const Letter& letter);
-    // A notice for everybody, newest first.
-    void announce(const QString& content);
+    // A notice for everybody, newest first, with its Thai form for a player who reads Thai.
+    void announce(const QString& content, const QString& inThai = {});
     // The picture of an attachment, by its file name under the reward folder.
     static std::optional<QByteArray> prizePicture(const QString& name);
 
@@ -65,7 +68,7 @@ private:
     int unreadNotices(const Player& player) const;
 
     Server& m_server;
-    // Newest first: {id, content, timestamp}.
+    // Newest first: {id, content, contentThai, timestamp}.
     QJsonArray m_notices;
     int m_nextNotice = 1;
     std::vector<Payment> m_ledger;

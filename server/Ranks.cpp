@@ -1,5 +1,6 @@
 #include "server/Ranks.h"
 
+#include "server/Profiles.h"
 #include "server/Server.h"
 #include "server/Statistics.h"
 #include "wire/rank.pb.h"
@@ -8,6 +9,8 @@
 
 namespace quorvel::server {
 namespace {
+
+constexpr int thailand = 4;
 
 void fillRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QString& place)
 {
@@ -80,14 +83,16 @@ void Ranks::answerConfig()
 {
     m_server.hall.onAction("rank.config", [this](const Request& request) {
         rank_pb::config config;
+        const bool thai = Profiles::regionOf(request.player) == thailand;
         config.set_winchipsrule(
-            "Every chip won at the tables since Monday counts; chips lost count against it. The ranking starts "
-            "again each Monday at midnight, and the top ten of the week receive the prizes below by mail.\n"
-            "ชิปที่ชนะบนโต๊ะตั้งแต่วันจันทร์นับรวม ชิปที่เสียหักออก อันดับเริ่มใหม่ทุกวันจันทร์เที่ยงคืน "
-            "สิบอันดับแรกของสัปดาห์รับรางวัลด้านล่างทางจดหมาย");
-        config.set_wealthrule("The wealth ranking orders every player by the chips they hold right now, "
-                              "bought, won and received alike. It has no prizes.\n"
-                              "อันดับความมั่งคั่งเรียงผู้เล่นตามชิปที่มีอยู่ตอนนี้ ไม่มีรางวัล");
+            thai ? "ชิปที่ชนะบนโต๊ะตั้งแต่วันจันทร์นับรวม ชิปที่เสียหักออก อันดับเริ่มใหม่ทุกวันจันทร์เที่ยงคืน "
+                   "สิบอันดับแรกของสัปดาห์รับรางวัลด้านล่างทางจดหมาย"
+                 : "Every chip won at the tables since Monday counts; chips lost count against it. The ranking starts "
+                   "again each Monday at midnight, and the top ten of the week receive the prizes below by mail.");
+        config.set_wealthrule(thai ? "อันดับความมั่งคั่งเรียงผู้เล่นตามชิปที่มีอยู่ตอนนี้ ไม่ว่าจะซื้อ ชนะ หรือได้รับมา "
+                                     "อันดับนี้ไม่มีรางวัล"
+                                   : "The wealth ranking orders every player by the chips they hold right now, "
+                                     "bought, won and received alike. It has no prizes.");
         for (const qint64 prize : prizes)
             config.add_reward(prize);
         config.set_time(secondsLeftInWeek(m_server.clock.wallTime()));

@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "server/Exchange.h"
+#include "server/Profiles.h"
 #include "server/Props.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
@@ -29,6 +30,13 @@ constexpr int pointsProp = 2;
 constexpr Chips ordinaryGiftChips = 20'000;
 constexpr qint64 ordinaryGiftPoints = 3'000;
 constexpr Chips socialGiftChips = 5'000;
+
+constexpr int thailand = 4;
+
+bool readsThai(const Player& player)
+{
+    return Profiles::regionOf(player) == thailand;
+}
 
 enum HornStatus { hornSent = 0, noHorn = 1, notYours = 2 };
 
@@ -145,13 +153,18 @@ void Lobby::answerRoomLists()
 
 void Lobby::answerLoudspeaker()
 {
-    m_horns = {{"Welcome to the lobby! Be kind in the loudspeaker.", 0}};
+    m_horns = {{"Welcome to the lobby! Be kind in the loudspeaker.", 0,
+                QString::fromUtf8("ยินดีต้อนรับสู่ล็อบบี้! ใช้ลำโพงอย่างสุภาพนะ")}};
     Hall& hall = m_server.hall;
     hall.onAction("user.broadcast", [this](const Request& request) { broadcastHorn(request); });
-    m_server.web.onAction("user.getHornList", [this](const Query&) {
+    m_server.web.onAction("user.getHornList", [this](const Query& form) {
+        // No player signs this form: the district that it names is theirs.
+        const bool thai = form.integer("scid") == thailand;
         QJsonArray lines;
-        for (const HornLine& line : m_horns)
-            lines.append(QJsonObject{{"content", line.content}, {"uid", QString::number(line.uid)}});
+        for (const HornLine& line : m_horns) {
+            const QString content = thai && !line.inThai.isEmpty() ? line.inThai : line.content;
+            lines.append(QJsonObject{{"content", content}, {"uid", QString::number(line.uid)}});
+        }
         return QJsonObject{{"code", 200}, {"data", lines}};
     });
 }
@@ -161,21 +174,22 @@ void Lobby::broadcastHorn(const Request& request)
     Player& sender = request.player;
     const QString line = request.query.value("msg");
     const QString prefix = "zjh_uid=" + QString::number(sender.uid) + ":";
-    const auto answer = [&](HornStatus status, const QString& note = {}) {
+    const bool thai = readsThai(sender);
+    const auto answer = [&](HornStatus status, const char* note = "", const char* inThai = "") {
         statusnote_pb::notes result;
         result.set_status(status);
-        result.set_note(note.toStdString());
+        result.set_note(thai ? inThai : note);
         request.reply(result);
     };
     // The line names its sender; only the sender's own connection may speak for them, and only under their nick.
     const QString said = line.mid(prefix.size());
     if (!line.startsWith(prefix) || !said.startsWith(sender.nick + ":"))
-        return answer(notYours, "This line is not yours to send.");
+        return answer(notYours, "This line is not yours to send.", "ข้อความนี้ไม่ใช่ของคุณ ส่งไม่ได้");
     const QString text = said.mid(sender.nick.size() + 1);
     if (text.isEmpty() || utf8Length(text) > longestLine)
-        return answer(notYours, "A loudspeaker line holds 1 to 200 characters.");
+        return answer(notYours, "A loudspeaker line holds 1 to 200 characters.", "ข้อความลำโพงยาวได้ 1 ถึง 200 ตัวอักษร");
     if (!useProp(sender, prop::horn))
-        return answer(noHorn, "You have no horns left. Get some in the shop.");
+        return answer(noHorn, "You have no horns left. Get some in the shop.", "ลำโพงของคุณหมดแล้ว ซื้อเพิ่มได้ที่ร้านค้า");
     m_server.accounts.saveSoon();
     answer(hornSent);
     m_horns.push_front({sender.nick + ": " + text, sender.uid});
@@ -199,7 +213,8 @@ void Lobby::answerGift()
             return request.refuse(refused);
         player.extras["giftsTaken"] = taken + 1;
         if (taken == 0) {
-            addPoints(player, ordinaryGiftPoints, "Welcome gift", m_server.clock.wallTime());
+            addPoints(player, ordinaryGiftPoints, readsThai(player) ? QString::fromUtf8("ของขวัญต้อนรับ") : "Welcome gift",
+                      m_server.clock.wallTime());
             m_server.accounts.grant(player, ordinaryGiftChips);
         } else {
             m_server.accounts.grant(player, socialGiftChips);

@@ -21,6 +21,8 @@ public:
     struct HornLine {
         QString content;
         Uid uid = 0;
+        // The house's own lines have a Thai form for the Thailand district.
+        QString inThai = {};
     };
     const std::deque<HornLine>& hornHistory() const { return m_horns; }
 

@@ -274,10 +274,11 @@ struct Pictures : Mailbox, ::testing::WithParamInterface<const char*> {
 
 TEST_P(Pictures, OfTheMailboxItsNoticesAndAClaim)
 {
-    const QString tag = GetParam() == QString("Thailand") ? "th" : "en";
+    const bool thai = GetParam() == QString("Thailand");
+    const QString tag = thai ? "th" : "en";
     open();
     player.savePicture("mail-" + tag + "-list");
-    player.tap(rowTitled("Welcome"));
+    player.tap(rowTitled(thai ? "ของขวัญต้อนรับ" : "Welcome"));
     player.wait(300ms);
     player.savePicture("mail-" + tag + "-letter");
     player.tap("TipsDialogS/btn1");
@@ -286,7 +287,7 @@ TEST_P(Pictures, OfTheMailboxItsNoticesAndAClaim)
     player.tap("Button_close");
     player.wait(500ms);
     // The two other kinds of letter: one to delete, and the renewal reminder.
-    player.tap(rowTitled("Thanks"));
+    player.tap(rowTitled(thai ? "ขอบคุณ" : "Thanks"));
     player.wait(300ms);
     player.savePicture("mail-" + tag + "-letter-delete");
     player.pressBack();

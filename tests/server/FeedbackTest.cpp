@@ -92,6 +92,15 @@ TEST_F(CustomerService, RefusesWhatItCannotTakeWithACode)
     EXPECT_EQ(post({.content = QString(200, u'ก')})["code"].intOr(0), 200);
 }
 
+TEST_F(CustomerService, ARefusalIsToldInThePlayersLanguage)
+{
+    for (const auto& [region, told] :
+         {std::pair{1, "Choose what the message is about"}, std::pair{4, "กรุณาเลือกหัวข้อของข้อความ"}}) {
+        ann.player().extras["region"] = region;
+        EXPECT_EQ(post({.type = "5"})["msg"].text(), QString::fromUtf8(told));
+    }
+}
+
 TEST_F(CustomerService, AnswersEachMessageALittleLaterAndSaysSo)
 {
     ASSERT_EQ(post({.content = "First", .type = "4"})["code"].intOr(0), 200);

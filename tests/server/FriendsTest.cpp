@@ -159,6 +159,31 @@ TEST_F(Friendship, ABotAcceptsAfterAFewSecondsAndSaysHello)
     EXPECT_EQ(ann.player().money(), Accounts::startingChips - fee);
 }
 
+TEST_F(Friendship, ABotSpeaksThePlayersLanguage)
+{
+    const auto hasThai = [](const QString& text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x0e00 && c.unicode() <= 0x0e7f; });
+    };
+    const auto hasLatin = [](const QString& text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.isLetter() && c.unicode() < 0x80; });
+    };
+    const auto bots = server.accounts.bots();
+    for (const auto& [client, region, thai] : {std::tuple{&ann, 4, true}, std::tuple{&bob, 1, false}}) {
+        client->player().extras["region"] = region;
+        Player& bot = *bots[thai ? 0 : 1];
+        ASSERT_EQ(askFriend(*client, bot.uid), Friends::Added);
+        clock.advance(Friends::botThinksTo);
+        mail(*client, CMD::CLIENT_FRIEND_TALK, "mail.chart", bot.uid, "hi");
+        clock.advance(Friends::botThinksTo);
+        const Json lines = mail(*client, CMD::CLIENT_FRIEND_TALK_LIST, "mail.getChartList", bot.uid)["data"];
+        ASSERT_EQ(lines.items().size(), 3);
+        for (const int said : {0, 2}) {
+            const QString text = Json::parse(lines.at(said).text().toUtf8()).value_or(Json())["content"].text();
+            EXPECT_FALSE(thai ? hasLatin(text) : hasThai(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST_F(Friendship, FriendsChatWithAHistoryAndAnUnreadList)
 {
     befriend(ann, bob);
