@@ -1,5 +1,6 @@
 #include "server/engagement/Engagement.h"
 
+#include "server/Exchange.h"
 #include "server/Profiles.h"
 #include "server/Request.h"
 #include "server/Server.h"
@@ -79,8 +80,10 @@ int Engagement::daysSinceRegistration(const Player& player) const
 
 void Engagement::credit(Player& player, Chips chips, qint64 points)
 {
+    // Through the points ledger, so that the points history shows the reward.
     if (points > 0)
-        player.score += points;
+        addPoints(player, points, inThai(player) ? QString::fromUtf8("รางวัลกิจกรรม") : QString("Daily rewards"),
+                  m_server.clock.wallTime());
     if (chips > 0)
         m_server.accounts.grant(player, chips);
     else if (points > 0)

@@ -208,6 +208,11 @@ TEST_F(Daily, AnInviterIsBoundOnceAndTheMilestonesPayOnce)
     EXPECT_NE(ask("invitescore.getNode", {{"node", "2"}})["code"].intOr(0), 200);
     EXPECT_EQ(ann.player().score, points + 100);
     EXPECT_EQ(ask("invitescore.getLog")["data"]["score"].integerOr(0), 100);
+    // The points history shows the reward, as it shows every change of the points.
+    const Json newest = ann.ask(CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog"))["data"]["list"].at(0);
+    // A player without a district reads Thai.
+    EXPECT_EQ(newest.at(0).text(), QString::fromUtf8("รางวัลกิจกรรม"));
+    EXPECT_EQ(newest.at(1).text(), "+100");
 
     // The newcomer's reward after his games, once.
     for (int hand = 0; hand < 10; ++hand)
