@@ -64,7 +64,7 @@ DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployme
     : SimulatedShell(clock, settings), m_deployment(std::move(deployment)),
       m_picker(picker.isEmpty() ? QStringList{QCoreApplication::applicationDirPath() + "/quorvel-picker"}
                                 : std::move(picker)),
-      m_http(clock), m_payDesk(clock, m_http, m_deployment.web, payChooser(m_deployment.pay, owner()))
+      m_http(clock), m_payDesk(clock, m_http, m_deployment.web, payChooser(m_deployment.pay, owner()), &settings)
 {
     m_payDesk.offerOn(*this);
     offerActions({"CopyToClipboard", "copyToClipboard"},

@@ -1,8 +1,11 @@
 #include "platform/PayDesk.h"
 
+#include "platform/Settings.h"
 #include "platform/SimulatedShell.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QUrl>
@@ -18,6 +21,7 @@ constexpr int cardUsed = 508;
 constexpr int cardWrong = 509;
 constexpr int cardExpired = 510;
 constexpr std::array cardValues{50, 90, 150, 300, 500, 1000};
+constexpr const char* undeliveredKey = "payDeskUndelivered";
 
 QString argument(const NativeCall& call, qsizetype position, const QString& name)
 {
@@ -97,9 +101,22 @@ PayDesk::Chooser PayDesk::askThePerson(Owner owner)
     };
 }
 
-PayDesk::PayDesk(Clock& clock, Http& http, QString web, Chooser chooser)
-    : m_clock(clock), m_web(std::move(web)), m_chooser(std::move(chooser)), m_http(http)
-{}
+PayDesk::PayDesk(Clock& clock, Http& http, QString web, Chooser chooser, Settings* keep)
+    : m_clock(clock), m_web(std::move(web)), m_chooser(std::move(chooser)), m_http(http), m_keep(keep)
+{
+    if (!m_keep)
+        return;
+    const QJsonArray kept = QJsonDocument::fromJson(m_keep->value(undeliveredKey)).array();
+    for (const QJsonValue& entry : kept) {
+        Report report{entry["address"].toString(), {}};
+        for (const QJsonValue& field : entry["form"].toArray())
+            report.form.emplace_back(field[0].toString(), field[1].toString());
+        if (!report.address.isEmpty())
+            m_undelivered.push_back(std::move(report));
+    }
+    if (!m_undelivered.empty())
+        m_clock.after(this, 0ms, [this] { retry(); });
+}
 
 void PayDesk::offerOn(SimulatedShell& shell)
 {
@@ -179,10 +196,60 @@ void PayDesk::payment(const NativeCall& call, const QString& channel)
 void PayDesk::report(const QString& address, const Form& form, std::function<void(bool)> done)
 {
     m_http.send(this, {.url = address, .method = HttpMethod::Post, .form = form},
-                [done = std::move(done)](const HttpReply& reply) {
+                [this, address, form, done = std::move(done)](const HttpReply& reply) {
                     const auto answer = reply.ok() ? Json::parse(reply.body) : std::nullopt;
+                    if (!answer)
+                        keep(address, form);
                     done(answer && (*answer)["code"].intOr(0) == paid);
                 });
+}
+
+void PayDesk::keep(const QString& address, const Form& form)
+{
+    qWarning("A payment could not be reported; it is reported again until its server answers");
+    m_undelivered.push_back({address, form});
+    save();
+    if (!m_retrying) {
+        m_retrying = true;
+        m_clock.after(this, retryEvery, [this] { retry(); });
+    }
+}
+
+// One report at a time, oldest first; whatever answer the server gives, it has heard of the payment.
+void PayDesk::retry()
+{
+    m_retrying = false;
+    if (m_undelivered.empty())
+        return;
+    m_retrying = true;
+    const Report next = m_undelivered.front();
+    m_http.send(this, {.url = next.address, .method = HttpMethod::Post, .form = next.form},
+                [this](const HttpReply& reply) {
+                    if (reply.ok() && Json::parse(reply.body)) {
+                        m_undelivered.erase(m_undelivered.begin());
+                        save();
+                        m_clock.after(this, 0ms, [this] { retry(); });
+                        return;
+                    }
+                    m_clock.after(this, retryEvery, [this] { retry(); });
+                });
+}
+
+void PayDesk::save() const
+{
+    if (!m_keep)
+        return;
+    QJsonArray kept;
+    for (const Report& report : m_undelivered) {
+        QJsonArray form;
+        for (const auto& [key, value] : report.form)
+            form.append(QJsonArray{key, value});
+        kept.append(QJsonObject{{"address", report.address}, {"form", form}});
+    }
+    if (kept.isEmpty())
+        m_keep->remove(undeliveredKey);
+    else
+        m_keep->setValue(undeliveredKey, QJsonDocument(kept).toJson(QJsonDocument::Compact));
 }
 
 } // namespace quorvel

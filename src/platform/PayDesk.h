@@ -8,6 +8,7 @@
 
 namespace quorvel {
 
+class Settings;
 class SimulatedShell;
 
 // What the buyer does with a payment. Only the Google store can be unreachable; elsewhere that is a decline.
@@ -34,8 +35,14 @@ public:
     // A small window of its own that asks the person at the desk.
     static Chooser askThePerson(Owner owner);
 
-    // `web` is the web API base, where the channels other than the stores report.
-    PayDesk(Clock& clock, Http& http, QString web, Chooser chooser);
+    // `web` is the web API base, where the channels other than the stores report. A payment approved while its
+    // server cannot be reached is kept in `keep` (when given) and reported again until the server answers, this run
+    // or the next, as a store keeps a receipt: the server credits each order once, however often it hears of it.
+    PayDesk(Clock& clock, Http& http, QString web, Chooser chooser, Settings* keep = nullptr);
+
+    static constexpr Millis retryEvery = 10s;
+    // Reports approved but not yet heard by their server.
+    qsizetype undelivered() const { return m_undelivered.size(); }
 
     // Gives the shell the store purchase and the three payments of the other channels.
     void offerOn(SimulatedShell& shell);
@@ -43,13 +50,24 @@ public:
 private:
     void purchase(const NativeCall& call);
     void payment(const NativeCall& call, const QString& channel);
-    // Posts the report; `done` learns whether the server credited it.
+    // Posts the report; `done` learns whether the server credited it. A report that reaches no server is kept.
     void report(const QString& address, const Form& form, std::function<void(bool credited)> done);
+    void keep(const QString& address, const Form& form);
+    void retry();
+    void save() const;
+
+    struct Report {
+        QString address;
+        Form form;
+    };
 
     Clock& m_clock;
     QString m_web;
     Chooser m_chooser;
     Http& m_http;
+    Settings* m_keep;
+    std::vector<Report> m_undelivered;
+    bool m_retrying = false;
 };
 
 } // namespace quorvel

@@ -1,5 +1,10 @@
 #include "Buyer.h"
 
+#include "platform/Settings.h"
+#include "support/Defects.h"
+
+#include <QTemporaryDir>
+
 namespace quorvel {
 namespace {
 
@@ -132,6 +137,42 @@ TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
     player.wait(2s);
     EXPECT_EQ(player.services().userInfo.money, player.account().money()) << "the balance shown once reconnected";
     EXPECT_EQ(shop().paidOrders(player.account()), 1);
+}
+
+TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOnce)
+{
+    const ExpectedDefect unreported("could not be reported");
+    QTemporaryDir home;
+    Settings kept{home.path()};
+    auto store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
+                                           PayDesk::always(PayAnswer::Approve), &kept);
+    store->offerOn(player.device.phone);
+
+    // The server cannot take the report: the store keeps it and tries again.
+    server.web.answerNext(503);
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    EXPECT_EQ(gained(), 0);
+    EXPECT_EQ(store->undelivered(), 1);
+    server.web.answerNext(503);
+    player.wait(PayDesk::retryEvery);
+    EXPECT_EQ(store->undelivered(), 1);
+    player.wait(PayDesk::retryEvery);
+    EXPECT_EQ(store->undelivered(), 0);
+    EXPECT_EQ(gained(), 350'000);
+
+    // A report kept when the game closed goes at the next start, and a second report of the same order pays nothing.
+    server.web.answerNext(503);
+    ASSERT_TRUE(player.waitUntil([&] { return orders.buy(chips("202")); }, 20s));
+    player.wait(1s);
+    ASSERT_EQ(store->undelivered(), 1);
+    store.reset();
+    store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(), PayDesk::always(PayAnswer::Approve),
+                                      &kept);
+    player.wait(1s);
+    EXPECT_EQ(store->undelivered(), 0);
+    EXPECT_EQ(shop().paidOrders(player.account()), 2);
+    EXPECT_EQ(gained(), 350'000 + 1'100'000);
 }
 
 TEST_F(Ledger, DeclinedCancelledAndUnreachableCreditNothing)
