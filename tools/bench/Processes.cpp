@@ -160,8 +160,8 @@ double descendantsMegabytes()
 }
 
 // The lobby, a hand of each game with the lobby between them, every bound dialog, and the activity that is a web
-// page. Prints the peak of this process, what the web engine's processes hold with the page on show, and what it
-// could not visit.
+// page. Prints the peak of this process, and before the page, what the web engine's processes hold with the page on
+// show, and what it could not visit.
 int memoryClient()
 {
     tuneAllocator();
@@ -191,7 +191,7 @@ int memoryClient()
             missing.append(QString(name) + (scenes.contains(scene) ? " (no tool plays it yet)" : " (not built yet)"));
     }
     // The same client for as long as it stays in the lobby, as a player's would be.
-    int unopened = 0;
+    QStringList unopened;
     bool first = true;
     const auto inTheLobby = [&]() -> Player& {
         if (!std::exchange(first, false)) {
@@ -203,18 +203,22 @@ int memoryClient()
         clearOffers(*player);
         return *player;
     };
-    openEachDialog(inTheLobby, {}, [&](const QString&, std::optional<double> millis) { unopened += !millis; });
-    if (unopened > 0)
-        missing.append(QString("%1 dialogs that did not open").arg(unopened));
+    openEachDialog(inTheLobby, {}, [&](const QString& path, std::optional<double> millis) {
+        if (!millis)
+            unopened.append(path.section(u'.', -1));
+    });
+    if (!unopened.isEmpty())
+        missing.append("the dialogs " + unopened.join(", ") + ", which did not open");
     double pageMb = 0;
+    const double beforePage = peakMegabytes();
     if (player->hasExited || !player->services().app.isRunning(routes::HallScene))
         inTheLobby();
     if (openWebActivity(*player))
         pageMb = descendantsMegabytes();
     else
         missing.append("the web page");
-    say(QByteArray::number(peakMegabytes()) + ' ' + QByteArray::number(pageMb, 'f', 1) + ' ' +
-        missing.join(", ").toUtf8());
+    say(QByteArray::number(peakMegabytes()) + ' ' + QByteArray::number(beforePage) + ' ' +
+        QByteArray::number(pageMb, 'f', 1) + ' ' + missing.join(", ").toUtf8());
     return 0;
 }
 
@@ -368,16 +372,20 @@ Sample memoryOverFloor(const QString& program)
     if (!empty.lastLine || !client.lastLine)
         return {.note = "a child did not finish"};
     const QString line = QString::fromUtf8(*client.lastLine);
+    const double floor = empty.lastLine->toDouble();
     const double peak = line.section(u' ', 0, 0).toDouble();
-    const double page = line.section(u' ', 1, 1).toDouble();
-    const QString missing = line.section(u' ', 2);
-    QString note = QString("the client's own %1 MB over %2 MB, the web engine's processes %3 MB")
-                       .arg(peak - empty.lastLine->toDouble(), 0, 'f', 1)
-                       .arg(empty.lastLine->toDouble(), 0, 'f', 1)
+    const double beforePage = line.section(u' ', 1, 1).toDouble();
+    const double page = line.section(u' ', 2, 2).toDouble();
+    const QString missing = line.section(u' ', 3);
+    QString note = QString("over an empty window's %1 MB: the client's own %2 MB (%3 MB before the web page), the web "
+                           "engine's processes %4 MB")
+                       .arg(floor, 0, 'f', 1)
+                       .arg(peak - floor, 0, 'f', 1)
+                       .arg(beforePage - floor, 0, 'f', 1)
                        .arg(page, 0, 'f', 1);
     if (!missing.isEmpty())
         note += "; without " + missing;
-    return {.value = peak + page - empty.lastLine->toDouble(), .note = note};
+    return {.value = peak + page - floor, .note = note};
 }
 
 // A process of its own, so that the engine starts with the page as it does for a player.
