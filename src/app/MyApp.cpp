@@ -16,6 +16,7 @@ namespace {
 
 // The phone reports a change before it can tell the new network's type.
 constexpr Millis networkSettlingTime = 500ms;
+constexpr Millis databaseWait = 2s;
 // Pictures are this large and more.
 constexpr int largeBlockBytes = 256 << 10;
 // The main thread's and one that every other thread shares.
@@ -44,8 +45,16 @@ MyApp::~MyApp() = default;
 
 void MyApp::run()
 {
-    // Nothing reads it before the first picture, which its opening would hold up.
-    m_device.clock.nextFrame(this, [this] { m_database.emplace(m_device.deployment); });
+    // Nothing reads it before the first picture, which its opening would hold up: it opens once that picture is on the
+    // screen, or after a while where nothing is drawn.
+    const auto openDatabase = [this] {
+        m_database.emplace(m_device.deployment);
+        m_untilDatabase.end();
+    };
+    // Once whatever else waits for that picture has been told of it.
+    m_stage.frameShown.listen(m_untilDatabase,
+                              [this, openDatabase] { m_device.clock.after(m_untilDatabase, 0ms, openDatabase); });
+    m_device.clock.after(m_untilDatabase, databaseWait, openDatabase);
     initStartUp(*m_services);
     m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
     m_curNetType = m_device.shell.netType();

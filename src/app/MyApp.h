@@ -38,6 +38,7 @@ private:
     Device& m_device;
     Stage& m_stage;
     std::optional<SqliteHelper> m_database;
+    Lifetime m_untilDatabase;
     std::unique_ptr<Services> m_services;
     std::optional<NetType> m_curNetType;
 };

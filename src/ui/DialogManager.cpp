@@ -32,6 +32,12 @@ QStringList DialogManager::boundPaths() const
     return paths;
 }
 
+Weak<Dialog> DialogManager::showEmpty(const DialogPath& path)
+{
+    const auto binding = m_bindings.find(path);
+    return binding == m_bindings.end() ? Weak<Dialog>() : binding->second.showEmpty(*this, path);
+}
+
 Weak<Dialog> DialogManager::open(const Node& parent, const QString& path, const void* data)
 {
     // The record is left out: it may hold a token or a player's contact details.

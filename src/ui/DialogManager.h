@@ -36,7 +36,7 @@ public:
                                       else
                                           return View::create<T>(context);
                                   },
-                                  &showAs<T, Data>};
+                                  &showAs<T, Data>, &openEmpty<Data>};
     }
     QStringList boundPaths() const;
 
@@ -46,6 +46,9 @@ public:
     {
         return open({}, route.path, &data);
     }
+    // With the record that its opening takes left empty, for a tool that opens every bound dialog. None for a path
+    // that is not bound, or whose record cannot be left empty.
+    Weak<Dialog> showEmpty(const DialogPath& path);
     template <class Data>
     Weak<Dialog> showSubDialog(const Node& parent, Route<Data> route, const typename Route<Data>::Data& data = {})
     {
@@ -79,6 +82,7 @@ private:
     struct Binding {
         std::function<Weak<Dialog>(const Node& parent)> create;
         void (*show)(Dialog&, const void* data);
+        Weak<Dialog> (*showEmpty)(DialogManager&, const QString& path);
     };
     struct Entry {
         Weak<Dialog> dialog;
@@ -93,6 +97,17 @@ private:
             dialog.onShow(*static_cast<const Data*>(data));
         else if constexpr (requires { dialog.onShow(); })
             dialog.onShow();
+    }
+
+    template <class Data>
+    static Weak<Dialog> openEmpty(DialogManager& manager, const QString& path)
+    {
+        if constexpr (std::default_initializable<Data>) {
+            const Data empty{};
+            return manager.open({}, path, &empty);
+        } else {
+            return {};
+        }
     }
 
     Weak<Dialog> open(const Node& parent, const QString& path, const void* data);

@@ -62,6 +62,21 @@ TEST_F(DialogTest, AClosedDialogIsReusedEvenOnAnotherSceneAndAShownOneIsReplaced
     EXPECT_EQ(dialogs.getDialogCount(), 1);
 }
 
+TEST_F(DialogTest, ABoundPathOpensByItselfWithAnEmptyRecordAndAnUnboundOneNot)
+{
+    struct Counter : Dialog {
+        explicit Counter(UiServices& services) : Dialog(services, "DesignArea") {}
+        void onShow(const std::optional<int>& count) { shown = count; }
+        std::optional<int> shown = 7;
+    };
+    constexpr Route<std::optional<int>> counter{"test.Counter"};
+    dialogs.bind<Counter>(counter, player.services());
+    const auto opened = dialogs.showEmpty(QString(counter.path));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(static_cast<Counter&>(*opened).shown, std::nullopt);
+    EXPECT_FALSE(dialogs.showEmpty(QString("test.Nowhere")));
+}
+
 struct Leaving {
     UiServices& services;
     QStringList& log;

@@ -29,6 +29,8 @@ double median(std::vector<double> values);
 Sample toLobby();
 Sample dialogOpening();
 Sample tableOpening();
+// The purchase history, the mail and the leaderboard, of a thousand rows each.
+Sample listOpening();
 Sample frameWork();
 Sample parsing();
 
@@ -36,6 +38,7 @@ Sample parsing();
 Sample firstFrameRatio(const QString& program);
 Sample stillFrames(const QString& program);
 Sample memoryOverFloor(const QString& program);
+Sample webViewOpening(const QString& program);
 // The client idle in the lobby, or at a three-card table, in a real window under an X server of its own.
 Sample idleCpu(const QString& program, bool atTable);
 // Floods of sign-in replies and of random bodies on every command that the lobby handles.

@@ -2,6 +2,7 @@
 
 #include "../tour/Crawler.h"
 #include "Regulars.h"
+#include "Screens.h"
 #include "routes/Scenes.h"
 #include "server/hundreds/Game.h"
 #include "ui/Rain.h"
@@ -80,35 +81,64 @@ Sample toLobby()
 
 namespace {
 
-// The login scene, the signed-in player, and each game's table, with whatever their buttons open.
+struct Slowest {
+    double millis = 0;
+    QString which;
+
+    void take(double taken, const QString& name)
+    {
+        if (taken > millis || which.isEmpty()) {
+            millis = taken;
+            which = name;
+        }
+    }
+};
 
 } // namespace
 
+// Every dialog that the route registry holds: those that the taps of the crawl reach, with what their callers give
+// them, and each of the rest opened once by its path with an empty record, over the lobby of a signed-in player.
 Sample dialogOpening()
 {
     Bench bench;
-    double slowest = 0;
-    QString which;
-    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); },
-                     .opened =
-                         [&](const QString& path, double tapMs) {
-                             if (tapMs > slowest) {
-                                 slowest = tapMs;
-                                 which = path.section(u'.', -1);
-                             }
-                         }});
+    Slowest slowest;
+    std::set<QString> measured;
+    const auto opened = [&](const QString& path, double millis) {
+        slowest.take(millis, path.section(u'.', -1));
+        measured.insert(path);
+    };
+    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); }, .opened = opened});
     crawlEverywhere(crawler, bench.server, gameNames(bench.start(), bench.server));
-    if (which.isEmpty())
+    const size_t tapped = measured.size();
+
+    QStringList unopened;
+    const auto inTheLobby = [&]() -> Player& {
+        Player& player = bench.start();
+        player.signInAsGuest();
+        clearOffers(player);
+        return player;
+    };
+    openEachDialog(inTheLobby, {measured.begin(), measured.end()},
+                   [&](const QString& path, std::optional<double> millis) {
+                       if (millis)
+                           opened(path, *millis);
+                       else
+                           unopened.append(path.section(u'.', -1));
+                   });
+    if (slowest.which.isEmpty())
         return {.note = "no dialog opened"};
-    return {.value = slowest, .note = which};
+    QString note = QString("%1; %2 dialogs, %3 by a tap").arg(slowest.which).arg(measured.size()).arg(tapped);
+    if (!unopened.isEmpty())
+        note += "; never opened: " + unopened.join(", ");
+    return {.value = slowest.millis, .note = note};
 }
 
+// From the join reply to the table built, at each game; the tutorial's table, which no reply opens, from the asking.
 Sample tableOpening()
 {
     Bench bench;
-    double slowest = 0;
-    QString which;
-    for (const QString& name : gameNames(bench.start(), bench.server)) {
+    Slowest slowest;
+    const auto time = [&](const QString& name, const std::function<void(Player&)>& join) -> bool {
         Player& player = bench.start();
         player.signInAsGuest();
         Lifetime watch;
@@ -124,17 +154,21 @@ Sample tableOpening()
             if (timer.isValid() && !took)
                 took = millisSince(timer);
         });
-        joinGame(player, bench.server, name);
-        if (!took)
+        join(player);
+        if (took)
+            slowest.take(*took, name);
+        return took.has_value();
+    };
+    for (const QString& name : gameNames(bench.start(), bench.server)) {
+        if (!time(name, [&](Player& player) { joinGame(player, bench.server, name); }))
             return {.note = name + " never opened"};
-        if (*took > slowest) {
-            slowest = *took;
-            which = name;
-        }
     }
-    if (which.isEmpty())
+    if (isBound(bench.start(), routes::GuideScene.path) &&
+        !time("tutorial", [](Player& player) { player.services().app.enterScene(routes::GuideScene); }))
+        return {.note = "the tutorial never opened"};
+    if (slowest.which.isEmpty())
         return {.note = "no game's table is bound yet"};
-    return {.value = slowest, .note = which};
+    return {.value = slowest.millis, .note = slowest.which};
 }
 
 Sample frameWork()

@@ -2,6 +2,7 @@
 #include "Figures.h"
 
 #include "Regulars.h"
+#include "Screens.h"
 #include "core/UserInfo.h"
 #include "routes/Scenes.h"
 
@@ -9,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QDirIterator>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace quorvel::bench {
 namespace {
@@ -114,8 +118,112 @@ int memoryEmpty()
     return QCoreApplication::exec();
 }
 
-// The lobby, and a hand of each game with the lobby between them. Names what it could not visit.
+// What the processes below this one hold, in megabytes of their proportional share: the web engine's.
+double descendantsMegabytes()
+{
+    std::map<qint64, qint64> parents;
+    for (QDirIterator each("/proc", QDir::Dirs | QDir::NoDotAndDotDot); each.hasNext();) {
+        const QString name = QFileInfo(each.next()).fileName();
+        bool isNumber = false;
+        const qint64 pid = name.toLongLong(&isNumber);
+        QFile stat("/proc/" + name + "/stat");
+        if (!isNumber || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the name in parentheses, which may hold blanks: the state, then the parent.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parents[pid] = fields[1].toLongLong();
+    }
+    const auto isBelowThis = [&](qint64 pid) {
+        for (int depth = 0; depth < 16 && pid > 1; ++depth) {
+            const auto parent = parents.find(pid);
+            if (parent == parents.end())
+                return false;
+            if (parent->second == getpid())
+                return true;
+            pid = parent->second;
+        }
+        return false;
+    };
+    double megabytes = 0;
+    for (const auto& [pid, parent] : parents) {
+        QFile rollup(QString("/proc/%1/smaps_rollup").arg(pid));
+        if (!isBelowThis(pid) || !rollup.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : rollup.readAll().split('\n')) {
+            if (line.startsWith("Pss:"))
+                megabytes += line.mid(4).trimmed().split(' ').front().toDouble() / 1024;
+        }
+    }
+    return megabytes;
+}
+
+// The lobby, a hand of each game with the lobby between them, every bound dialog, and the activity that is a web
+// page. Prints the peak of this process, and before the page, what the web engine's processes hold with the page on
+// show, and what it could not visit.
 int memoryClient()
+{
+    tuneAllocator();
+    ManualClock clock;
+    server::Server server(clock);
+    std::optional<Player> player;
+    player.emplace(clock, server);
+    player->signInAsGuest();
+    player->setDrawing(true);
+    player->wait(2s);
+    QStringList missing;
+    if (!player->services().app.boundPaths().contains(routes::HallScene.path))
+        missing.append("lobby (not built yet)");
+    QStringList played;
+    std::mt19937 random(1);
+    for (Game& game : regulars(*player, server)) {
+        game.regular->join();
+        game.regular->playHand(random);
+        game.regular->leave();
+        played.append(game.name);
+    }
+    const QStringList scenes = player->services().app.boundPaths();
+    for (const auto& [name, scene] :
+         {std::pair{"zjh", routes::GameScene_jindian.path}, std::pair{"dzpk", routes::GameScene_dzpk.path},
+          std::pair{"hundreds", routes::GameScene_hundreds.path}}) {
+        if (!played.contains(name))
+            missing.append(QString(name) + (scenes.contains(scene) ? " (no tool plays it yet)" : " (not built yet)"));
+    }
+    // The same client for as long as it stays in the lobby, as a player's would be.
+    QStringList unopened;
+    bool first = true;
+    const auto inTheLobby = [&]() -> Player& {
+        if (!std::exchange(first, false)) {
+            player.reset();
+            player.emplace(clock, server);
+            player->signInAsGuest();
+            player->setDrawing(true);
+        }
+        clearOffers(*player);
+        return *player;
+    };
+    openEachDialog(inTheLobby, {}, [&](const QString& path, std::optional<double> millis) {
+        if (!millis)
+            unopened.append(path.section(u'.', -1));
+    });
+    if (!unopened.isEmpty())
+        missing.append("the dialogs " + unopened.join(", ") + ", which did not open");
+    double pageMb = 0;
+    const double beforePage = peakMegabytes();
+    if (player->hasExited || !player->services().app.isRunning(routes::HallScene))
+        inTheLobby();
+    if (openWebActivity(*player))
+        pageMb = descendantsMegabytes();
+    else
+        missing.append("the web page");
+    say(QByteArray::number(peakMegabytes()) + ' ' + QByteArray::number(beforePage) + ' ' +
+        QByteArray::number(pageMb, 'f', 1) + ' ' + missing.join(", ").toUtf8());
+    return 0;
+}
+
+// Signs in, and prints the milliseconds from the tap on the activity that is a web page to the page drawn.
+int webView()
 {
     tuneAllocator();
     ManualClock clock;
@@ -123,26 +231,11 @@ int memoryClient()
     Player player(clock, server);
     player.signInAsGuest();
     player.setDrawing(true);
-    player.wait(2s);
-    QStringList missing;
-    if (!player.services().app.boundPaths().contains(routes::HallScene.path))
-        missing.append("lobby (not built yet)");
-    QStringList played;
-    std::mt19937 random(1);
-    for (Game& game : regulars(player, server)) {
-        game.regular->join();
-        game.regular->playHand(random);
-        game.regular->leave();
-        played.append(game.name);
-    }
-    const QStringList scenes = player.services().app.boundPaths();
-    for (const auto& [name, scene] :
-         {std::pair{"zjh", routes::GameScene_jindian.path}, std::pair{"dzpk", routes::GameScene_dzpk.path},
-          std::pair{"hundreds", routes::GameScene_hundreds.path}}) {
-        if (!played.contains(name))
-            missing.append(QString(name) + (scenes.contains(scene) ? " (no tool plays it yet)" : " (not built yet)"));
-    }
-    say(QByteArray::number(peakMegabytes()) + ' ' + missing.join(", ").toUtf8());
+    clearOffers(player);
+    const std::optional<double> millis = openWebActivity(player);
+    if (!millis)
+        return 1;
+    say(QByteArray::number(*millis, 'f', 1));
     return 0;
 }
 
@@ -225,6 +318,7 @@ int child(const QString& mode)
         {"first-frame-client", firstFrameClient},
         {"memory-empty", memoryEmpty},
         {"memory-client", memoryClient},
+        {"web-view", webView},
         {"still", still},
         {"idle-lobby", [] { return idle(false); }},
         {"idle-table", [] { return idle(true); }},
@@ -278,9 +372,29 @@ Sample memoryOverFloor(const QString& program)
     if (!empty.lastLine || !client.lastLine)
         return {.note = "a child did not finish"};
     const QString line = QString::fromUtf8(*client.lastLine);
-    const QString missing = line.section(u' ', 1);
-    return {.value = line.section(u' ', 0, 0).toDouble() - empty.lastLine->toDouble(),
-            .note = missing.isEmpty() ? QString() : "without " + missing};
+    const double floor = empty.lastLine->toDouble();
+    const double peak = line.section(u' ', 0, 0).toDouble();
+    const double beforePage = line.section(u' ', 1, 1).toDouble();
+    const double page = line.section(u' ', 2, 2).toDouble();
+    const QString missing = line.section(u' ', 3);
+    QString note = QString("over an empty window's %1 MB: the client's own %2 MB (%3 MB before the web page), the web "
+                           "engine's processes %4 MB")
+                       .arg(floor, 0, 'f', 1)
+                       .arg(peak - floor, 0, 'f', 1)
+                       .arg(beforePage - floor, 0, 'f', 1)
+                       .arg(page, 0, 'f', 1);
+    if (!missing.isEmpty())
+        note += "; without " + missing;
+    return {.value = peak + page - floor, .note = note};
+}
+
+// A process of its own, so that the engine starts with the page as it does for a player.
+Sample webViewOpening(const QString& program)
+{
+    const Run run = runChild(program, "web-view", {});
+    if (!run.lastLine)
+        return {.note = "no activity page was drawn"};
+    return {.value = run.lastLine->toDouble(), .note = "the engine's start included"};
 }
 
 } // namespace quorvel::bench

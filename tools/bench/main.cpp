@@ -1,4 +1,5 @@
-// quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target.
+// quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target,
+// and fails when a figure misses it or cannot be measured.
 #include "Figures.h"
 #include "stage/WebPage.h"
 
@@ -9,13 +10,16 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace quorvel::bench;
 
 namespace {
 
 constexpr int runs = 5;
 
-void report(const Figure& figure)
+// False when the figure misses its target or cannot be measured.
+bool report(const Figure& figure)
 {
     std::vector<double> values;
     QString note;
@@ -24,7 +28,7 @@ void report(const Figure& figure)
         if (!sample.value) {
             std::printf("%s unmeasured: %s\n", qPrintable(figure.name), qPrintable(sample.note));
             std::fflush(stdout);
-            return;
+            return false;
         }
         values.push_back(*sample.value);
         note = sample.note;
@@ -33,6 +37,7 @@ void report(const Figure& figure)
     std::printf("%s %.*f  (at most %g: %s%s%s)\n", qPrintable(figure.name), value < 10 ? 2 : 1, value, figure.most,
                 value <= figure.most ? "holds" : "MISSES", note.isEmpty() ? "" : "; ", qPrintable(note));
     std::fflush(stdout);
+    return value <= figure.most;
 }
 
 // The client's log would bury the figures.
@@ -49,6 +54,9 @@ int main(int argc, char** argv)
     qInstallMessageHandler(keepOnlyCritical);
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // The web engine refuses its sandbox to root, as the tests and CI run; anyone else keeps it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // A child that measures a real window gets a display, and the renderer that the client itself picks.
     if (const QByteArray display = qgetenv("QUORVEL_DISPLAY"); !display.isEmpty()) {
         qputenv("DISPLAY", display);
@@ -70,20 +78,23 @@ int main(int argc, char** argv)
     const std::vector<Figure> figures{
         {"first_frame_ratio", 2, [&] { return firstFrameRatio(program); }},
         {"to_lobby_ms", 600, toLobby},
-        {"dialog_open_ms", 50, dialogOpening},
-        {"table_open_ms", 100, tableOpening},
+        {"dialog_open_ms", 25, dialogOpening},
+        {"table_open_ms", 50, tableOpening},
+        {"list_open_ms", 50, listOpening},
         {"frame_work_p99_ms", 4, frameWork},
         {"still_frames", 0, [&] { return stillFrames(program); }},
         {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }},
+        {"web_view_open_ms", 1000, [&] { return webViewOpening(program); }},
         {"lobby_idle_cpu_pct", 10, [&] { return idleCpu(program, false); }},
         {"table_idle_cpu_pct", 15, [&] { return idleCpu(program, true); }},
         {"burst_peak_mb", 50, [&] { return burstPeak(program); }},
         {"burst_stall_ms", 250, [&] { return burstStall(program); }},
         {"parse_ns_per_packet", 500, parsing},
     };
+    bool held = true;
     for (const Figure& figure : figures) {
         if (arguments.isEmpty() || arguments.contains(figure.name))
-            report(figure);
+            held = report(figure) && held;
     }
-    return 0;
+    return held ? 0 : 1;
 }

@@ -1,12 +1,10 @@
 #include "Crawler.h"
 
+#include "Opening.h"
 #include "Regulars.h"
 
 #include "services/Services.h"
 #include "stage/Inspection.h"
-
-#include <QElapsedTimer>
-#include <QWindow>
 
 namespace quorvel {
 namespace {
@@ -17,23 +15,6 @@ constexpr int deepest = 3;
 // Enough for every button of a large screen and its dialogs; a bound on a crawl that keeps finding new states.
 constexpr int mostTaps = 1500;
 constexpr Millis settleTime = 1500ms;
-
-// The tap begins when its press reaches the window: finding the button is the driver's work, and not timed.
-// The window may go first, when a tap restarts the client; a filter goes with its object.
-class PressWatch : public QObject {
-public:
-    PressWatch(QWindow& window, QElapsedTimer& timer) : m_timer(timer) { window.installEventFilter(this); }
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) && !m_timer.isValid())
-            m_timer.start();
-        return false;
-    }
-
-    QElapsedTimer& m_timer;
-};
 
 bool isBelow(const Node& node, const Node& root)
 {
@@ -129,30 +110,7 @@ void Crawler::crawl(const Place& place, int depth)
         const Node scene = player.stage.runningScene().node();
         // From the tap to the moment its dialog is built and has what it asked for; pictures come when the network
         // lets them.
-        QElapsedTimer tapping;
-        double tapMs = 0;
-        bool opening = false;
-        const Lifetime watch;
-        const PressWatch press(player.stage.window(), tapping);
-        Services& services = player.services();
-        const std::vector<Command> known = services.hall.registeredCommands();
-        std::vector<Command> asked;
-        services.dialogs.opening.listen(watch, [&](const QString&) {
-            if (std::exchange(opening, true))
-                return;
-            if (!tapping.isValid())
-                tapping.start();
-            // Runs as soon as the tap's own handling is over.
-            services.clock.after(watch, 0ms, [&] {
-                tapMs = double(tapping.nsecsElapsed()) / 1e6;
-                std::ranges::set_difference(services.hall.registeredCommands(), known, std::back_inserter(asked));
-            });
-        });
-        // Heard after the handler has run.
-        services.socket.delivered().listen(watch, [&](const Packet& packet) {
-            if (opening && std::ranges::find(asked, packet.cmd()) != asked.end())
-                tapMs = double(tapping.nsecsElapsed()) / 1e6;
-        });
+        const OpeningTimer opening(player);
         if (button == backKey)
             player.pressBack();
         else if (player.canTap(button))
@@ -169,7 +127,7 @@ void Crawler::crawl(const Place& place, int depth)
             if (!isDialog && !scenes.contains(path))
                 continue;
             if (isDialog && player.services().dialogs.getDialog(path))
-                m_hooks.opened(path, tapMs);
+                m_hooks.opened(path, opening.millis());
             // A dialog shared by several tables offers each of them something of its own.
             if (depth < deepest && m_crawled.insert(path + u'@' + sceneOf(player)).second) {
                 const auto reachParent = place.reach;

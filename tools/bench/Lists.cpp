@@ -1,0 +1,116 @@
+// Lists of a thousand rows from the local server: the purchase history, the mailbox and the leaderboard, each timed
+// from the tap that opens it to its first rows drawn. The rows are seeded into the server's accounts, as an accounts
+// file that had gathered them would hold them; the client asks for them as it always does.
+#include "Figures.h"
+
+#include "../tour/Opening.h"
+#include "Screens.h"
+#include "server/Mail.h"
+#include "services/Services.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+
+namespace quorvel::bench {
+namespace {
+
+constexpr int rows = 1000;
+constexpr Millis settleTime = 1500ms;
+
+// The player's purchase history and letters, in the server's own form of them, and as many players for the
+// leaderboard.
+void seed(server::Server& server, server::Player& account)
+{
+    const qint64 now = server.clock.wallTime().toSecsSinceEpoch();
+    QJsonArray purchases;
+    QJsonArray letters;
+    for (int row = 0; row < rows; ++row) {
+        const qint64 stamp = now - qint64(row) * 3600;
+        purchases.append(QJsonObject{{"name", QString("%1 chips").arg(350'000 + row * 1000)},
+                                     {"money", QString::number(35 + row % 4 * 65)},
+                                     {"time", QDateTime::fromSecsSinceEpoch(stamp).toString("dd/MM/yyyy HH:mm")},
+                                     {"timeStamp", stamp}});
+        const bool gift = row % 4 == 0;
+        letters.append(QJsonObject{{"id", rows - row},
+                                   {"type", 0},
+                                   {"read", row % 3 == 0 ? 1 : 0},
+                                   {"title", QString("Letter %1").arg(rows - row)},
+                                   {"content", "Thank you for playing this week. Here is a little something."},
+                                   {"prize", gift ? int(server::Mail::Chips_) : 0},
+                                   {"amount", gift ? 5000 : 0},
+                                   {"msgtype", 0},
+                                   {"timestamp", now - qint64(row) * 600}});
+    }
+    account.extras["payLog"] = purchases;
+    account.extras["mail"] = letters;
+    account.extras["mailNext"] = rows + 1;
+    for (int serial = 0; std::ssize(server.accounts.people()) < rows; ++serial) {
+        server::Player& other = server.accounts.open("bench-" + QByteArray::number(serial), 0);
+        other.nick = QString("Player %1").arg(serial);
+        server.accounts.setMoney(other, 10'000 + qint64(serial) * 7919 % 9'000'000);
+    }
+}
+
+struct List {
+    QString name;
+    // From the signed-in lobby to where the list's button can be tapped.
+    std::function<void(Player&)> reach;
+    QString button;
+    QString list;
+};
+
+const std::vector<List>& lists()
+{
+    static const std::vector<List> all{
+        {"purchase history", [](Player& player) { player.tap("btnPnlShop"); }, "btnRecord", "ShopRecord/lvRecord"},
+        {"mail", [](Player&) {}, "btnMail", "EmailLayer/ListView_mail"},
+        {"leaderboard", [](Player& player) { player.tap("btnMore"); }, "btnRank", "RankLayer/lvRank"},
+    };
+    return all;
+}
+
+} // namespace
+
+Sample listOpening()
+{
+    ManualClock clock;
+    server::Server server(clock);
+    double slowest = 0;
+    QStringList notes;
+    for (const List& list : lists()) {
+        std::optional<Player> player;
+        player.emplace(clock, server);
+        player->signInAsGuest();
+        seed(server, player->account());
+        clearOffers(*player);
+        list.reach(*player);
+        player->wait(settleTime);
+        if (!player->canTap(list.button))
+            return {.note = "the button of the " + list.name + " cannot be tapped"};
+
+        // Rows come with a reply: each is looked for as soon as its handler has run.
+        const OpeningTimer opening(*player);
+        std::optional<double> rowsAt;
+        Lifetime watch;
+        player->services().socket.delivered().listen(watch, [&](const Packet&) {
+            if (!rowsAt && !player->find<CellList>(list.list).cells().empty())
+                rowsAt = opening.elapsed();
+        });
+        player->tap(list.button);
+        if (!rowsAt && !player->find<CellList>(list.list).cells().empty())
+            rowsAt = opening.elapsed();
+        if (!rowsAt)
+            return {.note = "the " + list.name + " showed no rows"};
+        // And drawn.
+        QElapsedTimer drawing;
+        drawing.start();
+        (void)player->picture();
+        const double millis = *rowsAt + double(drawing.nsecsElapsed()) / 1e6;
+        slowest = std::max(slowest, millis);
+        notes.append(QString("%1 %2 (rows in %3)").arg(list.name).arg(millis, 0, 'f', 1).arg(*rowsAt, 0, 'f', 1));
+        player->wait(settleTime);
+    }
+    return {.value = slowest, .note = QString("of %1 rows: %2").arg(rows).arg(notes.join(", "))};
+}
+
+} // namespace quorvel::bench
