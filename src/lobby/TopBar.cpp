@@ -14,7 +14,8 @@ namespace {
 constexpr int nickLength = 10;
 constexpr double headScale = 0.42;
 constexpr Point headSpot{55, 55};
-constexpr Point svipSpot{55, 17};
+// Standing on the VIP title's upper edge: at the written height of 17 it lay over the title's caption.
+constexpr Point svipSpot{55, 31};
 constexpr double svipScale = 0.6;
 constexpr int downgraded = 2;
 

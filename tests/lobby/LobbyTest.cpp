@@ -102,6 +102,13 @@ TEST_P(Looks, FitsEveryShapeOfScreen)
 {
     player.signInAsGuest(GetParam());
     player.wait(2s);
+    // Both marks under the head: the VIP title and the SVIP level.
+    UserInfo& user = player.services().userInfo;
+    user.svipLv = 2;
+    user.vip = {.level = 3, .valid = 1};
+    player.services().events.dispatchEvent(Events::vipinfo, user.vip);
+    player.services().events.dispatchEvent(Events::sviphead);
+    player.wait(300ms);
     for (const QSize frame : {QSize(1280, 720), QSize(1440, 720), QSize(960, 720)}) {
         player.resizeWindow(frame);
         player.wait(100ms);
