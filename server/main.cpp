@@ -3,9 +3,9 @@
 #include "server/lobby/Lobby.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -34,7 +34,10 @@ int main(int argc, char** argv)
     using namespace quorvel;
 
     const int stop = stopRequests();
-    QCoreApplication application(argc, argv);
+    // The server draws the pictures that it serves (heads, prizes, goods), and drawing text needs a GUI application;
+    // it shows no window, so it never asks for a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QSocketNotifier stopNotifier(stop, QSocketNotifier::Read);
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
 
