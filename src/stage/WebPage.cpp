@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 namespace quorvel {
 namespace {
 
@@ -62,6 +64,12 @@ void WebPage::onLoad(LoadListener listener) const
 void prepareWebPages()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine will not start its sandbox for the root user and would end the program: root is outside any
+    // sandbox already, so there the engine runs without one. Everybody else keeps it.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qInfo("Web pages open without the web engine's sandbox, which the root user cannot have");
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
 }
 
 } // namespace quorvel
