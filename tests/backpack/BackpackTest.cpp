@@ -18,6 +18,8 @@ TEST(BackpackGrid, FiveCellsARowFromTheTopAndScrollingFromTheSecondRow)
 
 struct Backpack : Journey {
     void SetUp() override { open(); }
+    // The dialog's close callback counts into this fixture: it must run while the fixture still stands.
+    void TearDown() override { player.services().dialogs.CleanupAllDialog(); }
     void open(const QString& district = "USA")
     {
         player.signInAsGuest(district);
