@@ -102,7 +102,7 @@ struct VipGoods {
 // Gold first, as the shop lists them.
 constexpr std::array vips{VipGoods{3, 300, 3'000'000, 120'000, {"Gold VIP", "VIP ทอง"}},
                           VipGoods{2, 150, 1'500'000, 60'000, {"Silver VIP", "VIP เงิน"}},
-                          VipGoods{1, 50, 500'000, 20'000, {"Copper VIP", "VIP ทองแดง"}}};
+                          VipGoods{1, 50, 500'000, 20'000, {"Bronze VIP", "VIP ทองแดง"}}};
 
 struct Offer {
     const char* gid;

@@ -18,8 +18,8 @@ constexpr qint64 svipLoginBonus = 1'000;
 
 // As the shop sells them: the chips of line 1 come at once, those of line 2 with each day's login.
 constexpr std::array levels{
-    Vip::Level{1, "3001", "50", 30, 10, 500'000, 20'000, 10, "Copper VIP badge beside your name", "Copper VIP faces",
-               "Copper entrance effect", "Members' help line"},
+    Vip::Level{1, "3001", "50", 30, 10, 500'000, 20'000, 10, "Bronze VIP badge beside your name", "Bronze VIP faces",
+               "Bronze entrance effect", "Members' help line"},
     Vip::Level{2, "3002", "150", 30, 15, 1'500'000, 60'000, 30, "Silver VIP badge beside your name", "Silver VIP faces",
                "Silver entrance effect", "Priority help line"},
     Vip::Level{3, "3003", "300", 30, 20, 3'000'000, 120'000, 100, "Gold VIP badge beside your name", "Every VIP face",

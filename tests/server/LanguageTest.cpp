@@ -71,7 +71,7 @@ TEST_P(Language, VipPrivileges)
 {
     const Json offers = ann.ask(CMD::CLIENT_UPDATE_VIP, Query("user.vipUpgrade"))["data"];
     ASSERT_EQ(offers.items().size(), 3);
-    EXPECT_EQ(offers.at(0)["mark"].text(), pick("Copper VIP badge beside your name", "ป้าย VIP ทองแดงข้างชื่อ"));
+    EXPECT_EQ(offers.at(0)["mark"].text(), pick("Bronze VIP badge beside your name", "ป้าย VIP ทองแดงข้างชื่อ"));
     for (const Json& offer : offers.items()) {
         for (const char* line : {"mark", "emotion", "special_effect", "service"})
             expectReadable(offer[line].text());
