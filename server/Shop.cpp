@@ -175,9 +175,16 @@ Shop::Shop(Server& server) : m_server(server)
     hall.onAction("pay.buyProp", [this](const Request& request) { buyProp(request); });
     hall.onAction("pay.quickPay", [this](const Request& request) { quickPay(request); });
     hall.onAction("pay.log", [](const Request& request) {
-        const QJsonArray rows = request.player.extras["payLog"].toArray();
+        QJsonArray rows = request.player.extras["payLog"].toArray();
         if (rows.isEmpty())
             return request.refuse(noRecords);
+        // The price column is shown as sent: with the currency, in the reader's language.
+        const QString currency = readsThai(request.player) ? QString::fromUtf8(" บาท") : QString(" THB");
+        for (QJsonValueRef row : rows) {
+            QJsonObject entry = row.toObject();
+            entry["money"] = entry["money"].toString() + currency;
+            row = entry;
+        }
         request.reply(rows);
     });
     hall.onAction("user.broke", [this](const Request& request) { broke(request); });

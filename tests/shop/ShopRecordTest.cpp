@@ -58,6 +58,7 @@ TEST_P(History, ShowsTheNoteUntilAPurchaseAndThenItsRow)
     const auto goods = player.allInSight("txtGoods");
     ASSERT_EQ(goods.size(), 2u);
     EXPECT_TRUE(player.reads(GetParam() == "Thailand" ? "ชิป 350,000" : "350,000 chips"));
+    EXPECT_TRUE(player.reads(GetParam() == "Thailand" ? "35 บาท" : "35 THB")) << "the price with its currency";
     const double apart = goods[0].toScene({0, 0}).y() - goods[1].toScene({0, 0}).y();
     EXPECT_DOUBLE_EQ(std::abs(apart), 63) << "rows stand 3 points apart";
     player.savePicture("shop-record-" + GetParam());
