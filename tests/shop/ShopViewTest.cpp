@@ -205,6 +205,15 @@ TEST_P(ShopLook, EveryTabReadsInEitherLanguage)
     answer(PayAnswer::Approve);
     EXPECT_EQ(player.services().userInfo.vip, (Vip{.level = 2, .valid = 1})) << "the tier of the page tapped";
     EXPECT_EQ(shop().paidOrders(player.account()), 1);
+
+    // The member's own tier offers the upgrade, clear of its privileges.
+    tapAndWait("btnVip", 1s);
+    tapAndWait("btnRight", 1s);
+    ASSERT_TRUE(player.sees("btnUpgrade"));
+    const QRectF upgrade = player.find("btnUpgrade").boundsInScene();
+    for (const Node& line : player.allInSight("txtPrivilege4"))
+        EXPECT_FALSE(upgrade.intersects(line.boundsInScene()));
+    player.savePicture("shop-vip-member-" + district);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopLook, ::testing::Values("USA", "Thailand"));

@@ -208,7 +208,8 @@ DesignArea {
                     Label { objectName: "txtPrivilege6"; width: 216; size: 22; wrap: true; horizontalAlignment: Text.AlignLeft }
                     Label { objectName: "txtPrivilege7"; width: 216; size: 22; wrap: true; horizontalAlignment: Text.AlignLeft }
                 }
-                Item { objectName: "upgradePlace"; x: 540; y: 300 }
+                // Under the right column, clear of the left one, whose lines wrap down to its height.
+                Item { objectName: "upgradePlace"; x: 650; y: 300 }
             }
         }
     }
