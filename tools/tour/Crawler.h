@@ -34,9 +34,10 @@ public:
 
     const std::set<QString>& crawled() const { return m_crawled; }
 
-private:
     // The names of the node and of its named ancestors, outermost first: a path that finds it again.
     static QString pathOf(const Node& node);
+
+private:
     std::vector<QString> buttons(const Place& place) const;
     bool isStillThere(const Place& place) const;
     Player& reach(const Place& place);
