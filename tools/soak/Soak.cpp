@@ -111,7 +111,44 @@ struct Soak : ::testing::Test, Lifetime {
         player.reset();
         player.emplace(clock, server);
         overhear();
+        // Not while signing in: a dialog that opens by itself on the way is reached again from the lobby.
+        player->services().dialogs.opening.listen(*this, [this](const QString& path) {
+            const Services& services = player->services();
+            if (path == silentFrom && (services.isInLobby() || services.isAtTable()))
+                server.hall.setSilent(true);
+        });
         return *player;
+    }
+
+    // Every scene and dialog that a crawl through the client reaches, each tried by `onScreen` on a fresh client that
+    // has just been brought there. A shortened soak crawls less far.
+    void crawlScreens(const std::function<void(const Place&)>& onScreen)
+    {
+        constexpr int wholeCrawl = 1500;
+        Crawler crawler({.restart = [this]() -> Player& {
+                             watchdog.beat();
+                             return restart();
+                         },
+                         .opened = [](const QString&, double) {},
+                         .arrived =
+                             [&](Player&, const Place& place) {
+                                 watchdog.beat();
+                                 SCOPED_TRACE(qPrintable(place.name));
+                                 onScreen(place);
+                             }},
+                        std::max(100, scaled(wholeCrawl)));
+        crawlEverywhere(crawler, server, gameNames());
+    }
+
+    // Brings a fresh client to the place. When it is a dialog, the server falls silent as it opens and speaks again
+    // only now: what the dialog asked waits for its reply, and what comes next is the reply.
+    void reachWaiting(const Place& place)
+    {
+        silentFrom = place.dialog;
+        place.reach(restart());
+        player->wait(1s);
+        silentFrom.clear();
+        server.hall.setSilent(false);
     }
 
     // Enough for the dearest room: a soak that runs out of chips would stop playing.
@@ -271,6 +308,8 @@ struct Soak : ::testing::Test, Lifetime {
     Watchdog watchdog;
     // Whether each new client's packets are kept for `realBody`.
     bool overhearing = false;
+    // The dialog at whose opening the server falls silent.
+    QString silentFrom;
 
 private:
     std::map<Command, std::vector<QByteArray>> m_heard;
@@ -428,12 +467,50 @@ TEST_F(Soak, Drops)
     say("stuck", QString::number(stuck));
 }
 
-// Every command that a scene has a handler for, with bodies that a broken or hostile server might send: each command in
-// turn, and each of the four kinds in turn.
-TEST_F(Soak, HostilePackets)
+// Every command that a scene or a dialog has a handler for, with bodies that a broken or hostile server might send:
+// each command in turn, and each of the four kinds in turn. A dialog gets them while it waits for its own replies.
+struct Hostile : Soak {
+    // Sends up to `share` packets over the commands, each command in turn, and each command's next turn brings the next
+    // kind; `turn` counts the turns at this place, and `shift` starts the kinds further on. Stops early, and says so,
+    // when a packet has cut the connection or what the stream can carry: the place is then reached afresh.
+    bool sendOver(const QString& where, const std::vector<Command>& commands, int share, size_t& turn, size_t shift = 0)
+    {
+        for (const Command cmd : commands)
+            registered.insert({where, cmd});
+        if (commands.empty())
+            return true;
+        for (int i = 0; i < share; ++i, ++sent) {
+            if (!player->services().socket.traffic())
+                return false;
+            watchdog.beat();
+            const Command cmd = commands[turn % commands.size()];
+            const auto kind = Hostility((turn % commands.size() + turn / commands.size() + shift) % hostilities);
+            ++turn;
+            covered.insert({where, cmd});
+            const QByteArray bytes = hostile(cmd, kind);
+            server.hall.sendRaw(bytes);
+            if (i % 16 == 0)
+                player->wait(100ms);
+            const bool cut = kind == Hostility::Truncated && PacketParser().read(bytes).packets.empty();
+            if (!player->services().userInfo.isConnect || cut) {
+                ++sent;
+                player->wait(1s);
+                return false;
+            }
+        }
+        player->wait(1s);
+        return true;
+    }
+
+    const int packets = scaled(100'000);
+    int sent = 0;
+    std::set<std::pair<QString, Command>> covered;
+    std::set<std::pair<QString, Command>> registered;
+};
+
+TEST_F(Hostile, Packets)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
-    const int packets = scaled(100'000);
     overhearing = true;
     const QStringList names = gameNames();
     std::vector<std::function<void()>> scenes{[&] { restart().startAtLogin(); }, [&] { restart().signInAsGuest(); }};
@@ -444,46 +521,52 @@ TEST_F(Soak, HostilePackets)
             player->wait(10s);
         });
 
-    int sent = 0;
-    std::set<std::pair<QString, Command>> covered;
-    std::set<std::pair<QString, Command>> registered;
+    // About half of them at the scenes, in turns.
     std::vector<size_t> visits(scenes.size());
-    for (size_t scene = 0; sent < packets && !HasFatalFailure(); scene = (scene + 1) % scenes.size()) {
+    for (size_t scene = 0; sent < packets / 2 && !HasFatalFailure(); scene = (scene + 1) % scenes.size()) {
         scenes[scene]();
         const QString where = player->stage.runningScene().node().name();
-        const std::vector<Command> commands = player->services().hall.registeredCommands();
-        for (const Command cmd : commands)
-            registered.insert({where, cmd});
-        if (commands.empty())
-            continue;
-        const int share = std::min(packets - sent, std::max(1, packets / int(scenes.size()) / 4));
-        // Each command in turn, and a command's next turn at this scene brings the next kind.
-        for (int i = 0; i < share && player->services().socket.traffic(); ++i, ++sent) {
-            watchdog.beat();
-            const size_t visit = visits[scene]++;
-            const Command cmd = commands[visit % commands.size()];
-            const auto kind = Hostility((visit % commands.size() + visit / commands.size()) % hostilities);
-            covered.insert({where, cmd});
-            const QByteArray bytes = hostile(cmd, kind);
-            server.hall.sendRaw(bytes);
-            if (i % 16 == 0)
-                player->wait(100ms);
-            // A packet may close the table or the connection, and a packet cut short ends what the stream can carry:
-            // the next scene starts afresh.
-            const bool cut = kind == Hostility::Truncated && PacketParser().read(bytes).packets.empty();
-            if (!player->services().userInfo.isConnect || cut) {
-                ++sent;
-                break;
-            }
-        }
-        player->wait(1s);
+        const int share = std::min(packets / 2 - sent, std::max(1, packets / int(scenes.size()) / 8));
+        (void)sendOver(where, player->services().hall.registeredCommands(), share, visits[scene]);
     }
-    EXPECT_EQ(covered.size(), registered.size()) << "a registered command was never sent";
+    // The rest at every screen that the crawl finds, and at least one on each command that is registered there.
+    int screens = 0;
+    crawlScreens([&](const Place& place) {
+        ++screens;
+        int share = scaled(1000);
+        // Reached again after a cut, with the commands not yet sent here first, also those that were registered on an
+        // earlier visit and are not now, such as the replies of a sign-in.
+        std::set<Command> seenHere;
+        for (int attempt = 0; attempt < 8 && !HasFatalFailure(); ++attempt) {
+            reachWaiting(place);
+            std::vector<Command> commands = player->services().hall.registeredCommands();
+            for (const Command cmd : seenHere) {
+                if (std::ranges::find(commands, cmd) == commands.end())
+                    commands.push_back(cmd);
+            }
+            seenHere.insert(commands.begin(), commands.end());
+            const auto sentHere = [&](Command cmd) { return covered.contains({place.name, cmd}); };
+            const int unsent = int(std::ranges::count_if(commands, std::not_fn(sentHere)));
+            std::ranges::stable_partition(commands, std::not_fn(sentHere));
+            const int before = sent;
+            size_t turn = 0;
+            if (sendOver(place.name, commands, std::max(unsent, share), turn, size_t(attempt)) ||
+                (unsent == 0 && sent - before >= share))
+                break;
+            share -= sent - before;
+        }
+    });
+    std::vector<std::pair<QString, Command>> unsent;
+    std::ranges::set_difference(registered, covered, std::back_inserter(unsent));
+    for (const auto& [where, cmd] : unsent)
+        ADD_FAILURE() << "never sent " << qPrintable(cmd.key()) << " at " << qPrintable(where);
     say("hostile_packets", QString::number(sent));
     say("hostile_commands", QString::number(covered.size()));
+    say("hostile_screens", QString::number(screens));
     say("crashes", "0");
 }
 
+// Random taps and the back key: half of them at the tables, the rest at every screen that the crawl finds.
 TEST_F(Soak, MonkeyTaps)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
@@ -492,10 +575,8 @@ TEST_F(Soak, MonkeyTaps)
         GTEST_SKIP() << "no game to play";
     const int taps = scaled(50'000);
     int done = 0;
-    for (int round = 0; done < taps && !HasFatalFailure(); ++round) {
-        sitDown(names[round % names.size()]);
-        // Until the table is left by a tap, or the app is quit by one.
-        while (done < taps && player->services().isAtTable() && !player->hasExited) {
+    const auto tapAround = [&](const std::function<bool()>& stillThere, int share) {
+        for (int i = 0; i < share && stillThere() && !player->hasExited; ++i) {
             watchdog.beat();
             if (random() % 20 == 0)
                 player->pressBack();
@@ -504,8 +585,28 @@ TEST_F(Soak, MonkeyTaps)
             ++done;
             player->wait(Millis(random() % 400));
         }
+    };
+    for (int round = 0; done < taps / 2 && !HasFatalFailure(); ++round) {
+        sitDown(names[round % names.size()]);
+        // Until the table is left by a tap, or the app is quit by one.
+        tapAround([&] { return player->services().isAtTable(); }, taps / 2 - done);
     }
+    int screens = 0;
+    crawlScreens([&](const Place& place) {
+        ++screens;
+        place.reach(restart());
+        player->wait(1s);
+        // Until the dialog has gone, or the scene.
+        const Node scene = player->stage.runningScene().node();
+        tapAround(
+            [&] {
+                return place.dialog.isEmpty() ? player->stage.runningScene().node() == scene
+                                              : player->services().dialogs.getDialog(place.dialog) != nullptr;
+            },
+            scaled(200));
+    });
     say("monkey_taps", QString::number(done));
+    say("monkey_screens", QString::number(screens));
     say("crashes", "0");
 }
 
