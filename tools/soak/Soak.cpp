@@ -111,10 +111,11 @@ struct Soak : ::testing::Test, Lifetime {
         player.reset();
         player.emplace(clock, server);
         overhear();
-        // Not while signing in: a dialog that opens by itself on the way is reached again from the lobby.
-        player->services().dialogs.opening.listen(*this, [this](const QString& path) {
-            const Services& services = player->services();
-            if (path == silentFrom && (services.isInLobby() || services.isAtTable()))
+        // Not while signing in: a dialog that opens by itself on the way is reached again from the lobby. A dialog may
+        // also open while the client goes, when `player` is empty already.
+        Services& services = player->services();
+        services.dialogs.opening.listen(*this, [this, &services](const QString& path) {
+            if (!silentFrom.isEmpty() && path == silentFrom && (services.isInLobby() || services.isAtTable()))
                 server.hall.setSilent(true);
         });
         return *player;
