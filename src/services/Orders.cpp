@@ -56,6 +56,16 @@ Orders::Orders(Services& services) : m_services(services)
     m_services.socket.closed().listen(owner(), [this] { onConnectionGone(); });
 }
 
+Orders::~Orders()
+{
+    for (const std::weak_ptr<Pending>& held : m_pendings) {
+        if (const auto pending = held.lock()) {
+            pending->overlay.release();
+            pending->end();
+        }
+    }
+}
+
 bool Orders::buy(Purchase purchase)
 {
     const int type = purchase.paytype;
@@ -78,6 +88,8 @@ bool Orders::buy(Purchase purchase)
         order.add("type", purchase.goods.gtype);
 
     auto pending = std::make_shared<Pending>();
+    std::erase_if(m_pendings, [](const std::weak_ptr<Pending>& held) { return held.expired(); });
+    m_pendings.push_back(pending);
     if (store && purchase.overlay)
         pending->overlay =
             m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, orderPatience, *purchase.overlay);

@@ -49,7 +49,9 @@ PlayerInfo decode(const pb::UserBasePB& user)
     PlayerInfo player;
     player.gameId = 5001;
     player.uid = user.uid();
-    player.money = user.chip() - user.bettotal();
+    // What cannot be told apart from a broken packet counts as nothing, rather than overflowing.
+    if (__builtin_sub_overflow(user.chip(), user.bettotal(), &player.money))
+        player.money = 0;
     player.winTimes = user.wintimes();
     player.playTimes = user.playtimes();
     player.offline = user.offline();
