@@ -129,20 +129,26 @@ void Hall::dispatch(Connection& connection, const Packet& packet)
         return;
 
     Player* player = connection.player();
-    if (const auto script = m_scripted.find(packet.cmd()); script != m_scripted.end() && !script->second.empty()) {
-        for (const Packet& reply : script->second.front())
-            connection.send(reply);
-        script->second.pop_front();
-    } else if (const auto handler = m_commands.find(packet.cmd()); handler != m_commands.end()) {
-        handler->second(connection, packet);
-    } else if (packet.cmd().main == gameServer) {
-        if (player && player->table)
-            player->table->handle(*player, packet);
-    } else if (player) {
-        dispatchAction(*player, packet);
-    } else {
-        connection.send(Request::failureReply(packet.cmd(), "Not signed in"));
-    }
+    const auto handle = [&] {
+        if (const auto script = m_scripted.find(packet.cmd()); script != m_scripted.end() && !script->second.empty()) {
+            for (const Packet& reply : script->second.front())
+                connection.send(reply);
+            script->second.pop_front();
+        } else if (const auto handler = m_commands.find(packet.cmd()); handler != m_commands.end()) {
+            handler->second(connection, packet);
+        } else if (packet.cmd().main == gameServer) {
+            if (player && player->table)
+                player->table->handle(*player, packet);
+        } else if (player) {
+            dispatchAction(*player, packet);
+        } else {
+            connection.send(Request::failureReply(packet.cmd(), "Not signed in"));
+        }
+    };
+    if (player && aroundEach)
+        aroundEach(*player, packet, handle);
+    else
+        handle();
 }
 
 void Hall::dispatchAction(Player& player, const Packet& packet)

@@ -55,6 +55,9 @@ public:
     // The next packet of this command gets these replies, or none, in place of being handled.
     void answerNext(Command cmd, std::vector<Packet> replies) { m_scripted[cmd].push_back(std::move(replies)); }
 
+    // Sees each packet of a signed-in player around its handling, as an audit would; it calls `handle` once.
+    std::function<void(Player&, const Packet&, const Callback& handle)> aroundEach;
+
     // The latest packets from clients on TCP, oldest first.
     const std::deque<Packet>& received() const { return m_received; }
     std::vector<Packet> received(Command cmd) const;

@@ -111,10 +111,16 @@ WebApi::Answer WebApi::handle(const FormData& form)
     }
     const QString action = form.fields.action();
     QJsonObject reply{{"code", 400}, {"msg", "Unknown action"}};
-    if (const auto upload = m_uploads.find(action); upload != m_uploads.end())
-        reply = upload->second(form.fields, form.file);
-    else if (const auto handler = m_actions.find(action); handler != m_actions.end())
-        reply = handler->second(form.fields);
+    const auto handle = [&] {
+        if (const auto upload = m_uploads.find(action); upload != m_uploads.end())
+            reply = upload->second(form.fields, form.file);
+        else if (const auto handler = m_actions.find(action); handler != m_actions.end())
+            reply = handler->second(form.fields);
+    };
+    if (aroundEach)
+        aroundEach(form.fields, handle);
+    else
+        handle();
     return {.body = Json(reply).encode()};
 }
 

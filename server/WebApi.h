@@ -43,6 +43,9 @@ public:
 
     // The next post gets this answer in place of being handled.
     void answerNext(int status, const QByteArray& body = {}) { m_scripted.push_back({status, body}); }
+    // Sees each post of a form around its handling, as an audit would; it calls `handle` once.
+    std::function<void(const Query& form, const std::function<void()>& handle)> aroundEach;
+
     // The latest posts, oldest first.
     const std::deque<Query>& received() const { return m_received; }
 

@@ -53,6 +53,16 @@ Orders::Orders(Services& services) : m_services(services)
     m_services.socket.closed().listen(owner(), [this] { onConnectionGone(); });
 }
 
+Orders::~Orders()
+{
+    for (const std::weak_ptr<Pending>& held : m_pendings) {
+        if (const auto pending = held.lock()) {
+            pending->overlay.release();
+            pending->end();
+        }
+    }
+}
+
 int Orders::storeType() const
 {
     return m_services.publicUtils.getDevicePlatom() == 1 ? paytype::google : paytype::apple;
@@ -71,6 +81,8 @@ bool Orders::buy(Purchase purchase)
         return false;
     }
     auto pending = std::make_shared<Pending>();
+    std::erase_if(m_pendings, [](const std::weak_ptr<Pending>& held) { return held.expired(); });
+    m_pendings.push_back(pending);
     pending->order.add("gid", purchase.goods.gid);
     if (store)
         pending->order.add("place", 0);

@@ -49,6 +49,8 @@ public:
     static constexpr Millis paymentPatience = 3min;
 
     explicit Orders(Services& services);
+    // A payment still on its way ends with the session: its overlay goes, and its answer, if one comes, finds nothing.
+    ~Orders();
 
     // False, and nothing is sent, while another purchase is on its way or without goods. A store purchase off a phone
     // sends nothing either.
@@ -73,6 +75,8 @@ private:
 
     Services& m_services;
     std::shared_ptr<Pending> m_current;
+    // Also those that no longer hold up the next purchase: their answers still count.
+    std::vector<std::weak_ptr<Pending>> m_pendings;
     // Order replies still owed to orders given up: the replies carry nothing that names their order.
     int m_owed = 0;
     Lifetime m_owedWindow;

@@ -2,14 +2,21 @@
 // server. It prints "name value" lines. QUORVEL_SEED picks the seed (1), and QUORVEL_SOAK_SCALE shortens the run (1 is
 // the whole of it); a failure names the seed.
 
+#include "../tour/Crawler.h"
+#include "Ledger.h"
 #include "Regulars.h"
+#include "platform/PayDesk.h"
 #include "routes/Horn.h"
 #include "routes/Scenes.h"
+#include "server/Exchange.h"
+#include "services/Orders.h"
 #include "stage/Inspection.h"
 #include "wire/PacketParser.h"
 
 #include <QDataStream>
 #include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <set>
 
@@ -104,7 +111,45 @@ struct Soak : ::testing::Test, Lifetime {
         player.reset();
         player.emplace(clock, server);
         overhear();
+        // Not while signing in: a dialog that opens by itself on the way is reached again from the lobby. A dialog may
+        // also open while the client goes, when `player` is empty already.
+        Services& services = player->services();
+        services.dialogs.opening.listen(*this, [this, &services](const QString& path) {
+            if (!silentFrom.isEmpty() && path == silentFrom && (services.isInLobby() || services.isAtTable()))
+                server.hall.setSilent(true);
+        });
         return *player;
+    }
+
+    // Every scene and dialog that a crawl through the client reaches, each tried by `onScreen` on a fresh client that
+    // has just been brought there. A shortened soak crawls less far.
+    void crawlScreens(const std::function<void(const Place&)>& onScreen)
+    {
+        constexpr int wholeCrawl = 1500;
+        Crawler crawler({.restart = [this]() -> Player& {
+                             watchdog.beat();
+                             return restart();
+                         },
+                         .opened = [](const QString&, double) {},
+                         .arrived =
+                             [&](Player&, const Place& place) {
+                                 watchdog.beat();
+                                 SCOPED_TRACE(qPrintable(place.name));
+                                 onScreen(place);
+                             }},
+                        std::max(100, scaled(wholeCrawl)));
+        crawlEverywhere(crawler, server, gameNames());
+    }
+
+    // Brings a fresh client to the place. When it is a dialog, the server falls silent as it opens and speaks again
+    // only now: what the dialog asked waits for its reply, and what comes next is the reply.
+    void reachWaiting(const Place& place)
+    {
+        silentFrom = place.dialog;
+        place.reach(restart());
+        player->wait(1s);
+        silentFrom.clear();
+        server.hall.setSilent(false);
     }
 
     // Enough for the dearest room: a soak that runs out of chips would stop playing.
@@ -264,6 +309,8 @@ struct Soak : ::testing::Test, Lifetime {
     Watchdog watchdog;
     // Whether each new client's packets are kept for `realBody`.
     bool overhearing = false;
+    // The dialog at whose opening the server falls silent.
+    QString silentFrom;
 
 private:
     std::map<Command, std::vector<QByteArray>> m_heard;
@@ -421,12 +468,50 @@ TEST_F(Soak, Drops)
     say("stuck", QString::number(stuck));
 }
 
-// Every command that a scene has a handler for, with bodies that a broken or hostile server might send: each command in
-// turn, and each of the four kinds in turn.
-TEST_F(Soak, HostilePackets)
+// Every command that a scene or a dialog has a handler for, with bodies that a broken or hostile server might send:
+// each command in turn, and each of the four kinds in turn. A dialog gets them while it waits for its own replies.
+struct Hostile : Soak {
+    // Sends up to `share` packets over the commands, each command in turn, and each command's next turn brings the next
+    // kind; `turn` counts the turns at this place, and `shift` starts the kinds further on. Stops early, and says so,
+    // when a packet has cut the connection or what the stream can carry: the place is then reached afresh.
+    bool sendOver(const QString& where, const std::vector<Command>& commands, int share, size_t& turn, size_t shift = 0)
+    {
+        for (const Command cmd : commands)
+            registered.insert({where, cmd});
+        if (commands.empty())
+            return true;
+        for (int i = 0; i < share; ++i, ++sent) {
+            if (!player->services().socket.traffic())
+                return false;
+            watchdog.beat();
+            const Command cmd = commands[turn % commands.size()];
+            const auto kind = Hostility((turn % commands.size() + turn / commands.size() + shift) % hostilities);
+            ++turn;
+            covered.insert({where, cmd});
+            const QByteArray bytes = hostile(cmd, kind);
+            server.hall.sendRaw(bytes);
+            if (i % 16 == 0)
+                player->wait(100ms);
+            const bool cut = kind == Hostility::Truncated && PacketParser().read(bytes).packets.empty();
+            if (!player->services().userInfo.isConnect || cut) {
+                ++sent;
+                player->wait(1s);
+                return false;
+            }
+        }
+        player->wait(1s);
+        return true;
+    }
+
+    const int packets = scaled(100'000);
+    int sent = 0;
+    std::set<std::pair<QString, Command>> covered;
+    std::set<std::pair<QString, Command>> registered;
+};
+
+TEST_F(Hostile, Packets)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
-    const int packets = scaled(100'000);
     overhearing = true;
     const QStringList names = gameNames();
     std::vector<std::function<void()>> scenes{[&] { restart().startAtLogin(); }, [&] { restart().signInAsGuest(); }};
@@ -437,46 +522,52 @@ TEST_F(Soak, HostilePackets)
             player->wait(10s);
         });
 
-    int sent = 0;
-    std::set<std::pair<QString, Command>> covered;
-    std::set<std::pair<QString, Command>> registered;
+    // About half of them at the scenes, in turns.
     std::vector<size_t> visits(scenes.size());
-    for (size_t scene = 0; sent < packets && !HasFatalFailure(); scene = (scene + 1) % scenes.size()) {
+    for (size_t scene = 0; sent < packets / 2 && !HasFatalFailure(); scene = (scene + 1) % scenes.size()) {
         scenes[scene]();
         const QString where = player->stage.runningScene().node().name();
-        const std::vector<Command> commands = player->services().hall.registeredCommands();
-        for (const Command cmd : commands)
-            registered.insert({where, cmd});
-        if (commands.empty())
-            continue;
-        const int share = std::min(packets - sent, std::max(1, packets / int(scenes.size()) / 4));
-        // Each command in turn, and a command's next turn at this scene brings the next kind.
-        for (int i = 0; i < share && player->services().socket.traffic(); ++i, ++sent) {
-            watchdog.beat();
-            const size_t visit = visits[scene]++;
-            const Command cmd = commands[visit % commands.size()];
-            const auto kind = Hostility((visit % commands.size() + visit / commands.size()) % hostilities);
-            covered.insert({where, cmd});
-            const QByteArray bytes = hostile(cmd, kind);
-            server.hall.sendRaw(bytes);
-            if (i % 16 == 0)
-                player->wait(100ms);
-            // A packet may close the table or the connection, and a packet cut short ends what the stream can carry:
-            // the next scene starts afresh.
-            const bool cut = kind == Hostility::Truncated && PacketParser().read(bytes).packets.empty();
-            if (!player->services().userInfo.isConnect || cut) {
-                ++sent;
-                break;
-            }
-        }
-        player->wait(1s);
+        const int share = std::min(packets / 2 - sent, std::max(1, packets / int(scenes.size()) / 8));
+        (void)sendOver(where, player->services().hall.registeredCommands(), share, visits[scene]);
     }
-    EXPECT_EQ(covered.size(), registered.size()) << "a registered command was never sent";
+    // The rest at every screen that the crawl finds, and at least one on each command that is registered there.
+    int screens = 0;
+    crawlScreens([&](const Place& place) {
+        ++screens;
+        int share = scaled(1000);
+        // Reached again after a cut, with the commands not yet sent here first, also those that were registered on an
+        // earlier visit and are not now, such as the replies of a sign-in.
+        std::set<Command> seenHere;
+        for (int attempt = 0; attempt < 8 && !HasFatalFailure(); ++attempt) {
+            reachWaiting(place);
+            std::vector<Command> commands = player->services().hall.registeredCommands();
+            for (const Command cmd : seenHere) {
+                if (std::ranges::find(commands, cmd) == commands.end())
+                    commands.push_back(cmd);
+            }
+            seenHere.insert(commands.begin(), commands.end());
+            const auto sentHere = [&](Command cmd) { return covered.contains({place.name, cmd}); };
+            const int unsent = int(std::ranges::count_if(commands, std::not_fn(sentHere)));
+            std::ranges::stable_partition(commands, std::not_fn(sentHere));
+            const int before = sent;
+            size_t turn = 0;
+            if (sendOver(place.name, commands, std::max(unsent, share), turn, size_t(attempt)) ||
+                (unsent == 0 && sent - before >= share))
+                break;
+            share -= sent - before;
+        }
+    });
+    std::vector<std::pair<QString, Command>> unsent;
+    std::ranges::set_difference(registered, covered, std::back_inserter(unsent));
+    for (const auto& [where, cmd] : unsent)
+        ADD_FAILURE() << "never sent " << qPrintable(cmd.key()) << " at " << qPrintable(where);
     say("hostile_packets", QString::number(sent));
     say("hostile_commands", QString::number(covered.size()));
+    say("hostile_screens", QString::number(screens));
     say("crashes", "0");
 }
 
+// Random taps and the back key: half of them at the tables, the rest at every screen that the crawl finds.
 TEST_F(Soak, MonkeyTaps)
 {
     SCOPED_TRACE("seed " + std::to_string(seed()));
@@ -485,10 +576,8 @@ TEST_F(Soak, MonkeyTaps)
         GTEST_SKIP() << "no game to play";
     const int taps = scaled(50'000);
     int done = 0;
-    for (int round = 0; done < taps && !HasFatalFailure(); ++round) {
-        sitDown(names[round % names.size()]);
-        // Until the table is left by a tap, or the app is quit by one.
-        while (done < taps && player->services().isAtTable() && !player->hasExited) {
+    const auto tapAround = [&](const std::function<bool()>& stillThere, int share) {
+        for (int i = 0; i < share && stillThere() && !player->hasExited; ++i) {
             watchdog.beat();
             if (random() % 20 == 0)
                 player->pressBack();
@@ -497,9 +586,311 @@ TEST_F(Soak, MonkeyTaps)
             ++done;
             player->wait(Millis(random() % 400));
         }
+    };
+    for (int round = 0; done < taps / 2 && !HasFatalFailure(); ++round) {
+        sitDown(names[round % names.size()]);
+        // Until the table is left by a tap, or the app is quit by one.
+        tapAround([&] { return player->services().isAtTable(); }, taps / 2 - done);
     }
+    int screens = 0;
+    crawlScreens([&](const Place& place) {
+        ++screens;
+        place.reach(restart());
+        player->wait(1s);
+        // Until the dialog has gone, or the scene.
+        const Node scene = player->stage.runningScene().node();
+        tapAround(
+            [&] {
+                return place.dialog.isEmpty() ? player->stage.runningScene().node() == scene
+                                              : player->services().dialogs.getDialog(place.dialog) != nullptr;
+            },
+            scaled(200));
+    });
     say("monkey_taps", QString::number(done));
+    say("monkey_screens", QString::number(screens));
     say("crashes", "0");
+}
+
+// Random taps on whatever buys, transfers, exchanges, claims or costs a fee, in the lobby, its screens and at the
+// tables: some of them twice at once, some followed by the back key or a cut connection, with payments approved,
+// declined, cancelled or unreachable, and cuts between an order and its payment. Afterwards the server's ledger says
+// what went twice, what was paid for and never credited, and whether chips appeared or vanished.
+struct Money : Soak {
+    // A fresh client, signed in, with the desk's channels on its phone.
+    void begin()
+    {
+        desk.reset();
+        asked.clear();
+        restart();
+        desk.emplace(clock, player->device.http, server.web.base(),
+                     [this](const PayQuestion&, std::function<void(PayAnswer)> done) {
+                         asked.push_back({clock.now() + Millis(random() % 8000), std::move(done)});
+                     });
+        desk->offerOn(player->device.phone);
+        player->signInAsGuest();
+        server::Player& account = player->account();
+        // Enough to transfer, and points to exchange.
+        account.svipLevel = std::max(account.svipLevel, 3);
+        topUp();
+        server::addPoints(account, 200'000, "soak", clock.wallTime());
+        sinceMoney = 0;
+        walkTaps = 0;
+        // Each walk sets out by the next of the lobby's controls, so that every screen behind them has its turn.
+        player->wait(2s);
+        std::map<QString, Node> entries;
+        for (const Node& node : touchablesInSight(player->stage)) {
+            if (player->canTap(node))
+                entries.emplace(Crawler::pathOf(node), node);
+        }
+        if (entries.empty())
+            return;
+        const auto entry = std::next(entries.begin(), qsizetype(walks++ % entries.size()));
+        player->tap(entry->second);
+        player->wait(1s);
+    }
+
+    // The buyer answers the payments that are due; now and then the connection goes first.
+    void answerPayments()
+    {
+        std::vector<Answer> due;
+        std::erase_if(asked, [&](Answer& answer) {
+            if (answer.at > clock.now())
+                return false;
+            due.push_back(std::move(answer));
+            return true;
+        });
+        for (Answer& answer : due) {
+            if (random() % 4 == 0)
+                server.hall.dropConnections();
+            static constexpr std::array answers{PayAnswer::Approve, PayAnswer::Approve, PayAnswer::Decline,
+                                                PayAnswer::Cancel, PayAnswer::Unreachable};
+            const PayAnswer choice = answers[random() % answers.size()];
+            if (choice == PayAnswer::Approve)
+                ledger.approved();
+            answer.done(choice);
+            player->wait();
+        }
+    }
+
+    // Until `deliver`, nothing goes between the client and the server.
+    void holdTheWire() { clock.setSettler({}); }
+    void deliver()
+    {
+        clock.setSettler([this] {
+            (void)eventually([this] {
+                return !player->device.busy() && server.hall.isSettledWith(player->services().socket.traffic());
+            });
+        });
+        player->wait();
+    }
+
+    // Two taps before anything is answered, as a quick finger gives them.
+    void tapTwice(const Node& node)
+    {
+        const Rect bounds = node.boundsInScene();
+        holdTheWire();
+        player->tap(node);
+        player->tapAt({bounds.x() + bounds.width() / 2, bounds.y() + bounds.height() / 2});
+        deliver();
+    }
+
+    // The buyer's answer to every payment asked so far.
+    void answerAll(PayAnswer choice)
+    {
+        std::vector<Answer> due = std::exchange(asked, {});
+        for (Answer& answer : due) {
+            if (choice == PayAnswer::Approve)
+                ledger.approved();
+            answer.done(choice);
+        }
+        player->wait(1s);
+    }
+
+    // In place of what a field holds: an amount, somebody's id, a cash card's code, or nonsense.
+    void typeSomething()
+    {
+        const std::vector<server::Player*>& people = server.accounts.people();
+        const QString somebody = QString::number(people[random() % people.size()]->uid);
+        const std::array<QString, 12> texts{"1000",   "50000",  "1000",   "2000000", "-5",      "0",
+                                            somebody, somebody, somebody, "1111-50", "1111-90", "x%27;--"};
+        for (int i = 0; i < 12; ++i)
+            player->pressKey(Qt::Key_Backspace);
+        for (const QChar character : texts[random() % texts.size()])
+            player->pressKey(Qt::Key_unknown, character);
+        if (random() % 2)
+            player->pressKey(Qt::Key_Return);
+    }
+
+    // A tap on a control that has asked for money before, more often than on anything else in sight.
+    void tapOne()
+    {
+        std::vector<Node> inSight;
+        std::vector<Node> known;
+        for (const Node& node : touchablesInSight(player->stage)) {
+            if (!player->canTap(node))
+                continue;
+            inSight.push_back(node);
+            if (moneyControls.contains(Crawler::pathOf(node)))
+                known.push_back(node);
+        }
+        if (inSight.empty())
+            return player->pressBack();
+        // The controls tapped least so far come first, so that one large button does not take every turn.
+        std::vector<double> weights;
+        for (const Node& node : known)
+            weights.push_back(1.0 / (1 + tapsOn[Crawler::pathOf(node)]));
+        const Node node = !known.empty() && random() % 3 != 0
+                              ? known[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)]
+                              : inSight[random() % inSight.size()];
+        const QString path = Crawler::pathOf(node);
+        const int before = ledger.moneyAsked();
+        if (random() % 5 == 0)
+            tapTwice(node);
+        else
+            player->tap(node);
+        if (const auto* window = qobject_cast<QQuickWindow*>(&player->stage.window());
+            window && window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextInput"))
+            typeSomething();
+        if (ledger.moneyAsked() > before)
+            moneyControls.insert(path);
+        if (moneyControls.contains(path)) {
+            ++moneyTaps;
+            ++walkTaps;
+            ++tapsOn[path];
+            sinceMoney = 0;
+        }
+    }
+
+    struct Answer {
+        Millis at;
+        std::function<void(PayAnswer)> done;
+    };
+
+    Ledger ledger{server};
+    std::optional<PayDesk> desk;
+    std::vector<Answer> asked;
+    std::set<QString> moneyControls;
+    std::map<QString, int> tapsOn;
+    int moneyTaps = 0;
+    // Of this walk, and since the last money control.
+    int walkTaps = 0;
+    int sinceMoney = 0;
+    int walks = 0;
+};
+
+TEST_F(Money, GoesOnceOrNotAtAll)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed()));
+    const int taps = scaled(2000);
+    // A walk ends after so many taps on money controls, or when it has found none for a while; the next one starts
+    // from the lobby again, with a new account.
+    constexpr int walkLength = 40;
+    constexpr int lostAfter = 80;
+    int steps = 0;
+    begin();
+    while (moneyTaps < taps && steps < 30 * taps && !HasFatalFailure()) {
+        watchdog.beat();
+        ++steps;
+        if (player->hasExited || ++sinceMoney > lostAfter || walkTaps >= walkLength)
+            begin();
+        answerPayments();
+        switch (random() % 40) {
+        case 0:
+        case 1:
+            player->pressBack();
+            break;
+        case 2:
+            server.hall.dropConnections();
+            break;
+        case 3:
+            // Broke, for the relief and the quick purchases.
+            if (player->services().userInfo.isConnect)
+                server.accounts.setMoney(player->account(), 1500);
+            break;
+        case 4:
+            topUp();
+            break;
+        default:
+            tapOne();
+        }
+        player->wait(Millis(50 + random() % 1500));
+        ledger.count();
+    }
+    // The payments still asked are answered, and their reports reach the server.
+    for (Answer& answer : asked)
+        answer.at = clock.now();
+    answerPayments();
+    player->wait(5s);
+    ledger.count();
+    say("money_taps", QString::number(moneyTaps));
+    say("money_controls", QString::number(moneyControls.size()));
+    say("money_walks", QString::number(walks));
+    say("money_carried_out", QString::number(ledger.carriedOut()));
+    say("money_credited", QString::number(ledger.credited()));
+    QStringList kinds;
+    for (const auto& [action, times] : ledger.byAction())
+        kinds.append(QString("%1 %2").arg(action).arg(times));
+    std::printf("Carried out: %s\n", qPrintable(kinds.join(", ")));
+    std::printf("Controls: %s\n", qPrintable(QStringList(moneyControls.begin(), moneyControls.end()).join(", ")));
+    say("credits_doubled", QString::number(ledger.doubled()));
+    say("credits_lost", QString::number(ledger.lost()));
+    say("chips_astray", QString::number(ledger.astray()));
+    EXPECT_EQ(ledger.doubled(), 0) << qPrintable(ledger.doubles().join(u'\n'));
+    EXPECT_EQ(ledger.lost(), 0);
+    EXPECT_EQ(ledger.astray(), 0);
+}
+
+// The ledger's figures can fail: a client that sends one transfer twice at once, a server that credits an order
+// again, and a payment whose report the server never took are each counted.
+TEST_F(Money, CountsWhatGoesTwiceAndWhatIsNeverCredited)
+{
+    begin();
+    player->services().dialogs.CloseAllDialog();
+    const auto buy = [this] {
+        ASSERT_TRUE(player->services().orders.buy(
+            {.goods = {.gid = "201"}, .paytype = paytype::google, .always = [](const PayResult&) {}}));
+        player->wait(1s);
+    };
+    buy();
+    answerAll(PayAnswer::Approve);
+    EXPECT_EQ(ledger.credited(), 1);
+    EXPECT_EQ(ledger.doubled(), 0);
+    EXPECT_EQ(ledger.lost(), 0);
+
+    // The server forgets that it credited the order, and the store reports it again.
+    QJsonObject orders = player->account().extras["orders"].toObject();
+    ASSERT_EQ(orders.size(), 1);
+    const QString number = orders.keys().front();
+    QJsonObject order = orders[number].toObject();
+    order["state"] = "open";
+    orders[number] = order;
+    player->account().extras["orders"] = orders;
+    const Lifetime reporting;
+    player->device.http.send(reporting,
+                             {.url = server.web.base() + "/api.php",
+                              .method = HttpMethod::Post,
+                              .form = {{"act", "pay.notify"}, {"order", number}}},
+                             [](const HttpReply&) {});
+    player->wait(1s);
+    EXPECT_EQ(ledger.doubled(), 1) << "an order credited twice";
+
+    // The store takes the money, and its report never reaches the server.
+    buy();
+    server.web.answerNext(500);
+    answerAll(PayAnswer::Approve);
+    EXPECT_EQ(ledger.lost(), 1);
+
+    // A client without its guard sends the same transfer twice before the first is answered.
+    const server::Player& other = server.accounts.open("somebody else", 0);
+    holdTheWire();
+    for (int i = 0; i < 2; ++i)
+        player->services().hall.phpReq(CMD::TRANS_COIN,
+                                       Query("pay.goldBusiness").add("touid", other.uid).add("num", 1000));
+    deliver();
+    player->wait(1s);
+    EXPECT_EQ(other.money(), server::Accounts::startingChips + 2000) << "both carried out";
+    EXPECT_EQ(ledger.doubled(), 2) << qPrintable(ledger.doubles().join(u'\n'));
+    EXPECT_EQ(ledger.astray(), 0);
 }
 
 } // namespace

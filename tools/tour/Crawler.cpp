@@ -12,8 +12,6 @@ namespace {
 // Stands for the back key among the buttons of a place.
 const QString backKey = "<back>";
 constexpr int deepest = 3;
-// Enough for every button of a large screen and its dialogs; a bound on a crawl that keeps finding new states.
-constexpr int mostTaps = 1500;
 constexpr Millis settleTime = 1500ms;
 
 bool isBelow(const Node& node, const Node& root)
@@ -93,8 +91,12 @@ Player& Crawler::reach(const Place& place)
 void Crawler::crawl(const Place& place, int depth)
 {
     reach(place);
+    if (m_hooks.arrived) {
+        m_hooks.arrived(*m_player, place);
+        reach(place);
+    }
     std::set<QString> tried;
-    while (m_taps < mostTaps && !::testing::Test::HasFatalFailure()) {
+    while (m_taps < m_mostTaps && !::testing::Test::HasFatalFailure()) {
         if (!isStillThere(place))
             reach(place);
         std::vector<QString> left = buttons(place);

@@ -11,6 +11,10 @@ namespace pb = TexasHoldem_pb;
 
 namespace {
 
+// Far above any table's small blind, and low enough that the stakes made of it (a big blind, a buy-in of two hundred
+// small blinds) stay within the chips' range.
+constexpr Chips mostBase = Chips(1) << 52;
+
 std::optional<Seat> seat(qint64 number)
 {
     return holdemSeats.seat(number);
@@ -49,7 +53,9 @@ PlayerInfo decode(const pb::UserBasePB& user)
     PlayerInfo player;
     player.gameId = 5001;
     player.uid = user.uid();
-    player.money = user.chip() - user.bettotal();
+    // What cannot be told apart from a broken packet counts as nothing, rather than overflowing.
+    if (__builtin_sub_overflow(user.chip(), user.bettotal(), &player.money))
+        player.money = 0;
     player.winTimes = user.wintimes();
     player.playTimes = user.playtimes();
     player.offline = user.offline();
@@ -79,7 +85,7 @@ Snapshot decode(const pb::UserLoginTableSuccessPB& message)
     snapshot.tableStatus = TableStatus(std::clamp(message.tablestatus(), 0, 4));
     snapshot.betTotal = message.bettotal();
     snapshot.bankSeat = seat(message.bankseat());
-    snapshot.base = message.base();
+    snapshot.base = std::clamp<Chips>(message.base(), 0, mostBase);
     snapshot.curPlayer = seat(message.currentuser());
     snapshot.balanceBet = message.balancebet();
     snapshot.round = message.round();
