@@ -12,7 +12,9 @@ namespace {
 
 constexpr int thailand = 4;
 
-void fillRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QString& place)
+} // namespace
+
+void fillRankRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QString& place)
 {
     row.set_uid(int(player.uid));
     row.set_num(amount);
@@ -22,8 +24,6 @@ void fillRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QStr
     row.set_level(player.vipLevel);
     row.set_svip(player.svipLevel);
 }
-
-} // namespace
 
 Ranks::Ranks(Server& server) : m_server(server)
 {
@@ -71,9 +71,10 @@ void Ranks::answer(const QString& action, Board board, bool friendsOnly)
             const auto& [amount, player] = amounts[size_t(index)];
             const qint64 place = index + 1;
             if (index >= first && index < first + pageSize && place <= rankedPlaces)
-                fillRow(*list.add_rank(), *player, amount, QString::number(place));
+                fillRankRow(*list.add_rank(), *player, amount, QString::number(place));
             if (player == &self)
-                fillRow(*list.mutable_user(), self, amount, place <= rankedPlaces ? QString::number(place) : "500+");
+                fillRankRow(*list.mutable_user(), self, amount,
+                            place <= rankedPlaces ? QString::number(place) : "500+");
         }
         request.reply(list);
     });

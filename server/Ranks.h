@@ -7,10 +7,17 @@
 
 #include <array>
 
+namespace rank_pb {
+class uinfo;
+}
+
 namespace quorvel::server {
 
 class Server;
 struct Request;
+
+// One row of a leaderboard, as the rank lists and the lobby's short lists send it.
+void fillRankRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QString& place);
 
 class Ranks : public Lifetime {
 public:

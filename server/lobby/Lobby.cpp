@@ -4,6 +4,7 @@
 #include "server/Exchange.h"
 #include "server/Profiles.h"
 #include "server/Props.h"
+#include "server/Ranks.h"
 #include "server/Server.h"
 #include "server/SignIn.h"
 #include "server/Statistics.h"
@@ -48,26 +49,15 @@ QJsonArray giftItems(std::initializer_list<std::pair<int, qint64>> items)
     return gift;
 }
 
-void fillRow(rank_pb::uinfo& row, const Player& player, Chips amount, const QString& place)
-{
-    row.set_uid(int(player.uid));
-    row.set_num(amount);
-    row.set_rank_id(place.toStdString());
-    row.set_nick(player.nick.toStdString());
-    row.set_fid(player.fid.toStdString());
-    row.set_level(player.vipLevel);
-    row.set_svip(player.svipLevel);
-}
-
 void fillList(std::vector<Player*> people, const Player& self, auto amountOf,
               google::protobuf::RepeatedPtrField<rank_pb::uinfo>& list, rank_pb::uinfo& own)
 {
     std::ranges::stable_sort(people, std::greater(), amountOf);
     for (int place = 1; const Player* player : people) {
         if (place <= listedRanks)
-            fillRow(*list.Add(), *player, amountOf(player), QString::number(place));
+            fillRankRow(*list.Add(), *player, amountOf(player), QString::number(place));
         if (player == &self)
-            fillRow(own, self, amountOf(player), place <= rankedPlaces ? QString::number(place) : "500+");
+            fillRankRow(own, self, amountOf(player), place <= rankedPlaces ? QString::number(place) : "500+");
         ++place;
     }
 }
