@@ -206,7 +206,7 @@ void PayDesk::report(const QString& address, const Form& form, std::function<voi
 
 void PayDesk::keep(const QString& address, const Form& form)
 {
-    qWarning("A payment could not be reported; it is reported again until its server answers");
+    qInfo("A payment could not be reported; it is reported again until its server answers");
     m_undelivered.push_back({address, form});
     save();
     if (!m_retrying) {

@@ -1,7 +1,6 @@
 #include "Buyer.h"
 
 #include "platform/Settings.h"
-#include "support/Defects.h"
 
 #include <QTemporaryDir>
 
@@ -141,7 +140,6 @@ TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
 
 TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOnce)
 {
-    const ExpectedDefect unreported("could not be reported");
     QTemporaryDir home;
     Settings kept{home.path()};
     auto store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),

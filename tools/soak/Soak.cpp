@@ -874,7 +874,7 @@ TEST_F(Money, CountsWhatGoesTwiceAndWhatIsNeverCredited)
     player->wait(1s);
     EXPECT_EQ(ledger.doubled(), 1) << "an order credited twice";
 
-    // The store takes the money, and its report never reaches the server.
+    // The store takes the money, and its report does not reach the server (the store reports it again later).
     buy();
     server.web.answerNext(500);
     answerAll(PayAnswer::Approve);
