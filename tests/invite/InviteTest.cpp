@@ -170,22 +170,17 @@ TEST_F(InvitationsInThai, TheActivityAndEachOfItsDialogsReadInThai)
     player.savePicture("invite-record-th");
     player.tap("InviteActiveRecordLayer/btnClose");
     player.wait(300ms);
-    player.tap("btnInvite");
-    player.wait(300ms);
-    ASSERT_TRUE(player.sees("InviteActiveAppShare"));
-    player.savePicture("invite-share-th");
-    player.tap("InviteActiveAppShare/btnClose");
-    player.wait(300ms);
-    player.tap("imgBtnCopyId");
-    player.wait(300ms);
-    ASSERT_TRUE(player.sees("InviteActiveTips"));
-    player.savePicture("invite-tip-th");
-    player.tap("InviteActiveTips/btnClose");
-    player.wait(300ms);
-    player.tap("btnIdOrGet");
-    player.wait(300ms);
-    ASSERT_TRUE(player.sees("InviteActiveBindIdTips"));
-    player.savePicture("invite-bind-th");
+    // Each button's dialog, pictured and closed again.
+    for (const auto& [button, dialog, picture] : {std::tuple{"btnInvite", "InviteActiveAppShare", "invite-share-th"},
+                                                  {"imgBtnCopyId", "InviteActiveTips", "invite-tip-th"},
+                                                  {"btnIdOrGet", "InviteActiveBindIdTips", "invite-bind-th"}}) {
+        player.tap(button);
+        player.wait(300ms);
+        ASSERT_TRUE(player.sees(dialog)) << button;
+        player.savePicture(picture);
+        player.tap(QString(dialog) + "/btnClose");
+        player.wait(300ms);
+    }
 }
 
 TEST_F(Invitations, TheShareAndTipDialogsShowInEnglish)
