@@ -7,6 +7,10 @@
 #include "services/Services.h"
 #include "startup/Installation.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,11 +20,27 @@ namespace {
 
 // The phone reports a change before it can tell the new network's type.
 constexpr Millis networkSettlingTime = 500ms;
-constexpr Millis databaseWait = 2s;
+// What does not hold up the first frame waits for it at most this long, where nothing is drawn.
+constexpr Millis firstFrameWait = 2s;
 // Pictures are this large and more.
 constexpr int largeBlockBytes = 256 << 10;
 // The main thread's and one that every other thread shares.
 constexpr int heaps = 2;
+
+// What the first screen's pictures are painted from: the program, and the resources that the versions name.
+QString paintingEdition(const Services& services)
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const Config& config = services.config;
+    return QStringList{program.filePath(),
+                       QString::number(program.size()),
+                       QString::number(program.lastModified().toMSecsSinceEpoch()),
+                       config.CLIENT_VERSION,
+                       QString::number(config.LAN_PACK_VERSION),
+                       languageName(config.language),
+                       services.device.resources.searchPaths().join(u'|')}
+        .join(u'\n');
+}
 
 } // namespace
 
@@ -54,8 +74,12 @@ void MyApp::run()
     // Once whatever else waits for that picture has been told of it.
     m_stage.frameShown.listen(m_untilDatabase,
                               [this, openDatabase] { m_device.clock.after(m_untilDatabase, 0ms, openDatabase); });
-    m_device.clock.after(m_untilDatabase, databaseWait, openDatabase);
+    m_device.clock.after(m_untilDatabase, firstFrameWait, openDatabase);
     initStartUp(*m_services);
+    // The first screen reads these, and they take a while.
+    m_device.resources.prefetch({"texts", "pictures", "animations"});
+    m_stage.keepFirstPictures(m_device.deployment.writablePath("cache/painted/"), paintingEdition(*m_services),
+                              firstFrameWait);
     m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
     m_curNetType = m_device.shell.netType();
 }

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace quorvel {
@@ -10,6 +11,26 @@ namespace {
 bool staysInside(const QString& name)
 {
     return !name.isEmpty() && QDir::isRelativePath(name) && !name.contains(u'\\') && !name.split(u'/').contains("..");
+}
+
+QHash<QString, Json> tableIn(const QStringList& roots, const QString& folder)
+{
+    QHash<QString, Json> entries;
+    for (const QString& root : roots) {
+        for (const QFileInfo& info : QDir(root + u'/' + folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
+            QFile file(info.filePath());
+            const auto content = file.open(QIODevice::ReadOnly) ? Json::parse(file.readAll()) : std::nullopt;
+            if (!content) {
+                qCritical() << "Not a JSON table:" << info.filePath();
+                continue;
+            }
+            for (const auto& [key, entry] : content->members()) {
+                if (!entries.contains(key))
+                    entries.insert(key, entry);
+            }
+        }
+    }
+    return entries;
 }
 
 } // namespace
@@ -37,27 +58,21 @@ std::optional<QString> Resources::findByStem(const QString& name, const QStringL
 
 QHash<QString, Json> Resources::table(const QString& folder) const
 {
-    QHash<QString, Json> entries;
-    for (const QString& root : roots()) {
-        for (const QFileInfo& info : QDir(root + u'/' + folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
-            QFile file(info.filePath());
-            const auto content = file.open(QIODevice::ReadOnly) ? Json::parse(file.readAll()) : std::nullopt;
-            if (!content) {
-                qCritical() << "Not a JSON table:" << info.filePath();
-                continue;
-            }
-            for (const auto& [key, entry] : content->members()) {
-                if (!entries.contains(key))
-                    entries.insert(key, entry);
-            }
-        }
-    }
-    return entries;
+    if (const auto prefetched = m_prefetched.take(folder); prefetched.valid())
+        return prefetched.get();
+    return tableIn(roots(), folder);
+}
+
+void Resources::prefetch(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        m_prefetched[folder] = std::async(std::launch::async, tableIn, roots(), folder).share();
 }
 
 void Resources::purge()
 {
     m_found.clear();
+    m_prefetched.clear();
     purged.notify();
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <future>
 #include <optional>
 
 namespace quorvel {
@@ -27,6 +28,8 @@ public:
 
     // The members of every JSON file in a folder, as one table. Where search paths share a key, the first wins.
     QHash<QString, Json> table(const QString& folder) const;
+    // Starts reading these tables on threads of their own, for `table` to take. Until the search paths change.
+    void prefetch(const QStringList& folders);
 
     // Forgets what was found, and tells every cache built on this lookup to do the same.
     void purge();
@@ -41,6 +44,7 @@ private:
 
     QStringList m_searchPaths;
     mutable QHash<QStringList, std::optional<QString>> m_found;
+    mutable QHash<QString, std::shared_future<QHash<QString, Json>>> m_prefetched;
 };
 
 } // namespace quorvel

@@ -18,6 +18,9 @@ QByteArray Settings::value(const QString& key) const
 
 void Settings::setValue(const QString& key, const QByteArray& value)
 {
+    // A write goes all the way to the disk, and many values are written again as they stand, at every start.
+    if (this->value(key) == value && files::isFileExist(pathOf(key)))
+        return;
     m_known.insert(key, value);
     files::write(pathOf(key), value);
 }

@@ -66,6 +66,13 @@ void Stage::retranslate()
     Q_EMIT m_backstage->facts().retranslated();
 }
 
+void Stage::keepFirstPictures(const QString& folder, const QString& edition, Millis patience)
+{
+    m_backstage->kept().open(folder, edition);
+    m_keeping.renew();
+    m_clock.after(m_keeping, patience, [this] { m_backstage->kept().close(); });
+}
+
 Node Stage::load(const QString& stem, const QVariantMap& properties)
 {
     QQmlComponent* layout = m_backstage->layout(stem);

@@ -46,6 +46,10 @@ public:
     // Ends every node and deletes its view now. Not to be called from a view's own callback.
     void clear();
 
+    // Until the first frame, or for as long as that takes at most, pictures painted for it are kept in the folder for
+    // the next start of the same edition, and those that an earlier start kept are not painted again.
+    void keepFirstPictures(const QString& folder, const QString& edition, Millis patience);
+
     // The screen with only these nodes drawn, or with all when none is given. Its size in points is the visible size.
     QImage capture(const std::vector<Node>& nodes = {});
 
@@ -68,6 +72,7 @@ private:
     Gallery::Translator m_translator;
     Weak<Scene> m_scene;
     std::unique_ptr<Backstage> m_backstage;
+    Lifetime m_keeping;
 };
 
 } // namespace quorvel

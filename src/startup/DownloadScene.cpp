@@ -31,13 +31,10 @@ QString progressText(qint64 received, qint64 total)
 
 DownloadScene::DownloadScene(Services& services, const QString& name, QString listField)
     : Scene(services.stage, "updateLayer"), m_services(services), m_tip(find<Label>("Text_des")),
-      m_listField(std::move(listField)), m_label(find<Label>("Text_pre")),
-      m_armature(layout().add<Animation>("fla_saizi_Loading"))
+      m_listField(std::move(listField)), m_label(find<Label>("Text_pre"))
 {
     setName(name);
     files::mkdir(hotUpdateDirectory(services));
-    m_armature.setPosition(964, 355);
-    m_armature.hide();
 }
 
 void DownloadScene::requestConfig()
@@ -47,8 +44,7 @@ void DownloadScene::requestConfig()
         quietWait,
         [this] {
             m_tip.setText(m_services.texts("startup_connecting"));
-            m_armature.show();
-            m_armature.loop("baoqian_saizi");
+            showArmature();
         },
         waitingTag);
     const auto takeList = [this](const Json& data) {
@@ -70,8 +66,20 @@ void DownloadScene::endWaiting()
 {
     stopActions(waitingTag);
     m_tip.setText({});
-    m_armature.stop();
-    m_armature.hide();
+    if (m_armature) {
+        m_armature->stop();
+        m_armature->hide();
+    }
+}
+
+void DownloadScene::showArmature()
+{
+    if (!m_armature) {
+        m_armature = layout().add<Animation>("fla_saizi_Loading");
+        m_armature->setPosition(964, 355);
+    }
+    m_armature->show();
+    m_armature->loop("baoqian_saizi");
 }
 
 void DownloadScene::hotUpdate_(const QString& zipUrl)
@@ -89,8 +97,7 @@ void DownloadScene::beginUpdateView()
     m_tip.setText(m_services.texts("Hot_Update_Updating"));
     m_label.setText({});
     m_label.show();
-    m_armature.show();
-    m_armature.loop("baoqian_saizi");
+    showArmature();
 }
 
 void DownloadScene::onProgress(qint64 dltotal, qint64 total)

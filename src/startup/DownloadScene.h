@@ -7,6 +7,7 @@
 #include "stage/Widgets.h"
 
 #include <deque>
+#include <optional>
 
 namespace quorvel {
 
@@ -41,10 +42,12 @@ private:
     void onProgress(qint64 dltotal, qint64 total);
     void onError();
     void zipDownloaded(const QString& zipFile);
+    // The dice that roll while the game waits: made when first shown, since the first frame comes sooner without them.
+    void showArmature();
 
     QString m_listField;
     Label m_label;
-    Animation m_armature;
+    std::optional<Animation> m_armature;
     std::deque<Json> m_updateConfig;
 };
 

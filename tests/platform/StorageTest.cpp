@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 namespace quorvel {
 namespace {
 
@@ -54,6 +56,18 @@ TEST_F(StorageTest, SettingsLastAreOwnerOnlyAndStayInTheirFolder)
     EXPECT_NE(Settings(path("other")).randomOnce("id"), id);
     EXPECT_FALSE(files::isFileExist(path("escape")));
     EXPECT_FALSE(QFile::permissions(path("settings/district")) & (QFile::ReadGroup | QFile::ReadOther));
+
+    // Every write makes a new file in its place; the same value again makes none.
+    const auto fileNumber = [&] {
+        struct stat status {};
+        return ::stat(qPrintable(path("settings/district")), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto written = fileNumber();
+    second.setValue("district", "Thailand");
+    EXPECT_EQ(fileNumber(), written);
+    second.setValue("district", "USA");
+    EXPECT_NE(fileNumber(), written);
+    EXPECT_EQ(Settings(path("settings")).value("district"), "USA");
 }
 
 struct FakeKeychain final : Keychain {

@@ -46,9 +46,17 @@ bool registerTypes()
     return true;
 }
 
-QHash<QString, QUrl> indexLayouts()
+// Compiling the theme brings in Qt Quick, which keeps the loading thread busy for a while: begun first, it goes on
+// while this thread lists the layouts.
+std::unique_ptr<QQmlComponent> beginCompilingTheme(QQmlEngine& engine)
 {
     [[maybe_unused]] static const bool registered = registerTypes();
+    return std::make_unique<QQmlComponent>(&engine, urlOf(QString(themeFolder) + "/Theme.qml"),
+                                           QQmlComponent::Asynchronous);
+}
+
+QHash<QString, QUrl> indexLayouts()
+{
     QHash<QString, QUrl> files;
     for (QDirIterator each(layoutRoot, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
         const QFileInfo file = each.nextFileInfo();
@@ -62,8 +70,9 @@ QHash<QString, QUrl> indexLayouts()
 } // namespace
 
 Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
-    : m_stage(stage), m_resources(resources), m_layoutFiles(indexLayouts()), m_facts(stage),
-      m_fit(ScreenFit::of(frame)), m_textures(textureCacheBytes), m_root(m_window.contentItem()), m_touches(*this)
+    : m_stage(stage), m_resources(resources), m_themeCompiling(beginCompilingTheme(*this)),
+      m_layoutFiles(indexLayouts()), m_facts(stage), m_fit(ScreenFit::of(frame)), m_textures(textureCacheBytes),
+      m_root(m_window.contentItem()), m_touches(*this)
 {
     setObjectOwnership(&m_facts, CppOwnership);
     loadTheme();
@@ -74,7 +83,10 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
     fitToWindow();
 
     connect(&m_window, &QQuickWindow::sceneGraphInvalidated, this, [this] { forgetTextures(); });
-    connect(&m_window, &QQuickWindow::frameSwapped, this, [this] { m_stage.frameShown.notify(); });
+    connect(&m_window, &QQuickWindow::frameSwapped, this, [this] {
+        m_kept.firstFrameShown();
+        m_stage.frameShown.notify();
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state < Qt::ApplicationInactive)
             m_inBackground = true;
@@ -112,6 +124,7 @@ void Backstage::loadTheme()
     for (const QString family : {"sans", "serif"})
         QFont::insertSubstitutions(values[family].toString(), values[family + "Fallbacks"].toStringList());
     m_stage.gallery().setTheme(std::move(values));
+    m_themeCompiling.reset();
 }
 
 // An update may bring fonts; one that bears the name of a family of the theme takes its place.
@@ -262,7 +275,11 @@ Backstage::Texture Backstage::texture(const QString& key, const std::function<QI
         m_textures.insert(key, new Texture(shown), costOf(*shown));
         return shown;
     }
-    const QImage image = render();
+    QImage image = m_kept.find(key);
+    if (image.isNull()) {
+        image = render();
+        m_kept.painted(key, image);
+    }
     const Texture made(m_window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     if (made && !key.isEmpty()) {
         m_textures.insert(key, new Texture(made), image.sizeInBytes());

@@ -1,6 +1,7 @@
 // The Qt Quick side of the stage: the window, the QML engine, and the state kept for items.
 #pragma once
 
+#include "stage/KeptPictures.h"
 #include "stage/Stage.h"
 #include "stage/quick/TouchRouter.h"
 
@@ -82,6 +83,7 @@ public:
 
     // An empty key is not cached.
     Texture texture(const QString& key, const std::function<QImage()>& render);
+    KeptPictures& kept() { return m_kept; }
     // Lets layouts settle, as they would before a frame.
     void polish();
     // The window was shown and is now hidden or minimised, or the app has gone to the background.
@@ -101,6 +103,7 @@ private:
     Resources& m_resources;
     Lifetime m_lifetime;
     QHash<const QQuickItem*, NodeState*> m_states;
+    std::unique_ptr<QQmlComponent> m_themeCompiling;
     QHash<QString, QUrl> m_layoutFiles;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_layouts;
     std::optional<QHash<QString, Json>> m_animations;
@@ -111,6 +114,7 @@ private:
     QCache<QString, Texture> m_textures;
     // Every texture made, for as long as something shows it, whether or not the cache still holds it.
     QHash<QString, std::weak_ptr<QSGTexture>> m_shownTextures;
+    KeptPictures m_kept;
     QQuickItem m_root;
     QObject m_wings;
     TouchRouter m_touches;

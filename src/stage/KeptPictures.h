@@ -1,0 +1,55 @@
+// The pictures of the first screen, kept painted in the writable folder between starts: a start that finds them
+// paints none of them, and its first frame comes that much sooner.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+
+#include <future>
+
+namespace quorvel {
+
+class KeptPictures {
+public:
+    // What one start keeps at most.
+    static constexpr qsizetype mostBytes = 48 << 20;
+
+    KeptPictures() = default;
+    KeptPictures(const KeptPictures&) = delete;
+    KeptPictures& operator=(const KeptPictures&) = delete;
+    // Waits for the pictures being written.
+    ~KeptPictures();
+
+    // From now until the first frame, finds and keeps the pictures of this edition in the folder. A set belongs to one
+    // edition of the program and its resources: another edition finds nothing, and its own set replaces the old one.
+    void open(const QString& folder, const QString& edition);
+    bool isOpen() const { return !m_folder.isEmpty(); }
+
+    // The kept pixels of the texture's key, or a null image.
+    QImage find(const QString& key) const;
+    // A picture painted for the first frame, to be kept.
+    void painted(const QString& key, const QImage& image);
+    // The first frame is on the screen: what was painted for it is written in the background, and from now nothing
+    // is found or kept.
+    void firstFrameShown();
+    // The same, writing nothing: no frame came in time.
+    void close();
+
+    // A key of pixels that are the same in every process of the program, which "image:" keys are not: those are
+    // numbered afresh by each.
+    static bool lasts(const QString& key) { return !key.isEmpty() && !key.contains(QLatin1String("image:")); }
+
+private:
+    QString pathOf(const QString& key) const;
+
+    QString m_folder;
+    QString m_set;
+    // The files of the edition's set.
+    QSet<QString> m_found;
+    QHash<QString, QImage> m_painted;
+    qsizetype m_paintedBytes = 0;
+    std::future<void> m_writing;
+};
+
+} // namespace quorvel
