@@ -211,12 +211,16 @@ TEST_F(StartUpTest, AServerThatDoesNotAnswerIsWaitedForInSightUntilTheDeadline)
     clock.setSettler({});
     start();
     const QString waiting = player.text("startup_connecting");
+    const auto rollingDice = [&] { return player.allInSight("fla_saizi_Loading").size(); };
     EXPECT_FALSE(player.reads(waiting));
+    EXPECT_EQ(rollingDice(), 0u);
     player.wait(1s);
     EXPECT_TRUE(player.reads(waiting));
+    EXPECT_EQ(rollingDice(), 1u);
     player.savePicture("connecting");
     player.wait(2min);
     EXPECT_FALSE(player.reads(waiting));
+    EXPECT_EQ(rollingDice(), 0u);
     EXPECT_TRUE(player.sees("LoginScene"));
 }
 
