@@ -114,8 +114,20 @@ void DialogManager::clearDialog(const Weak<Dialog>& dialog)
 
 void DialogManager::CloseAllDialog()
 {
-    for (const auto& dialog : cached())
+    const std::vector<Weak<Dialog>> open = cached();
+    for (const auto& dialog : open)
         closeDialog(dialog);
+    // What their `clear` opened meanwhile, such as the next of a row of rewards, ends without being asked: it would
+    // stay on a screen that is going, unseen but counted as shown.
+    std::vector<Weak<Dialog>> opened;
+    for (const Entry& entry : m_dialogs) {
+        if (entry.dialog && std::ranges::find(open, entry.dialog) == open.end())
+            opened.push_back(entry.dialog);
+    }
+    for (const auto& dialog : opened) {
+        remove(dialog);
+        dialog.node().remove();
+    }
 }
 
 void DialogManager::CleanupAllDialog()

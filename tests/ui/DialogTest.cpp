@@ -114,6 +114,33 @@ TEST_F(DialogTest, ADialogThatGoesWhenClosedTakesItsSubDialogsAndEndsItsOpening)
     EXPECT_EQ(heard, 0);
 }
 
+// Opens the next of a row in its place whenever it goes, as the popups of a claim do.
+struct RowPage : Dialog {
+    static constexpr Route<> route{"test.Row"};
+    explicit RowPage(Leaving& leaving) : Dialog(leaving.services, "DesignArea"), m_leaving(leaving) {}
+    bool isKeptWhenClosed() const override { return false; }
+    void clear() override
+    {
+        m_leaving.log.append("row cleared");
+        m_leaving.services.dialogs.showDialog(route);
+    }
+
+    Leaving& m_leaving;
+};
+
+TEST_F(DialogTest, ClosingEveryDialogLeavesNoneThatOneOpenedInItsPlaceAndKeepsTheKeptOnes)
+{
+    Leaving leaving{player.services(), log};
+    dialogs.bind<RowPage>(RowPage::route, leaving);
+    const Weak<Dialog> kept = showTips({});
+    dialogs.showDialog(RowPage::route);
+    dialogs.CloseAllDialog();
+    EXPECT_FALSE(dialogs.HaveDialogShow());
+    EXPECT_FALSE(dialogs.isDialogExist(RowPage::route));
+    EXPECT_EQ(dialogs.getTopDialog(), kept);
+    EXPECT_THAT(log, ElementsAre("row cleared"));
+}
+
 TEST_F(DialogTest, AMessageLeftOnAnOldSceneDoesNotShowThroughTheNext)
 {
     showTips({.labTxt = "old", .btnList = TipsData::twoButtons()});

@@ -108,13 +108,15 @@ struct Soak : ::testing::Test, Lifetime {
 
     Player& restart()
     {
+        // The server falls silent only at a dialog of the fresh client. The last one's end first: on its way out the
+        // lobby closes its dialogs, and one may open another in its place, such as the next item of a claim.
+        m_client.renew();
         player.reset();
         player.emplace(clock, server);
         overhear();
-        // Not while signing in: a dialog that opens by itself on the way is reached again from the lobby. A dialog may
-        // also open while the client goes, when `player` is empty already.
+        // Not while signing in: a dialog that opens by itself on the way is reached again from the lobby.
         Services& services = player->services();
-        services.dialogs.opening.listen(*this, [this, &services](const QString& path) {
+        services.dialogs.opening.listen(m_client, [this, &services](const QString& path) {
             if (!silentFrom.isEmpty() && path == silentFrom && (services.isInLobby() || services.isAtTable()))
                 server.hall.setSilent(true);
         });
@@ -313,6 +315,8 @@ struct Soak : ::testing::Test, Lifetime {
     QString silentFrom;
 
 private:
+    // The openings of the present client, which end before it goes.
+    Lifetime m_client;
     std::map<Command, std::vector<QByteArray>> m_heard;
     size_t m_overheard = 0;
 };
