@@ -16,19 +16,23 @@ void DataProcessMgrHall::addHandler()
 {
     using namespace PrivateConfig_pb;
     using std::bind_front;
+    // Those put back before end here, since every table that the player leaves puts them back again.
+    m_handlers.renew();
 
-    setCMD2Func(this, CMD::SERVER_PHP_RESPONSE, bind_front(&HallReports::onSocketPHPResponse, &m_reports));
-    setCMD2Func(this, CMD::SERVER_LOGIN_ELIMINATE, bind_front(&HallSignIn::onLoginEliminate, &m_signIn));
-    listenJson(this, CMD::SERVER_USERINFO, bind_front(&HallReports::onReceiverUserinfo, &m_reports));
-    setCMD2Func(this, CMD::SERVER_LOGIN_SUCCESS, bind_front(&HallSignIn::onLoginSuccess, &m_signIn));
-    setCMD2Func(this, CMD::SERVER_LOGIN_FAILED, bind_front(&HallSignIn::onLoginFailed, &m_signIn));
-    listenJson(this, CMD::SERVER_HALL_BROADCAST, bind_front(&HallBroadcasts::onSocketHallBroadCast, &m_broadcasts));
-    setCMD2Func(this, CMD::SERVER_CREATEROOM_FAILED, bind_front(&TableEntry::onEnterRoomFail, &m_tableEntry));
-    listen<UserLoginTableSuccessPB>(this, CMD::ZJH_SUB_JOIN_BACK_CMD,
+    setCMD2Func(m_handlers, CMD::SERVER_PHP_RESPONSE, bind_front(&HallReports::onSocketPHPResponse, &m_reports));
+    setCMD2Func(m_handlers, CMD::SERVER_LOGIN_ELIMINATE, bind_front(&HallSignIn::onLoginEliminate, &m_signIn));
+    listenJson(m_handlers, CMD::SERVER_USERINFO, bind_front(&HallReports::onReceiverUserinfo, &m_reports));
+    setCMD2Func(m_handlers, CMD::SERVER_LOGIN_SUCCESS, bind_front(&HallSignIn::onLoginSuccess, &m_signIn));
+    setCMD2Func(m_handlers, CMD::SERVER_LOGIN_FAILED, bind_front(&HallSignIn::onLoginFailed, &m_signIn));
+    listenJson(m_handlers, CMD::SERVER_HALL_BROADCAST,
+               bind_front(&HallBroadcasts::onSocketHallBroadCast, &m_broadcasts));
+    setCMD2Func(m_handlers, CMD::SERVER_CREATEROOM_FAILED, bind_front(&TableEntry::onEnterRoomFail, &m_tableEntry));
+    listen<UserLoginTableSuccessPB>(m_handlers, CMD::ZJH_SUB_JOIN_BACK_CMD,
                                     bind_front(&TableEntry::OnEnterGame, &m_tableEntry));
-    listen<ReportErrorCode>(this, CMD::ZJH_SUB_REPORT_ERR_CODE, bind_front(&HallReports::onSocketZJHError, &m_reports));
-    listenJson(this, CMD::SVIP_USER_INFO, bind_front(&HallReports::onReceiveUserSvip, &m_reports));
-    listenJson(this, CMD::BROADCASR_TEXT, bind_front(&HallReports::onRecBroadcastText, &m_reports));
+    listen<ReportErrorCode>(m_handlers, CMD::ZJH_SUB_REPORT_ERR_CODE,
+                            bind_front(&HallReports::onSocketZJHError, &m_reports));
+    listenJson(m_handlers, CMD::SVIP_USER_INFO, bind_front(&HallReports::onReceiveUserSvip, &m_reports));
+    listenJson(m_handlers, CMD::BROADCASR_TEXT, bind_front(&HallReports::onRecBroadcastText, &m_reports));
 }
 
 void DataProcessMgrHall::onConnected()

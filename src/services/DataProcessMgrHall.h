@@ -48,6 +48,8 @@ private:
     TableEntry m_tableEntry;
     HallBroadcasts m_broadcasts;
     HallReports m_reports;
+    // Owns the hall's own handlers.
+    Lifetime m_handlers;
 };
 
 using HallProcesser = DataProcessMgrHall;

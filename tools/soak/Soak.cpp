@@ -28,6 +28,9 @@
 namespace quorvel {
 namespace {
 
+// Every figure is of the client as the game's main() sets it up.
+[[maybe_unused]] const bool tunedAsTheGameIs = (tuneAllocator(), true);
+
 // From the 100th hand of a game to its last.
 constexpr double mostGrowthMb = 2;
 
@@ -391,7 +394,9 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
     while (played < hands && !HasFatalFailure()) {
         watchdog.beat();
         regular.playHand(random);
+        // What the recorded speaker and the server keep for tests to read, which no player's phone holds.
         player->device.speaker.forget();
+        server.hall.forgetReceived();
         if (++played % 25 != 0 && played != hands)
             continue;
         regular.leave();

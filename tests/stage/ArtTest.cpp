@@ -1,0 +1,66 @@
+#include "stage/Art.h"
+#include "support/Testing.h"
+
+#include <QPainter>
+
+#include <malloc.h>
+
+namespace quorvel {
+namespace {
+
+// What the C library has handed out and not had back.
+qint64 heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+QImage glyphPicture(const QString& glyph)
+{
+    QImage image(136, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintGlyph(painter, image.rect(), glyph);
+    return image;
+}
+
+// Where the ink is, and whether any of it is coloured.
+std::pair<QRect, bool> inkOf(const QImage& image)
+{
+    QRect ink;
+    bool coloured = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            coloured = coloured || qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+        }
+    }
+    return {ink, coloured};
+}
+
+// Each emoji is painted once into its art, which the texture cache keeps while it is wanted: a second copy of its
+// pixels, kept for good, would grow with every face that a chat or a table ever showed.
+TEST(ArtTest, AnEmojiIsPaintedInColourAndNothingOfItStaysOnceItsPictureHasGone)
+{
+    // Whatever the font costs to open is paid before counting.
+    (void)glyphPicture("👑");
+    const qint64 before = heapBytes();
+    for (char32_t face = U'\U0001F600'; face <= U'\U0001F64F'; ++face) {
+        const QString glyph = QString::fromUcs4(&face, 1);
+        const auto [ink, coloured] = inkOf(glyphPicture(glyph));
+        SCOPED_TRACE(qPrintable(glyph));
+        EXPECT_TRUE(coloured);
+        // Faces lean one way or the other, a little.
+        EXPECT_GT(ink.width() * ink.height(), 80 * 80);
+        EXPECT_NEAR(ink.center().x(), 68, 8);
+        EXPECT_NEAR(ink.center().y(), 64, 8);
+    }
+    // Eighty faces of 50 kB each.
+    EXPECT_LT(heapBytes() - before, 1 << 20);
+}
+
+} // namespace
+} // namespace quorvel
