@@ -52,27 +52,39 @@ void say(const QString& name, const QString& value)
     std::fflush(stdout);
 }
 
-double residentMegabytes()
+// A field of /proc/self/status, in megabytes.
+double statusMegabytes(const QByteArray& field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
     }
     return 0;
 }
 
-// Resident memory, before and after the C library hands back the free pages that it keeps. How many it keeps is its
-// policy, not the client's, and they are free for the client to use again: the second figure is what the client holds.
-std::pair<double, double> residentAndHeldMegabytes()
+struct Memory {
+    double resident = 0;
+    // After the C library has handed back the free pages that it keeps. How many it keeps is its policy, not the
+    // client's, and they are free for the client to use again.
+    double trimmed = 0;
+    // Of that, what is no page of a file. The program's own files that it maps, its sounds and fonts, come into memory
+    // as they are read: the system's cache, shared, dropped whenever memory is wanted and never more than the files.
+    // This is what the client holds.
+    double held = 0;
+};
+
+Memory measureMemory()
 {
-    const double resident = residentMegabytes();
+    Memory memory{.resident = statusMegabytes("VmRSS")};
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-    return {resident, residentMegabytes()};
+    memory.trimmed = statusMegabytes("VmRSS");
+    memory.held = statusMegabytes("RssAnon") + statusMegabytes("RssShmem");
+    return memory;
 }
 
 // Ends the process when nothing has moved for two minutes: a hang is a failure too, and names its seed.
@@ -389,7 +401,7 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
     constexpr int measuredFrom = 100;
     Regular& regular = *sitDown(name).regular;
     player->setDrawing(true);
-    std::optional<std::pair<double, double>> start, end;
+    std::optional<Memory> start, end;
     int played = 0;
     while (played < hands && !HasFatalFailure()) {
         watchdog.beat();
@@ -402,10 +414,10 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
         regular.leave();
         visitLobby();
         if (played == measuredFrom)
-            start = residentAndHeldMegabytes();
+            start = measureMemory();
         if (played == hands) {
             if (start)
-                end = residentAndHeldMegabytes();
+                end = measureMemory();
             break;
         }
         topUp();
@@ -417,12 +429,13 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
         return;
     }
     // A target, as the benchmark's are: the figure says whether it holds, and the run goes on.
-    const double growth = end->second - start->second;
+    const double growth = end->held - start->held;
     say(name + "_growth_mb", QString("%1  (at most %2: %3)")
                                  .arg(growth, 0, 'f', 1)
                                  .arg(mostGrowthMb)
                                  .arg(growth <= mostGrowthMb ? "holds" : "MISSES"));
-    say(name + "_untrimmed_growth_mb", QString::number(end->first - start->first, 'f', 1));
+    say(name + "_resident_growth_mb", QString::number(end->trimmed - start->trimmed, 'f', 1));
+    say(name + "_untrimmed_growth_mb", QString::number(end->resident - start->resident, 'f', 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Hands, ::testing::ValuesIn(gamesToPlay),
