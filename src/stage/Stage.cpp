@@ -66,6 +66,11 @@ void Stage::retranslate()
     Q_EMIT m_backstage->facts().retranslated();
 }
 
+void Stage::forgetUnusedPictures()
+{
+    m_backstage->forgetUnusedTextures();
+}
+
 void Stage::keepFirstPictures(const QString& folder, const QString& edition, Millis patience)
 {
     m_backstage->kept().open(folder, edition);

@@ -50,6 +50,9 @@ public:
     // the next start of the same edition, and those that an earlier start kept are not painted again.
     void keepFirstPictures(const QString& folder, const QString& edition, Millis patience);
 
+    // Gives back the pictures kept only for later, as the game does in the background: those on show stay.
+    void forgetUnusedPictures();
+
     // The screen with only these nodes drawn, or with all when none is given. Its size in points is the visible size.
     QImage capture(const std::vector<Node>& nodes = {});
 

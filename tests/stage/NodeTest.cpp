@@ -2,6 +2,7 @@
 
 #include "stage/Animation.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QWindow>
 
@@ -230,6 +231,40 @@ TEST_F(NodeTest, AHiddenPictureIsPaintedOnlyOnceItIsShown)
     holder.show();
     EXPECT_EQ(colourAt({200, 200}), QColor(Qt::blue));
     EXPECT_EQ(paints, 1);
+}
+
+// What is no longer on show is kept for later, until the game goes to the background.
+TEST_F(NodeTest, InTheBackgroundThePicturesKeptForLaterGoAndThoseOnShowStay)
+{
+    int paints = 0;
+    const auto counted = [&](const QColor& colour, Point position) {
+        const Picture picture = scene.add<Picture>();
+        picture.setArt({.key = "counted" + colour.name(),
+                        .naturalSize = {50, 50},
+                        .paint = [&paints, colour](QPainter& painter, Size size) {
+                            ++paints;
+                            painter.fillRect(QRectF({}, size), colour);
+                        }});
+        picture.setPosition(position);
+        return picture;
+    };
+    const auto showThenRemove = [&](const Picture& picture) {
+        hands.picture();
+        picture.remove();
+        hands.picture();
+    };
+    counted(Qt::blue, {200, 200});
+    showThenRemove(counted(Qt::green, {400, 200}));
+    showThenRemove(counted(Qt::green, {400, 200}));
+    EXPECT_EQ(paints, 2) << "a picture that was shown before is painted again";
+
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    counted(Qt::blue, {600, 200});
+    counted(Qt::green, {400, 200});
+    EXPECT_EQ(colourAt({400, 200}), QColor(Qt::green));
+    EXPECT_EQ(colourAt({600, 200}), QColor(Qt::blue));
+    EXPECT_EQ(paints, 3) << "only the picture no longer on show is painted again";
 }
 
 TEST_F(NodeTest, TintGreyOpacityAndSectorsReachThePixels)

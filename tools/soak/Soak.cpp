@@ -67,8 +67,10 @@ double statusMegabytes(const QByteArray& field)
 
 struct Memory {
     double resident = 0;
-    // After the C library has handed back the free pages that it keeps. How many it keeps is its policy, not the
-    // client's, and they are free for the client to use again.
+    // After the C library has handed back the free pages that it keeps, and the client the pictures that it keeps for
+    // later, as it does in the background. How many pages the library keeps is its policy, and they are free for the
+    // client to use again; which pictures the cache holds at a moment, 12 MB at most, moves the figure by up to 3 MB
+    // from one visit of the lobby to the next and says nothing of growth.
     double trimmed = 0;
     // Of that, what is no page of a file. The program's own files that it maps, its sounds and fonts, come into memory
     // as they are read: the system's cache, shared, dropped whenever memory is wanted and never more than the files.
@@ -76,9 +78,12 @@ struct Memory {
     double held = 0;
 };
 
-Memory measureMemory()
+Memory measureMemory(Player& player)
 {
+    // The frame that a phone draws at once after the last change: the pictures of what closed go with it.
+    player.picture();
     Memory memory{.resident = statusMegabytes("VmRSS")};
+    player.stage.forgetUnusedPictures();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -414,10 +419,10 @@ TEST_P(Hands, KeepNoMoreMemoryThanTheFirstHundredHandsTook)
         regular.leave();
         visitLobby();
         if (played == measuredFrom)
-            start = measureMemory();
+            start = measureMemory(*player);
         if (played == hands) {
             if (start)
-                end = measureMemory();
+                end = measureMemory(*player);
             break;
         }
         topUp();

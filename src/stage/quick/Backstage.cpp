@@ -88,8 +88,9 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
         m_stage.frameShown.notify();
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state < Qt::ApplicationInactive)
-            m_inBackground = true;
+        // A phone's system ends first the apps in the background that hold the most.
+        if (state < Qt::ApplicationInactive && !std::exchange(m_inBackground, true))
+            forgetUnusedTextures();
         else if (state == Qt::ApplicationActive && std::exchange(m_inBackground, false))
             m_stage.enteredForeground.notify();
     });
@@ -294,6 +295,11 @@ qsizetype Backstage::costOf(const QSGTexture& texture)
 {
     const QSize size = texture.textureSize();
     return qsizetype(size.width()) * size.height() * 4;
+}
+
+void Backstage::forgetUnusedTextures()
+{
+    m_textures.clear();
 }
 
 void Backstage::forgetTextures()

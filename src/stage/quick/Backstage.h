@@ -83,6 +83,8 @@ public:
 
     // An empty key is not cached.
     Texture texture(const QString& key, const std::function<QImage()>& render);
+    // Those on show stay, and are found again by their keys.
+    void forgetUnusedTextures();
     KeptPictures& kept() { return m_kept; }
     // Lets layouts settle, as they would before a frame.
     void polish();
