@@ -94,14 +94,17 @@ bool extract(const QString& archivePath, const QDir& staging, ZipLimits limits)
     if (count > limits.entries)
         return refuse("it has too many entries");
     const qint64 room = limits.freeBytes.value_or(QStorageInfo(staging.path()).bytesAvailable());
-    if (const auto declared = declaredSize(archive.get(), count); !declared || *declared > std::min(limits.bytes, room))
+    const auto declared = declaredSize(archive.get(), count);
+    if (!declared || *declared > std::min(limits.bytes, room))
         return refuse("it unpacks to more than the limit or the room on the disk allows");
+    // An entry may inflate to more than it declares: what comes out in all is held to what the archive declared.
+    qint64 bytesLeft = *declared;
     for (zip_int64_t index = 0; index < count; ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive.get(), index, 0));
         if (!isSafeName(name) || !isFileOrFolder(archive.get(), index))
             return refuse("unsafe entry " + name);
         const QString path = staging.path() + u'/' + name;
-        if (!(name.endsWith(u'/') ? QDir().mkpath(path) : extractFile(archive.get(), index, path, limits.bytes)))
+        if (!(name.endsWith(u'/') ? QDir().mkpath(path) : extractFile(archive.get(), index, path, bytesLeft)))
             return refuse("damaged, oversized or unwritable entry " + name);
     }
     return true;

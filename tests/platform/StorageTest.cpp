@@ -4,6 +4,7 @@
 #include "support/ZipOf.h"
 
 #include <QDirIterator>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -222,6 +223,17 @@ TEST_F(ZipTest, RefusesDamageAndWhatIsPastALimit)
     // What would not fit on the disk is refused before the first byte is written.
     expectRefused(archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 4999});
     EXPECT_TRUE(unpackZip(path("update"), archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 5003}));
+
+    // An entry that inflates to more than it declares is refused by what comes out.
+    QByteArray understated = zipOf({{"res/a.json", "new"}, {"bomb", QByteArray(1 << 20, '\0')}});
+    for (const auto& [header, sizeAt] : {std::pair{QByteArray("PK\3\4", 4), 22}, {QByteArray("PK\1\2", 4), 24}}) {
+        const qsizetype at = understated.lastIndexOf(header);
+        ASSERT_GE(at, 0);
+        const quint32 declared = qToLittleEndian(quint32(1000));
+        memcpy(understated.data() + at + sizeAt, &declared, sizeof declared);
+    }
+    files::write(path("understated.zip"), understated);
+    expectRefused(path("understated.zip"));
 
     const QString file = archive({{"b", "intact"}});
     const QByteArray whole = *files::read(file);
