@@ -9,14 +9,6 @@
 namespace quorvel {
 namespace {
 
-// The names under which the usual software implementations of OpenGL report themselves.
-bool isSoftware(const QString& renderer)
-{
-    static const QStringList names{"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast", "lavapipe"};
-    const QString lower = renderer.toLower();
-    return std::ranges::any_of(names, [&](const QString& name) { return lower.contains(name); });
-}
-
 // Empty when there is no OpenGL at all.
 QString openGlRenderer()
 {
@@ -34,6 +26,23 @@ QString openGlRenderer()
 
 } // namespace
 
+// The names under which the usual software implementations of OpenGL report themselves: Mesa's, those of the
+// emulators and remote desktops, and the systems' own fallbacks where no driver is installed.
+bool isSoftwareRasteriser(const QString& openGlRenderer)
+{
+    static const QStringList names{"llvmpipe",
+                                   "softpipe",
+                                   "swiftshader",
+                                   "software rasterizer",
+                                   "swrast",
+                                   "lavapipe",
+                                   "gdi generic",
+                                   "microsoft basic render driver",
+                                   "apple software renderer"};
+    const QString lower = openGlRenderer.toLower();
+    return std::ranges::any_of(names, [&](const QString& name) { return lower.contains(name); });
+}
+
 QString chooseRenderer()
 {
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
@@ -43,7 +52,7 @@ QString chooseRenderer()
     if (platform != "xcb" && platform != "wayland" && platform != "windows" && platform != "cocoa")
         return "the platform's own";
     const QString renderer = openGlRenderer();
-    if (!renderer.isEmpty() && !isSoftware(renderer))
+    if (!renderer.isEmpty() && !isSoftwareRasteriser(renderer))
         return "the GPU's: " + renderer;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return renderer.isEmpty() ? "software, for want of OpenGL" : "software, in place of " + renderer;

@@ -11,4 +11,7 @@ namespace quorvel {
 // was chosen, for the log.
 QString chooseRenderer();
 
+// Whether OpenGL's own name for its renderer is that of a software implementation.
+bool isSoftwareRasteriser(const QString& openGlRenderer);
+
 } // namespace quorvel

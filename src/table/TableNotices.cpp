@@ -5,6 +5,7 @@
 #include "routes/Vip.h"
 #include "services/Services.h"
 #include "table/FriendNotices.h"
+#include "ui/MessageDialog.h"
 #include "wire/PrivateConfig.pb.h"
 
 namespace quorvel {
@@ -28,8 +29,10 @@ void listenForStopService(Services& services)
 {
     services.hall.listen<pb::StopSvrMsgPB>(services, CMD::ZJH_SUB_EXIT_APP_CMD, [&services](const auto& message) {
         const Json texts = Json::parse(QByteArray::fromStdString(message.strinfo())).value_or(Json());
-        TipsData notice =
-            noticeLeadingTo(services, routes::LoginScene, texts[languageName(services.config.language)].text());
+        const QString text = texts[languageName(services.config.language)].text();
+        if (MessageDialog::isShowing(services.dialogs, routes::TipsDialogS, text))
+            return;
+        TipsData notice = noticeLeadingTo(services, routes::LoginScene, text);
         notice.titleImgPath = "Hall/dialog/txt_title_stop_service.png";
         services.dialogs.showDialog(routes::TipsDialogS, notice);
     });
@@ -38,9 +41,9 @@ void listenForStopService(Services& services)
 void listenForKick(Services& services)
 {
     services.hall.listen<pb::KickOutUser>(services, CMD::SERVER_KICK_OUT_USER, [&services](const auto& kick) {
-        if (kick.errcode() == roomClosed)
-            services.dialogs.showDialog(routes::TipsDialogS, noticeLeadingTo(services, routes::HallScene,
-                                                                             services.texts("the_room_is_closed")));
+        const QString text = services.texts("the_room_is_closed");
+        if (kick.errcode() == roomClosed && !MessageDialog::isShowing(services.dialogs, routes::TipsDialogS, text))
+            services.dialogs.showDialog(routes::TipsDialogS, noticeLeadingTo(services, routes::HallScene, text));
     });
 }
 

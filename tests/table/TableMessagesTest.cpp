@@ -168,6 +168,27 @@ TEST_F(TableMessages, AKickOnlyForAClosedRoomAndAStopInTheOwnLanguageEachLeadOnF
     EXPECT_EQ(player.opened.last(), routes::LoginScene.path);
 }
 
+TEST_F(TableMessages, ARepeatOfAKickOrAStopLeavesItsDialogAsItStands)
+{
+    join();
+    pb::KickOutUser kick;
+    kick.set_errcode(1);
+    pb::StopSvrMsgPB stop;
+    stop.set_strinfo(R"({"English": "Closed for repairs"})");
+    const std::pair<Command, const WireMessage*> notices[] = {{CMD::SERVER_KICK_OUT_USER, &kick},
+                                                              {CMD::ZJH_SUB_EXIT_APP_CMD, &stop}};
+    for (const auto& [cmd, message] : notices) {
+        receive(cmd, *message);
+        player.wait(100ms);
+        const Weak<Dialog> first = player.services().dialogs.getDialog(routes::TipsDialogS);
+        ASSERT_TRUE(first && first.node().isShown());
+        for (int repeat = 0; repeat < 20; ++repeat)
+            receive(cmd, *message);
+        player.wait(100ms);
+        EXPECT_EQ(player.services().dialogs.getDialog(routes::TipsDialogS), first) << "made again for a repeat";
+    }
+}
+
 TEST_F(TableMessages, APhraseReadsInTheReadersLanguageAndAnOwnPropSetsTheFreeOnesLeft)
 {
     join("Thailand");
