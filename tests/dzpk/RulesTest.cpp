@@ -66,22 +66,6 @@ TEST(DzpkBars, ShowWhatTheChipsBehindAllowInSlotOrder)
     EXPECT_TRUE(preActionBar(myTurn(2000, 200, 100, 200, 100)).empty());
 }
 
-// Over the big blind, its own included, the player raises; only on a street that nobody has bet on does he bet.
-TEST(DzpkBars, NameTheRaiseAfterWhatStandsInTheRound)
-{
-    const struct {
-        BarState state;
-        std::string caption;
-    } cases[]{
-        {myTurn(2000, 200, 100, 100, 0), "dzpk_raise"},
-        {myTurn(2000, 200, 0, 100, 100), "dzpk_raise"},
-        {myTurn(2000, 200, 400, 500, 100), "dzpk_raise"},
-        {myTurn(2000, 100, 0, 0, 0), "bet"},
-    };
-    for (const auto& [state, caption] : cases)
-        EXPECT_EQ(raiseCaption(state), caption) << state.balanceBet << " " << state.myBetCount;
-}
-
 TEST(DzpkSlider, RunsInThirtyOneStepsFromTheLeastRaiseToTheStack)
 {
     EXPECT_THAT((std::vector{slider::scale(200, 5000, 1), slider::scale(200, 5000, 2), slider::scale(200, 5000, 4),

@@ -118,7 +118,6 @@ void GameScene_dzpk::updateOperationBtn()
         button.show();
     }
     operateBtns[ActionButton::Call].setTitle(services().texts("call") + QString::number(limits.turnLessBet));
-    operateBtns[ActionButton::Raise].setTitle(services().texts(raiseCaption(state)));
     for (int slot = 0; const PreAction type : preActionBar(state)) {
         const Button& button = preOperateBtns[type];
         button.setPosition(OPERATION_BTN_POS[slot++]);

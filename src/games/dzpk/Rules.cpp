@@ -32,11 +32,6 @@ std::vector<ActionButton> actionBar(const BarState& state)
     return bar;
 }
 
-const char* raiseCaption(const BarState& state)
-{
-    return state.balanceBet > 0 ? "dzpk_raise" : "bet";
-}
-
 std::vector<PreAction> preActionBar(const BarState& state)
 {
     const bool inPlay = state.own == Own::Playing &&

@@ -27,8 +27,6 @@ struct BarState {
 // Slot 1, at the bottom right, first. Empty when the player has nothing to choose.
 std::vector<ActionButton> actionBar(const BarState& state);
 std::vector<PreAction> preActionBar(const BarState& state);
-// The raise button's text: a bet that opens the round, or a raise over one that stands, the big blind included.
-const char* raiseCaption(const BarState& state);
 
 // The raise slider: a stack of 1 to 31 chips from `low` to `high`.
 namespace slider {
