@@ -70,6 +70,50 @@ TEST_F(PrizeExchange, PointsLeaveOnceAndASuccessThatComesLateIsStillTold)
     EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
 }
 
+// An exchange whose reply a cut took: nothing more goes until, signed in again, the own records say whether it went.
+// Both ways, the ledger has it once and the points are the server's.
+TEST_F(PrizeExchange, AfterACutTheConfirmationShowsWhatBecameOfTheExchangeBeforeItSendsAgain)
+{
+    const auto reconnect = [&] {
+        server.hall.dropConnections();
+        player.wait(100ms);
+        ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+        player.wait(1s);
+    };
+    // Carried out at once; the reply would come after the cut.
+    server.module<server::Exchange>().delayReplies(40s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(player.find<Label>("exchange/txtPoints").text(), player.services().formats.number_format(98'000));
+    player.wait(40s);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
+
+    // This one never reaches the server; the confirmation sends it again once the cut has been told.
+    server.module<server::Exchange>().delayReplies(0s);
+    player.services().dialogs.CleanupAllDialog();
+    player.services().dialogs.showDialog(routes::ExchangeMainView);
+    player.wait(1s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    server.hall.answerNext(CMD::CLIENT_EXCHANGE, {});
+    player.tap("btn1");
+    player.wait(1s);
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("exchange_not_sent")));
+    EXPECT_EQ(ledger.size(), 1U);
+    player.tap("btn1");
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 3U);
+    EXPECT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(player.account().score, 96'000);
+}
+
 TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
 {
     player.tap("btnTabCash");
