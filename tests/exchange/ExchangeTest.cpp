@@ -1,6 +1,7 @@
 #include "server/Exchange.h"
 #include "driver/Player.h"
 #include "features/exchange/Contact.h"
+#include "features/exchange/Goods.h"
 #include "routes/Shop.h"
 #include "server/Request.h"
 
@@ -208,6 +209,27 @@ TEST(ContactPhone, ReadsAsANumberOnlyWhenTheWholeTextDoes)
         EXPECT_TRUE(readsAsNumber(good)) << good.toStdString();
     for (const QString bad : {"", "08-1234", "081 234", "12a"})
         EXPECT_FALSE(readsAsNumber(bad)) << bad.toStdString();
+}
+
+TEST(ExchangeRecords, KeepWhatReadsAndBoundTheRest)
+{
+    const auto decode = [](const QByteArray& text) { return ExchangeRecords::decode(*Json::parse(text)); };
+    EXPECT_EQ(decode(R"([{"name": "Mug", "ctime": "14/03/2026 09:30", "descr": "Posted", "timeStamp": 1773480605},
+                          {"name": "Mug", "nick": "Mali", "descr": "Posted"}])"),
+              (ExchangeRecords{
+                  {{.name = "Mug", .ctime = "14/03/2026 09:30", .description = "Posted", .timeStamp = 1773480605},
+                   {.name = "Mug", .description = "Mali"}}}));
+    // A time that cannot be true, and records that are no records.
+    for (const char* reply : {R"([{"name": "Mug", "timeStamp": -100000000000}])",
+                              R"([{"name": "Mug", "timeStamp": 1e300}])", R"([{"name": "Mug", "timeStamp": "soon"}])"})
+        EXPECT_EQ(decode(reply), (ExchangeRecords{{{.name = "Mug"}}})) << reply;
+    EXPECT_EQ(decode(R"([1, "two", null, []])"), ExchangeRecords{});
+    EXPECT_EQ(decode(R"({"name": "Mug"})"), std::nullopt);
+    const QByteArray long_ = QByteArray(100'000, 'x');
+    const auto bounded = decode(R"([{"name": ")" + long_ + R"(", "descr": ")" + long_ + R"("}])");
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->rows[0].name.size(), ExchangeRecords::nameLimit);
+    EXPECT_EQ(bounded->rows[0].description.size(), ExchangeRecords::textLimit);
 }
 
 } // namespace

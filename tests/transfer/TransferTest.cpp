@@ -196,6 +196,56 @@ TEST_P(Pictures, OfTheTransfer)
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
+TEST(TransferRecords, ReadOnlyWholeAmountsAndRealPlayersFromTheServer)
+{
+    const auto json = [](const char* text) { return *Json::parse(text); };
+    const struct {
+        const char* reply;
+        std::optional<TransferLimit> limit;
+    } limits[] = {
+        {R"({"transferlimit": 200000})", TransferLimit{200'000}},
+        {R"({"transferlimit": "9223372036854775807"})", TransferLimit{std::numeric_limits<Chips>::max()}},
+        {R"({"transferlimit": 0})", TransferLimit{0}},
+        {R"({"transferlimit": -5})", std::nullopt},
+        {R"({"transferlimit": "9223372036854775808"})", std::nullopt},
+        {R"({"transferlimit": 1.5})", std::nullopt},
+        {R"({"transferlimit": "lots"})", std::nullopt},
+        {R"({})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, limit] : limits)
+        EXPECT_EQ(TransferLimit::decode(json(reply)), limit) << reply;
+
+    Config config;
+    Resources resources;
+    const LanguageMgr texts{config, resources};
+    const Formats formats{config, texts};
+    const struct {
+        const char* record;
+        std::optional<Chips> num;
+    } rows[] = {
+        {R"({"d": "20260314", "t": "093005", "num": 5000, "touid": 12345678, "timeStamp": 1773480605})", 5000},
+        {R"({"d": "20260314", "t": "093005", "num": "700", "touid": "12345678"})", 700},
+        {R"({"num": 5000, "touid": 0})", std::nullopt},
+        {R"({"num": 5000, "touid": -3})", std::nullopt},
+        {R"({"num": -1, "touid": 12345678})", std::nullopt},
+        {R"({"num": "1e400", "touid": 12345678})", std::nullopt},
+        {R"({"num": 5000})", std::nullopt},
+    };
+    for (const auto& [record, num] : rows) {
+        const auto row = TransferRow::decode(json(record), formats, Language::English);
+        EXPECT_EQ(row ? std::optional(row->num) : std::nullopt, num) << record;
+    }
+    const auto stamped =
+        TransferRow::decode(json(R"({"num": 1, "touid": 9, "timeStamp": -100000000000})"), formats, Language::English);
+    ASSERT_TRUE(stamped);
+    EXPECT_FALSE(stamped->timeStamp) << "a time that cannot be true is shown from the texts";
+    const auto huge =
+        TransferRow::decode(json(R"({"d": "2026031400000000000", "num": 1, "touid": 9})"), formats, Language::English);
+    ASSERT_TRUE(huge);
+    EXPECT_LE(huge->time.size(), 20);
+}
+
 TEST(TransferTimes, TheServersDateAndTimeTextsReadAsThePlayerWritesThem)
 {
     EXPECT_EQ(string2time("20260314", Language::English), "14/03/2026");

@@ -298,16 +298,17 @@ void ExchangeMainView::askOwnRecords(Callback then)
     m_afterRecords.push_back(std::move(then));
     if (m_ownRecords.busy())
         return;
-    m_ownRecords.ask(CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
-                     [this](const Json& data) {
-                         m_records = exchangeRecords(data);
-                         // What an exchange sent from now on is compared with; never records that may hold it.
-                         if (!m_unsettled && !m_exchange.busy())
-                             m_known = m_records;
-                         for (const Callback& next : std::exchange(m_afterRecords, {}))
-                             next();
-                     },
-                     {.whenDown = WhenDown::Toast, .overlay = false, .onFailure = [this] { m_afterRecords.clear(); }});
+    m_ownRecords.ask<ExchangeRecords>(
+        CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
+        [this](const ExchangeRecords& records) {
+            m_records = records.rows;
+            // What an exchange sent from now on is compared with; never records that may hold it.
+            if (!m_unsettled && !m_exchange.busy())
+                m_known = m_records;
+            for (const Callback& next : std::exchange(m_afterRecords, {}))
+                next();
+        },
+        {.whenDown = WhenDown::Toast, .overlay = false, .onFailure = [this] { m_afterRecords.clear(); }});
 }
 
 void ExchangeMainView::onSignedInAgain()

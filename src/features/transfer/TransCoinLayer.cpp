@@ -13,6 +13,8 @@ enum Code { ok = 200, badTarget = 204, notEnough = 203, overLimit = 1002 };
 
 std::optional<TransferRow> TransferRow::decode(const Json& record, const Formats& formats, Language language)
 {
+    // From 1970 to the end of the year 9999.
+    constexpr qint64 lastSecond = 253'402'300'799;
     const auto touid = uidOf(record["touid"]);
     const auto num = record["num"].integer();
     if (!touid || !num || *num < 0)
@@ -22,9 +24,17 @@ std::optional<TransferRow> TransferRow::decode(const Json& record, const Formats
         .time = string2time(record["d"].text().left(8), language) + ' ' + string2time2(record["t"].text().left(6)),
         .amount = formats.number_format(*num),
         .touid = *touid,
-        .timeStamp = stamp && *stamp >= 0 ? stamp : std::optional<qint64>(),
+        .timeStamp = stamp && *stamp >= 0 && *stamp <= lastSecond ? stamp : std::optional<qint64>(),
         .num = *num,
     };
+}
+
+std::optional<TransferLimit> TransferLimit::decode(const Json& data)
+{
+    const auto left = data["transferlimit"].integer();
+    if (!left || *left < 0)
+        return std::nullopt;
+    return TransferLimit{*left};
 }
 
 std::vector<TransferRow> newerThan(const std::vector<TransferRow>& rows, const std::vector<TransferRow>& known)
@@ -126,19 +136,16 @@ void TransCoinLayer::choose(Page page)
 
 void TransCoinLayer::askLimit()
 {
-    m_request.askJson(CMD::TRANS_COIN_ENTER_STATUS, Query("svip.transferlimit"),
-                      [this](const Json& reply) {
-                          const Label line = find<Label>("txtLimit");
-                          line.setText({});
-                          if (!isOk(reply))
-                              return;
-                          QString text = m_services.texts(
-                              "TransGiftCoin", m_services.formats.number_format(reply["data"]["transferlimit"].text()));
-                          if (m_services.userInfo.svipLv < topSVipLevel)
-                              text += m_services.texts("TransGiftCoinLvSVip");
-                          line.setText(text);
-                      },
-                      {.overlay = false});
+    const Label line = find<Label>("txtLimit");
+    m_request.ask<TransferLimit>(CMD::TRANS_COIN_ENTER_STATUS, Query("svip.transferlimit"),
+                                 [this, line](const TransferLimit& limit) {
+                                     QString text = m_services.texts("TransGiftCoin",
+                                                                     m_services.formats.number_format(limit.left));
+                                     if (m_services.userInfo.svipLv < topSVipLevel)
+                                         text += m_services.texts("TransGiftCoinLvSVip");
+                                     line.setText(text);
+                                 },
+                                 {.overlay = false, .onFailure = [line] { line.setText({}); }});
 }
 
 void TransCoinLayer::lookUp(const QString& id)

@@ -23,6 +23,14 @@ struct TransferRow {
     static std::optional<TransferRow> decode(const Json& record, const Formats& formats, Language language);
 };
 
+// What is left of the day's transfer limit: a whole number of chips, not below nothing.
+struct TransferLimit {
+    Chips left = 0;
+
+    bool operator==(const TransferLimit&) const = default;
+    static std::optional<TransferLimit> decode(const Json& data);
+};
+
 // The rows of the history that came after the newest of those known before; all of them when none was known.
 std::vector<TransferRow> newerThan(const std::vector<TransferRow>& rows, const std::vector<TransferRow>& known);
 
