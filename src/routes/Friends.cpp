@@ -1,5 +1,6 @@
 #include "routes/Friends.h"
 
+#include "routes/Read.h"
 #include "wire/rank.pb.h"
 
 namespace quorvel {
@@ -66,6 +67,30 @@ std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply)
     if (!status || *status < int(AddFriendStatus::Success) || *status > int(AddFriendStatus::None))
         return std::nullopt;
     return AddFriendStatus(*status);
+}
+
+std::optional<TalkLine> TalkLine::decode(const Json& line)
+{
+    const Json content = line["content"];
+    if (!content.isText() && !content.isNumber())
+        return std::nullopt;
+    return TalkLine{.uid = uidOf(line["uid"]).value_or(0), .content = textOf(content, longest)};
+}
+
+std::optional<TalkHistory> TalkHistory::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    TalkHistory history;
+    std::vector<TalkLine>& lines = history.lines;
+    for (const Json& entry : data.items()) {
+        const auto line = Json::parse(entry.text().toUtf8());
+        if (!line || !line->isObject())
+            continue;
+        if (auto decoded = TalkLine::decode(*line))
+            lines.push_back(std::move(*decoded));
+    }
+    return history;
 }
 
 } // namespace quorvel
