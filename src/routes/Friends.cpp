@@ -3,6 +3,8 @@
 #include "routes/Read.h"
 #include "wire/rank.pb.h"
 
+#include <limits>
+
 namespace quorvel {
 
 RankRow RankRow::of(const rank_pb::uinfo& row)
@@ -27,21 +29,25 @@ std::optional<int> medalOf(const QString& rankId)
 
 std::optional<FriendRecord> FriendRecord::decode(const Json& record)
 {
-    const qint64 uid = record["uid"].integerOr(0);
-    if (uid <= 0)
+    const auto uid = uidOf(record["uid"]);
+    if (!uid)
         return std::nullopt;
+    // A value out of its range is none, so that it never picks a text, a table or a badge.
+    const auto small = [&record](const char* key) {
+        return intIn(record[key], 0, std::numeric_limits<int>::max()).value_or(0);
+    };
     return FriendRecord{
-        .uid = uid,
-        .fid = record["fid"].text(),
-        .nick = record["nick"].text(),
+        .uid = *uid,
+        .fid = textOf(record["fid"], longestAddress),
+        .nick = textOf(record["nick"], longestNick),
         .vipvalid = record["vipvalid"].intOr(0) == 1,
-        .viplevel = record["viplevel"].intOr(0),
-        .state = record["state"].intOr(0),
-        .login = record["login"].text(),
-        .tid = record["tid"].intOr(0),
-        .gameid = record["gameid"].intOr(0),
-        .subgameid = record["subgameid"].intOr(0),
-        .level = record["level"].intOr(0),
+        .viplevel = small("viplevel"),
+        .state = small("state"),
+        .login = textOf(record["login"], longestNick),
+        .tid = small("tid"),
+        .gameid = small("gameid"),
+        .subgameid = small("subgameid"),
+        .level = small("level"),
         .isapply = record["isapply"].intOr(0) == 1,
         .isfriend = record["isfriend"].intOr(0) == 1,
     };
@@ -57,7 +63,7 @@ FriendList FriendList::of(const Json& reply, const QString& key)
         if (auto record = FriendRecord::decode(item))
             list.players.push_back(std::move(*record));
     }
-    list.total = reply["total"].intOr(int(list.players.size()));
+    list.total = intIn(reply["total"], 0, std::numeric_limits<int>::max()).value_or(int(list.players.size()));
     return list;
 }
 

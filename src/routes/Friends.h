@@ -38,6 +38,8 @@ std::optional<int> medalOf(const QString& rankId);
 // A player as every list of the friend service gives them, and as the search by id answers.
 struct FriendRecord {
     enum class Where { Offline, Lobby, Table };
+    static constexpr qsizetype longestNick = 64;
+    static constexpr qsizetype longestAddress = 1024;
 
     Uid uid = 0;
     // The head picture's address; one of 7 characters or fewer gives the stock head.

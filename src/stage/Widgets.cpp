@@ -6,8 +6,8 @@
 #include "stage/quick/NodeState.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <QGuiApplication>
+#include <QTextLayout>
 
 namespace quorvel {
 namespace {

@@ -12,12 +12,20 @@ constexpr double bubblePadding = 20;
 constexpr double bubbleRim = 10;
 constexpr double headScale = 0.42;
 
+double partHeight(const Template& cell, const QString& part = {})
+{
+    const Node copy = cell.copy();
+    const double height = part.isEmpty() ? copy.height() : copy.find(part).height();
+    copy.remove();
+    return height;
+}
+
 } // namespace
 
 FriendTalkView::FriendTalkView(Services& services)
     : Dialog(services, "FriendTalk"), m_services(services), m_metrics(find<Label>("measure")),
-      m_rowHeight(find<Template>("Panel_other").height()),
-      m_bubbleHeight(find<Template>("Panel_other").copy().find("Image_text_bg").height()),
+      m_rowHeight(partHeight(find<Template>("Panel_other"))),
+      m_bubbleHeight(partHeight(find<Template>("Panel_other"), "Image_text_bg")),
       m_bubbles(find<CellList>("ListView_talk"))
 {
     services.ui.onClick(find("Button_close"), [this] { clearDialog(); });
@@ -34,15 +42,15 @@ void FriendTalkView::onShow(const FriendTalkData& data)
     m_fid = data.fid;
     find<Label>("Text_name").setText(limitNickLength(data.nick, nameLength));
     m_bubbles.clear();
-    m_friends.request().ask<TalkHistory>(CMD::CLIENT_FRIEND_TALK_LIST,
-                                         Query("mail.getChartList").add("touid", m_uid),
+    m_friends.request().ask<TalkHistory>(CMD::CLIENT_FRIEND_TALK_LIST, Query("mail.getChartList").add("touid", m_uid),
                                          [this](const TalkHistory& history) {
                                              std::vector<Bubble> bubbles;
                                              for (const TalkLine& line : history.lines) {
                                                  const bool own = line.uid != m_uid;
                                                  bubbles.push_back({own, line.content, m_metrics.width(line.content)});
                                              }
-                                             m_bubbles.append(std::move(bubbles));
+                                             // A line that came before holds a place in the history too.
+                                             m_bubbles.fill(std::move(bubbles));
                                              m_services.clock.nextFrame(
                                                  this, [list = m_bubbles.list()] { list.scrollToEnd(); });
                                          },

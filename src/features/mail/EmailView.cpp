@@ -18,6 +18,14 @@ const QColor otherInk(132, 70, 72);
 const QString lit = "common/btn_yl_11.png";
 const QString grey = "common/btn_gy_11.png";
 
+double rowHeightOf(const Template& row)
+{
+    const Node copy = row.copy();
+    const double height = copy.height();
+    copy.remove();
+    return height;
+}
+
 QString text(const std::string& bytes)
 {
     return decodeUtf8(bytes);
@@ -52,7 +60,8 @@ std::vector<RewardItem> rewardItemsOf(const statusnote_pb::statusnote& reply)
 EmailView::EmailView(Services& services, const Node& parent)
     : Dialog(services, "EmailLayer"), m_services(services), m_parent(parent), m_mails(find<CellList>("ListView_mail")),
       m_notices(find<CellList>("ListView_notice")), m_noticeMetrics(find<Label>("measure")),
-      m_noticeRowHeight(find<Template>("Panel_itemgong").height()), m_noticeTextWidth(find<Label>("measure").width())
+      m_noticeRowHeight(rowHeightOf(find<Template>("Panel_itemgong"))),
+      m_noticeTextWidth(find<Label>("measure").width())
 {
     for (const char* name :
          {"imgBtnSwitchLeft/imgRed", "imgBtnSwitchRight/imgRed", "getAllbtn", "deletAllBtn", "bg1", "Text_des"})
