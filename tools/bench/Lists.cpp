@@ -92,6 +92,8 @@ const std::vector<List>& lists()
              const server::Player& partner = *server.accounts.bots().front();
              player.services().dialogs.showDialog(routes::FriendTalkView,
                                                   {.uid = partner.uid, .fid = {}, .nick = partner.nick});
+             // As a tap does, it lets the request go out and its reply come.
+             player.wait();
          }},
         {"notices",
          [](Player& player, server::Server& server) {
