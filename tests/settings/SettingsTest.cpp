@@ -230,7 +230,7 @@ struct Feedback : Settings {
     QStringList bubbles() const
     {
         QStringList shown;
-        for (const Node& row : player.find<ListView>("ListView_record").rows()) {
+        for (const Node& row : player.find<CellList>("ListView_record").cells()) {
             const QString text = row.find<Label>("Text_content").text();
             shown.append(text.isEmpty() ? "[picture]" : text.left(12));
         }
@@ -318,7 +318,7 @@ TEST_F(Feedback, APictureGoesOnceAndARefusalKeepsTheForm)
     player.tap("Panel_main/Panel_personal");
     player.wait(1s);
     EXPECT_EQ(bubbles(), QStringList({"And thanks", "Where are my", "[picture]"}));
-    const Node pictured = player.find<ListView>("ListView_record").rows()[2];
+    const Node pictured = player.find<CellList>("ListView_record").cellOf(2);
     EXPECT_TRUE(pictured.find("Image_i").isVisible());
     player.savePicture("feedback-history-picture");
     player.tap(pictured);
