@@ -99,9 +99,9 @@ OverlayHold UiMgr::holdOverlay(Callback cancel, Millis timeOut, int opacity)
     const int id = ++m_lastHold;
     m_holds.emplace(id, std::move(cancel));
     PHPLoading(true, false, timeOut, opacity);
-    return OverlayHold([this, id] {
+    return OverlayHold([this, id](bool atOnce) {
         if (m_holds.erase(id) && m_holds.empty())
-            PHPLoading(false);
+            PHPLoading(false, atOnce);
     });
 }
 

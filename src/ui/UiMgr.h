@@ -51,7 +51,7 @@ struct LoadingOptions {
 };
 
 // A share of the request overlay: the overlay stays while any share is held, until the time-out of the one that raised
-// it. Releasing one share never hides the overlay for another.
+// it. Releasing one share never hides the overlay for another; the last one hides it after the usual 0.2 s, or at once.
 class OverlayHold {
 public:
     OverlayHold() = default;
@@ -65,17 +65,20 @@ public:
     ~OverlayHold() { release(); }
 
     explicit operator bool() const { return bool(m_release); }
-    void release()
-    {
-        if (auto release = std::exchange(m_release, {}))
-            release();
-    }
+    void release() { release(false); }
+    void releaseAtOnce() { release(true); }
 
 private:
     friend class UiMgr;
-    explicit OverlayHold(Callback release) : m_release(std::move(release)) {}
+    using Release = std::function<void(bool atOnce)>;
+    explicit OverlayHold(Release release) : m_release(std::move(release)) {}
+    void release(bool atOnce)
+    {
+        if (auto release = std::exchange(m_release, {}))
+            release(atOnce);
+    }
 
-    Callback m_release;
+    Release m_release;
 };
 
 // The toast and the overlays belong to the running scene, and go with it.
