@@ -9,6 +9,7 @@
 #include "routes/Horn.h"
 #include "routes/Scenes.h"
 #include "server/Exchange.h"
+#include "server/Shop.h"
 #include "services/Orders.h"
 #include "stage/Inspection.h"
 #include "wire/PacketParser.h"
@@ -649,7 +650,7 @@ struct Money : Soak {
         desk.reset();
         asked.clear();
         restart();
-        desk.emplace(clock, player->device.http, server.web.base(),
+        desk.emplace(clock, player->device.http, server.web.base(), server.module<server::Shop>().storeKey(),
                      [this](const PayQuestion&, std::function<void(PayAnswer)> done) {
                          asked.push_back({clock.now() + Millis(random() % 8000), std::move(done)});
                      });
@@ -893,11 +894,14 @@ TEST_F(Money, CountsWhatGoesTwiceAndWhatIsNeverCredited)
     orders[number] = order;
     player->account().extras["orders"] = orders;
     const Lifetime reporting;
-    player->device.http.send(reporting,
-                             {.url = server.web.base() + "/api.php",
-                              .method = HttpMethod::Post,
-                              .form = {{"act", "pay.notify"}, {"order", number}}},
-                             [](const HttpReply&) {});
+    player->device.http.send(
+        reporting,
+        {.url = server.web.base() + "/api.php",
+         .method = HttpMethod::Post,
+         .form = {{"act", "pay.notify"},
+                  {"order", number},
+                  {"sign", PayDesk::signature(number, {}, server.module<server::Shop>().storeKey())}}},
+        [](const HttpReply&) {});
     player->wait(1s);
     EXPECT_EQ(ledger.doubled(), 1) << "an order credited twice";
 

@@ -14,6 +14,7 @@
 #include "routes/Vip.h"
 #include "server/Exchange.h"
 #include "server/Membership.h"
+#include "server/Shop.h"
 #include "server/Svip.h"
 #include "server/engagement/Engagement.h"
 #include "services/Services.h"
@@ -56,7 +57,7 @@ Player& FlowRun::inLobby()
     m_player->wait(1s);
     closeOffers();
     m_desk = std::make_unique<PayDesk>(
-        m_player->stage.clock(), m_player->device.http, server.web.base(),
+        m_player->stage.clock(), m_player->device.http, server.web.base(), server.module<server::Shop>().storeKey(),
         [this](const PayQuestion&, std::function<void(PayAnswer)> done) { m_asked.push_back(std::move(done)); });
     m_desk->offerOn(m_player->device.phone);
     return *m_player;
