@@ -176,8 +176,9 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
 {
     QTemporaryDir home;
     Settings kept{home.path()};
-    auto store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
-                                           PayDesk::always(PayAnswer::Approve), &kept);
+    auto store =
+        std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
+                                  server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
     store->offerOn(player.device.phone);
 
     // The server cannot take the report: the store keeps it and tries again.
@@ -199,8 +200,9 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
     player.wait(1s);
     ASSERT_EQ(store->undelivered(), 1);
     store.reset();
-    store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(), PayDesk::always(PayAnswer::Approve),
-                                      &kept);
+    store =
+        std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
+                                  server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
     player.wait(1s);
     EXPECT_EQ(store->undelivered(), 0);
     EXPECT_EQ(shop().paidOrders(player.account()), 2);
