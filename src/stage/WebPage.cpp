@@ -2,74 +2,218 @@
 
 #include "stage/Stage.h"
 #include "stage/quick/NodeState.h"
-#include "stage/quick/PageWatcher.h"
 
 #include <QCoreApplication>
-
-#include <unistd.h>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 
 namespace quorvel {
 namespace {
 
-// The engine starts when the first page's layout is compiled. Starting then is the plan, yet the engine warns of it,
-// and of what its own QML module registers, and of having no GPU under the software renderer: those become notes.
-// Every other warning stays one.
-constexpr std::array startNotices{
-    "QtWebEngineQuick::initialize() called with QCoreApplication object already created",
-    "is neither a QObject, nor default- and copy-constructible",
-    "No suitable graphics backend found",
+// Once the page has gone, the program has this long to end its engine before it is ended.
+constexpr int endingTime = 3000;
+
+// The page program of one page: started by the first load, placed over the page's node wherever the node and the
+// window go, and ended with the node.
+class PageProgram : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PageProgram(QQuickItem& place) : QObject(&place), m_place(place)
+    {
+        connect(&place, SIGNAL(tapped(double, double)), this, SLOT(tapped(double, double)));
+        for (const char* change : {SIGNAL(xChanged()), SIGNAL(yChanged()), SIGNAL(widthChanged()),
+                                   SIGNAL(heightChanged()), SIGNAL(visibleChanged())})
+            connect(&place, change, this, SLOT(replace()));
+    }
+
+    ~PageProgram() override
+    {
+        if (!m_process)
+            return;
+        // Its input ends, and so does the page. The process object stays until the program has gone.
+        m_process->disconnect(this);
+        m_process->closeWriteChannel();
+        QTimer::singleShot(endingTime, m_process, [process = m_process] { process->kill(); });
+        connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
+        m_process->setParent(nullptr);
+    }
+
+    WebPage::LoadListener listener;
+    QUrl url;
+    bool loading = false;
+    QImage picture;
+
+    void load(const QUrl& address, const PageOrigins& origins)
+    {
+        if (!m_process)
+            start(origins);
+        url = address;
+        loading = true;
+        send("open " + address.toEncoded());
+    }
+
+    void askPicture()
+    {
+        if (m_process && !std::exchange(m_pictureAsked, true))
+            send("picture");
+    }
+
+    qint64 processId() const { return m_process ? m_process->processId() : 0; }
+
+private Q_SLOTS:
+    void tapped(double x, double y)
+    {
+        const QQuickWindow* window = m_place.window();
+        const double scale = m_place.width() > 0 ? mappedArea().width() / m_place.width() : 1;
+        if (window && m_process)
+            send("tap " + QByteArray::number(x * scale) + ' ' + QByteArray::number(y * scale));
+    }
+
+    void replace()
+    {
+        // Once for every change that came together.
+        if (!std::exchange(m_placing, true))
+            QTimer::singleShot(0, this, [this] {
+                m_placing = false;
+                place();
+            });
+    }
+
+private:
+    void start(const PageOrigins& origins)
+    {
+        m_process = new QProcess(this);
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        connect(m_process, &QProcess::readyReadStandardOutput, this, &PageProgram::read);
+        connect(m_process, &QProcess::finished, this, [this] { report(url, WebPage::Load::Ended); });
+        connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                qWarning("The web page program could not start");
+                report(url, WebPage::Load::Ended);
+            }
+        });
+        // The address may carry the player's token, so it goes through the pipe and never on the command line.
+        m_process->start(QCoreApplication::applicationDirPath() + "/quorvel-webpage", {});
+        for (const QString& origin : origins.list())
+            send("origin " + origin.toUtf8());
+        if (QQuickWindow* window = m_place.window()) {
+            send("parent " + QByteArray::number(qulonglong(window->winId())));
+            for (const char* change :
+                 {SIGNAL(xChanged(int)), SIGNAL(yChanged(int)), SIGNAL(widthChanged(int)), SIGNAL(heightChanged(int))})
+                connect(window, change, this, SLOT(replace()));
+        }
+        place();
+    }
+
+    QRectF mappedArea() const { return m_place.mapRectToScene(QRectF(0, 0, m_place.width(), m_place.height())); }
+
+    void place()
+    {
+        const QQuickWindow* window = m_place.window();
+        if (!m_process || !window)
+            return;
+        const QRectF area = mappedArea();
+        const QPoint topLeft = window->mapToGlobal(area.topLeft().toPoint());
+        const QRect shown = m_place.isVisible() ? QRect(topLeft, area.size().toSize()) : QRect();
+        send("place " + QByteArray::number(shown.x()) + ' ' + QByteArray::number(shown.y()) + ' ' +
+             QByteArray::number(shown.width()) + ' ' + QByteArray::number(shown.height()));
+    }
+
+    void send(const QByteArray& line) const { m_process->write(line + "\n"); }
+
+    void read()
+    {
+        while (m_process && m_process->canReadLine()) {
+            const QByteArray line = m_process->readLine().trimmed();
+            const QList<QByteArray> words = line.split(' ');
+            if (words[0] == "load" && words.size() == 3) {
+                const int status = words[1].toInt();
+                if (status < 0 || status > int(WebPage::Load::Failed))
+                    continue;
+                url = QUrl::fromEncoded(words[2]);
+                loading = status == int(WebPage::Load::Started);
+                report(url, WebPage::Load(status));
+            } else if (words[0] == "refused" && words.size() == 2) {
+                report(QUrl::fromEncoded(words[1]), WebPage::Load::Refused);
+            } else if (words[0] == "close") {
+                report(url, WebPage::Load::Ended);
+            } else if (words[0] == "picture" && words.size() == 2) {
+                m_pictureAsked = false;
+                picture = QImage::fromData(QByteArray::fromBase64(words[1]), "PNG");
+            }
+        }
+    }
+
+    // The listener may remove the page, and this with it.
+    void report(const QUrl& address, WebPage::Load load) const
+    {
+        if (const WebPage::LoadListener heard = listener)
+            heard(address, load);
+    }
+
+    QQuickItem& m_place;
+    QProcess* m_process = nullptr;
+    bool m_placing = false;
+    bool m_pictureAsked = false;
 };
 
-QtMessageHandler outerHandler = nullptr;
-
-void noteStartNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+PageProgram* programOf(const Node& page)
 {
-    const bool notice = type == QtWarningMsg && std::ranges::any_of(startNotices, [&](const char* notice) {
-                            return message.contains(QLatin1String(notice));
-                        });
-    outerHandler(notice ? QtInfoMsg : type, context, message);
-}
-
-Node loadFirstPage(Stage& stage, const QVariantMap& properties)
-{
-    outerHandler = qInstallMessageHandler(noteStartNotices);
-    Node page = stage.load("WebPage", properties);
-    qInstallMessageHandler(outerHandler);
-    return page;
+    return page ? page.state()->item.findChild<PageProgram*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 } // namespace
 
 WebPage WebPage::make(Stage& stage, Size size)
 {
-    static bool started = false;
-    const QVariantMap properties{{"width", size.width()}, {"height", size.height()}};
-    const WebPage page(
-        (std::exchange(started, true) ? stage.load("WebPage", properties) : loadFirstPage(stage, properties)).state());
+    const WebPage page(stage.load("WebPage", {{"width", size.width()}, {"height", size.height()}}).state());
+    new PageProgram(page.state()->item);
     page.setPosition(0, 0);
     return page;
 }
 
-void WebPage::onLoad(LoadListener listener) const
+QUrl WebPage::url() const
 {
-    if (!*this)
-        return;
-    QQuickItem& item = state()->item;
-    auto* watcher = item.findChild<PageWatcher*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!watcher)
-        watcher = new PageWatcher(item);
-    watcher->listener = std::move(listener);
+    const PageProgram* program = programOf(*this);
+    return program ? program->url : QUrl();
 }
 
-void prepareWebPages()
+bool WebPage::isLoading() const
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The web engine will not start its sandbox for the root user and would end the program: root is outside any
-    // sandbox already, so there the engine runs without one. Everybody else keeps it.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qInfo("Web pages open without the web engine's sandbox, which the root user cannot have");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    const PageProgram* program = programOf(*this);
+    return program && program->loading;
+}
+
+void WebPage::load(const QUrl& address, const PageOrigins& origins) const
+{
+    if (PageProgram* program = programOf(*this))
+        program->load(address, origins);
+}
+
+void WebPage::onLoad(LoadListener listener) const
+{
+    if (PageProgram* program = programOf(*this))
+        program->listener = std::move(listener);
+}
+
+QImage WebPage::picture() const
+{
+    PageProgram* program = programOf(*this);
+    if (!program)
+        return {};
+    program->askPicture();
+    return program->picture;
+}
+
+qint64 WebPage::processId() const
+{
+    const PageProgram* program = programOf(*this);
+    return program ? program->processId() : 0;
 }
 
 } // namespace quorvel
+
+#include "WebPage.moc"

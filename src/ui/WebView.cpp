@@ -30,7 +30,7 @@ WebView::WebView(Stage& stage, UiMgr& ui, const QUrl& address)
     if (!ui.pageOrigins().allows(address))
         stage.clock().after(owner(), 0ms, [this] { refuse(); });
     else
-        m_page.load(address);
+        m_page.load(address, ui.pageOrigins());
 }
 
 Weak<WebView> WebView::open(Stage& stage, UiMgr& ui, const QUrl& address, Node host)
@@ -44,12 +44,12 @@ Weak<WebView> WebView::open(Stage& stage, UiMgr& ui, const QUrl& address, Node h
 
 void WebView::heard(const QUrl& address, WebPage::Load load)
 {
-    if (isCloseAddress(address))
+    if (load == WebPage::Load::Ended || isCloseAddress(address))
         return close();
     // The page's other calls to the game: there are none.
     if (address.scheme() == webCloseAddress.scheme())
         return;
-    if (!m_ui.pageOrigins().allows(address))
+    if (load == WebPage::Load::Refused || !m_ui.pageOrigins().allows(address))
         return refuse();
     if (load == WebPage::Load::Succeeded)
         m_loadedOnce = true;

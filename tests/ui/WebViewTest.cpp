@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "support/StubWebServer.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace quorvel {
@@ -19,12 +20,50 @@ QByteArray pageGoingTo(const QString& next, const QColor& colour = Qt::darkGreen
 
 const QByteArray html = "Content-Type: text/html\r\n";
 
+// What the page program last drew at the middle of the page's lower part.
+QColor colourOf(const WebPage& page)
+{
+    const QImage picture = page.picture();
+    return picture.rect().contains(640, 600) ? picture.pixelColor(640, 600) : QColor();
+}
+
 // An address where nothing listens.
 QString refusedAddress()
 {
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost);
     return "http://127.0.0.1:" + QString::number(closed.serverPort());
+}
+
+// The processes that a process started, and theirs, from what the system tells of each.
+QList<qint64> descendantsOf(qint64 ancestor)
+{
+    QHash<qint64, qint64> parents;
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(entry.filePath() + "/stat");
+        if (bool number = false; entry.fileName().toLongLong(&number), number && stat.open(QIODevice::ReadOnly)) {
+            // After the name in brackets: the state, then the parent.
+            const QByteArray line = stat.readAll();
+            parents[entry.fileName().toLongLong()] =
+                line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+        }
+    }
+    QList<qint64> found{ancestor};
+    for (qsizetype i = 0; i < found.size(); ++i)
+        for (auto [process, parent] : parents.asKeyValueRange())
+            if (parent == found[i] && !found.contains(process))
+                found.append(process);
+    return found.mid(1);
+}
+
+// A process that has ended and not yet been reaped runs no more.
+bool isRunning(qint64 process)
+{
+    QFile stat("/proc/" + QString::number(process) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 struct WebViewTest : ::testing::Test {
@@ -96,7 +135,7 @@ TEST_F(WebViewTest, ShowsThePageOverTheWholeScreenUntilItGoesToTheCloseAddress)
     const auto view = open(web.url("/pay"));
     ASSERT_TRUE(eventually([&] {
         player.wait();
-        return player.picture().pixelColor(640, 600) == QColor(Qt::darkGreen) || !view;
+        return !view || colourOf(view->page()) == QColor(Qt::darkGreen);
     }));
     EXPECT_TRUE(view) << "the page closed before it was drawn";
     player.savePicture("web-page");
@@ -116,7 +155,7 @@ TEST_F(WebViewTest, ThePageTakesTheTapsThatFallOnIt)
     const auto view = open(web.url("/done"));
     ASSERT_TRUE(eventually([&] {
         player.wait();
-        return !view || player.picture().pixelColor(640, 600) == QColor("#884411");
+        return !view || colourOf(view->page()) == QColor("#884411");
     }));
     ASSERT_TRUE(view);
     player.tapAt({640, 300});
@@ -163,6 +202,23 @@ TEST_F(WebViewTest, ANavigationToAnotherOriginClosesIt)
         player.wait(3s);
     }
     EXPECT_EQ(closings, 2);
+    EXPECT_TRUE(elsewhere.requests.empty()) << "stopped before it was asked for";
+}
+
+TEST_F(WebViewTest, ThePageProgramAndItsEngineEndWithThePage)
+{
+    const auto view = open(web.url("/still"));
+    ASSERT_TRUE(eventually([&] { return settledAt(view, web.url("/still")); }));
+    ASSERT_TRUE(view);
+    const qint64 program = view->page().processId();
+    ASSERT_NE(program, 0);
+    const QList<qint64> engine = descendantsOf(program);
+    EXPECT_FALSE(engine.empty()) << "the engine's own processes";
+    player.tap("btnClose");
+    EXPECT_TRUE(eventually([&] { return !view; }));
+    const QList<qint64> all = engine + QList<qint64>{program};
+    EXPECT_TRUE(eventually([&] { return std::ranges::none_of(all, isRunning); }));
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(WebViewTest, ItsCloseControlEndsAPageThatNeverLoads)

@@ -1,7 +1,6 @@
 // quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target,
 // and fails when a figure misses it or cannot be measured.
 #include "Figures.h"
-#include "stage/WebPage.h"
 
 #include "stage/Renderer.h"
 
@@ -65,8 +64,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    // As the game's main does, so that the client here starts as the player's does.
-    quorvel::prepareWebPages();
     QGuiApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("QUORVEL_DISPLAY"))
         quorvel::chooseRenderer();
