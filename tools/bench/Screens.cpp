@@ -3,6 +3,7 @@
 #include "../tour/Opening.h"
 #include "routes/Scenes.h"
 #include "services/Services.h"
+#include "ui/WebView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -93,16 +94,20 @@ std::optional<double> openWebActivity(Player& player)
             continue;
         }
         const QImage before = player.picture();
-        // The engine works on threads and processes of its own, which the game's clock does not drive.
+        Weak<WebView> view;
+        for (Node node = player.find("pnlScreen"); node && !view; node = node.parent())
+            view = dynamic_cast<WebView*>(node.view());
+        // The page program draws the page, on its own processes and threads, which the game's clock does not drive.
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < longestPageWait) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             player.wait();
-            if (!player.sees("pnlScreen"))
+            if (!view)
                 return std::nullopt;
-            if (isPageDrawn(before, player.picture()))
+            const QImage page = view->page().picture();
+            if (!page.isNull() && isPageDrawn(before, page.scaled(before.size())))
                 return tapping.elapsed();
             QThread::usleep(500);
         }
