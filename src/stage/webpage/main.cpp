@@ -68,6 +68,12 @@ Rectangle {
         onLoadingChanged: info => pilot.loaded(info.url, info.status)
     }
 
+    // The back key of the desktop, which the game's window does not hear while the page has the keyboard.
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: pilot.closeControl()
+    }
+
     // The way back to the game, whatever the page does.
     Rectangle {
         objectName: "close"
