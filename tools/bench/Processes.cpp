@@ -251,7 +251,7 @@ void pump(Player& player, Millis span)
 
 // Signs in and opens the activity that is a web page, then closes it by its close control. Prints what the client and
 // the processes below it hold more than before the page, with the page on show, and 5 s after it closed.
-int webPageMemory()
+int webPageChild()
 {
     tuneAllocator();
     ManualClock clock;
@@ -374,7 +374,7 @@ int child(const QString& mode)
         {"memory-empty", memoryEmpty},
         {"memory-client", memoryClient},
         {"web-view", webView},
-        {"web-page-memory", webPageMemory},
+        {"web-page-memory", webPageChild},
         {"still", still},
         {"idle-lobby", [] { return idle(false); }},
         {"idle-table", [] { return idle(true); }},
