@@ -250,7 +250,8 @@ void pump(Player& player, Millis span)
 }
 
 // Signs in and opens the activity that is a web page, then closes it by its close control. Prints what the client and
-// the processes below it hold more than before the page, with the page on show, and 5 s after it closed.
+// the processes below it hold more than with the activities on show before the page, with the page on show, and 5 s
+// after it closed.
 int webPageChild()
 {
     tuneAllocator();
@@ -260,9 +261,12 @@ int webPageChild()
     player.signInAsGuest();
     player.setDrawing(true);
     clearOffers(player);
-    pump(player, 2s);
-    const double before = ownMegabytes() + descendantsMegabytes();
-    if (!openWebActivity(player))
+    double before = 0;
+    const bool opened = bool(openWebActivity(player, [&] {
+        pump(player, 2s);
+        before = ownMegabytes() + descendantsMegabytes();
+    }));
+    if (!opened)
         return 1;
     pump(player, 2s);
     const double open = ownMegabytes() + descendantsMegabytes();

@@ -70,7 +70,7 @@ void openEachDialog(const std::function<Player&()>& restart, const QStringList& 
     player->services().dialogs.CleanupAllDialog();
 }
 
-std::optional<double> openWebActivity(Player& player)
+std::optional<double> openWebActivity(Player& player, const Callback& beforeOpening)
 {
     if (!player.canTap("bgTop/btnPnlActivity"))
         return std::nullopt;
@@ -86,6 +86,8 @@ std::optional<double> openWebActivity(Player& player)
         player.wait(settleTime);
         if (!player.canTap("Image_taskitem"))
             continue;
+        if (beforeOpening)
+            beforeOpening();
         OpeningTimer tapping(player);
         player.tap("Image_taskitem");
         // Any other activity asks the server, and shows its panel in place.
