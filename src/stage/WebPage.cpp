@@ -3,8 +3,11 @@
 #include "stage/Stage.h"
 #include "stage/quick/NodeState.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -14,6 +17,44 @@ namespace {
 
 // Once the page has gone, the program has this long to end its engine before it is ended.
 constexpr int endingTime = 3000;
+// Where no window can lie over the game's, the page's picture is drawn in its place, this often.
+constexpr int pictureGap = 50;
+
+bool windowsCanOverlap()
+{
+    return QGuiApplication::platformName() != "offscreen";
+}
+
+// The pictures of the pages that are drawn in their places, by page. Nothing of them is cached: each goes with its
+// page.
+class PagePictures : public QQuickImageProvider {
+public:
+    static constexpr const char* name = "webpage";
+
+    PagePictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override
+    {
+        const QImage image = m_pictures.value(id.section(u'/', 0, 0));
+        if (size)
+            *size = image.size();
+        return image;
+    }
+
+    static PagePictures& of(QQmlEngine& engine)
+    {
+        if (!engine.imageProvider(name))
+            engine.addImageProvider(name, new PagePictures);
+        return *static_cast<PagePictures*>(engine.imageProvider(name));
+    }
+
+    // Asked for on this thread, as the page's picture is not loaded in the background.
+    void set(const QString& page, const QImage& image) { m_pictures[page] = image; }
+    void forget(const QString& page) { m_pictures.remove(page); }
+
+private:
+    QHash<QString, QImage> m_pictures;
+};
 
 // The page program of one page: started by the first load, placed over the page's node wherever the node and the
 // window go, and ended with the node.
@@ -21,7 +62,7 @@ class PageProgram : public QObject {
     Q_OBJECT
 
 public:
-    explicit PageProgram(QQuickItem& place) : QObject(&place), m_place(place)
+    explicit PageProgram(QQuickItem& place) : QObject(&place), m_place(place), m_engine(qmlEngine(&place))
     {
         connect(&place, SIGNAL(tapped(double, double)), this, SLOT(tapped(double, double)));
         for (const char* change : {SIGNAL(xChanged()), SIGNAL(yChanged()), SIGNAL(widthChanged()),
@@ -31,6 +72,9 @@ public:
 
     ~PageProgram() override
     {
+        // The place is going: only what was kept of it is used here.
+        if (m_engine && m_engine->imageProvider(PagePictures::name))
+            PagePictures::of(*m_engine).forget(pageId());
         if (!m_process)
             return;
         // Its input ends, and so does the page. The process object stays until the program has gone.
@@ -96,7 +140,7 @@ private:
             }
         });
         // The address may carry the player's token, so it goes through the pipe and never on the command line.
-        m_process->start(QCoreApplication::applicationDirPath() + "/quorvel-webpage", {});
+        m_process->start(QGuiApplication::applicationDirPath() + "/quorvel-webpage", {});
         for (const QString& origin : origins.list())
             send("origin " + origin.toUtf8());
         if (QQuickWindow* window = m_place.window()) {
@@ -106,6 +150,8 @@ private:
                 connect(window, change, this, SLOT(replace()));
         }
         place();
+        if (!windowsCanOverlap())
+            askPicture();
     }
 
     QRectF mappedArea() const { return m_place.mapRectToScene(QRectF(0, 0, m_place.width(), m_place.height())); }
@@ -143,8 +189,23 @@ private:
             } else if (words[0] == "picture" && words.size() == 2) {
                 m_pictureAsked = false;
                 picture = QImage::fromData(QByteArray::fromBase64(words[1]), "PNG");
+                showPicture();
             }
         }
+    }
+
+    QString pageId() const { return QString::number(quintptr(this), 16); }
+
+    void showPicture()
+    {
+        if (windowsCanOverlap() || !m_engine)
+            return;
+        if (picture.width() > 1 && picture != m_shown) {
+            m_shown = picture;
+            PagePictures::of(*m_engine).set(pageId(), picture);
+            m_place.setProperty("shot", QString("image://%1/%2/%3").arg(PagePictures::name, pageId()).arg(++m_shots));
+        }
+        QTimer::singleShot(pictureGap, this, [this] { askPicture(); });
     }
 
     // The listener may remove the page, and this with it.
@@ -155,6 +216,9 @@ private:
     }
 
     QQuickItem& m_place;
+    QPointer<QQmlEngine> m_engine;
+    QImage m_shown;
+    int m_shots = 0;
     QProcess* m_process = nullptr;
     bool m_placing = false;
     bool m_pictureAsked = false;

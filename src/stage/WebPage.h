@@ -29,7 +29,8 @@ public:
     // Replaces the earlier listener. It may remove the page.
     void onLoad(LoadListener listener) const;
 
-    // The last picture of the page that the program sent, and asks for a new one.
+    // The last picture of the page that the program sent, and asks for a new one. Where no window can lie over the
+    // game's (the offscreen platform), the pictures are drawn in the page's place as they come.
     QImage picture() const;
     // The process of the page program, or 0 when none runs.
     qint64 processId() const;

@@ -165,8 +165,7 @@ TEST_F(Activities, ChoosingAnotherActivityEmptiesThePanelAndItsPageClosesOnItsOw
     const QColor link("#f2c66b");
     ASSERT_TRUE(eventually([&] {
         player.wait();
-        const QImage page = player.sees("pnlScreen") ? web->page().picture() : QImage();
-        return !player.sees("pnlScreen") || (page.rect().contains(640, 600) && page.pixelColor(640, 600) == link);
+        return !player.sees("pnlScreen") || player.picture().pixelColor(640, 600) == link;
     }));
     ASSERT_TRUE(player.sees("pnlScreen")) << "the page closed before it was drawn";
     player.savePicture("active-web-page");

@@ -2,7 +2,6 @@
 #include "core/Events.h"
 #include "routes/Shop.h"
 #include "support/Testing.h"
-#include "ui/WebView.h"
 
 namespace quorvel {
 namespace {
@@ -252,18 +251,12 @@ TEST_F(ShopOnIos, BuysInTheAppleStoreAndOpensTheWebPay)
     EXPECT_EQ(player.account().money(), start + 350'000) << "the goods of the cell tapped, once";
 
     player.tap("btnWebPay");
-    // The page program's picture of the page.
-    const auto page = [&] {
-        const auto* web = player.sees("webPage") ? dynamic_cast<WebView*>(player.find("webPage").view()) : nullptr;
-        const QImage picture = web ? web->page().picture() : QImage();
-        return picture.rect().contains(640, 600) ? picture.pixelColor(640, 600) : QColor();
-    };
     const bool drawn = eventually([&] {
         player.wait();
-        return page() == QColor("#2c1a58");
+        return player.sees("webPage") && player.picture().pixelColor(640, 600) == QColor("#2c1a58");
     });
     player.savePicture("shop-webpay-ios");
-    ASSERT_TRUE(drawn) << page().name().toStdString();
+    ASSERT_TRUE(drawn) << player.picture().pixelColor(640, 600).name().toStdString();
     // The page's own link to "test://close".
     player.tapAt({640, 720 - 378});
     ASSERT_TRUE(eventually([&] {

@@ -20,12 +20,6 @@ QByteArray pageGoingTo(const QString& next, const QColor& colour = Qt::darkGreen
 
 const QByteArray html = "Content-Type: text/html\r\n";
 
-// What the page program last drew at the middle of the page's lower part.
-QColor colourOf(const WebPage& page)
-{
-    const QImage picture = page.picture();
-    return picture.rect().contains(640, 600) ? picture.pixelColor(640, 600) : QColor();
-}
 
 // An address where nothing listens.
 QString refusedAddress()
@@ -135,7 +129,7 @@ TEST_F(WebViewTest, ShowsThePageOverTheWholeScreenUntilItGoesToTheCloseAddress)
     const auto view = open(web.url("/pay"));
     ASSERT_TRUE(eventually([&] {
         player.wait();
-        return !view || colourOf(view->page()) == QColor(Qt::darkGreen);
+        return !view || player.picture().pixelColor(640, 600) == QColor(Qt::darkGreen);
     }));
     EXPECT_TRUE(view) << "the page closed before it was drawn";
     player.savePicture("web-page");
@@ -155,7 +149,7 @@ TEST_F(WebViewTest, ThePageTakesTheTapsThatFallOnIt)
     const auto view = open(web.url("/done"));
     ASSERT_TRUE(eventually([&] {
         player.wait();
-        return !view || colourOf(view->page()) == QColor("#884411");
+        return !view || player.picture().pixelColor(640, 600) == QColor("#884411");
     }));
     ASSERT_TRUE(view);
     player.tapAt({640, 300});

@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 #include <unistd.h>
@@ -63,7 +64,7 @@ Rectangle {
         settings.pluginsEnabled: false
         onNavigationRequested: request => {
             if (!pilot.admits(request.url, request.isMainFrame))
-                request.action = WebEngineNavigationRequest.IgnoreRequest
+                request.reject()
         }
         onLoadingChanged: info => pilot.loaded(info.url, info.status)
     }
@@ -136,6 +137,8 @@ private:
     {
         std::array<char, 4096> chunk{};
         const ssize_t read = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (read < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
         if (read <= 0) {
             // The game has gone or closed the page.
             m_input.setEnabled(false);
@@ -155,9 +158,10 @@ private:
         const QList<QByteArray> words = line.split(' ');
         const QByteArray& command = words[0];
         const QByteArray argument = words.value(1);
-        if (command == "origin")
-            m_allowed.append(QString::fromUtf8(argument)), m_origins = PageOrigins(m_allowed);
-        else if (command == "parent")
+        if (command == "origin") {
+            m_allowed.append(QString::fromUtf8(argument));
+            m_origins = PageOrigins(m_allowed);
+        } else if (command == "parent")
             adopt(argument.toULongLong());
         else if (command == "place" && words.size() == 5)
             place(QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
