@@ -20,7 +20,6 @@ QByteArray pageGoingTo(const QString& next, const QColor& colour = Qt::darkGreen
 
 const QByteArray html = "Content-Type: text/html\r\n";
 
-
 // An address where nothing listens.
 QString refusedAddress()
 {
