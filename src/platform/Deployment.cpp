@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <optional>
@@ -58,6 +59,14 @@ Deployment Deployment::fromEnvironment()
     read("QUORVEL_PLATFORM", parsePlatform, deployment.platform);
     read("QUORVEL_FRAME", parseFrame, deployment.frame);
     read("QUORVEL_PAY", parsePayAnswer, deployment.pay);
+    for (const QString& origin :
+         qEnvironmentVariable("QUORVEL_WEB_ORIGINS").split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
+        if (PageOrigins::originOf(QUrl(origin)).isEmpty())
+            qWarning() << "Ignoring the web page origin" << origin << "of QUORVEL_WEB_ORIGINS: only https, or http on"
+                       << "this machine, may serve pages";
+        else
+            deployment.webOrigins.append(origin);
+    }
     return deployment;
 }
 

@@ -46,8 +46,8 @@ void TabRecord::draw(bool chosen) const
         Picture(node2.state()).setPicture(chosen ? fg1 : fg2);
 }
 
-UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads)
-    : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads)
+UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins)
+    : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads), m_pageOrigins(std::move(pageOrigins))
 {
     // The back key while a request waits ends the wait rather than leaving the screen blocked.
     stage.takesBackKey = [this] { return cancelWaiting(); };

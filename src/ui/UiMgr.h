@@ -1,6 +1,7 @@
 // What nearly every screen uses: toasts, the request overlay, press feedback, tabs and radio groups.
 #pragma once
 
+#include "platform/Deployment.h"
 #include "stage/Widgets.h"
 #include "ui/Builders.h"
 #include "ui/ImageLoader.h"
@@ -89,7 +90,7 @@ public:
     static constexpr Millis requestTimeOut = 15s;
     static constexpr int dimmed = 120;
 
-    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads);
+    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins = {});
     ~UiMgr();
     UiMgr(const UiMgr&) = delete;
     UiMgr& operator=(const UiMgr&) = delete;
@@ -136,11 +137,15 @@ public:
     Picture BaseSprite() const { return quorvel::BaseSprite(m_stage); }
     Node clip(const QString& picture) const { return quorvel::clip(m_stage, picture); }
 
+    // The origins whose pages the web view shows.
+    const PageOrigins& pageOrigins() const { return m_pageOrigins; }
+
 private:
     Stage& m_stage;
     SoundManager& m_sound;
     AnimationMgr& m_animations;
     HeadUtils& m_heads;
+    const PageOrigins m_pageOrigins;
     Node m_toast;
     void raiseOverlay(int opacity);
     void endHold(int id, bool atOnce);
