@@ -59,10 +59,10 @@ Registration DataProcessMgrBase::listenFor(Owner owner, Command cmd, Callback ha
     });
 }
 
-void DataProcessMgrBase::phpReq(Command cmd, const Query& query)
+void DataProcessMgrBase::phpReq(RawSend key, Command cmd, const Query& query)
 {
     if (m_userInfo.isConnect)
-        m_socketBase->sendPacket(Packet::enveloped(cmd, query));
+        m_socketBase->sendPacket(key, Packet::enveloped(cmd, query));
 }
 
 void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)

@@ -64,11 +64,23 @@ public:
     Registration listenFor(Owner owner, Command cmd, Callback handler);
 
     // When the connection is down, the player sees a toast.
-    void send(Command cmd) { m_socketBase->sendPacket(Packet(cmd)); }
-    void send(Command cmd, const WireMessage& message) { m_socketBase->sendPacket(Packet(cmd, message)); }
-    void sendBare(Command cmd, const Query& query) { m_socketBase->sendPacket(Packet::bare(cmd, query)); }
+    void send(RawSend key, Command cmd) { m_socketBase->sendPacket(key, Packet(cmd)); }
+    void send(RawSend key, Command cmd, const WireMessage& message)
+    {
+        m_socketBase->sendPacket(key, Packet(cmd, message));
+    }
+    void sendBare(RawSend key, Command cmd, const Query& query)
+    {
+        m_socketBase->sendPacket(key, Packet::bare(cmd, query));
+    }
     // An enveloped request. When the connection is down, nothing is sent and nothing is shown.
-    void phpReq(Command cmd, const Query& query);
+    void phpReq(RawSend key, Command cmd, const Query& query);
+    // Without the right, for the screens that still write directly until they ask through their request owner; going
+    // with the last of them.
+    void send(Command cmd) { send({}, cmd); }
+    void send(Command cmd, const WireMessage& message) { send({}, cmd, message); }
+    void sendBare(Command cmd, const Query& query) { sendBare({}, cmd, query); }
+    void phpReq(Command cmd, const Query& query) { phpReq({}, cmd, query); }
 
     // The connection's hooks.
     void setSocketBase(SocketBase& connection);

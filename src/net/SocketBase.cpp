@@ -25,7 +25,7 @@ SocketBase& SocketBase::OpenAndsetProcesser(const QString& ip, quint16 port, Dat
     return *this;
 }
 
-void SocketBase::sendPacket(const Packet& packet)
+void SocketBase::sendPacket(RawSend, const Packet& packet)
 {
     if (isConnected())
         m_socketServer.send(packet);
@@ -33,7 +33,7 @@ void SocketBase::sendPacket(const Packet& packet)
         sentWhileDown.notify();
 }
 
-void SocketBase::sendPacketAndDelayCall(const Packet& packet, std::optional<Command> awaited, Millis time)
+void SocketBase::sendPacketAndDelayCall(RawSend, const Packet& packet, std::optional<Command> awaited, Millis time)
 {
     if (!isConnected())
         return;
@@ -48,7 +48,7 @@ void SocketBase::sendPacketAndDelayCall(const Packet& packet, std::optional<Comm
 
 void SocketBase::testHeartBag()
 {
-    sendPacketAndDelayCall(Packet(CMD::HEART_MSG), CMD::HEART_MSG, heartbeatTimeOut);
+    sendPacketAndDelayCall({}, Packet(CMD::HEART_MSG), CMD::HEART_MSG, heartbeatTimeOut);
 }
 
 void SocketBase::reConnect(bool sameNetwork)

@@ -8,6 +8,33 @@
 namespace quorvel {
 
 class DataProcessMgrBase;
+class DataProcessMgrHall;
+class Functions;
+class HallSignIn;
+class Orders;
+class TableEntry;
+class TableAdapter;
+class Waiting;
+
+class RawSend {
+    RawSend() = default;
+
+    friend class SocketBase;
+    friend class DataProcessMgrBase;
+    friend class DataProcessMgrHall;
+    friend class Functions;
+    friend class HallSignIn;
+    friend class Orders;
+    friend class TableEntry;
+    friend class TableAdapter;
+    friend class Waiting;
+};
+
+// What a table and its game's adapter derive from, to write the game's own messages.
+class TableAdapter {
+protected:
+    static RawSend sendRight() { return {}; }
+};
 
 class SocketBase : public Lifetime {
 public:
@@ -26,10 +53,18 @@ public:
 
     static PacketBuilder newPacket(Command cmd) { return PacketBuilder(cmd); }
     // When not connected, the packet is dropped and `sentWhileDown` tells of it.
-    void sendPacket(const Packet& packet);
+    void sendPacket(RawSend, const Packet& packet);
     // When not connected, the packet is dropped in silence. Otherwise the handler of `awaited` is called with nothing
     // unless a packet of that command comes in time. A later request for the same command starts the wait again.
-    void sendPacketAndDelayCall(const Packet& packet, std::optional<Command> awaited = {}, Millis time = replyTimeOut);
+    void sendPacketAndDelayCall(RawSend, const Packet& packet, std::optional<Command> awaited = {},
+                                Millis time = replyTimeOut);
+    // Without the right, for the screens that still write directly until they ask through their request owner; going
+    // with the last of them.
+    void sendPacket(const Packet& packet) { sendPacket({}, packet); }
+    void sendPacketAndDelayCall(const Packet& packet, std::optional<Command> awaited = {}, Millis time = replyTimeOut)
+    {
+        sendPacketAndDelayCall({}, packet, awaited, time);
+    }
     // For the moment before the process ends.
     void flush() { m_socketServer.flush(); }
 

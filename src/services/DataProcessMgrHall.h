@@ -31,8 +31,8 @@ public:
     // At logout: erases the login token, in memory and in storage.
     void forgetSignIn() { m_signIn.forget(); }
 
-    void sendUserSVipInfo() { phpReq(CMD::SVIP_USER_INFO, Query("svip.getUserLevel")); }
-    void sendBroadcastTextConfig() { phpReq(CMD::BROADCASR_TEXT, Query("login.cfg")); }
+    void sendUserSVipInfo() { phpReq({}, CMD::SVIP_USER_INFO, Query("svip.getUserLevel")); }
+    void sendBroadcastTextConfig() { phpReq({}, CMD::BROADCASR_TEXT, Query("login.cfg")); }
 
     // When the text on show has run past.
     void showPaomadeng() { m_marquee.showPaomadeng(); }

@@ -21,8 +21,7 @@ class Functions : private Lifetime {
 public:
     explicit Functions(Services& services);
 
-    // While the connection is down, these three send nothing and show nothing.
-    void phpReq(Command cmd, const Query& query);
+    // While the connection is down, these two send nothing and show nothing.
     // The player's own chips and points.
     void getUserInfo();
     // The id may be anything that the player typed.
@@ -56,6 +55,8 @@ public:
     void trackPurchaseEvent(Uid, const QString& /*price*/, const QString& /*goodsName*/, const QString& /*channel*/) {}
 
 private:
+    void phpReq(Command cmd, const Query& query);
+
     Services& m_services;
     Owner m_pictureOwner;
     std::function<void(const QString& path)> m_onPicture;

@@ -58,8 +58,8 @@ void HallSignIn::send(int loginType, const Query& query, Asked asked)
     m_timeOutArmed = m_services.socket.isConnected();
     m_services.userInfo.isFirstLogin = false;
     m_services.userInfo.isTokenLogin = asked != Asked::SignIn;
-    m_services.socket.sendPacketAndDelayCall(loginRequest(m_services.config, m_services.publicUtils, loginType, query),
-                                             CMD::SERVER_LOGIN_SUCCESS);
+    m_services.socket.sendPacketAndDelayCall(
+        {}, loginRequest(m_services.config, m_services.publicUtils, loginType, query), CMD::SERVER_LOGIN_SUCCESS);
 }
 
 void HallSignIn::forget()

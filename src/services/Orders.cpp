@@ -20,17 +20,31 @@ QString publisherOf(int type)
     }
 }
 
-QString storeText(StoreResult result)
+PayResult storeResult(StoreResult result)
 {
     switch (result) {
     case StoreResult::Success:
-        return "success";
+        return PayResult::Paid;
     case StoreResult::Disconnect:
-        return "disconnect";
+        return PayResult::StoreUnreachable;
     case StoreResult::Failed:
         break;
     }
-    return {};
+    return PayResult::NotPaid;
+}
+
+// The code of a carrier, a card's publisher or the wallet.
+PayResult channelResult(const QString& code)
+{
+    if (code == "200")
+        return PayResult::Paid;
+    if (code == "508")
+        return PayResult::CardUsed;
+    if (code == "509")
+        return PayResult::CardWrong;
+    if (code == "510")
+        return PayResult::CardExpired;
+    return PayResult::NotPaid;
 }
 
 } // namespace
@@ -108,7 +122,7 @@ void Orders::send(const std::shared_ptr<Pending>& pending)
         if (pending->step == PurchaseStep::Ordering)
             giveUp(pending);
     });
-    m_services.socket.sendPacket(Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, pending->order));
+    m_services.socket.sendPacket({}, Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, pending->order));
 }
 
 void Orders::onOrder(const Json& reply)
@@ -125,7 +139,7 @@ void Orders::onOrder(const Json& reply)
     const Json data = reply["data"];
     // No payment starts without an order number.
     if (!isOk(reply) || data["order"].text().isEmpty())
-        return finish(pending, {});
+        return finish(pending, PayResult::NotPaid);
     pay(pending, data);
 }
 
@@ -142,15 +156,15 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     const QString number = order["order"].text();
     const QString price = order["price"].text();
     const QString name = order["name"].text();
-    const auto onCode = [this, pending](const QString& code) { finish(pending, code); };
+    const auto onCode = [this, pending](const QString& code) { finish(pending, channelResult(code)); };
     const int type = purchase.paytype;
     if (paytype::isStore(type)) {
         // No product, no store sheet.
         const bool named = !order[type == paytype::apple ? "iosid" : "googleid"].text().isEmpty();
         if (!named || order["notifyurl"].text().isEmpty())
-            return finish(pending, {});
+            return finish(pending, PayResult::NotPaid);
         return payments.purchaseAnItem(*pending, order,
-                                       [this, pending](StoreResult result) { finish(pending, storeText(result)); });
+                                       [this, pending](StoreResult result) { finish(pending, storeResult(result)); });
     }
     if (paytype::isSms(type))
         return payments.payBySMSV2(*pending, number, purchase.currency, price, name, onCode);
@@ -173,7 +187,7 @@ void Orders::giveUp(const std::shared_ptr<Pending>& pending)
     } else if (pending->step != PurchaseStep::Waiting) {
         return;
     }
-    finish(pending, {});
+    finish(pending, PayResult::NotPaid);
 }
 
 void Orders::settleOwed()
@@ -194,10 +208,10 @@ void Orders::onConnectionGone()
     m_owedWindow.renew();
     if (const auto pending = m_current;
         pending && (pending->step == PurchaseStep::Ordering || pending->step == PurchaseStep::Waiting))
-        finish(pending, {});
+        finish(pending, PayResult::NotPaid);
 }
 
-void Orders::finish(const std::shared_ptr<Pending>& pending, const PayResult& result)
+void Orders::finish(const std::shared_ptr<Pending>& pending, PayResult result)
 {
     if (pending->step == PurchaseStep::Done)
         return;

@@ -11,17 +11,19 @@ namespace quorvel {
 
 struct Services;
 
-namespace paytype {
-// The device's own app store: Google's on Android and on the Windows build, Apple's elsewhere.
-constexpr int storeOf(Platform platform)
-{
-    return platform == Platform::Android || platform == Platform::Windows ? google : apple;
-}
-} // namespace paytype
-
-// How a payment ended, as the channel says: "success", "disconnect" or "" from a store; the channel's code from the
-// others ("200" is paid, "" when the order was refused or given up).
-using PayResult = QString;
+// How a payment ended, as the order service reads what the channel answered.
+enum class PayResult {
+    // The store's "success", another channel's "200".
+    Paid,
+    // The store could not be reached ("disconnect").
+    StoreUnreachable,
+    // A cash card's publisher: already used ("508"), a wrong code ("509"), expired ("510").
+    CardUsed,
+    CardWrong,
+    CardExpired,
+    // The order was refused or given up, or the payment failed or was cancelled.
+    NotPaid,
+};
 
 struct Purchase {
     Goods goods;
@@ -57,7 +59,8 @@ public:
     bool buy(Purchase purchase);
     // An order or a payment is on its way: a buy control does nothing now.
     bool busy() const { return m_current != nullptr; }
-    // The device's store: Google's where the platform id is 1, Apple's elsewhere.
+    // The device's own app store, the one pay type that decides it: Google's where the platform id is 1 (Android and
+    // the Windows build), Apple's elsewhere.
     int storeType() const;
 
 private:
@@ -71,7 +74,7 @@ private:
     void settleOwed();
     void sendWaiting();
     void onConnectionGone();
-    void finish(const std::shared_ptr<Pending>& pending, const PayResult& result);
+    void finish(const std::shared_ptr<Pending>& pending, PayResult result);
 
     Services& m_services;
     std::shared_ptr<Pending> m_current;

@@ -72,7 +72,7 @@ void TableEntry::answerInvitation(const Json& ext, bool accepted)
     if (accepted) {
         JoinFirend request;
         request.set_tid(ext["tid"].intOr(0));
-        m_services.socket.sendPacketAndDelayCall({CMD::SERVER_ENTERROOM, request}, CMD::SERVER_CREATEROOM_SUCCESS);
+        m_services.socket.sendPacketAndDelayCall({}, {CMD::SERVER_ENTERROOM, request}, CMD::SERVER_CREATEROOM_SUCCESS);
     } else if (!waiting.empty()) {
         const Json next = waiting.front();
         waiting.pop_front();

@@ -37,6 +37,19 @@ bool Waiting::askJson(Command cmd, const Query& query, On<Json> onReply, Asking 
     });
 }
 
+bool Waiting::tell(Command cmd, const Query& query, WhenDown whenDown)
+{
+    if (!m_lifetime.owner().alive())
+        return false;
+    if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
+        if (whenDown == WhenDown::Toast)
+            m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
+        return false;
+    }
+    m_services.socket.sendPacket({}, Packet::enveloped(cmd, query));
+    return true;
+}
+
 bool Waiting::start(const Packet& packet, Command replyOn, Asking asking, Reader read)
 {
     const bool toastRefusal = asking.whenRefused == WhenRefused::Toast;
@@ -103,7 +116,7 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
             m_services.log.w("no reply came on {" + token->replyOn.key() + "} in time");
             finish(token, token->onFailure);
         });
-    m_services.socket.sendPacket(packet);
+    m_services.socket.sendPacket({}, packet);
     return true;
 }
 

@@ -143,6 +143,10 @@ public:
         return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply), std::move(asking));
     }
 
+    // An enveloped request whose reply this screen does not read: whatever listens to its command gets it. Nothing is
+    // sent while the connection is down; false then.
+    bool tell(Command cmd, const Query& query, WhenDown whenDown = WhenDown::Silent);
+
     // Any request still waiting; or one waiting for this reply command. Deprecated as a guard of a control, and going
     // once no screen uses it: a request that changes state says so (`Asking::changes`) and holds its control.
     bool busy() const { return !m_pending.empty(); }

@@ -146,7 +146,7 @@ void GameSceneBase::sendLocation(const QString& location) const
     pb::BroadClientInfo report;
     report.set_code(locationReport);
     report.set_info(Json(QJsonObject{{"uid", m_services.userInfo.uid}, {"location", location}}).encode().toStdString());
-    m_services.hall.send(CMD::CLIENT_SENDBROADCAST_INFO, report);
+    m_services.hall.send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
 }
 
 void GameSceneBase::onSocketSelfExit()
@@ -187,7 +187,7 @@ void GameSceneBase::openProfile(Uid uid, std::optional<Chips> money)
 void GameSceneBase::onVipTitleTapped(Uid uid) const
 {
     if (uid == m_services.userInfo.uid)
-        m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+        m_services.hall.phpReq(sendRight(), CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
     else
         openShop("3");
 }

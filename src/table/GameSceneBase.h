@@ -1,6 +1,7 @@
 // What every table scene is built on: the messages that the games share, chat, friend requests and the back key.
 #pragma once
 
+#include "net/SocketBase.h"
 #include "services/Waiting.h"
 
 #include "routes/Table.h"
@@ -36,7 +37,7 @@ struct ChatLine {
 
 // A game's constructor builds its view and its adapter. Whatever either registers belongs to the scene and ends with
 // it, so a table that has been replaced hears nothing more and never disturbs its successor.
-class GameSceneBase : public Scene, public TableExits, public TableTalk {
+class GameSceneBase : public Scene, public TableExits, public TableTalk, private TableAdapter {
 public:
     Services& services() const { return m_services; }
     TableKind sceneMark() const { return m_kind; }

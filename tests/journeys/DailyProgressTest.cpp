@@ -64,11 +64,12 @@ TEST_F(DailyProgress, APurchaseCountsTowardsTheTopUpActivityWhoseTierIsThenClaim
                   PayDesk::always(PayAnswer::Approve)};
     store.offerOn(player.device.phone);
     QStringList results;
-    ASSERT_TRUE(player.services().orders.buy({.goods = {.gid = "202"},
-                                              .paytype = paytype::google,
-                                              .always = [&](const PayResult& result) { results.append(result); }}));
+    ASSERT_TRUE(player.services().orders.buy(
+        {.goods = {.gid = "202"}, .paytype = paytype::google, .always = [&](const PayResult& result) {
+             results.append(result == PayResult::Paid ? "paid" : "not paid");
+         }}));
     player.wait(2s);
-    EXPECT_EQ(results, QStringList{"success"});
+    EXPECT_EQ(results, QStringList{"paid"});
     closeDialogs();
     const Chips chips = player.account().money();
     const qint64 points = player.account().score;

@@ -253,3 +253,8 @@ TEST_F(Connection, NothingOfAnOldConnectionReachesTheNext)
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+// Only the roads to the server can make the right to write to it; a screen cannot.
+static_assert(!std::is_default_constructible_v<RawSend>);
+} // namespace quorvel

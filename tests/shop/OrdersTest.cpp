@@ -7,6 +7,26 @@
 namespace quorvel {
 namespace {
 
+// What a result is called in the expectations below.
+QString said(PayResult result)
+{
+    switch (result) {
+    case PayResult::Paid:
+        return "paid";
+    case PayResult::StoreUnreachable:
+        return "unreachable";
+    case PayResult::CardUsed:
+        return "used";
+    case PayResult::CardWrong:
+        return "wrong";
+    case PayResult::CardExpired:
+        return "expired";
+    case PayResult::NotPaid:
+        break;
+    }
+    return "";
+}
+
 // Orders straight through the session's order service, as a buy control would.
 struct Ledger : Buyer {
     Ledger() { signIn(); }
@@ -16,9 +36,9 @@ struct Ledger : Buyer {
         return {.goods = {.gid = gid},
                 .paytype = paytype::google,
                 .overlay = UiMgr::dimmed,
-                .always = [this](const PayResult& result) { results.append(result); },
+                .always = [this](const PayResult& result) { results.append(said(result)); },
                 .owner = screen.owner(),
-                .onScreen = [this](const PayResult& result) { shown.append(result); }};
+                .onScreen = [this](const PayResult& result) { shown.append(said(result)); }};
     }
     // The server's own reply to an order of these goods, which it takes as it would have on time.
     Packet lateReply(const QString& gid)
@@ -42,8 +62,8 @@ TEST_F(Ledger, ADoubleTapOrdersAndCreditsOnce)
     EXPECT_FALSE(orders.buy(chips("202"))) << "other goods while the first waits";
     EXPECT_EQ(ordersSent(), 1);
     answer(PayAnswer::Approve);
-    EXPECT_EQ(results, QStringList{"success"});
-    EXPECT_EQ(shown, QStringList{"success"});
+    EXPECT_EQ(results, QStringList{"paid"});
+    EXPECT_EQ(shown, QStringList{"paid"});
     EXPECT_EQ(gained(), 350'000);
     EXPECT_EQ(shop().paidOrders(player.account()), 1);
     EXPECT_TRUE(player.services().userInfo.isPay == 1) << "the payment broadcast reached the client";
@@ -57,10 +77,10 @@ TEST_F(Ledger, EveryStoreAnswerTakesTheOverlayDownAtOnce)
         std::optional<PayAnswer> buyer;
         QString result;
     };
-    const std::vector<Case> cases{{"paid", PayAnswer::Approve, "success"},
+    const std::vector<Case> cases{{"paid", PayAnswer::Approve, "paid"},
                                   {"declined", PayAnswer::Decline, ""},
                                   {"cancelled", PayAnswer::Cancel, ""},
-                                  {"store unreachable", PayAnswer::Unreachable, "disconnect"},
+                                  {"store unreachable", PayAnswer::Unreachable, "unreachable"},
                                   {"order refused", std::nullopt, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -104,7 +124,7 @@ TEST_F(Ledger, AReplyThatComesLatePaysNothingAndTheNextOrderWaitsForIt)
     EXPECT_EQ(gained(), 1'100'000) << "the second goods, once";
     EXPECT_EQ(shop().paidOrders(player.account()), 1);
     EXPECT_EQ(shop().openOrders(player.account()), 1) << "the order given up is never paid";
-    EXPECT_EQ(results, (QStringList{"", "success"}));
+    EXPECT_EQ(results, (QStringList{"", "paid"}));
 }
 
 TEST_F(Ledger, AReplyThatNeverComesHoldsUpNoPurchaseForGood)
@@ -132,7 +152,7 @@ TEST_F(Ledger, AReplyThatNeverComesHoldsUpNoPurchaseForGood)
     player.wait(1s);
     answer(PayAnswer::Approve);
     EXPECT_EQ(gained(), 1'450'000);
-    EXPECT_EQ(results, (QStringList{"", "", "success", "success"}));
+    EXPECT_EQ(results, (QStringList{"", "", "paid", "paid"}));
     EXPECT_EQ(shop().paidOrders(player.account()), 2);
 }
 
@@ -152,7 +172,7 @@ TEST_F(Ledger, AnOrderWhoseConnectionDroppedHoldsUpNoLaterPurchase)
     EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1);
     answer(PayAnswer::Approve);
     EXPECT_EQ(gained(), 1'100'000);
-    EXPECT_EQ(results, (QStringList{"", "success"}));
+    EXPECT_EQ(results, (QStringList{"", "paid"}));
 }
 
 TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
@@ -164,7 +184,7 @@ TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
     player.wait(1s);
     // The store reports to the server by its own way, and the result still reaches the buyer.
     answer(PayAnswer::Approve);
-    EXPECT_EQ(results, QStringList{"success"});
+    EXPECT_EQ(results, QStringList{"paid"});
     EXPECT_EQ(gained(), 350'000);
     ASSERT_TRUE(player.waitUntil([this] { return player.services().socket.isConnected(); }, 20s));
     player.wait(2s);
@@ -212,7 +232,7 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
 TEST_F(Ledger, DeclinedCancelledAndUnreachableCreditNothing)
 {
     for (const auto& [choice, result] :
-         {std::pair{PayAnswer::Decline, ""}, {PayAnswer::Cancel, ""}, {PayAnswer::Unreachable, "disconnect"}}) {
+         {std::pair{PayAnswer::Decline, ""}, {PayAnswer::Cancel, ""}, {PayAnswer::Unreachable, "unreachable"}}) {
         ASSERT_TRUE(orders.buy(chips()));
         player.wait(1s);
         answer(choice);
@@ -232,11 +252,11 @@ TEST_F(Ledger, CashCardsAnswerByTheirCode)
         player.wait(1s);
         return results.last();
     };
-    EXPECT_EQ(card("2222"), "508");
-    EXPECT_EQ(card("3333"), "509");
-    EXPECT_EQ(card("4444"), "510");
+    EXPECT_EQ(card("2222"), "used");
+    EXPECT_EQ(card("3333"), "wrong");
+    EXPECT_EQ(card("4444"), "expired");
     EXPECT_EQ(gained(), 0);
-    EXPECT_EQ(card("1111-50"), "200");
+    EXPECT_EQ(card("1111-50"), "paid");
     EXPECT_EQ(gained(), 500'000);
     EXPECT_TRUE(server.web.received().back().has("amount"));
     EXPECT_FALSE(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("1111"))
@@ -249,7 +269,7 @@ TEST_F(Ledger, AResultAfterTheShopClosedStillCountsOnceAndTouchesNoScreen)
     player.wait(1s);
     screen.end();
     answer(PayAnswer::Approve);
-    EXPECT_EQ(results, QStringList{"success"});
+    EXPECT_EQ(results, QStringList{"paid"});
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(gained(), 350'000);
     // The store reports the same order again.

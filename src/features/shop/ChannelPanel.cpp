@@ -6,7 +6,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int paid = 200;
 constexpr int goodsShade = 121;
 constexpr double tallTable = 400;
 constexpr double shortTable = 310;
@@ -28,16 +27,21 @@ constexpr std::array entries{Entry{"btnSms", "shop_channel_sms", 0},
 constexpr std::array operators{std::pair{"btnAis", paytype::ais}, std::pair{"btnTrue", paytype::trueSms},
                                std::pair{"btnDtac", paytype::dtac}};
 
-QString cardAnswer(const QString& code)
+QString cardAnswer(PayResult result)
 {
-    if (code == "200")
+    switch (result) {
+    case PayResult::Paid:
         return "charge_succeed";
-    if (code == "508")
+    case PayResult::CardUsed:
         return "cashcard_was_used";
-    if (code == "509")
+    case PayResult::CardWrong:
         return "cashcard_was_wrong";
-    if (code == "510")
+    case PayResult::CardExpired:
         return "cashcard_was_expired";
+    case PayResult::StoreUnreachable:
+    case PayResult::NotPaid:
+        break;
+    }
     return {};
 }
 
@@ -172,9 +176,9 @@ void ChannelPanel::buy(const CoinGoods& goods)
     const int type = current();
     if (orders.busy() || paytype::isCashCard(type))
         return;
-    const auto onPaid = [this](const QString& code) {
-        return [this, code](const PayResult& result) {
-            if (result == code)
+    const auto onPaid = [this] {
+        return [this](const PayResult& result) {
+            if (result == PayResult::Paid)
                 m_paid();
         };
     };
@@ -187,12 +191,12 @@ void ChannelPanel::buy(const CoinGoods& goods)
                                                                   .paytype = type,
                                                                   .currency = "THB",
                                                                   .owner = m_shop.owner(),
-                                                                  .onScreen = onPaid("200")});
+                                                                  .onScreen = onPaid()});
                                        })});
         return;
     }
     if (type == paytype::linePay) {
-        orders.buy({.goods = {.gid = goods.gid}, .paytype = type, .owner = m_shop.owner(), .onScreen = onPaid("200")});
+        orders.buy({.goods = {.gid = goods.gid}, .paytype = type, .owner = m_shop.owner(), .onScreen = onPaid()});
         return;
     }
     UiMgr& ui = m_services.ui;
@@ -202,11 +206,11 @@ void ChannelPanel::buy(const CoinGoods& goods)
                 .overlay = goodsShade,
                 .always =
                     [&ui, &texts](const PayResult& result) {
-                        if (result == "disconnect")
+                        if (result == PayResult::StoreUnreachable)
                             ui.showToast(texts("app_store_not_connect"));
                     },
                 .owner = m_shop.owner(),
-                .onScreen = onPaid("success")});
+                .onScreen = onPaid()});
 }
 
 void ChannelPanel::charge()
@@ -228,7 +232,7 @@ void ChannelPanel::charge()
                            .owner = m_shop.owner(),
                            .onScreen =
                                [this](const PayResult& result) {
-                                   if (result == QString::number(paid))
+                                   if (result == PayResult::Paid)
                                        m_paid();
                                }});
 }

@@ -41,9 +41,9 @@ void ChipOffer::buy()
                                               .paytype = services.orders.storeType(),
                                               .overlay = UiMgr::dimmed,
                                               .always = [&services](const PayResult& result) {
-                                                  if (result == "disconnect")
+                                                  if (result == PayResult::StoreUnreachable)
                                                       services.ui.showToast(services.texts("app_store_not_connect"));
-                                                  else if (result == "success" && services.isAtTable())
+                                                  else if (result == PayResult::Paid && services.isAtTable())
                                                       services.hall.moneyChangeWanted.notify();
                                               }});
     // The purchase goes on without the offer.

@@ -64,15 +64,15 @@ void OfferDialog::buyInStore(bool shaded)
                          .overlay = shaded ? std::optional(UiMgr::dimmed) : std::nullopt,
                          .always =
                              [&services, raised = m_calendarRaised](const PayResult& result) {
-                                 if (result == "disconnect")
+                                 if (result == PayResult::StoreUnreachable)
                                      services.ui.showToast(services.texts("app_store_not_connect"));
-                                 else if (result == "success")
+                                 else if (result == PayResult::Paid)
                                      raiseCalendar(services, *raised);
                              },
                          .owner = owner(),
                          .onScreen =
                              [this](const PayResult& result) {
-                                 if (result == "success")
+                                 if (result == PayResult::Paid)
                                      clearDialog();
                              }});
 }
@@ -83,7 +83,7 @@ void OfferDialog::buyByLine()
                            .paytype = paytype::linePay,
                            .owner = owner(),
                            .onScreen = [this](const PayResult& result) {
-                               if (result == "200")
+                               if (result == PayResult::Paid)
                                    clearDialog();
                            }});
 }

@@ -210,13 +210,13 @@ void ShopView::buyCoins(const CoinGoods& goods)
                            .overlay = goodsShade,
                            .always =
                                [&ui, &texts](const PayResult& result) {
-                                   if (result == "disconnect")
+                                   if (result == PayResult::StoreUnreachable)
                                        ui.showToast(texts("app_store_not_connect"));
                                },
                            .owner = owner(),
                            .onScreen =
                                [this](const PayResult& result) {
-                                   if (result == "success")
+                                   if (result == PayResult::Paid)
                                        paySucceedCallback();
                                }});
 }
@@ -356,9 +356,9 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
                          .overlay = store ? std::optional(UiMgr::dimmed) : std::nullopt,
                          .always =
                              [&services, level, store](const PayResult& result) {
-                                 if (result == "disconnect")
+                                 if (result == PayResult::StoreUnreachable)
                                      return services.ui.showToast(services.texts("app_store_not_connect"));
-                                 if (result != (store ? "success" : "200"))
+                                 if (result != PayResult::Paid)
                                      return;
                                  services.functions.PayVip(level);
                                  if (store && services.isAtTable())
@@ -367,7 +367,7 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
                          .owner = owner(),
                          .onScreen =
                              [this, store](const PayResult& result) {
-                                 if (!store && result == "200")
+                                 if (!store && result == PayResult::Paid)
                                      paySucceedCallback();
                              }});
 }

@@ -184,7 +184,7 @@ void SVipView::upgrade()
     m_services.sound.playSound("sound_hall_click");
     // The top-up alone, with no membership type, and only ever in the store.
     m_services.orders.buy({.goods = {.gid = QString::number(m_gid)},
-                           .paytype = paytype::storeOf(m_services.platform),
+                           .paytype = m_services.orders.storeType(),
                            .overlay = storeShade,
                            .owner = owner(),
                            .onScreen = [this](const PayResult& result) { onPurchase(result); }});
@@ -192,11 +192,11 @@ void SVipView::upgrade()
 
 void SVipView::onPurchase(const PayResult& result)
 {
-    if (result == "success") {
+    if (result == PayResult::Paid) {
         m_refresh = true;
         return ask();
     }
-    if (result == "disconnect")
+    if (result == PayResult::StoreUnreachable)
         m_services.ui.showToast(m_services.texts("app_store_not_connect"));
     // From the shop, back to it; otherwise on to it, which refreshes the header when it closes.
     if (m_data.isShopEnter)

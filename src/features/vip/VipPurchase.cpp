@@ -13,17 +13,17 @@ constexpr int storeShade = 120;
 void buyInStore(Services& services, Owner screen, const VipPurchase& vip)
 {
     services.orders.buy({.goods = vip.goods,
-                         .paytype = paytype::storeOf(services.platform),
+                         .paytype = services.orders.storeType(),
                          .overlay = storeShade,
                          .always =
                              [&services, level = vip.level](const PayResult& result) {
-                                 if (result == "success")
+                                 if (result == PayResult::Paid)
                                      services.functions.PayVip(level);
                              },
                          .owner = std::move(screen),
                          .onScreen =
                              [&services](const PayResult& result) {
-                                 if (result == "disconnect")
+                                 if (result == PayResult::StoreUnreachable)
                                      services.ui.showToast(services.texts("app_store_not_connect"));
                              }});
 }
@@ -33,7 +33,7 @@ void buyWithLinePay(Services& services, const VipPurchase& vip)
     services.orders.buy({.goods = vip.goods,
                          .paytype = paytype::linePay,
                          .always = [&services, level = vip.level](const PayResult& result) {
-                             if (result == "200")
+                             if (result == PayResult::Paid)
                                  services.functions.PayVip(level);
                          }});
 }

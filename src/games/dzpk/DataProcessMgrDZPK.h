@@ -4,6 +4,7 @@
 #include "base/Lifetime.h"
 #include "base/Types.h"
 #include "games/dzpk/Rules.h"
+#include "net/SocketBase.h"
 #include "wire/Command.h"
 
 namespace quorvel {
@@ -15,7 +16,7 @@ namespace quorvel::dzpk {
 class GameScene_dzpk;
 
 // Its handlers end with its scene. No sender waits for a reply, and none changes the table.
-class DataProcessMgrDZPK : public Lifetime {
+class DataProcessMgrDZPK : public Lifetime, private TableAdapter {
 public:
     DataProcessMgrDZPK(Services& services, GameScene_dzpk& scene);
 

@@ -4,6 +4,7 @@
 #include "base/Lifetime.h"
 #include "base/Types.h"
 #include "games/hundreds/Places.h"
+#include "net/SocketBase.h"
 #include "wire/Command.h"
 
 namespace quorvel {
@@ -17,7 +18,7 @@ class GameScene;
 enum class BankRequest { Apply = 0, Withdraw = 1 };
 
 // Its handlers end with it. No sender waits for a reply, and none changes the table.
-class DataProcessMgrZJH : public Lifetime {
+class DataProcessMgrZJH : public Lifetime, private TableAdapter {
 public:
     DataProcessMgrZJH(Services& services, GameScene& scene);
 

@@ -3,6 +3,7 @@
 
 #include "base/Lifetime.h"
 #include "games/zjh/Stakes.h"
+#include "net/SocketBase.h"
 #include "table/SeatRing.h"
 #include "wire/Command.h"
 
@@ -15,7 +16,7 @@ namespace quorvel::zjh {
 class GameScene_jindian;
 
 // Its handlers end with the scene. No sender waits for a reply, and none changes the table.
-class DataProcessMgrZJH : public Lifetime {
+class DataProcessMgrZJH : public Lifetime, private TableAdapter {
 public:
     DataProcessMgrZJH(Services& services, GameScene_jindian& scene);
 
