@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 
+#include "base/Utf8.h"
 #include "stage/Animation.h"
 
 #include <QGuiApplication>
@@ -76,6 +77,29 @@ TEST_F(NodeTest, ALabelIsMeasuredAtOnceAndGrowsAboutItsAnchor)
     label.setWrapWidth(150);
     EXPECT_GT(label.height(), before.height() * 2);
     EXPECT_EQ(label.boundsInScene().bottomRight(), Point(600, 400));
+}
+
+// Wrapping a text with nowhere to break took time that grows with the square of its length: minutes for a mail of
+// a megabyte. Whatever way a text reaches an item, it arrives bounded.
+TEST_F(NodeTest, EveryTextReachesItsItemBoundedHoweverItIsGiven)
+{
+    const QString huge(20'000, u'x');
+    const QString bounded = boundText(huge);
+    ASSERT_LT(bounded.size(), 2'100);
+    const Label wrapped = scene.add<Label>(huge, 22);
+    EXPECT_EQ(wrapped.text(), bounded);
+    wrapped.setWrapWidth(640);
+    wrapped.setText(huge + "y");
+    EXPECT_EQ(wrapped.text(), bounded);
+    EXPECT_LT(wrapped.textSize().height(), 2'000);
+    EXPECT_EQ(scene.add<Button>(huge).title(), bounded);
+    const EditBox box = scene.add<EditBox>();
+    box.setPlaceholder(huge);
+    EXPECT_EQ(box.get("placeholder").toString(), bounded);
+    EXPECT_EQ(stage.load("Label", {{"text", huge}}).get("text").toString(), bounded);
+    // Nothing else is cut.
+    const QString longName = "pictures/" + QString(3'000, u'a') + ".png";
+    EXPECT_EQ(Picture::make(stage, longName).picture(), longName);
 }
 
 TEST_F(NodeTest, ScenesAreBuiltThenSwappedThenDeletedLate)
