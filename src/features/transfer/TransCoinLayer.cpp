@@ -150,7 +150,10 @@ void TransCoinLayer::sendTransfer()
     const QString id = m_id.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("TransToIdFail"));
-    m_transfer.askJson(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", m_amount.text()),
+    // Thai and full-width digits go as the digits they are; anything else goes as typed, for the server to refuse.
+    const auto amount = readAmount(m_amount.text());
+    const QString num = amount ? QString::number(*amount) : m_amount.text();
+    m_transfer.askJson(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", num),
                        [this](const Json& reply) { onTransfer(reply); }, {.overlay = false, .timeOut = {}});
 }
 
