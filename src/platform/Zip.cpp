@@ -58,7 +58,8 @@ bool extractFile(zip_t* archive, zip_uint64_t index, const QString& path, qint64
 {
     const Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
     QFile file(path);
-    if (!entry || !QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+    if (!entry || !files::mkdir(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
     std::array<char, 1 << 16> buffer;
     while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
@@ -108,7 +109,7 @@ bool extract(const QString& archivePath, const QDir& staging, ZipLimits limits)
             qInfo() << "Archive entry skipped, of a kind that is not unpacked:" << name;
             continue;
         }
-        if (!(name.endsWith(u'/') ? QDir().mkpath(path) : extractFile(archive.get(), index, path, bytesLeft)))
+        if (!(name.endsWith(u'/') ? files::mkdir(path) : extractFile(archive.get(), index, path, bytesLeft)))
             return refuse("damaged, oversized or unwritable entry " + name);
     }
     return true;
