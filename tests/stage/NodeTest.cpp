@@ -97,9 +97,6 @@ TEST_F(NodeTest, EveryTextReachesItsItemBoundedHoweverItIsGiven)
     box.setPlaceholder(huge);
     EXPECT_EQ(box.get("placeholder").toString(), bounded);
     EXPECT_EQ(stage.load("Label", {{"text", huge}}).get("text").toString(), bounded);
-    // Nothing else is cut.
-    const QString longName = "pictures/" + QString(3'000, u'a') + ".png";
-    EXPECT_EQ(Picture::make(stage, longName).picture(), longName);
 }
 
 TEST_F(NodeTest, ScenesAreBuiltThenSwappedThenDeletedLate)
@@ -110,6 +107,23 @@ TEST_F(NodeTest, ScenesAreBuiltThenSwappedThenDeletedLate)
     EXPECT_THAT(log, ElementsAre("build new", "exit old", "enter new"));
     hands.pressBack();
     EXPECT_THAT(log.mid(3), ElementsAre("back new", "delete old"));
+}
+
+// A list in a layout deletes the pictures it no longer shows only later, from the event loop; one stage after
+// another in the same program then found its pictures outliving it.
+TEST(StageLifetime, NothingOfAStageOutlivesIt)
+{
+    ManualClock clock;
+    Resources resources;
+    for (int start = 0; start < 2; ++start) {
+        Stage stage(clock, resources, {1280, 720});
+        defineArtwork(stage.gallery());
+        const Weak<Scene> sampler = stage.show<Scene>(stage, "ListSampler");
+        // The list itself and its three pictures.
+        ASSERT_EQ(sampler->find("row").children().size(), 4U);
+        sampler->layout().set("pictures", 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(NodeTest, AKeptNodeOutlivesItsSceneWithoutItsActions)

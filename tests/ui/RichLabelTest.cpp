@@ -2,6 +2,7 @@
 
 #include "PictureFixture.h"
 #include "base/MarkupFill.h"
+#include "base/Utf8.h"
 
 namespace quorvel {
 namespace {

@@ -105,6 +105,12 @@ Backstage::~Backstage()
 {
     m_window.removeEventFilter(this);
     m_window.disconnect(this);
+    // Qt Quick deletes some items only later, such as those that a list no longer shows: they go now, while the
+    // window and the engine that made them are still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // An item that still lives on elsewhere keeps nothing of the stage.
+    for (NodeState* state : m_states.values())
+        delete state;
 }
 
 QVariant Backstage::shown(QLatin1StringView property, const QVariant& value)
