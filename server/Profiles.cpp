@@ -27,9 +27,11 @@ QJsonArray bytesOf(const std::vector<Card>& cards)
     return bytes;
 }
 
+// Direction controls count among them: one in a name would turn around the text shown after it.
 bool hasControlCharacters(const QString& text)
 {
-    return std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; });
+    return hasBidiControls(text) ||
+           std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 int freeRenamesLeft(const Player& player)
@@ -139,7 +141,7 @@ void Profiles::sign(const Request& request)
 {
     Player& player = request.player;
     const QString text = request.query.value("signature");
-    if (utf8Length(text) > longestSignature || text.contains(QChar(0)))
+    if (utf8Length(text) > longestSignature || text.contains(QChar(0)) || hasBidiControls(text))
         return request.reply(changed(Invalid, "A status message holds up to 200 characters."));
     player.sign = text;
     m_server.accounts.saveSoon();

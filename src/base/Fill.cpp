@@ -1,5 +1,7 @@
 #include "base/Fill.h"
 
+#include "base/Utf8.h"
+
 namespace quorvel {
 
 QString fillList(const QString& pattern, const QStringList& values)
@@ -9,7 +11,7 @@ QString fillList(const QString& pattern, const QStringList& values)
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar place = pattern[i] == u'%' && i + 1 < pattern.size() ? pattern[i + 1] : QChar();
         if (place == u's' || place == u'd') {
-            filled += values.value(used++);
+            filled += isolated(values.value(used++));
             ++i;
         } else {
             filled += pattern[i];

@@ -7,7 +7,8 @@
 
 namespace quorvel {
 
-// A missing value is empty, extra values are ignored, and "%%" is a percent sign. A value is never read as a pattern.
+// A missing value is empty, extra values are ignored, and "%%" is a percent sign. A value is never read as a pattern,
+// and the direction controls that a value holds (a player's name) turn nothing outside it.
 QString fillList(const QString& pattern, const QStringList& values);
 
 inline QString asText(const QString& text)

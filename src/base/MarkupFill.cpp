@@ -1,5 +1,7 @@
 #include "base/MarkupFill.h"
 
+#include "base/Utf8.h"
+
 namespace quorvel {
 namespace {
 
@@ -24,7 +26,7 @@ QString unescapeMarkup(QString text)
 QString fillMarkupList(const QString& pattern, QStringList values)
 {
     for (QString& value : values)
-        value = escapeMarkup(value);
+        value = escapeMarkup(boundText(value));
     return fillList(pattern, values);
 }
 

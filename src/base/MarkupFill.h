@@ -1,4 +1,5 @@
-// The twin of `fill` for rich-text markup: whatever a value holds is shown as it stands and never read as a tag.
+// The twin of `fill` for rich-text markup: whatever a value holds is shown as it stands and never read as a tag, and
+// a value longer than a label shows is bounded.
 #pragma once
 
 #include "base/Fill.h"

@@ -14,6 +14,13 @@ QString shiftLetters(QString text, char16_t fromA, char16_t toA)
     return text;
 }
 
+constexpr char16_t firstStrongIsolate = 0x2068, popDirectionalIsolate = 0x2069;
+
+bool isIsolateControl(char32_t character)
+{
+    return character >= 0x2066 && character <= 0x2069;
+}
+
 } // namespace
 
 QString decodeUtf8(QByteArrayView bytes)
@@ -39,8 +46,41 @@ QString subUTF8String(const QString& text, int first, int last)
 QString limitNickLength(const QString& text, int limit)
 {
     if (utf8Length(text) <= limit)
+        return isolated(text);
+    return (limit > 0 ? isolated(subUTF8String(text, 1, limit)) : QString()) + "...";
+}
+
+QString boundText(const QString& text, int limit)
+{
+    // No text has more characters than UTF-16 units.
+    if (text.size() <= limit)
         return text;
-    return (limit > 0 ? subUTF8String(text, 1, limit) : QString()) + "...";
+    qsizetype end = 0;
+    for (int count = 0; count < limit && end < text.size(); ++count)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+    return end == text.size() ? text : text.left(end) + "...";
+}
+
+bool isBidiControl(char32_t character)
+{
+    return character == 0x061C || character == 0x200E || character == 0x200F ||
+           (character >= 0x202A && character <= 0x202E) || isIsolateControl(character);
+}
+
+bool hasBidiControls(const QString& text)
+{
+    // Every one of them is a single UTF-16 unit.
+    return std::ranges::any_of(text, [](QChar unit) { return isBidiControl(unit.unicode()); });
+}
+
+QString isolated(const QString& text)
+{
+    if (!hasBidiControls(text))
+        return text;
+    // An isolate of its own inside would end or outlast the one around it. Embeddings and overrides end with it.
+    QString inner = text;
+    inner.removeIf([](QChar unit) { return isIsolateControl(unit.unicode()); });
+    return QChar(firstStrongIsolate) + inner + QChar(popDirectionalIsolate);
 }
 
 QString utf8Reverse(const QString& text)

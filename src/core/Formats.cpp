@@ -18,6 +18,8 @@ struct Unit {
 constexpr Unit thousandsUnits[] = {{1e12, "T", 13}, {1e9, "B", 10}, {1e6, "M", 7}, {1e3, "K", 5}};
 constexpr Unit indianUnits[] = {{1e7, "Cr", 8}, {1e5, "L", 5}};
 constexpr int buddhistEraOffset = 543;
+constexpr double largestChips = 0x1p63;
+constexpr qint64 lastSecondOf9999 = 253'402'300'799;
 
 bool allDigits(const QString& text, qsizetype length)
 {
@@ -34,29 +36,31 @@ QString fixed(double value, int decimals)
 
 } // namespace
 
-ShownAmount::ShownAmount(double number) : value(std::isfinite(number) ? number : 0) {}
+ShownAmount::ShownAmount(double number)
+    : value(std::isfinite(number) ? number : 0), possible(std::isfinite(number) && std::abs(number) < largestChips)
+{}
 
 ShownAmount::ShownAmount(const QString& text) : ShownAmount(text.toDouble()) {}
 
 QString Formats::getStringGold(ShownAmount amount, int decimals) const
 {
-    return withUnit(amount.value, decimals >= 1 && decimals <= 3 ? decimals : 0, Letters::Capital);
+    return withUnit(amount, decimals >= 1 && decimals <= 3 ? decimals : 0, Letters::Capital);
 }
 
 QString Formats::getStringGoldToBairen(ShownAmount amount, int decimals) const
 {
     const Letters letters = m_config.language == Language::English ? Letters::Capital : Letters::Small;
-    return withUnit(amount.value, decimals == 1 ? 1 : 0, letters);
+    return withUnit(amount, decimals == 1 ? 1 : 0, letters);
 }
 
 QString Formats::getStringToBairen(ShownAmount amount) const
 {
-    return withUnit(amount.value, 2, Letters::Small);
+    return withUnit(amount, 2, Letters::Small);
 }
 
 QString Formats::getStringIntToBairen(ShownAmount amount) const
 {
-    return withUnit(amount.value, 0, Letters::Small);
+    return withUnit(amount, 0, Letters::Small);
 }
 
 QString Formats::number_format(Chips amount, const QString& separator) const
@@ -72,8 +76,14 @@ QString Formats::number_format(Chips amount, const QString& separator) const
 
 QString Formats::number_format(const QString& amount, const QString& separator) const
 {
-    const Chips number = amount.toLongLong();
-    return number < 1000 ? amount : number_format(number, separator);
+    bool whole = false;
+    const Chips number = amount.toLongLong(&whole);
+    if (whole)
+        return number < 1000 ? amount : number_format(number, separator);
+    // A fraction stays as it is written; what is no amount at all shows as nothing.
+    bool isNumber = false;
+    const double value = amount.toDouble(&isNumber);
+    return isNumber && ShownAmount(value).possible ? amount : QString();
 }
 
 QString Formats::formatBigNumber(Chips amount) const
@@ -97,6 +107,8 @@ QString Formats::formatBigNumber(Chips amount) const
 
 QString Formats::getTimeByTimestamp(QString format, qint64 epochSeconds) const
 {
+    if (epochSeconds < 0 || epochSeconds > lastSecondOf9999)
+        return {};
     const std::time_t time = epochSeconds;
     std::tm local{};
     if (!localtime_r(&time, &local))
@@ -132,8 +144,11 @@ bool Formats::inIndia() const
     return m_config.language == Language::English && getDistrictByCode(m_config.MY_DISTRICT_CODE) == "India";
 }
 
-QString Formats::withUnit(double amount, int decimals, Letters letters) const
+QString Formats::withUnit(ShownAmount shown, int decimals, Letters letters) const
 {
+    if (!shown.possible)
+        return {};
+    double amount = shown.value;
     QString suffix;
     // Trillions are for the shortest form only.
     for (const Unit& unit : inIndia() ? std::span<const Unit>(indianUnits) : std::span(thousandsUnits).subspan(1)) {
@@ -146,6 +161,22 @@ QString Formats::withUnit(double amount, int decimals, Letters letters) const
     const double whole = std::trunc(amount) + 0.0; // The sum turns -0 into 0.
     const QString number = decimals == 0 || whole == amount ? fixed(whole, 0) : fixed(amount, decimals);
     return number + (letters == Letters::Capital ? suffix : suffix.toLower());
+}
+
+std::optional<Chips> readAmount(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    Chips amount = 0;
+    for (const char32_t character : trimmed.toStdU32String()) {
+        const int digit = QChar::digitValue(character);
+        if (digit < 0 || QChar::category(character) != QChar::Number_DecimalDigit ||
+            amount > (std::numeric_limits<Chips>::max() - digit) / 10)
+            return std::nullopt;
+        amount = amount * 10 + digit;
+    }
+    return amount;
 }
 
 QString string2time(const QString& timeString, Language language)

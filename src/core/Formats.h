@@ -7,13 +7,19 @@ namespace quorvel {
 
 class LanguageMgr;
 
-// Chips, points or a price, given as a number or as its decimal text. A text that is no number counts as 0.
+// Chips, points or a price, given as a number or as its decimal text. A text that is no number counts as 0; an amount
+// that no count of chips can reach (from 2^63 on, or no finite number) is shown as nothing.
 struct ShownAmount {
     ShownAmount(double number);
     ShownAmount(const QString& text);
 
     double value;
+    bool possible;
 };
+
+// An amount that the player typed, whatever script its digits are in: Thai and full-width digits are the digits they
+// stand for. Nothing when anything else stands in it or the count of chips cannot hold it.
+std::optional<Chips> readAmount(const QString& typed);
 
 // The server's dates: "20190305" is "05/03/2562" in Thai and "05/03/2019" in English; a text that is not eight digits
 // stays as it is.
@@ -34,14 +40,16 @@ public:
     // "1k" for 1999.
     QString getStringIntToBairen(ShownAmount amount) const;
 
-    // "1,234,567"; in India "12,34,567". An amount below 1000 stays as it is.
+    // "1,234,567"; in India "12,34,567". An amount below 1000 stays as it is; a text that is no number, or one past
+    // what a count of chips holds, is shown as nothing.
     QString number_format(Chips amount, const QString& separator = ",") const;
     QString number_format(const QString& amount, const QString& separator = ",") const;
 
     // The shortest form, for room limits: "12.34K", "1.5M", "0.5L".
     QString formatBigNumber(Chips amount) const;
 
-    // Local time in a strftime format. In Thai "%Y" is the year of the Buddhist era.
+    // Local time in a strftime format. In Thai "%Y" is the year of the Buddhist era. A time before 1970 or after the
+    // year 9999 cannot be true, and is shown as nothing.
     QString getTimeByTimestamp(QString format, qint64 epochSeconds) const;
 
     // The name of a three-card hand type, 0 to 11.
@@ -51,7 +59,7 @@ private:
     enum class Letters { Capital, Small };
 
     bool inIndia() const;
-    QString withUnit(double amount, int decimals, Letters letters) const;
+    QString withUnit(ShownAmount amount, int decimals, Letters letters) const;
 
     const Config& m_config;
     const LanguageMgr& m_texts;

@@ -13,6 +13,7 @@ namespace quorvel::files {
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions ownerAll = ownerOnly | QFile::ExeOwner;
 
 bool failed(const char* action, const QString& path)
 {
@@ -20,9 +21,22 @@ bool failed(const char* action, const QString& path)
     return false;
 }
 
+// Every level that is missing is made, and made the owner's alone, like the files in it.
+bool makePath(const QString& path)
+{
+    QStringList missing;
+    for (QString level = QDir::cleanPath(path); !QFileInfo::exists(level); level = QFileInfo(level).path()) {
+        missing.prepend(level);
+        if (QFileInfo(level).path() == level)
+            break;
+    }
+    return std::ranges::all_of(missing, [](const QString& level) { return QDir().mkdir(level, ownerAll); }) &&
+           QFileInfo(path).isDir();
+}
+
 bool openPrivately(QFileDevice& file, QIODevice::OpenMode mode)
 {
-    return QDir().mkpath(QFileInfo(file.fileName()).path()) && file.open(mode) && file.setPermissions(ownerOnly);
+    return makePath(QFileInfo(file.fileName()).path()) && file.open(mode) && file.setPermissions(ownerOnly);
 }
 
 QString signatureOf(const QByteArray& cipher, const QByteArray& key)
@@ -58,12 +72,11 @@ bool mkdir(const QString& path)
             parts.append(part);
         }
     }
-    return QDir().mkpath((path.startsWith(u'/') ? "/" : "./") + parts.join(u'/')) || failed("create", path);
+    return makePath((path.startsWith(u'/') ? "/" : "./") + parts.join(u'/')) || failed("create", path);
 }
 
 bool mkdirPrivate(const QString& path)
 {
-    constexpr QFile::Permissions ownerAll = ownerOnly | QFile::ExeOwner;
     return mkdir(path) && (QFile::setPermissions(path, ownerAll) || failed("protect", path));
 }
 

@@ -10,9 +10,10 @@ namespace quorvel::files {
 bool isFileExist(const QString& path);
 bool isDirExist(const QString& path);
 
-// Makes every missing directory on the way. False when that fails, or when ".." climbs above the path's first part.
+// Makes every missing directory on the way, each the owner's alone: nobody else may list, read or enter it. False
+// when that fails, or when ".." climbs above the path's first part.
 bool mkdir(const QString& path);
-// The same, and the directory itself is the owner's alone: nobody else may list, read or enter it.
+// The same, and a directory that was there already becomes the owner's alone too.
 bool mkdirPrivate(const QString& path);
 // Removes a directory tree and follows no link. What is not a directory is left alone. False when something remains.
 bool rmdir(const QString& path);

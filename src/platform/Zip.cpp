@@ -58,7 +58,8 @@ bool extractFile(zip_t* archive, zip_uint64_t index, const QString& path, qint64
 {
     const Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
     QFile file(path);
-    if (!entry || !QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+    if (!entry || !files::mkdir(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
     std::array<char, 1 << 16> buffer;
     while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
@@ -104,7 +105,11 @@ bool extract(const QString& archivePath, const QDir& staging, ZipLimits limits)
         if (!isSafeName(name) || !isFileOrFolder(archive.get(), index))
             return refuse("unsafe entry " + name);
         const QString path = staging.path() + u'/' + name;
-        if (!(name.endsWith(u'/') ? QDir().mkpath(path) : extractFile(archive.get(), index, path, bytesLeft)))
+        if (!name.endsWith(u'/') && limits.kinds && !limits.kinds->contains(QFileInfo(name).suffix().toLower())) {
+            qInfo() << "Archive entry skipped, of a kind that is not unpacked:" << name;
+            continue;
+        }
+        if (!(name.endsWith(u'/') ? files::mkdir(path) : extractFile(archive.get(), index, path, bytesLeft)))
             return refuse("damaged, oversized or unwritable entry " + name);
     }
     return true;
@@ -165,7 +170,7 @@ bool unpackZip(const QString& directory, const QString& archive, ZipLimits limit
 }
 
 void Unzipper::uncompressZip(Owner owner, const QString& directory, const QString& archive,
-                             std::function<void(bool)> done)
+                             std::function<void(bool)> done, ZipLimits limits)
 {
     const auto previous = m_jobs.empty() ? std::shared_future<void>() : m_jobs.back();
     auto report = [this, done = owner.guard(std::move(done))](bool worked) {
@@ -175,7 +180,7 @@ void Unzipper::uncompressZip(Owner owner, const QString& directory, const QStrin
     m_jobs.push_back(std::async(std::launch::async, [=, this, report = std::move(report)]() mutable {
         if (previous.valid())
             previous.wait();
-        const bool worked = unpackZip(directory, archive);
+        const bool worked = unpackZip(directory, archive, limits);
         QMetaObject::invokeMethod(&m_gameThread, [worked, report = std::move(report)] { report(worked); });
     }));
 }

@@ -4,6 +4,7 @@
 #include "base/Lifetime.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <future>
@@ -17,6 +18,9 @@ struct ZipLimits {
     qint64 bytes = 1 << 30; // Unpacked, all entries together.
     // The room left on the destination's disk; measured there when not given.
     std::optional<qint64> freeBytes;
+    // When given, only files with one of these suffixes (lower case, without the dot) are written; the others are
+    // skipped, and folders are made as the archive has them.
+    std::optional<QStringList> kinds;
 };
 
 // Refuses an archive with an absolute path, "..", a backslash, a link, a bad checksum, or more than the limits allow.
@@ -28,7 +32,8 @@ bool unpackZip(const QString& directory, const QString& archive, ZipLimits limit
 class Unzipper {
 public:
     // Calls back once, on the game's thread, with whether it worked.
-    void uncompressZip(Owner owner, const QString& directory, const QString& archive, std::function<void(bool)> done);
+    void uncompressZip(Owner owner, const QString& directory, const QString& archive, std::function<void(bool)> done,
+                       ZipLimits limits = {});
 
     int inFlight() const { return static_cast<int>(m_jobs.size()); }
 

@@ -357,7 +357,8 @@ QVariant Node::get(const char* property) const
 void Node::set(const char* property, const QVariant& value) const
 {
     // Unlike QObject::setProperty this also ends the layout's binding, which would otherwise undo the change.
-    if (*this && !QQmlProperty::write(&state()->item, QLatin1String(property), value))
+    if (*this && !QQmlProperty::write(&state()->item, QLatin1String(property),
+                                      Backstage::shown(QLatin1StringView(property), value)))
         qCritical() << "Node" << name() << "cannot take" << property << value;
 }
 

@@ -113,17 +113,20 @@ void DownloadScene::onError()
 void DownloadScene::zipDownloaded(const QString& zipFile)
 {
     m_label.setText(m_services.texts("Hot_Update_Zip"));
-    m_services.device.zip.uncompressZip(this, hotUpdateDirectory(m_services), zipFile, [this, zipFile](bool unpacked) {
-        QFile::remove(zipFile);
-        if (!unpacked)
-            return showFailure("Hot_Update_Zip_Fail");
-        m_services.gameData.setGameData("updateSubGameRecord", Json(QJsonArray()));
-        m_updateConfig.pop_front();
-        if (m_updateConfig.empty())
-            reStartApp();
-        else
-            checkUpdate(m_updateConfig.front());
-    });
+    m_services.device.zip.uncompressZip(
+        this, hotUpdateDirectory(m_services), zipFile,
+        [this, zipFile](bool unpacked) {
+            QFile::remove(zipFile);
+            if (!unpacked)
+                return showFailure("Hot_Update_Zip_Fail");
+            m_services.gameData.setGameData("updateSubGameRecord", Json(QJsonArray()));
+            m_updateConfig.pop_front();
+            if (m_updateConfig.empty())
+                reStartApp();
+            else
+                checkUpdate(m_updateConfig.front());
+        },
+        installableKinds());
 }
 
 void DownloadScene::showFailure(const QString& textKey)

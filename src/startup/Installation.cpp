@@ -37,6 +37,12 @@ QString hotUpdateDirectory(const Services& services)
     return services.device.deployment.writablePath("hotupdate/");
 }
 
+ZipLimits installableKinds()
+{
+    return {.kinds = QStringList{"png", "jpg", "jpeg", "webp", "svg", "mp3", "ogg", "wav", "ttf", "otf", "fnt", "json",
+                                 "txt", "csv", "plist", "exportjson"}};
+}
+
 void initStartUp(Services& services)
 {
     restoreDistrict(services);

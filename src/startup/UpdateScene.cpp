@@ -46,14 +46,17 @@ void UpdateScene::unpackShipped(const ShippedArchive& archive, const Callback& n
     if (!path || files::isDirExist(marker))
         return next();
     files::mkdir(updates + archive.folder);
-    m_services.device.zip.uncompressZip(this, updates + archive.folder, *path, [=, this](bool unpacked) {
-        if (!unpacked)
-            return failed();
-        files::mkdir(marker);
-        m_services.device.resources.purge();
-        readVersions(m_services);
-        next();
-    });
+    m_services.device.zip.uncompressZip(
+        this, updates + archive.folder, *path,
+        [=, this](bool unpacked) {
+            if (!unpacked)
+                return failed();
+            files::mkdir(marker);
+            m_services.device.resources.purge();
+            readVersions(m_services);
+            next();
+        },
+        installableKinds());
 }
 
 void UpdateScene::countDownToExit(int seconds)

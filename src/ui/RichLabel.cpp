@@ -1,6 +1,7 @@
 #include "ui/RichLabel.h"
 
 #include "base/MarkupFill.h"
+#include "base/Utf8.h"
 #include "stage/Stage.h"
 #include "ui/ShaderUtils.h"
 
@@ -10,6 +11,9 @@ namespace quorvel {
 namespace {
 
 constexpr double defaultFontSize = 24;
+// Room for the tags around several texts as long as a label shows. The texts that `fillMarkup` puts in are bounded
+// there, and every text is bounded again on its own, so that a cut here is only the last resort.
+constexpr int longestMarkup = 16 * longestShownText;
 
 Size shownSize(const Node& node)
 {
@@ -59,8 +63,8 @@ RichLabel::RichLabel(Stage& stage, const QString& markup) : RichLabel(stage, Ric
 
 RichLabel& RichLabel::setRichString(const QString& markup)
 {
-    m_text = markup;
-    const Markup parsed = parseMarkup(markup);
+    m_text = boundText(markup, longestMarkup);
+    const Markup parsed = parseMarkup(m_text);
     if (parsed.defaults)
         setDefaultParams(*parsed.defaults);
     for (const RichElement& element : m_oneRow ? parsed.elements : splitAtLineFeeds(parsed.elements))
@@ -72,6 +76,7 @@ RichLabel& RichLabel::setRichString(const QString& markup)
 RichLabel& RichLabel::insertElement(RichElement element, std::optional<int> position)
 {
     const int index = std::clamp(position.value_or(INT_MAX), 1, elementCount() + 1) - 1;
+    element.text = boundText(element.text);
     m_params.elementsParams.insert(m_params.elementsParams.begin() + index, std::move(element));
     m_dirty = true;
     return *this;

@@ -10,6 +10,8 @@ TEST(Fill, ReadsThePatternOnceAndNeverAValue)
     EXPECT_EQ(fill("%s won %d", "%s%d%n", 5'000'000'000), "%s%d%n won 5000000000");
     EXPECT_EQ(fill("%s and %s", "one"), "one and ");
     EXPECT_EQ(fill("%d%% off, 5% more %", 20, "extra"), "20% off, 5% more %");
+    const QString override = QString(QChar(0x202E)) + "kcab";
+    EXPECT_EQ(fill("%s won %d", override, 5), QChar(0x2068) + override + QChar(0x2069) + " won 5");
 }
 
 TEST(Json, ReadsWholeNumbersFromNumbersAndTexts)

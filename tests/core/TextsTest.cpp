@@ -164,6 +164,44 @@ TEST_F(Texts, WritesThaiDatesInTheBuddhistEra)
     EXPECT_EQ(formats.getTimeByTimestamp("%d/%m/%Y %H:%M", time), "05/03/2567 14:07");
 }
 
+// From outside: what no count of chips or no clock can reach is shown as nothing, never as raw digits or a year -1199.
+TEST_F(Texts, ShowsWhatCannotBeTrueAsNothing)
+{
+    const double past = std::ldexp(1.0, 63);
+    for (const ShownAmount amount : {ShownAmount(past), ShownAmount(-past), ShownAmount(QString("9223372036854775808")),
+                                     ShownAmount(std::numeric_limits<double>::quiet_NaN())})
+        EXPECT_EQ(formats.getStringGold(amount), "");
+    EXPECT_EQ(formats.getStringIntToBairen(9.2e18), "9200000000b");
+    for (const QString text : {"9223372036854775808", "-99999999999999999999", "1e400", "nan", "12 chips"})
+        EXPECT_EQ(formats.number_format(text), "") << text.toStdString();
+    EXPECT_EQ(formats.number_format(QString("9223372036854775807")), "9,223,372,036,854,775,807");
+    EXPECT_EQ(formats.number_format(QString("29.99")), "29.99");
+
+    for (const qint64 impossible : {qint64(-1e11), qint64(-1), qint64(1e15)})
+        EXPECT_EQ(formats.getTimeByTimestamp("%d/%m/%Y", impossible), "") << impossible;
+    EXPECT_EQ(formats.getTimeByTimestamp("%Y", 0), "1970");
+}
+
+TEST(TypedAmounts, ReadDigitsOfEveryScriptAndNothingElse)
+{
+    const std::pair<QString, std::optional<Chips>> cases[] = {
+        {"5000", 5000},
+        {"๕๐๐๐", 5000},
+        {"５０００", 5000},
+        {" ๑2３ ", 123},
+        {"", {}},
+        {"5,000", {}},
+        {"-5", {}},
+        {"5e3", {}},
+        {"Ⅴ", {}},
+        {"²", {}},
+        {"9223372036854775807", 9'223'372'036'854'775'807},
+        {"9223372036854775808", {}},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(readAmount(typed), expected) << typed.toStdString();
+}
+
 TEST_F(Texts, NamesEveryHandType)
 {
     QStringList names;

@@ -33,6 +33,13 @@ TEST_F(StorageTest, MkdirTidiesItsPathAndRmdirFollowsNoLink)
     EXPECT_TRUE(files::mkdir(path("a/./b//x/../c")));
     EXPECT_TRUE(files::isDirExist(path("a/b/c")));
     EXPECT_FALSE(files::isDirExist(path("a/b/x")));
+    // What is made on the way to a file too: the owner's alone.
+    files::write(path("a/w/x/file"), "x");
+    const auto others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString made : {"a", "a/b", "a/b/c", "a/w", "a/w/x"}) {
+        EXPECT_FALSE(QFile::permissions(path(made)) & others) << made.toStdString();
+        EXPECT_TRUE(QFile::permissions(path(made)) & QFile::ExeOwner) << made.toStdString();
+    }
     EXPECT_FALSE(files::mkdir("../quorvel-nowhere"));
 
     files::write(path("kept/file"), "kept");
@@ -199,6 +206,9 @@ TEST_F(ZipTest, MergesIntoWhatIsInstalledOffTheGamesThread)
     EXPECT_EQ(tree("update"),
               (QMap<QString, QByteArray>{{"games/ไพ่/b", "b"}, {"res/a.json", "new"}, {"res/kept.json", "kept"}}));
     EXPECT_TRUE(files::isDirExist(path("update/empty")));
+    const auto others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString unpacked : {"update/empty", "update/games", "update/games/ไพ่", "update/games/ไพ่/b"})
+        EXPECT_FALSE(QFile::permissions(path(unpacked)) & others) << unpacked.toStdString();
 }
 
 TEST_F(ZipTest, OneBadEntryRefusesTheWholeArchive)

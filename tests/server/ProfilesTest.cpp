@@ -171,7 +171,10 @@ TEST_F(PlayerProfiles, RenamesAreFreeFirstThenTakeACardAndAreRefusedWithoutOne)
     EXPECT_EQ(signIn["free_upnick"].intOr(0), Profiles::freeRenames);
     EXPECT_EQ(renameCards(ann), 1);
 
-    for (const QString& refused : {QString("   "), QString(21, 'n'), QString("tab\there"), ann.player().nick})
+    // A direction control would turn around whatever is shown after the name.
+    const QString turned = QString("Ann") + QChar(0x202E) + "321", isolate = QString("Ann") + QChar(0x2067);
+    for (const QString& refused : {QString("   "), QString(21, 'n'), QString("tab\there"), ann.player().nick, turned,
+                                   isolate, QString("Ann") + QChar(0x200F)})
         EXPECT_EQ(change(ann, CMD::CLIENT_EDIT_USERINFO_NAME, "nick", refused)["status"].intOr(-1), 1)
             << refused.toStdString();
     const Json free = change(ann, CMD::CLIENT_EDIT_USERINFO_NAME, "nick", "น้องแอน ");
@@ -196,7 +199,8 @@ TEST_F(PlayerProfiles, RenamesAreFreeFirstThenTakeACardAndAreRefusedWithoutOne)
 
 TEST_F(PlayerProfiles, SignatureAndSexAreSavedWithTheirStatus)
 {
-    EXPECT_EQ(change(ann, CMD::CLIENT_EDIT_USERINFO_SIGN, "signature", QString(201, 's'))["status"].intOr(-1), 1);
+    for (const QString& refused : {QString(201, 's'), QString("gg") + QChar(0x202E) + "ez"})
+        EXPECT_EQ(change(ann, CMD::CLIENT_EDIT_USERINFO_SIGN, "signature", refused)["status"].intOr(-1), 1);
     const Json saved = change(ann, CMD::CLIENT_EDIT_USERINFO_SIGN, "signature", "Lucky & bold = 100%");
     EXPECT_EQ(saved["status"].intOr(-1), 0);
     EXPECT_EQ(saved["signature"].text(), "Lucky & bold = 100%");

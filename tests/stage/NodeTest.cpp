@@ -1,5 +1,6 @@
 #include "StageFixture.h"
 
+#include "base/Utf8.h"
 #include "stage/Animation.h"
 
 #include <QGuiApplication>
@@ -78,6 +79,26 @@ TEST_F(NodeTest, ALabelIsMeasuredAtOnceAndGrowsAboutItsAnchor)
     EXPECT_EQ(label.boundsInScene().bottomRight(), Point(600, 400));
 }
 
+// Wrapping a text with nowhere to break took time that grows with the square of its length: minutes for a mail of
+// a megabyte. Whatever way a text reaches an item, it arrives bounded.
+TEST_F(NodeTest, EveryTextReachesItsItemBoundedHoweverItIsGiven)
+{
+    const QString huge(20'000, u'x');
+    const QString bounded = boundText(huge);
+    ASSERT_LT(bounded.size(), 2'100);
+    const Label wrapped = scene.add<Label>(huge, 22);
+    EXPECT_EQ(wrapped.text(), bounded);
+    wrapped.setWrapWidth(640);
+    wrapped.setText(huge + "y");
+    EXPECT_EQ(wrapped.text(), bounded);
+    EXPECT_LT(wrapped.textSize().height(), 2'000);
+    EXPECT_EQ(scene.add<Button>(huge).title(), bounded);
+    const EditBox box = scene.add<EditBox>();
+    box.setPlaceholder(huge);
+    EXPECT_EQ(box.get("placeholder").toString(), bounded);
+    EXPECT_EQ(stage.load("Label", {{"text", huge}}).get("text").toString(), bounded);
+}
+
 TEST_F(NodeTest, ScenesAreBuiltThenSwappedThenDeletedLate)
 {
     stage.show<Witness>(stage, log, "old");
@@ -86,6 +107,23 @@ TEST_F(NodeTest, ScenesAreBuiltThenSwappedThenDeletedLate)
     EXPECT_THAT(log, ElementsAre("build new", "exit old", "enter new"));
     hands.pressBack();
     EXPECT_THAT(log.mid(3), ElementsAre("back new", "delete old"));
+}
+
+// A list in a layout deletes the pictures it no longer shows only later, from the event loop; one stage after
+// another in the same program then found its pictures outliving it.
+TEST(StageLifetime, NothingOfAStageOutlivesIt)
+{
+    ManualClock clock;
+    Resources resources;
+    for (int start = 0; start < 2; ++start) {
+        Stage stage(clock, resources, {1280, 720});
+        defineArtwork(stage.gallery());
+        const Weak<Scene> sampler = stage.show<Scene>(stage, "ListSampler");
+        // The list itself and its three pictures.
+        ASSERT_EQ(sampler->find("row").children().size(), 4U);
+        sampler->layout().set("pictures", 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(NodeTest, AKeptNodeOutlivesItsSceneWithoutItsActions)

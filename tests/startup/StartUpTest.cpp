@@ -163,6 +163,32 @@ TEST_F(StartUpTest, AHostileArchiveIsRefusedAndAnyWayOutOfTheNoticeExits)
     EXPECT_TRUE(player.hasExited);
 }
 
+// A page unpacked among the resources could be opened from the disk, with the right to read the player's files.
+TEST_F(StartUpTest, UpdatesAndLanguagePacksInstallOnlyPicturesSoundsFontsAndTexts)
+{
+    const QStringList installable{"pictures/a.PNG", "sounds/a.ogg", "fonts/a.ttf", "texts/a.json"};
+    const QStringList leftOut{"page.html",  "pay.htm", "layouts/HallScene.qml", "src.zip", "run.sh", "library.so",
+                              "a.svg.html", "noSuffix"};
+    const auto archiveIn = [&](const QString& folder) {
+        std::vector<ZipEntry> entries;
+        for (const QString& name : installable + leftOut)
+            entries.push_back({(folder + name).toUtf8(), "{}"});
+        return zipOf(entries);
+    };
+    service.offerUpdate({.version = "2", .archive = archiveIn("res/"), .forced = true});
+    service.offerLanguagePack("3", archiveIn("res/Thailand/"));
+    start("Thailand");
+    player.wait(1s);
+
+    ASSERT_TRUE(player.sees("LoginScene"));
+    for (const QString folder : {"res/", "res/Thailand/"}) {
+        for (const QString& name : installable)
+            EXPECT_TRUE(files::isFileExist(installed(folder + name))) << (folder + name).toStdString();
+        for (const QString& name : leftOut)
+            EXPECT_FALSE(files::isFileExist(installed(folder + name))) << (folder + name).toStdString();
+    }
+}
+
 TEST_F(StartUpTest, AnArchiveIsNotFetchedOverPlainHttpFromAnotherMachine)
 {
     service.overrides["upd"] =

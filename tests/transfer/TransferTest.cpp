@@ -51,6 +51,22 @@ TEST_F(ChipTransfer, ReachesThePlayerShownOnceHoweverOftenOkIsTapped)
     player.savePicture("transfer-sent");
 }
 
+// A Thai or a full-width keyboard types its own digits, which the server would refuse as no amount at all.
+TEST_F(ChipTransfer, ThaiAndFullWidthDigitsAreReadAsTheDigitsTheyAre)
+{
+    open();
+    for (const QString typed : {"๑๒๐๐", "１２００"}) {
+        player.find<EditBox>("txtNum").setText({});
+        fill(taker.uid(), typed);
+        player.tap("btnOk");
+        player.wait(1s);
+    }
+    ASSERT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(ledger[0].amount, 1200);
+    EXPECT_EQ(ledger[1].amount, 1200);
+    EXPECT_FALSE(player.reads(player.text("TransFail")));
+}
+
 // A transfer whose reply a cut took: OK stays deaf until, signed in again, the history says whether it went. Both
 // ways, the ledger has it once, and the balance is the server's.
 TEST_F(ChipTransfer, AfterACutOkShowsWhatBecameOfTheTransferBeforeItSendsAgain)

@@ -2,6 +2,7 @@
 
 #include "PictureFixture.h"
 #include "base/MarkupFill.h"
+#include "base/Utf8.h"
 
 namespace quorvel {
 namespace {
@@ -53,6 +54,22 @@ TEST_F(RichText, WrapsWithoutLosingTextEvenInABoxOfNoWidth)
 }
 
 // "สูงสุด" (highest) is one word that the system's dictionary only knows as its two halves.
+TEST_F(RichText, AHugeTextFromOutsideIsBoundedBeforeItIsWrapped)
+{
+    const QString huge(50'000, u'x');
+    RichLabel& parsed = labelOf("<default size=26 width=550/>" + fillMarkup("<text>%s</text>", huge));
+    RichLabel& inserted = labelOf(QString());
+    inserted.setDefaultParams({.width = 550});
+    inserted.insertText({.text = huge}).refresh();
+    for (const RichLabel* label : {&parsed, &inserted}) {
+        qsizetype shown = 0;
+        for (const Node& piece : piecesOf(*label))
+            shown += Label::from(piece).text().size();
+        EXPECT_GT(shown, 1'000);
+        EXPECT_LE(shown, longestShownText + 3);
+    }
+}
+
 TEST_F(RichText, NeitherWrappingLabelSplitsAThaiWord)
 {
     const QString head = "แต่ละช่องวางได้";

@@ -180,9 +180,12 @@ void TransCoinLayer::sendTransfer()
     const QString id = m_id.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("TransToIdFail"));
+    // Thai and full-width digits go as the digits they are; anything else goes as typed, for the server to refuse.
+    const auto typed = readAmount(m_amount.text());
+    const QString amount = typed ? QString::number(*typed) : m_amount.text();
     if (m_known)
-        return send(id, m_amount.text());
-    askHistory([this, id, amount = m_amount.text()] { send(id, amount); });
+        return send(id, amount);
+    askHistory([this, id, amount] { send(id, amount); });
 }
 
 void TransCoinLayer::send(const QString& id, const QString& amount)

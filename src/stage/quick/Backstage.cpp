@@ -105,6 +105,27 @@ Backstage::~Backstage()
 {
     m_window.removeEventFilter(this);
     m_window.disconnect(this);
+    // Qt Quick deletes some items only later, such as those that a list no longer shows: they go now, while the
+    // window and the engine that made them are still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // An item that still lives on elsewhere keeps nothing of the stage.
+    for (NodeState* state : m_states.values())
+        delete state;
+}
+
+QVariant Backstage::shown(QLatin1StringView property, const QVariant& value)
+{
+    static const QLatin1StringView texts[] = {QLatin1StringView("text"), QLatin1StringView("placeholder"),
+                                              QLatin1StringView("detail")};
+    const bool isText = value.metaType() == QMetaType::fromType<QString>() && std::ranges::count(texts, property);
+    return isText ? QVariant(boundText(value.toString())) : value;
+}
+
+QVariantMap Backstage::shown(QVariantMap properties)
+{
+    for (auto property = properties.begin(); property != properties.end(); ++property)
+        *property = shown(QLatin1StringView(property.key().toLatin1()), *property);
+    return properties;
 }
 
 Backstage& Backstage::of(const QObject& object)
@@ -248,7 +269,8 @@ QQmlComponent* Backstage::layout(const QString& stem)
 
 Node Backstage::instantiate(QQmlComponent& component, const QVariantMap& properties)
 {
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(properties, component.creationContext()));
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties(shown(properties), component.creationContext()));
     auto* item = qobject_cast<QQuickItem*>(made.get());
     if (!item || component.isError()) {
         qCritical().noquote() << "Broken layout" << component.url().toString() << component.errorString();

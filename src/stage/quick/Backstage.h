@@ -1,6 +1,7 @@
 // The Qt Quick side of the stage: the window, the QML engine, and the state kept for items.
 #pragma once
 
+#include "base/Utf8.h"
 #include "stage/KeptPictures.h"
 #include "stage/Stage.h"
 #include "stage/quick/TouchRouter.h"
@@ -31,7 +32,7 @@ public:
     Q_INVOKABLE QString translate(const QString& key, int /*edition*/) const { return m_stage.translate(key); }
     Q_INVOKABLE double widthOf(const QString& text, const QFont& font) const
     {
-        return QFontMetricsF(font).size(0, text).width();
+        return QFontMetricsF(font).size(0, boundText(text)).width();
     }
 
     double width = 0;
@@ -51,6 +52,10 @@ private:
 class Backstage : public QQmlEngine {
 public:
     using Texture = std::shared_ptr<QSGTexture>;
+
+    // Every text on its way to an item passes here, bounded before anything lays it out or measures it.
+    static QVariant shown(QLatin1StringView property, const QVariant& value);
+    static QVariantMap shown(QVariantMap properties);
 
     Backstage(Stage& stage, Resources& resources, QSize frame);
     ~Backstage() override;
