@@ -254,8 +254,9 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     stack("Kd Kc Ah Ac Qd Qc", "2s 7h 9d 4c 3h");
     const auto [bob, cid] = allInThreeWays(9000);
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 5s));
-    // The side pot has gone to cid, and the main pot is on its way to the player.
-    player.wait(4500ms);
+    // The side pot goes first, on its way to cid, and the main pot is not shown paid yet.
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("potPayout"); }, 6s, 20ms));
+    player.wait(350ms);
     player.savePicture("dzpk_side_pots");
     awaitHandEnd();
     expectStacksAsTheServerHasThem();
