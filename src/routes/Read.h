@@ -4,6 +4,7 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace quorvel {
@@ -32,5 +33,29 @@ inline qint64 amountOf(const Json& value)
 {
     return std::max<qint64>(value.integerOr(0), 0);
 }
+
+// The record of a reply that is read by its code alone: code 200 is done, and its data is not read.
+struct Done {
+    bool operator==(const Done&) const = default;
+    static std::optional<Done> decode(const Json&) { return Done{}; }
+};
+
+// The record of a reply that a screen reads by its own code: the code, and the server's message cut to its bound.
+// Nothing without a whole code.
+struct Outcome {
+    static constexpr qsizetype msgLimit = 200;
+
+    int code = 0;
+    QString msg;
+
+    bool operator==(const Outcome&) const = default;
+    static std::optional<Outcome> decodeReply(const Json& reply)
+    {
+        const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!code)
+            return std::nullopt;
+        return Outcome{*code, reply["msg"].text().left(msgLimit)};
+    }
+};
 
 } // namespace quorvel

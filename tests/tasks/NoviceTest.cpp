@@ -106,7 +106,7 @@ TEST_F(Novice, AClaimLostOnTheWayKeepsTheListAndPaysOnceWhenTriedAgain)
     const Chips before = player.account().money();
     server.hall.setSilent(true);
     player.tap(row(1).find("Button_go"));
-    player.tap("Button_close");
+    EXPECT_FALSE(player.canTap("Button_close")) << "the list is held while the claim waits";
     EXPECT_TRUE(player.sees("NoviceLayer"));
     player.wait(UiMgr::requestTimeOut + 1s);
     server.hall.setSilent(false);

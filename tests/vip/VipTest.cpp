@@ -202,7 +202,7 @@ TEST_F(Membership, TheLoginRewardIsClaimedOnceADayAndTheBackdropWaitsForTheClaim
     // The first claim's reply is lost: until the time-out the backdrop keeps the popup and taps send nothing more.
     server.hall.answerNext(CMD::CLIENT_LOGIN_REWARD_VIP, {});
     player.tap("btnOk");
-    player.tap("btnOk");
+    EXPECT_FALSE(player.canTap("btnOk")) << "held while the claim waits";
     player.tapAt({40, 40});
     player.wait(1s);
     EXPECT_TRUE(player.sees("VipLoginLayer"));
