@@ -340,5 +340,15 @@ TEST_P(Pictures, OfTheVipScreens)
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
+TEST(VipReplies, UpgradesAreAListOfTheThreeLevels)
+{
+    const auto upgrades = VipUpgrades::decode(*Json::parse(R"([{"level": 2, "gid": "g2", "money": "99"},
+                                                                  {"level": 7, "gid": "g7"}, 4])"));
+    ASSERT_TRUE(upgrades);
+    ASSERT_EQ(upgrades->offers.size(), 1u);
+    EXPECT_EQ(upgrades->offers[0].level, 2);
+    EXPECT_EQ(VipUpgrades::decode(*Json::parse(R"({"level": 2, "gid": "g2"})")), std::nullopt);
+}
+
 } // namespace
 } // namespace quorvel
