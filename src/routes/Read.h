@@ -34,6 +34,15 @@ inline qint64 amountOf(const Json& value)
     return std::max<qint64>(value.integerOr(0), 0);
 }
 
+// A text cut to at most `most` characters, never inside a character of two halves: for texts that go on screen.
+inline QString textOf(const Json& value, qsizetype most)
+{
+    QString text = value.text();
+    if (text.size() > most)
+        text.truncate(text.at(most - 1).isHighSurrogate() ? most - 1 : most);
+    return text;
+}
+
 // The record of a reply that is read by its code alone: code 200 is done, and its data is not read.
 struct Done {
     bool operator==(const Done&) const = default;
@@ -54,7 +63,7 @@ struct Outcome {
         const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         if (!code)
             return std::nullopt;
-        return Outcome{*code, reply["msg"].text().left(msgLimit)};
+        return Outcome{*code, textOf(reply["msg"], msgLimit)};
     }
 };
 
