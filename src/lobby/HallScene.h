@@ -34,6 +34,8 @@ public:
     void sendActive() override { m_redPoints.sendActive(); }
     void sendEmail() override { m_redPoints.sendEmail(); }
     void sendFriendTips() override { m_redPoints.sendFriendTips(); }
+    void sendLoginVip() override { m_offers.sendLoginVip(); }
+    void askNovice() override { m_offers.askNovice(); }
     void chagneIcon() override { m_topBar.chagneIcon(); }
     void updateName() override { m_topBar.updateName(); }
 

@@ -32,12 +32,13 @@ public:
     void askActivities();
     void askNovice();
     void askOffer();
+    // The VIP login reward of a valid VIP, which the sign-in and the newcomer tasks ask for too.
+    void sendLoginVip();
 
 private:
     void onReceiveFirstAndDaily(const Json& reply);
     void onCalendarCheck(const Json& reply, void (Offers::*next)());
     void sendCalSignSVipRedDot();
-    void sendLoginVip();
     void onReceiverGetVipLogin(const Json& reply);
     void showFirstAboutCalendar();
     void afterNormalGift(const Json& gift);

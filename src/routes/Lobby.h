@@ -18,6 +18,9 @@ public:
     virtual void sendActive() = 0;
     virtual void sendEmail() = 0;
     virtual void sendFriendTips() = 0;
+    // The VIP login reward, shown when a valid VIP has one waiting; and a fresh list of the newcomer tasks.
+    virtual void sendLoginVip() = 0;
+    virtual void askNovice() = 0;
     // After the own profile has changed the head picture, or the nick.
     virtual void chagneIcon() = 0;
     virtual void updateName() = 0;

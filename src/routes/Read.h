@@ -4,6 +4,7 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace quorvel {
@@ -41,5 +42,29 @@ inline QString textOf(const Json& value, qsizetype most)
         text.truncate(text.at(most - 1).isHighSurrogate() ? most - 1 : most);
     return text;
 }
+
+// The record of a reply that is read by its code alone: code 200 is done, and its data is not read.
+struct Done {
+    bool operator==(const Done&) const = default;
+    static std::optional<Done> decode(const Json&) { return Done{}; }
+};
+
+// The record of a reply that a screen reads by its own code: the code, and the server's message cut to its bound.
+// Nothing without a whole code.
+struct Outcome {
+    static constexpr qsizetype msgLimit = 200;
+
+    int code = 0;
+    QString msg;
+
+    bool operator==(const Outcome&) const = default;
+    static std::optional<Outcome> decodeReply(const Json& reply)
+    {
+        const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!code)
+            return std::nullopt;
+        return Outcome{*code, textOf(reply["msg"], msgLimit)};
+    }
+};
 
 } // namespace quorvel

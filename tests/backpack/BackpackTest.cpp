@@ -61,5 +61,29 @@ TEST_P(Pictures, OfTheBackpack)
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
 
+TEST(BackpackReplies, PropsNeedAnIdAndKeepTheirTextsAndCountsInBounds)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const QByteArray long_(10'000, 'x');
+    const struct {
+        QByteArray data;
+        std::optional<PropList> list;
+    } cases[] = {
+        {R"([{"propid": "101", "name": "Horn", "num": 3}, {"name": "No id"}, 7, {"propid": 102, "num": -4}])",
+         PropList{{{.propid = "101", .name = "Horn", .num = 3}, {.propid = "102", .num = 0}}}},
+        {R"([{"propid": "101", "num": "1e400"}])", PropList{{{.propid = "101", .num = 0}}}},
+        {R"([])", PropList{}},
+        {R"({"propid": "101"})", std::nullopt},
+    };
+    for (const auto& [data, list] : cases)
+        EXPECT_EQ(PropList::decode(json(data)), list) << data.toStdString();
+    const auto bounded = PropList::decode(json(R"([{"propid": ")" + long_ + R"(", "name": ")" + long_ +
+                                               R"(", "desc": ")" + long_ + R"(", "icon": ")" + long_ + R"("}])"));
+    ASSERT_TRUE(bounded);
+    const Prop& prop = bounded->props[0];
+    EXPECT_EQ(std::tuple(prop.propid.size(), prop.name.size(), prop.desc.size(), prop.icon.size()),
+              std::tuple(Prop::idLimit, Prop::textLimit, Prop::textLimit, Prop::addressLimit));
+}
+
 } // namespace
 } // namespace quorvel

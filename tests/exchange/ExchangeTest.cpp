@@ -267,5 +267,74 @@ TEST(ExchangeRecords, KeepWhatReadsAndBoundTheRest)
     EXPECT_EQ(bounded->rows[0].description.size(), ExchangeRecords::textLimit);
 }
 
+TEST(ExchangeReplies, ReadGoodsPagesRulesAndOutcomesOnlyAsTheyCanBe)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const QByteArray long_(100'000, 'x');
+    const struct {
+        QByteArray data;
+        std::optional<std::vector<size_t>> perGroup;
+    } lists[] = {
+        {R"([{"tabid": 1, "list": [{"id": 3, "score": 10, "name": "Chips"}, {"id": 4, "score": -1}, {"score": 5}]},
+             {"tabid": 2, "list": "none"}])",
+         std::vector<size_t>{1, 0}},
+        {R"([{"tabid": 1, "list": [{"id": 3, "score": "1e400"}, {"id": 3, "score": 2.5}]}])", std::vector<size_t>{0}},
+        {R"({"tabid": 1})", std::nullopt},
+    };
+    for (const auto& [data, perGroup] : lists) {
+        const auto prizes = PrizeList::decode(json(data));
+        std::optional<std::vector<size_t>> read;
+        if (prizes) {
+            read.emplace();
+            for (const PrizeGroup& group : prizes->groups)
+                read->push_back(group.list.size());
+        }
+        EXPECT_EQ(read, perGroup) << data.toStdString();
+    }
+    const auto bounded = PrizeList::decode(json(R"([{"tabid": 1, "list": [{"id": 3, "score": 10, "name": ")" + long_ +
+                                                R"(", "descr": ")" + long_ + R"("}]}])"));
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->groups[0].list[0].name.size(), PrizeList::nameLimit);
+    EXPECT_EQ(bounded->groups[0].list[0].descr.size(), PrizeList::textLimit);
+
+    const struct {
+        QByteArray data;
+        std::optional<ScorePage> page;
+    } pages[] = {
+        {R"({"minid": 9, "list": [["Won", "+10", "14/03", 1773480605], 7, ["Lost"]]})",
+         ScorePage{{{.event = "Won", .amount = "+10", .time = "14/03", .timeStamp = 1773480605}, {.event = "Lost"}},
+                   9}},
+        // The end of the history: no cursor, no rows.
+        {R"({"minid": 0, "list": [["Won"]]})", ScorePage{}},
+        {R"({"minid": "soon", "list": [["Won"]]})", ScorePage{}},
+        {R"([["Won"]])", std::nullopt},
+    };
+    for (const auto& [data, page] : pages)
+        EXPECT_EQ(ScorePage::decode(json(data)), page) << data.toStdString();
+    const auto longRow = ScorePage::decode(json(R"({"minid": 1, "list": [[")" + long_ + R"(", ")" + long_ + R"("]]})"));
+    ASSERT_TRUE(longRow);
+    EXPECT_EQ(longRow->rows[0].event.size(), ScorePage::eventLimit);
+    EXPECT_EQ(longRow->rows[0].amount.size(), ScorePage::textLimit);
+
+    EXPECT_EQ(ExchangeRules::decode(json(R"({"rule": "Play", "explain": 5})")),
+              (ExchangeRules{.rule = "Play", .explain = "5"}));
+    EXPECT_EQ(ExchangeRules::decode(json(R"({"rule": ")" + long_ + R"("})"))->rule.size(), ExchangeRules::textLimit);
+    EXPECT_EQ(ExchangeRules::decode(json(R"(["Play"])")), std::nullopt);
+
+    const struct {
+        QByteArray reply;
+        std::optional<ExchangeOutcome> outcome;
+    } outcomes[] = {
+        {R"({"code": 200})", ExchangeOutcome{.code = 200}},
+        {R"({"code": "208", "data": {"limit": 3}})", ExchangeOutcome{.code = 208, .limit = "3"}},
+        {R"({"code": 208, "data": {"limit": ")" + long_ + R"("}})",
+         ExchangeOutcome{.code = 208, .limit = QString(ExchangeOutcome::limitLimit, 'x')}},
+        {R"({"code": 2e10})", std::nullopt},
+        {R"({"msg": "done"})", std::nullopt},
+    };
+    for (const auto& [reply, outcome] : outcomes)
+        EXPECT_EQ(ExchangeOutcome::decodeReply(json(reply)), outcome) << reply.left(60).toStdString();
+}
+
 } // namespace
 } // namespace quorvel

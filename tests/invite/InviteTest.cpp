@@ -1,4 +1,5 @@
 #include "driver/InLobby.h"
+#include "features/invite/InviteActBindIdTipsLayer.h"
 #include "features/invite/InviteActiveRewardView.h"
 #include "features/invite/InviteActiveTips.h"
 #include "features/invite/InviteActiveView.h"
@@ -212,6 +213,37 @@ TEST(InviteTips, TheInviterIdIsShownAsItStands)
     const auto entries = InviteActiveRewardView::entriesOf({.gold = 0, .score = 50}, player.services());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].name.startsWith("50"));
+}
+
+TEST(InviteReplies, TheExplanationTheMilestoneAndTheNewcomersRewardReadOnlyAsTheyCanBe)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    // The explanation is read whatever its own code; only data that is no object is none.
+    for (const char* reply : {R"({"code": 300, "data": {"code": 205}})", R"({"data": {}})"})
+        EXPECT_TRUE(InviteExplainReply::decodeReply(json(reply))) << reply;
+    EXPECT_EQ(InviteExplainReply::decodeReply(json(R"({"code": 300, "data": {"code": 205}})"))->explain.button(),
+              InviteExplain::Button::Play);
+    for (const char* reply : {R"({"code": 200})", R"({"code": 200, "data": [1]})"})
+        EXPECT_FALSE(InviteExplainReply::decodeReply(json(reply))) << reply;
+
+    EXPECT_EQ(MilestonePaid::decode(json(R"({"score_icon": "p.png"})")), MilestonePaid{"p.png"});
+    EXPECT_EQ(MilestonePaid::decode(json(R"({"score_icon": ")" + QByteArray(5000, 'p') + R"("})"))->score_icon.size(),
+              MilestonePaid::iconLimit);
+
+    const struct {
+        const char* data;
+        std::optional<NewcomerReward> reward;
+    } rewards[] = {
+        {R"({"code": 200, "gold": 3000, "score": 10})", NewcomerReward{InviteReward{.gold = 3000, .score = 10}}},
+        {R"({"code": "200", "gold": 3000})", NewcomerReward{InviteReward{.gold = 3000}}},
+        // Not paid, whatever amounts come beside it.
+        {R"({"code": 201, "gold": 3000})", NewcomerReward{}},
+        {R"({"gold": 3000})", NewcomerReward{}},
+        {R"({"code": 200.0001, "gold": 3000})", NewcomerReward{}},
+        {R"([200])", std::nullopt},
+    };
+    for (const auto& [data, reward] : rewards)
+        EXPECT_EQ(NewcomerReward::decode(json(data)), reward) << data;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "routes/Lobby.h"
 #include "routes/Rebate.h"
 #include "routes/Shop.h"
+#include "routes/Transfer.h"
 #include "routes/Vip.h"
 #include "server/Request.h"
 #include "wire/Commands.h"
@@ -89,6 +90,8 @@ const std::vector<Screen>& screens()
          CMD::CLIENT_GET_EXCHANGE_GOODS, [](Player& player) { return player.find<CellList>("lvGoods").count() > 0; }},
         {"Backpack", [](Player& player) { player.services().dialogs.showDialog(routes::BackpackLayer); },
          CMD::SERVER_KNAPSACKVIEW, [](Player& player) { return player.sees("btnUse"); }},
+        {"TransferLimit", [](Player& player) { player.services().dialogs.showDialog(routes::TransCoinLayer, {}); },
+         CMD::TRANS_COIN_ENTER_STATUS, [](Player& player) { return !player.find<Label>("txtLimit").text().isEmpty(); }},
         {"PurchaseHistory", [](Player& player) { player.services().dialogs.showDialog(routes::ShopRecord); },
          CMD::PURCHASE_RECORD, [](Player& player) { return player.sees("ShopRecord/txtEmpty"); }},
     };

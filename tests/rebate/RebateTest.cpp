@@ -1,5 +1,6 @@
 #include "routes/Rebate.h"
 #include "driver/InLobby.h"
+#include "features/active/PointsCap.h"
 #include "features/rebate/Ladder.h"
 #include "server/Player.h"
 #include "server/Request.h"
@@ -171,6 +172,29 @@ TEST_F(RebateInThai, ReadsTheLadderInThaiAndAtTheHundredsTableToo)
     player.wait(300ms);
     ASSERT_TRUE(player.sees("JiangView"));
     player.savePicture("rebate-reward-th");
+}
+
+TEST(PointsClaims, ReadPaidCapOrRefusalByTheirCode)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    using Claim = PointsClaim<RebatePaid>;
+    const struct {
+        QByteArray reply;
+        std::optional<Claim> claim;
+    } cases[] = {
+        {R"({"code": 200, "data": {"award": 500}})", Claim{.paid = RebatePaid{500}}},
+        {R"({"code": 200, "data": {"award": -500}})", Claim{.paid = RebatePaid{0}}},
+        {R"({"code": 200})", Claim{.paid = RebatePaid{0}}},
+        {R"({"code": 1005, "data": {"score": "120"}})", Claim{.capLeft = 120}},
+        {R"({"code": 1005, "data": {"score": -3}})", Claim{.capLeft = 0}},
+        {R"({"code": 1005})", Claim{.capLeft = 0}},
+        {R"({"code": 301, "msg": "Not yet"})", Claim{.msg = "Not yet"}},
+        {R"({"code": 301, "msg": ")" + QByteArray(10'000, 'm') + R"("})", Claim{.msg = QString(Claim::msgLimit, 'm')}},
+        {R"({"code": 200.5})", std::nullopt},
+        {R"({"msg": "paid"})", std::nullopt},
+    };
+    for (const auto& [reply, claim] : cases)
+        EXPECT_EQ(Claim::decodeReply(json(reply)), claim) << reply.left(80).toStdString();
 }
 
 } // namespace

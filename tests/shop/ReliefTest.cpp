@@ -42,11 +42,11 @@ TEST_P(Bankrupt, ATableOffersChipsAndThenTheReliefClaimedOnce)
     // The grant is held back, and Sure twice asks once.
     server.hall.answerNext(CMD::CLIENT_POCHAN_REWARD, {});
     player.tap("PaoChanView/btnSure");
-    player.tap("PaoChanView/btnSure");
+    EXPECT_FALSE(player.canTap("PaoChanView/btnSure"));
     player.wait(300ms);
     EXPECT_EQ(told(CMD::CLIENT_POCHAN_REWARD), 1u);
-    player.tap("PaoChanView/btnClose");
-    EXPECT_TRUE(player.sees("PaoChanView")) << "locked while the grant waits";
+    EXPECT_FALSE(player.canTap("PaoChanView/btnClose")) << "locked while the grant waits";
+    EXPECT_TRUE(player.sees("PaoChanView"));
     player.wait(PoChanView::grantPatience);
     tapAndWait("PaoChanView/btnSure");
     EXPECT_EQ(player.account().money(), 100 + server::Shop::reliefChips);

@@ -16,20 +16,39 @@ TEST(ShopRecordFormats, DatesAndTimesOfTheServer)
     EXPECT_EQ(string2time2("7:15"), "7:15");
 }
 
-TEST(ShopRecordRows, TimeStampsCountOnlyInEnglish)
+TEST(ShopRecordRows, ReadFromAnyReplyWithItsCodeAndBoundTheRest)
 {
-    const Json data = *Json::parse(R"([{"name": "A", "money": 35, "time": "t1", "timeStamp": 0},
-                                        {"name": "B", "money": "100", "time": "t2", "timeStamp": "x"}, 7,
-                                        {"name": "C", "money": "35", "time": "t3", "timeStamp": "86400"}])");
-    const auto english = PurchaseRow::listOf(data, Language::English);
-    ASSERT_EQ(english.size(), 3u);
-    EXPECT_EQ(english[0].timeStamp, 0);
-    EXPECT_EQ(english[0].money, "35");
-    EXPECT_FALSE(english[1].timeStamp);
-    EXPECT_EQ(english[2].timeStamp, 86400) << "a number written as text is a number too";
-    for (const PurchaseRow& row : PurchaseRow::listOf(data, Language::Thailand))
-        EXPECT_FALSE(row.timeStamp) << row.name.toStdString();
-    EXPECT_TRUE(PurchaseRow::listOf(Json(), Language::English).empty());
+    const auto decode = [](const QByteArray& text) { return PurchaseHistory::decodeReply(*Json::parse(text)); };
+    const struct {
+        QByteArray reply;
+        std::optional<PurchaseHistory> history;
+    } cases[] = {
+        {R"({"code": 200, "data": [{"name": "A", "money": 35, "time": "t1", "timeStamp": 0},
+                                   {"name": "B", "money": "100", "time": "t2", "timeStamp": "x"}, 7,
+                                   {"name": "C", "money": "35", "time": "t3", "timeStamp": "86400.5"}]})",
+         PurchaseHistory{{{.name = "A", .money = "35", .time = "t1", .timeStamp = 0},
+                          {.name = "B", .money = "100", .time = "t2"},
+                          {.name = "C", .money = "35", .time = "t3", .timeStamp = 86400}}}},
+        // "None yet", and a refusal whose rows are listed all the same.
+        {R"({"code": 201})", PurchaseHistory{.none = true}},
+        {R"({"code": "300", "data": [{"name": "A"}]})", PurchaseHistory{{{.name = "A"}}}},
+        // Times that no date can have, and data that is no list.
+        {R"({"code": 200, "data": [{"name": "A", "timeStamp": 1e300}, {"name": "B", "timeStamp": -1e13}]})",
+         PurchaseHistory{{{.name = "A"}, {.name = "B"}}}},
+        {R"({"code": 200, "data": {"name": "A"}})", PurchaseHistory{}},
+        // No whole code: nothing to show.
+        {R"({"data": [{"name": "A"}]})", std::nullopt},
+        {R"({"code": 1e20})", std::nullopt},
+        {R"([{"name": "A"}])", std::nullopt},
+    };
+    for (const auto& [reply, history] : cases)
+        EXPECT_EQ(decode(reply), history) << reply.toStdString();
+    const QByteArray long_(100'000, 'x');
+    const auto bounded = decode(R"({"code": 200, "data": [{"name": ")" + long_ + R"(", "money": ")" + long_ +
+                                R"(", "time": ")" + long_ + R"("}]})");
+    ASSERT_TRUE(bounded);
+    for (const QString& text : {bounded->rows[0].name, bounded->rows[0].money, bounded->rows[0].time})
+        EXPECT_EQ(text.size(), PurchaseRow::textLimit);
 }
 
 struct History : Journey, ::testing::WithParamInterface<QString> {

@@ -1,5 +1,7 @@
 #include "Buyer.h"
 #include "core/Events.h"
+#include "features/shop/ChipOffer.h"
+#include "features/shop/Goods.h"
 #include "routes/Shop.h"
 #include "support/Testing.h"
 
@@ -265,6 +267,46 @@ TEST_F(ShopOnIos, BuysInTheAppleStoreAndOpensTheWebPay)
         return !player.sees("webPage");
     }));
     EXPECT_TRUE(player.sees("ShopLayer")) << "the page closes alone";
+}
+
+TEST(ShopReplies, PropPurchaseVipInfoAndOfferReadOnlyWhatCanBe)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const struct {
+        QByteArray reply;
+        std::optional<PropPurchase> purchase;
+    } purchases[] = {
+        {R"({"code": 200, "msg": "Bought"})", PropPurchase{.code = 200, .msg = "Bought"}},
+        {R"({"code": 204, "data": {"quickGood": {"gold": 2000, "money": 35, "gid": 7}}})",
+         PropPurchase{.code = 204, .quickGood = QuickOffer{.money = "35", .coins = 2000, .gid = "7"}}},
+        // An offer that does not read, or that comes with another code, is none.
+        {R"({"code": 204, "data": {"quickGood": {"gold": -5, "gid": 7}}})", PropPurchase{.code = 204}},
+        {R"({"code": 300, "data": {"quickGood": {"gold": 5, "gid": 7}}})", PropPurchase{.code = 300}},
+        {R"({"code": 200, "msg": ")" + QByteArray(10'000, 'm') + R"("})",
+         PropPurchase{.code = 200, .msg = QString(PropPurchase::msgLimit, 'm')}},
+        {R"({"code": "paid"})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, purchase] : purchases)
+        EXPECT_EQ(PropPurchase::decodeReply(json(reply)), purchase) << reply.left(80).toStdString();
+
+    const struct {
+        const char* reply;
+        std::optional<VipInfoReply> info;
+    } infos[] = {
+        {R"({"code": 200, "data": {"level": 2, "day": 3}})",
+         VipInfoReply{.renewal = VipRenewData::decode(*Json::parse(R"({"level": 2, "day": 3})"))}},
+        {R"({"code": 200, "data": []})", VipInfoReply{}},
+        {R"({"code": 301})", VipInfoReply{.refused = true}},
+        {R"({"data": {"level": 2}})", std::nullopt},
+    };
+    for (const auto& [reply, info] : infos)
+        EXPECT_EQ(VipInfoReply::decodeReply(json(reply)), info) << reply;
+
+    EXPECT_EQ(OfferReply::decode(json(R"({"gold": 10, "money": 5, "gid": 1})")),
+              (OfferReply{QuickOffer{.money = "5", .coins = 10, .gid = "1"}}));
+    EXPECT_EQ(OfferReply::decode(json(R"({"money": 5})")), OfferReply{}) << "shown without an offer";
+    EXPECT_EQ(OfferReply::decode(json(R"([1])")), std::nullopt);
 }
 
 } // namespace

@@ -338,5 +338,26 @@ TEST_F(CalendarInThai, ShowsThePointsOfANewPlayersCellsTheAwardAndTheBoxInThai)
     player.savePicture("calendar-svip-th");
 }
 
+TEST(AwardChecks, OnlyTrueOrOneMeansAnAwardWaits)
+{
+    const struct {
+        const char* data;
+        bool waiting;
+    } cases[] = {
+        {R"({"haveAward": true})", true},
+        {R"({"haveAward": 1})", true},
+        {R"({"haveAward": "1"})", true},
+        {R"({"haveAward": false})", false},
+        {R"({"haveAward": 2})", false},
+        {R"({"haveAward": "yes"})", false},
+        {R"({"haveAward": 1.5})", false},
+        {R"({"haveAward": null})", false},
+        {R"({})", false},
+        {R"([true])", false},
+    };
+    for (const auto& [data, waiting] : cases)
+        EXPECT_EQ(AwardCheck::decode(*Json::parse(data)), AwardCheck{waiting}) << data;
+}
+
 } // namespace
 } // namespace quorvel

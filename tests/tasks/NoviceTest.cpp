@@ -106,7 +106,7 @@ TEST_F(Novice, AClaimLostOnTheWayKeepsTheListAndPaysOnceWhenTriedAgain)
     const Chips before = player.account().money();
     server.hall.setSilent(true);
     player.tap(row(1).find("Button_go"));
-    player.tap("Button_close");
+    EXPECT_FALSE(player.canTap("Button_close")) << "the list is held while the claim waits";
     EXPECT_TRUE(player.sees("NoviceLayer"));
     player.wait(UiMgr::requestTimeOut + 1s);
     server.hall.setSilent(false);
@@ -251,6 +251,33 @@ TEST_F(NoviceInThai, ListsTheTasksAndAsksTheQuizInThai)
     }
     EXPECT_FALSE(player.find("Text_question").isShown());
     player.savePicture("quiz-result-th");
+}
+
+TEST(NoviceReplies, RewardsAndQuestionsReadOnlyAsTheyCanBe)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const QByteArray long_(10'000, 'x');
+    const struct {
+        QByteArray data;
+        std::optional<NoviceRewards> rewards;
+    } rewards[] = {
+        {R"([{"note": "5,000 chips", "img": "c.png"}, 3, {"note": 7}])",
+         NoviceRewards{{{.note = "5,000 chips", .img = "c.png"}, {.note = "7"}}}},
+        {R"([{"note": ")" + long_ + R"(", "img": ")" + long_ + R"("}])",
+         NoviceRewards{
+             {{.note = QString(NoviceRewards::noteLimit, 'x'), .img = QString(NoviceRewards::imgLimit, 'x')}}}},
+        {R"({"note": "5,000 chips"})", std::nullopt},
+    };
+    for (const auto& [data, expected] : rewards)
+        EXPECT_EQ(NoviceRewards::decode(json(data)), expected) << data.left(60).toStdString();
+
+    const auto questions = QuizQuestions::decode(
+        json(R"([{"id": 4, "question": ")" + long_ + R"(", "optiona": ")" + long_ + R"(", "optionb": "B"}, 5])"));
+    ASSERT_TRUE(questions);
+    ASSERT_EQ(questions->list.size(), 1u);
+    EXPECT_EQ(questions->list[0].question.size(), QuizQuestion::textLimit);
+    EXPECT_EQ(questions->list[0].options[0].size(), QuizQuestion::textLimit);
+    EXPECT_EQ(QuizQuestions::decode(json(R"({"id": 4, "question": "Two?"})")), std::nullopt);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(Tasks, AClaimThatIsNeverAnsweredOpensTheGateAgainAfterItsTimeOut)
     server.hall.setSilent(true);
     player.tap(row(0).find("Button_lingqu"));
     player.wait(2s);
-    player.tap("close");
+    EXPECT_FALSE(player.canTap("close")) << "the list is held while the claim waits";
     EXPECT_TRUE(player.sees("Reward"));
     player.wait(UiMgr::requestTimeOut);
     server.hall.setSilent(false);

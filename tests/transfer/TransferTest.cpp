@@ -2,6 +2,7 @@
 #include "driver/Player.h"
 #include "features/transfer/TransCoinLayer.h"
 #include "harness/TestClient.h"
+#include "routes/Read.h"
 #include "server/Svip.h"
 
 namespace quorvel {
@@ -232,10 +233,6 @@ TEST(TransferRecords, ReadOnlyWholeAmountsAndRealPlayersFromTheServer)
     for (const auto& [reply, limit] : limits)
         EXPECT_EQ(TransferLimit::decode(json(reply)), limit) << reply;
 
-    Config config;
-    Resources resources;
-    const LanguageMgr texts{config, resources};
-    const Formats formats{config, texts};
     const struct {
         const char* record;
         std::optional<Chips> num;
@@ -249,17 +246,72 @@ TEST(TransferRecords, ReadOnlyWholeAmountsAndRealPlayersFromTheServer)
         {R"({"num": 5000})", std::nullopt},
     };
     for (const auto& [record, num] : rows) {
-        const auto row = TransferRow::decode(json(record), formats, Language::English);
+        const auto row = TransferRow::decode(json(record));
         EXPECT_EQ(row ? std::optional(row->num) : std::nullopt, num) << record;
     }
-    const auto stamped =
-        TransferRow::decode(json(R"({"num": 1, "touid": 9, "timeStamp": -100000000000})"), formats, Language::English);
+    const auto stamped = TransferRow::decode(json(R"({"num": 1, "touid": 9, "timeStamp": -100000000000})"));
     ASSERT_TRUE(stamped);
     EXPECT_FALSE(stamped->timeStamp) << "a time that cannot be true is shown from the texts";
-    const auto huge =
-        TransferRow::decode(json(R"({"d": "2026031400000000000", "num": 1, "touid": 9})"), formats, Language::English);
+    const auto huge = TransferRow::decode(json(R"({"d": "2026031400000000000", "num": 1, "touid": 9})"));
     ASSERT_TRUE(huge);
-    EXPECT_LE(huge->time.size(), 20);
+    EXPECT_LE(huge->time(Language::English).size(), 20);
+
+    // The history keeps the rows that read, in order; a reply that is no list is no history.
+    const struct {
+        const char* reply;
+        std::optional<std::vector<Uid>> targets;
+    } histories[] = {
+        {R"([{"num": 5, "touid": 3}, {"num": 5, "touid": 0}, 7, null, {"num": 6, "touid": "4"}])",
+         std::vector<Uid>{3, 4}},
+        {R"([])", std::vector<Uid>{}},
+        {R"({"num": 5, "touid": 3})", std::nullopt},
+        {R"({})", std::nullopt},
+    };
+    for (const auto& [reply, targets] : histories) {
+        const auto history = TransferHistory::decode(json(reply));
+        std::optional<std::vector<Uid>> read;
+        if (history) {
+            read.emplace();
+            for (const TransferRow& row : history->rows)
+                read->push_back(row.touid);
+        }
+        EXPECT_EQ(read, targets) << reply;
+    }
+}
+
+TEST(TransferRecords, ReadTheNickBoundedAndTheOutcomeOnlyByAWholeCode)
+{
+    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const QByteArray longNick(100'000, 'n');
+    const struct {
+        QByteArray data;
+        std::optional<TransferTarget> target;
+    } targets[] = {
+        {R"({"nick": "Mali"})", TransferTarget{"Mali"}},
+        {R"({"nick": 12})", TransferTarget{"12"}},
+        {R"({})", TransferTarget{}},
+        {R"({"nick": ")" + longNick + R"("})", TransferTarget{QString(TransferTarget::nickLimit, 'n')}},
+        {R"([])", std::nullopt},
+        {R"(["Mali"])", std::nullopt},
+    };
+    for (const auto& [data, target] : targets)
+        EXPECT_EQ(TransferTarget::decode(json(data)), target) << data.left(60).toStdString();
+
+    const struct {
+        const char* reply;
+        std::optional<int> code;
+    } outcomes[] = {
+        {R"({"code": 200})", 200},
+        {R"({"code": "1002", "msg": "over"})", 1002},
+        {R"({"code": 4294967496})", std::nullopt},
+        {R"({"code": 200.5})", std::nullopt},
+        {R"({"msg": "ok"})", std::nullopt},
+        {R"([200])", std::nullopt},
+    };
+    for (const auto& [reply, code] : outcomes) {
+        const auto outcome = Outcome::decodeReply(json(reply));
+        EXPECT_EQ(outcome ? std::optional(outcome->code) : std::nullopt, code) << reply;
+    }
 }
 
 TEST(TransferTimes, TheServersDateAndTimeTextsReadAsThePlayerWritesThem)

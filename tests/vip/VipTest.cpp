@@ -202,7 +202,7 @@ TEST_F(Membership, TheLoginRewardIsClaimedOnceADayAndTheBackdropWaitsForTheClaim
     // The first claim's reply is lost: until the time-out the backdrop keeps the popup and taps send nothing more.
     server.hall.answerNext(CMD::CLIENT_LOGIN_REWARD_VIP, {});
     player.tap("btnOk");
-    player.tap("btnOk");
+    EXPECT_FALSE(player.canTap("btnOk")) << "held while the claim waits";
     player.tapAt({40, 40});
     player.wait(1s);
     EXPECT_TRUE(player.sees("VipLoginLayer"));
@@ -339,6 +339,16 @@ TEST_P(Pictures, OfTheVipScreens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
+
+TEST(VipReplies, UpgradesAreAListOfTheThreeLevels)
+{
+    const auto upgrades = VipUpgrades::decode(*Json::parse(R"([{"level": 2, "gid": "g2", "money": "99"},
+                                                                  {"level": 7, "gid": "g7"}, 4])"));
+    ASSERT_TRUE(upgrades);
+    ASSERT_EQ(upgrades->offers.size(), 1u);
+    EXPECT_EQ(upgrades->offers[0].level, 2);
+    EXPECT_EQ(VipUpgrades::decode(*Json::parse(R"({"level": 2, "gid": "g2"})")), std::nullopt);
+}
 
 } // namespace
 } // namespace quorvel

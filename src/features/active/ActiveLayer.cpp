@@ -88,18 +88,17 @@ void ActiveLayer::choose(size_t index)
 void ActiveLayer::sendActListReq()
 {
     const int activity = chosenId();
-    m_request.ask(CMD::CLIENT_ACTIVE_TASK, Query("act.show").add("actid", activity),
-                  [this, activity](const Json& data) { onReceiverTask(activity, data); });
+    // Only the top-up activity has a page of its own; the others show nothing more.
+    m_request.ask<ChargeActivity>(CMD::CLIENT_ACTIVE_TASK, Query("act.show").add("actid", activity),
+                                  [this, activity](ChargeActivity charge) { onReceiverTask(activity, charge); });
 }
 
-void ActiveLayer::onReceiverTask(int activity, const Json& data)
+void ActiveLayer::onReceiverTask(int activity, ChargeActivity& charge)
 {
     if (activity != ChargeActiveNode::activityId || activity != chosenId())
         return;
-    if (auto charge = ChargeActivity::decode(data)) {
-        charge->CurTaskId = activity;
-        updataChargeContent(*charge);
-    }
+    charge.CurTaskId = activity;
+    updataChargeContent(charge);
 }
 
 void ActiveLayer::updataChargeContent(const ChargeActivity& data)

@@ -42,7 +42,7 @@ private:
     QColor unchosenColour() const;
     void choose(size_t index);
     void sendActListReq();
-    void onReceiverTask(int activity, const Json& data);
+    void onReceiverTask(int activity, ChargeActivity& charge);
     void updataChargeContent(const ChargeActivity& data);
     void openChosen();
     void createWebView(int activity);

@@ -83,39 +83,38 @@ void ChargeActiveNode::fillRow(const Node& row, const ChargeActivity::Tier& tier
         button.setTitle(m_services.texts("txt_receive"));
     }
     const QString unikey = tier.unikey;
-    m_services.ui.onClick(button, [this, state, unikey] {
+    m_services.ui.onClick(button, [this, state, unikey, button] {
         if (state == TierState::Claim)
-            return claim(unikey);
+            return claim(unikey, button);
         if (state == TierState::Go)
             m_services.dialogs.showDialog(routes::ShopView, {.onRefreshCb = owner().guard([this] { m_refresh(); })});
     });
 }
 
-void ChargeActiveNode::claim(const QString& unikey)
+void ChargeActiveNode::claim(const QString& unikey, const Node& button)
 {
-    if (m_claim.busy())
-        return;
     m_cap.claimSent();
-    sendClaim(unikey, false);
+    sendClaim(unikey, false, button);
 }
 
-void ChargeActiveNode::sendClaim(const QString& unikey, bool ignoreCap)
+void ChargeActiveNode::sendClaim(const QString& unikey, bool ignoreCap, const Node& button)
 {
     Query query = Query("act.reward").add("actid", activityId).add("tid", unikey);
     if (ignoreCap)
         query.add("ignore", 1);
-    m_claim.askJson(CMD::CLIENT_ACTIVE_TASK_REWARD, query,
-                    [this, unikey](const Json& reply) { onReceiverTaskReward(reply, unikey); },
-                    {.whenDown = WhenDown::Toast, .overlay = false});
+    m_claim.askReply<PointsClaim<ChargePaid>>(
+        CMD::CLIENT_ACTIVE_TASK_REWARD, query,
+        [this, unikey](const PointsClaim<ChargePaid>& claim) { onReceiverTaskReward(claim, unikey); },
+        {.whenDown = WhenDown::Toast, .changes = true, .hold = button, .overlay = false});
 }
 
-void ChargeActiveNode::onReceiverTaskReward(const Json& reply, const QString& unikey)
+void ChargeActiveNode::onReceiverTaskReward(const PointsClaim<ChargePaid>& claim, const QString& unikey)
 {
-    if (PointsCap::isCapReply(reply))
-        return m_cap.reached(reply["data"], [this, unikey] { sendClaim(unikey, true); });
-    if (!isOk(reply))
+    if (claim.capLeft)
+        return m_cap.reached(*claim.capLeft, [this, unikey] { sendClaim(unikey, true); });
+    if (!claim.paid)
         return;
-    const std::vector<RewardShown> list = rewardsOf(ChargeAward::listOf(reply["data"]), imageBase());
+    const std::vector<RewardShown> list = rewardsOf(claim.paid->awards, imageBase());
     // The panel goes with the refresh, so the popup's callback must not need it.
     const Callback refresh = m_refresh;
     if (list.empty()) {

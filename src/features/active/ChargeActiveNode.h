@@ -10,6 +10,14 @@
 
 namespace quorvel {
 
+// What a claimed tier gives: the awards that read, in the server's order.
+struct ChargePaid {
+    std::vector<ChargeAward> awards;
+
+    bool operator==(const ChargePaid&) const = default;
+    static std::optional<ChargePaid> decode(const Json& data) { return ChargePaid{ChargeAward::listOf(data)}; }
+};
+
 class ChargeActiveNode final : public View {
 public:
     static constexpr int activityId = 4;
@@ -26,9 +34,9 @@ public:
 private:
     void refreshListView();
     void fillRow(const Node& row, const ChargeActivity::Tier& tier);
-    void claim(const QString& unikey);
-    void sendClaim(const QString& unikey, bool ignoreCap);
-    void onReceiverTaskReward(const Json& reply, const QString& unikey);
+    void claim(const QString& unikey, const Node& button);
+    void sendClaim(const QString& unikey, bool ignoreCap, const Node& button = {});
+    void onReceiverTaskReward(const PointsClaim<ChargePaid>& claim, const QString& unikey);
     QString imageBase() const;
 
     Services& m_services;

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-void PointsCap::reached(const Json& data, Callback resend)
+void PointsCap::reached(qint64 left, Callback resend)
 {
     if (std::exchange(m_isLimit, false))
         return;
@@ -15,7 +15,7 @@ void PointsCap::reached(const Json& data, Callback resend)
                                        m_isLimit = true;
                                        resend();
                                    }),
-                                   .num = std::max<qint64>(data["score"].integerOr(0), 0)});
+                                   .num = left});
 }
 
 } // namespace quorvel

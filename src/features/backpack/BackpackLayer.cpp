@@ -2,6 +2,7 @@
 
 #include "base/MarkupFill.h"
 #include "routes/Horn.h"
+#include "routes/Read.h"
 #include "routes/Shop.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
@@ -27,11 +28,11 @@ std::optional<Prop> Prop::decode(const Json& prop)
 {
     if (!prop.isObject() || prop["propid"].text().isEmpty())
         return std::nullopt;
-    return Prop{.propid = prop["propid"].text(),
-                .name = prop["name"].text(),
-                .num = prop["num"].integerOr(0),
-                .icon = prop["icon"].text(),
-                .desc = prop["desc"].text()};
+    return Prop{.propid = prop["propid"].text().left(Prop::idLimit),
+                .name = prop["name"].text().left(Prop::textLimit),
+                .num = amountOf(prop["num"]),
+                .icon = prop["icon"].text().left(Prop::addressLimit),
+                .desc = prop["desc"].text().left(Prop::textLimit)};
 }
 
 double BackpackLayer::innerHeight(int cells)
@@ -59,6 +60,18 @@ BackpackLayer::BackpackLayer(Services& services) : Dialog(services, "BackpackLay
     sendItemList();
 }
 
+std::optional<PropList> PropList::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    PropList list;
+    for (const Json& item : data.items()) {
+        if (auto prop = Prop::decode(item))
+            list.props.push_back(std::move(*prop));
+    }
+    return list;
+}
+
 void BackpackLayer::onShow(const BackpackData& data)
 {
     m_data = data;
@@ -72,16 +85,9 @@ void BackpackLayer::clear()
 
 void BackpackLayer::sendItemList()
 {
-    m_request.ask(CMD::SERVER_KNAPSACKVIEW, Query("prop.getUserPropList").add("uid", m_services.userInfo.uid),
-                  [this](const Json& data) {
-                      std::vector<Prop> props;
-                      for (const Json& item : data.items()) {
-                          if (auto prop = Prop::decode(item))
-                              props.push_back(std::move(*prop));
-                      }
-                      addList(props);
-                  },
-                  {.onFailure = [this] { addList({}); }});
+    m_request.ask<PropList>(CMD::SERVER_KNAPSACKVIEW, Query("prop.getUserPropList").add("uid", m_services.userInfo.uid),
+                            [this](const PropList& list) { addList(list.props); },
+                            {.onFailure = [this] { addList({}); }});
 }
 
 void BackpackLayer::addList(const std::vector<Prop>& props)

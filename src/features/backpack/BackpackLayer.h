@@ -9,6 +9,10 @@
 namespace quorvel {
 
 struct Prop {
+    static constexpr qsizetype idLimit = 40;
+    static constexpr qsizetype textLimit = 500;
+    static constexpr qsizetype addressLimit = 1000;
+
     // "0" for the shop cell, "101" a horn, "102" a rename card.
     QString propid;
     QString name;
@@ -18,6 +22,14 @@ struct Prop {
 
     bool operator==(const Prop&) const = default;
     static std::optional<Prop> decode(const Json& prop);
+};
+
+// The player's props: those that read, in the server's order. Nothing for a reply whose data is no list.
+struct PropList {
+    std::vector<Prop> props;
+
+    bool operator==(const PropList&) const = default;
+    static std::optional<PropList> decode(const Json& data);
 };
 
 class BackpackLayer final : public Dialog {

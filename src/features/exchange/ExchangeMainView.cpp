@@ -5,8 +5,6 @@
 #include "services/Services.h"
 #include "stage/Scrolling.h"
 
-#include <QJsonObject>
-
 namespace quorvel {
 namespace {
 
@@ -84,14 +82,10 @@ ExchangeMainView::ExchangeMainView(Services& services)
     services.socket.closed().listen(this, [this] {
         // No reply comes on a lost connection, but the exchange may have gone all the same: nothing more goes until
         // the own records, once signed in again, say whether it did.
-        if (m_exchange.busy())
-            m_unsettled = true;
-        m_exchange.settle();
+        m_unsettled = m_unsettled || m_sent.has_value();
+        m_request.settle();
         m_exchangeOverlay.release();
-        m_ownRecords.settle();
         m_afterRecords.clear();
-        m_pages.settle();
-        m_pagesInFlight = m_stalePages = 0;
     });
     services.signedIn.listen(this, [this] { onSignedInAgain(); });
     changePanel(Panel::Prize);
@@ -104,8 +98,8 @@ void ExchangeMainView::onShow(const ExchangeData& data)
     find("btnGetPoints/redPoint").setVisible(data.isRedPoint);
     find("btnTabHistory/redPoint").setVisible(data.isRedPoint);
     m_closeCallBack = data.closeCallBack;
-    m_request.ask(CMD::CLIENT_GET_EXCHANGE_GOODS, Query("exchange.getList"),
-                  [this](const Json& data) { onReceiveGoods(data); }, {.overlay = false});
+    m_request.ask<PrizeList>(CMD::CLIENT_GET_EXCHANGE_GOODS, Query("exchange.getList"),
+                             [this](const PrizeList& prizes) { onReceiveGoods(prizes); }, {.overlay = false});
 }
 
 void ExchangeMainView::clear()
@@ -116,13 +110,13 @@ void ExchangeMainView::clear()
 
 // --- Prize
 
-void ExchangeMainView::onReceiveGoods(const Json& data)
+void ExchangeMainView::onReceiveGoods(const PrizeList& prizes)
 {
     m_goods.clear();
     m_byTab.clear();
     bool needsContact = false;
     const Node slotsPanel = find("pnlSlots");
-    for (int place = 0; const PrizeGroup& group : prizeGroups(data)) {
+    for (int place = 0; const PrizeGroup& group : prizes.groups) {
         const int slot = place++;
         if (group.tabid < coins || group.tabid > other || slot >= slots)
             continue;
@@ -194,10 +188,8 @@ void ExchangeMainView::showCommonDialog(const Prize& goods)
 
 void ExchangeMainView::onConfirm(const Prize& goods)
 {
-    // Points are spent once: the button does nothing while an exchange waits for its reply, and after a cut it asks
+    // Points are spent once: a second exchange is refused while one waits for its reply, and after a cut OK asks
     // again what became of the last one.
-    if (m_exchange.busy())
-        return;
     if (m_unsettled)
         return onSignedInAgain();
     const Contact contact = Contact::load(m_services.gameData);
@@ -208,7 +200,7 @@ void ExchangeMainView::onConfirm(const Prize& goods)
     if (complete)
         return send(goods, goods.type == noContact ? Contact{} : contact);
     m_services.dialogs.showDialog(routes::ExchangeAddressView, {.callback = owner().guard([this, goods] {
-                                      if (!m_exchange.busy() && !m_unsettled)
+                                      if (!m_unsettled)
                                           send(goods, Contact::load(m_services.gameData));
                                   })});
 }
@@ -218,24 +210,28 @@ void ExchangeMainView::send(const Prize& goods, const Contact& contact)
     if (m_known)
         return sendNow(goods, contact);
     askOwnRecords([this, goods, contact] {
-        if (!m_exchange.busy() && !m_unsettled)
+        if (!m_unsettled)
             sendNow(goods, contact);
     });
 }
 
 void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
 {
-    const bool sent = m_exchange.askJson(CMD::CLIENT_EXCHANGE,
-                                         Query("exchange.change")
-                                             .add("device", m_services.config.UDID)
-                                             .add("uname", contact.name)
-                                             .add("id", goods.id)
-                                             .add("tabid", goods.tabid)
-                                             .add("address", contact.address)
-                                             .add("mobile", contact.phonenum)
-                                             .add("type", goods.type),
-                                         [this](const Json& reply) { onExchange(reply); },
-                                         {.whenDown = WhenDown::Toast, .overlay = false, .timeOut = {}});
+    const bool sent = m_request.askReply<ExchangeOutcome>(
+        CMD::CLIENT_EXCHANGE,
+        Query("exchange.change")
+            .add("device", m_services.config.UDID)
+            .add("uname", contact.name)
+            .add("id", goods.id)
+            .add("tabid", goods.tabid)
+            .add("address", contact.address)
+            .add("mobile", contact.phonenum)
+            .add("type", goods.type),
+        [this](const ExchangeOutcome& outcome) { onExchange(outcome); },
+        {.whenDown = WhenDown::Toast, .changes = true, .overlay = false, .timeOut = {}, .onFailure = [this] {
+             m_exchangeOverlay.release();
+             m_sent.reset();
+         }});
     if (!sent)
         return;
     m_sent = goods;
@@ -247,7 +243,7 @@ void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
                            [this] { m_exchangeOverlay.release(); });
 }
 
-void ExchangeMainView::onExchange(const Json& reply)
+void ExchangeMainView::onExchange(const ExchangeOutcome& outcome)
 {
     m_exchangeOverlay.release();
     const std::optional<Prize> goods = std::exchange(m_sent, std::nullopt);
@@ -256,7 +252,7 @@ void ExchangeMainView::onExchange(const Json& reply)
         if (auto dialog = std::exchange(m_tipsDialog, {}))
             dialog->clearDialog();
     };
-    switch (reply["code"].intOr(0)) {
+    switch (outcome.code) {
     case ok: {
         // The own records have a row more, which the next exchange is compared with.
         m_known.reset();
@@ -289,7 +285,7 @@ void ExchangeMainView::onExchange(const Json& reply)
     case code207:
         return m_services.ui.showToast("207");
     case limit:
-        return m_services.ui.showToast(texts("exchange_limit_tip", reply["data"]["limit"].text()));
+        return m_services.ui.showToast(texts("exchange_limit_tip", outcome.limit));
     default:
         return;
     }
@@ -298,14 +294,12 @@ void ExchangeMainView::onExchange(const Json& reply)
 void ExchangeMainView::askOwnRecords(Callback then)
 {
     m_afterRecords.push_back(std::move(then));
-    if (m_ownRecords.busy())
-        return;
-    m_ownRecords.ask<ExchangeRecords>(
+    m_request.ask<ExchangeRecords>(
         CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
         [this](const ExchangeRecords& records) {
             m_records = records.rows;
             // What an exchange sent from now on is compared with; never records that may hold it.
-            if (!m_unsettled && !m_exchange.busy())
+            if (!m_unsettled && !m_sent)
                 m_known = m_records;
             for (const Callback& next : std::exchange(m_afterRecords, {}))
                 next();
@@ -326,7 +320,7 @@ void ExchangeMainView::onSignedInAgain()
         m_unsettled = false;
         m_known = m_records;
         if (went)
-            return onExchange(Json(QJsonObject{{"code", ok}}));
+            return onExchange({.code = ok});
         m_sent.reset();
         m_services.ui.showToast(m_services.texts("exchange_not_sent"));
     });
@@ -368,19 +362,19 @@ void ExchangeMainView::back()
 
 void ExchangeMainView::askRules(bool forPopup)
 {
-    m_request.ask(CMD::CLIENT_GET_EXCHANGE_RULE, Query("exchange.getExplain"),
-                  [this, forPopup](const Json& data) {
-                      if (!forPopup) {
-                          m_ruleData = data["rule"].text();
-                          return setRuleText(m_ruleData);
-                      }
-                      const Label text =
-                          Label::make(m_services.stage, data["explain"].text(), 26, QColor(244, 199, 177));
-                      text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                      m_services.dialogs.showDialog(
-                          routes::TipsDialogL, {.titleStr = m_services.texts("exchange_help"), .lvItemList = {text}});
-                  },
-                  {.overlay = forPopup});
+    m_request.ask<ExchangeRules>(
+        CMD::CLIENT_GET_EXCHANGE_RULE, Query("exchange.getExplain"),
+        [this, forPopup](const ExchangeRules& rules) {
+            if (!forPopup) {
+                m_ruleData = rules.rule;
+                return setRuleText(m_ruleData);
+            }
+            const Label text = Label::make(m_services.stage, rules.explain, 26, QColor(244, 199, 177));
+            text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            m_services.dialogs.showDialog(routes::TipsDialogL,
+                                          {.titleStr = m_services.texts("exchange_help"), .lvItemList = {text}});
+        },
+        {.overlay = forPopup});
 }
 
 void ExchangeMainView::setRuleText(const QString& text)
@@ -402,33 +396,27 @@ void ExchangeMainView::showHistory()
     find("btnGetPoints/redPoint").hide();
     find("btnTabHistory/redPoint").hide();
     m_services.events.dispatchEvent(Events::exchange, false);
-    // A new cursor and a new gate: what was asked before counts for nothing.
-    m_stalePages = m_pagesInFlight;
+    // A new cursor: what was asked before counts for nothing.
+    ++m_historyOpening;
     m_minid = 0;
     m_history.reload();
 }
 
 void ExchangeMainView::askScorePage()
 {
-    // Counted first: with the connection down, the failure comes before the call returns.
-    ++m_pagesInFlight;
-    m_pages.ask(CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog").add("minid", m_minid),
-                [this](const Json& data) {
-                    --m_pagesInFlight;
-                    if (m_stalePages > 0)
-                        return void(--m_stalePages);
-                    ScorePage page = scorePage(data);
-                    if (page.minid != 0)
-                        m_minid = page.minid;
-                    const bool none = page.rows.empty();
-                    m_history.arrived(std::move(page.rows), none);
-                },
-                {.overlay = false, .timeOut = {}, .onFailure = [this] {
-                     --m_pagesInFlight;
-                     if (m_stalePages > 0)
-                         return void(--m_stalePages);
-                     m_history.failed();
-                 }});
+    m_request.ask<ScorePage>(CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog").add("minid", m_minid),
+                             [this, opening = m_historyOpening](ScorePage page) {
+                                 if (opening != m_historyOpening)
+                                     return;
+                                 if (page.minid != 0)
+                                     m_minid = page.minid;
+                                 const bool none = page.rows.empty();
+                                 m_history.arrived(std::move(page.rows), none);
+                             },
+                             {.overlay = false, .timeOut = {}, .onFailure = [this, opening = m_historyOpening] {
+                                  if (opening == m_historyOpening)
+                                      m_history.failed();
+                              }});
 }
 
 void ExchangeMainView::fillScoreRow(const Node& cell, const ScoreRow& row) const

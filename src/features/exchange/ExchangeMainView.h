@@ -27,7 +27,7 @@ private:
     enum class Panel { Prize = 1, Rules = 2 };
     using PrizeRow = std::vector<Prize>;
 
-    void onReceiveGoods(const Json& data);
+    void onReceiveGoods(const PrizeList& prizes);
     void showGoods(const std::vector<Prize>& goods);
     void fillPrizeRow(const Node& cells, const PrizeRow& row);
     void onExchangeTap(const Prize& goods);
@@ -36,7 +36,7 @@ private:
     // Once the own records are known, which an exchange after a cut is compared with.
     void send(const Prize& goods, const Contact& contact);
     void sendNow(const Prize& goods, const Contact& contact);
-    void onExchange(const Json& reply);
+    void onExchange(const ExchangeOutcome& outcome);
     void askOwnRecords(Callback then);
     void onSignedInAgain();
     void showNotEnoughPoints();
@@ -65,15 +65,11 @@ private:
     Weak<Dialog> m_tipsDialog;
     QString m_ruleData;
     qint64 m_minid = 0;
-    // Page requests sent before the last switch to the history, whose replies are still to come and count for nothing.
-    int m_pagesInFlight = 0;
-    int m_stalePages = 0;
+    // Counts the reloads of the history: a page asked for before the last one counts for nothing.
+    int m_historyOpening = 0;
     ListFiller<PrizeRow> m_grid{find<CellList>("lvGoods")};
     PagedList<ScoreRow> m_history;
     Waiting m_request{m_services, *this};
-    Waiting m_pages{m_services, *this};
-    Waiting m_exchange{m_services, *this};
-    Waiting m_ownRecords{m_services, *this};
     OverlayHold m_exchangeOverlay;
     Lifetime m_exchangeOverlayTime{owner()};
 };

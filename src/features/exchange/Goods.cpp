@@ -1,5 +1,7 @@
 #include "features/exchange/Goods.h"
 
+#include "routes/Read.h"
+
 namespace quorvel {
 
 std::optional<Prize> Prize::decode(const Json& goods)
@@ -11,40 +13,60 @@ std::optional<Prize> Prize::decode(const Json& goods)
     return Prize{.id = *id,
                  .tabid = goods["tabid"].intOr(0),
                  .type = goods["type"].intOr(-1),
-                 .name = goods["name"].text(),
-                 .descr = goods["descr"].text(),
+                 .name = goods["name"].text().left(PrizeList::nameLimit),
+                 .descr = goods["descr"].text().left(PrizeList::textLimit),
                  .score = *score,
-                 .img = goods["img"].text(),
+                 .img = goods["img"].text().left(PrizeList::addressLimit),
                  .count = std::max<qint64>(goods["count"].integerOr(0), 0)};
 }
 
-std::vector<PrizeGroup> prizeGroups(const Json& data)
+std::optional<PrizeList> PrizeList::decode(const Json& data)
 {
-    std::vector<PrizeGroup> groups;
+    if (!data.isArray())
+        return std::nullopt;
+    PrizeList prizes;
     for (const Json& group : data.items()) {
-        PrizeGroup& added = groups.emplace_back(PrizeGroup{.tabid = group["tabid"].intOr(0)});
+        PrizeGroup& added = prizes.groups.emplace_back(PrizeGroup{.tabid = group["tabid"].intOr(0)});
         for (const Json& item : group["list"].items()) {
             if (auto goods = Prize::decode(item))
                 added.list.push_back(std::move(*goods));
         }
     }
-    return groups;
+    return prizes;
 }
 
-ScorePage scorePage(const Json& data)
+std::optional<ScorePage> ScorePage::decode(const Json& data)
 {
+    if (!data.isObject())
+        return std::nullopt;
     ScorePage page{.minid = data["minid"].integerOr(0)};
     if (page.minid == 0)
         return page;
     for (const Json& row : data["list"].items()) {
         if (!row.isArray())
             continue;
-        page.rows.push_back({.event = row.at(0).text(),
-                             .amount = row.at(1).text(),
-                             .time = row.at(2).text(),
+        page.rows.push_back({.event = row.at(0).text().left(eventLimit),
+                             .amount = row.at(1).text().left(textLimit),
+                             .time = row.at(2).text().left(textLimit),
                              .timeStamp = row.at(3).integer()});
     }
     return page;
+}
+
+std::optional<ExchangeRules> ExchangeRules::decode(const Json& data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    return ExchangeRules{.rule = data["rule"].text().left(textLimit),
+                         .explain = data["explain"].text().left(textLimit)};
+}
+
+std::optional<ExchangeOutcome> ExchangeOutcome::decodeReply(const Json& reply)
+{
+    const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!code)
+        return std::nullopt;
+    return ExchangeOutcome{.code = *code, .limit = reply["data"]["limit"].text().left(limitLimit)};
 }
 
 std::optional<ExchangeRecords> ExchangeRecords::decode(const Json& data)

@@ -30,9 +30,21 @@ struct Prize {
 struct PrizeGroup {
     int tabid = 0;
     std::vector<Prize> list;
+
+    bool operator==(const PrizeGroup&) const = default;
 };
-// Groups in reply order; a record that does not read is left out.
-std::vector<PrizeGroup> prizeGroups(const Json& data);
+// The goods list: groups in reply order, a record that does not read left out, and its texts cut to their bounds.
+// Nothing for a reply whose data is no list.
+struct PrizeList {
+    static constexpr qsizetype nameLimit = 100;
+    static constexpr qsizetype textLimit = 500;
+    static constexpr qsizetype addressLimit = 1000;
+
+    std::vector<PrizeGroup> groups;
+
+    bool operator==(const PrizeList&) const = default;
+    static std::optional<PrizeList> decode(const Json& data);
+};
 
 // One row of the points history.
 struct ScoreRow {
@@ -43,12 +55,41 @@ struct ScoreRow {
 
     bool operator==(const ScoreRow&) const = default;
 };
+// A page of the points history and the cursor of the next. A page whose cursor is 0 holds no rows; a row that is no
+// list is left out, and its texts are cut to their bounds. Nothing for a reply whose data is no object.
 struct ScorePage {
+    static constexpr qsizetype eventLimit = 200;
+    static constexpr qsizetype textLimit = 40;
+
     std::vector<ScoreRow> rows;
     qint64 minid = 0;
+
+    bool operator==(const ScorePage&) const = default;
+    static std::optional<ScorePage> decode(const Json& data);
 };
-// A page whose cursor is 0 holds no rows.
-ScorePage scorePage(const Json& data);
+
+// The exchange's rules: the text of the rules panel and the one of the help.
+struct ExchangeRules {
+    static constexpr qsizetype textLimit = 20'000;
+
+    QString rule;
+    QString explain;
+
+    bool operator==(const ExchangeRules&) const = default;
+    static std::optional<ExchangeRules> decode(const Json& data);
+};
+
+// How the server took an exchange: its reply's own code, and for a refusal over the limit the limit it names.
+struct ExchangeOutcome {
+    static constexpr qsizetype limitLimit = 20;
+
+    int code = 0;
+    QString limit;
+
+    bool operator==(const ExchangeOutcome&) const = default;
+    // Nothing without a whole code.
+    static std::optional<ExchangeOutcome> decodeReply(const Json& reply);
+};
 
 struct ExchangeRecord {
     QString name;

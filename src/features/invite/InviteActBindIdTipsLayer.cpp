@@ -1,6 +1,7 @@
 #include "features/invite/InviteActBindIdTipsLayer.h"
 
 #include "features/invite/InviteRules.h"
+#include "routes/Read.h"
 #include "services/Services.h"
 #include "wire/Commands.h"
 
@@ -10,6 +11,15 @@ namespace {
 constexpr int editLimit = 200;
 
 } // namespace
+
+std::optional<NewcomerReward> NewcomerReward::decode(const Json& data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    if (intIn(data["code"], codeOk, codeOk) != codeOk)
+        return NewcomerReward{};
+    return NewcomerReward{InviteReward::decode(data)};
+}
 
 InviteActBindIdTipsLayer::InviteActBindIdTipsLayer(Services& services)
     : Dialog(services, "InviteActiveBindIdTips"), m_services(services)
@@ -48,13 +58,12 @@ void InviteActBindIdTipsLayer::onEdit(EditBox::Event event)
 
 void InviteActBindIdTipsLayer::sendInviteId()
 {
-    if (m_request.busy())
-        return;
     const QString id = m_shown.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
-    m_request.askJson(CMD::CLIENT_INV_ACT_BIND_ID, Query("invitescore.getReward").add("fromid", id),
-                      [this](const Json& reply) { onRecData(reply); }, {.whenDown = WhenDown::Toast});
+    m_request.askReply<Outcome>(CMD::CLIENT_INV_ACT_BIND_ID, Query("invitescore.getReward").add("fromid", id),
+                                [this](const Outcome& outcome) { onRecData(outcome); },
+                                {.whenDown = WhenDown::Toast, .changes = true, .hold = find("btnOk")});
 }
 
 void InviteActBindIdTipsLayer::refresh(bool showPlayTip) const
@@ -63,16 +72,17 @@ void InviteActBindIdTipsLayer::refresh(bool showPlayTip) const
         m_refreshCb(showPlayTip);
 }
 
-void InviteActBindIdTipsLayer::onRecData(const Json& reply)
+void InviteActBindIdTipsLayer::onRecData(const Outcome& outcome)
 {
     const auto toast = [this](const char* key) { m_services.ui.showToast(m_services.texts(key)); };
-    switch (reply["code"].intOr(0)) {
+    switch (outcome.code) {
     case bound:
         refresh(true);
         return clearDialog();
     case rewardWaits:
-        m_request.askJson(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                          [this](const Json& reward) { onGetInviteActiveTips(reward); });
+        m_request.ask<NewcomerReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                                      [this](const NewcomerReward& reward) { onGetInviteActiveTips(reward); },
+                                      {.changes = true});
         return;
     case ownId:
         return toast("invite_active_bind_my_id");
@@ -83,25 +93,22 @@ void InviteActBindIdTipsLayer::onRecData(const Json& reply)
     case notFreshman:
         return toast("invite_active_not_freshman");
     default:
-        if (const QString message = reply["msg"].text(); !message.isEmpty())
-            m_services.ui.showToast(message);
+        if (!outcome.msg.isEmpty())
+            m_services.ui.showToast(outcome.msg);
         refresh(false);
         return clearDialog();
     }
 }
 
-void InviteActBindIdTipsLayer::onGetInviteActiveTips(const Json& reply)
+void InviteActBindIdTipsLayer::onGetInviteActiveTips(const NewcomerReward& reward)
 {
-    const Json data = reply["data"];
-    if (!isOk(reply) || data["code"].intOr(0) != codeOk)
+    if (!reward.reward || reward.reward->isEmpty())
         return;
-    const auto reward = InviteReward::decode(data);
-    if (!reward || reward->isEmpty())
-        return;
-    m_services.dialogs.showDialog(routes::InviteActiveRewardView, {.rsp = *reward, .refreshCb = owner().guard([this] {
-                                                                       refresh(false);
-                                                                       clearDialog();
-                                                                   })});
+    m_services.dialogs.showDialog(routes::InviteActiveRewardView,
+                                  {.rsp = *reward.reward, .refreshCb = owner().guard([this] {
+                                       refresh(false);
+                                       clearDialog();
+                                   })});
 }
 
 } // namespace quorvel

@@ -2,11 +2,20 @@
 #pragma once
 
 #include "routes/Engagement.h"
+#include "routes/Read.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
 
 namespace quorvel {
+
+// The reward that a bound newcomer gets: none unless the reply's own code inside `data` says it is paid.
+struct NewcomerReward {
+    std::optional<InviteReward> reward;
+
+    bool operator==(const NewcomerReward&) const = default;
+    static std::optional<NewcomerReward> decode(const Json& data);
+};
 
 class InviteActBindIdTipsLayer final : public Dialog {
 public:
@@ -21,8 +30,8 @@ public:
 private:
     void onEdit(EditBox::Event event);
     void sendInviteId();
-    void onRecData(const Json& reply);
-    void onGetInviteActiveTips(const Json& reply);
+    void onRecData(const Outcome& outcome);
+    void onGetInviteActiveTips(const NewcomerReward& reward);
     void refresh(bool showPlayTip) const;
 
     Services& m_services;

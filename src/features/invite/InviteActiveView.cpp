@@ -73,10 +73,8 @@ void InviteActiveView::onShow(const InviteActiveData& data)
 void InviteActiveView::sendGetData()
 {
     // Shown whatever its top-level code: the binding state travels in its own `code`.
-    m_request.askJson(CMD::CLIENT_INV_ACT_INFO, Query("invitescore.getExplain"), [this](const Json& reply) {
-        if (reply["data"].isObject())
-            enterUi(InviteExplain::decode(reply["data"]));
-    });
+    m_request.askReply<InviteExplainReply>(CMD::CLIENT_INV_ACT_INFO, Query("invitescore.getExplain"),
+                                           [this](const InviteExplainReply& reply) { enterUi(reply.explain); });
 }
 
 void InviteActiveView::enterUi(const InviteExplain& explain)
@@ -168,17 +166,16 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
 
 void InviteActiveView::claimMilestone(int position, const Node& mark, qint64 reward)
 {
-    if (m_claim.busy())
-        return;
     m_services.sound.playSound("sound_hall_click");
-    m_claim.ask(CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
-                [this, mark, reward](const Json& data) {
-                    m_services.ui.showToast(m_services.texts("invite_active_invite_get_intergral_to_rank", reward));
-                    markClaimed(mark);
-                    m_services.dialogs.showDialog(routes::InviteActiveRewardView,
-                                                  {.rsp = {.score = reward, .score_icon = data["score_icon"].text()}});
-                },
-                {.whenDown = WhenDown::Toast});
+    m_request.ask<MilestonePaid>(
+        CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
+        [this, mark, reward](const MilestonePaid& paid) {
+            m_services.ui.showToast(m_services.texts("invite_active_invite_get_intergral_to_rank", reward));
+            markClaimed(mark);
+            m_services.dialogs.showDialog(routes::InviteActiveRewardView,
+                                          {.rsp = {.score = reward, .score_icon = paid.score_icon}});
+        },
+        {.whenDown = WhenDown::Toast, .changes = true, .hold = mark.find("pnlReached/touchArea")});
 }
 
 void InviteActiveView::markClaimed(const Node& mark) const

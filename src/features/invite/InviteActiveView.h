@@ -52,7 +52,6 @@ private:
     Callback m_refreshHallCb;
     std::vector<Node> m_marks;
     Waiting m_request{m_services, *this};
-    Waiting m_claim{m_services, *this};
 };
 
 } // namespace quorvel

@@ -95,4 +95,16 @@ std::optional<InviteLog> InviteLog::decode(const Json& data)
     return log;
 }
 
+std::optional<InviteExplainReply> InviteExplainReply::decodeReply(const Json& reply)
+{
+    if (!reply["data"].isObject())
+        return std::nullopt;
+    return InviteExplainReply{InviteExplain::decode(reply["data"])};
+}
+
+std::optional<MilestonePaid> MilestonePaid::decode(const Json& data)
+{
+    return MilestonePaid{data["score_icon"].text().left(iconLimit)};
+}
+
 } // namespace quorvel

@@ -42,6 +42,24 @@ struct InviteExplain {
     static InviteExplain decode(const Json& data);
 };
 
+// The whole reply to "invitescore.getExplain": read whatever its top-level code, since the binding state travels in
+// the code of its `data`. Nothing for a reply whose data is no object.
+struct InviteExplainReply {
+    InviteExplain explain;
+
+    static std::optional<InviteExplainReply> decodeReply(const Json& reply);
+};
+
+// What a claimed milestone names besides its points: the picture of the points.
+struct MilestonePaid {
+    static constexpr qsizetype iconLimit = 1000;
+
+    QString score_icon;
+
+    bool operator==(const MilestonePaid&) const = default;
+    static std::optional<MilestonePaid> decode(const Json& data);
+};
+
 // Percent of the milestones' bar, 0 to 100.
 double invitePercent(qint64 nodenum, const std::vector<InviteNode>& nodes);
 

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "routes/Read.h"
 
 #include <optional>
 #include <vector>
@@ -32,6 +33,14 @@ struct RebateConf {
     // Nothing for a `data` that is not an object.
     bool operator==(const RebateConf&) const = default;
     static std::optional<RebateConf> decode(const Json& data);
+};
+
+// What a paid stage gives: its points, none when the reply names none or no whole amount.
+struct RebatePaid {
+    qint64 award = 0;
+
+    bool operator==(const RebatePaid&) const = default;
+    static std::optional<RebatePaid> decode(const Json& data) { return RebatePaid{amountOf(data["award"])}; }
 };
 
 struct LadderProgress {

@@ -142,8 +142,6 @@ void RebateView::buildLadder(const RebateConf& conf)
             marker.addChild(ring, -1);
             ring.loop("biaoqian_hw_quan");
             marker.onTap([this, step] {
-                if (m_claim.busy())
-                    return;
                 m_services.sound.playSound("sound_hall_click");
                 m_selected = step;
                 m_cap.claimSent();
@@ -162,18 +160,19 @@ void RebateView::sendGetReward(bool ignoreCap)
     Query query = Query("rebate.getAward").add("unikey", m_selected->unikey);
     if (ignoreCap)
         query.add("ignore", 1);
-    m_claim.askJson(CMD::REBATE_GET_REWARD, query, [this](const Json& reply) { onRecReward(reply); },
-                    {.whenDown = WhenDown::Toast});
+    m_request.askReply<PointsClaim<RebatePaid>>(CMD::REBATE_GET_REWARD, query,
+                                                [this](const PointsClaim<RebatePaid>& claim) { onRecReward(claim); },
+                                                {.whenDown = WhenDown::Toast, .changes = true});
 }
 
-void RebateView::onRecReward(const Json& reply)
+void RebateView::onRecReward(const PointsClaim<RebatePaid>& claim)
 {
-    if (isOk(reply))
-        return onGetReward(reply["data"]["award"].integerOr(0));
-    if (PointsCap::isCapReply(reply))
-        return m_cap.reached(reply["data"], [this] { sendGetReward(true); });
-    if (const QString message = reply["msg"].text(); !message.isEmpty())
-        m_services.ui.showToast(message);
+    if (claim.paid)
+        return onGetReward(claim.paid->award);
+    if (claim.capLeft)
+        return m_cap.reached(*claim.capLeft, [this] { sendGetReward(true); });
+    if (!claim.msg.isEmpty())
+        m_services.ui.showToast(claim.msg);
 }
 
 void RebateView::onGetReward(qint64 award)

@@ -30,7 +30,7 @@ private:
     void showText(const RebateConf& conf, Chips need);
     void buildLadder(const RebateConf& conf);
     void sendGetReward(bool ignoreCap);
-    void onRecReward(const Json& reply);
+    void onRecReward(const PointsClaim<RebatePaid>& claim);
     void onGetReward(qint64 award);
 
     Services& m_services;
@@ -44,7 +44,6 @@ private:
     qint64 m_endsAt = 0;
     PointsCap m_cap{m_services, owner()};
     Waiting m_request{m_services, *this};
-    Waiting m_claim{m_services, *this};
 };
 
 } // namespace quorvel

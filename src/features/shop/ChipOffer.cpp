@@ -4,6 +4,13 @@
 
 namespace quorvel {
 
+std::optional<OfferReply> OfferReply::decode(const Json& data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    return OfferReply{QuickOffer::decode(data)};
+}
+
 ChipOffer::ChipOffer(Services& services) : Dialog(services, "QuickView"), m_services(services)
 {
     relief::onPress(find("btnBuy"), [this] { buy(); });
@@ -18,17 +25,16 @@ void ChipOffer::showOffer(const QuickOffer& offer)
         find<Label>("txtUnit").setText(m_services.userInfo.unit);
 }
 
-void ChipOffer::onOfferReply(const Json& reply)
+void ChipOffer::askOffer(Command cmd, const Query& query)
 {
-    const Json data = reply["data"];
-    if (!isOk(reply) || !data.isObject()) {
-        // An offer that never shows has nothing to keep.
-        clearDialog();
-        return;
-    }
-    if (const auto offer = QuickOffer::decode(data))
-        showOffer(*offer);
-    show();
+    m_request.ask<OfferReply>(cmd, query,
+                              [this](const OfferReply& reply) {
+                                  if (reply.offer)
+                                      showOffer(*reply.offer);
+                                  show();
+                              },
+                              // An offer that never shows has nothing to keep.
+                              {.overlay = false, .onFailure = [this] { clearDialog(); }});
 }
 
 void ChipOffer::buy()

@@ -7,6 +7,15 @@
 
 namespace quorvel {
 
+// The `data` of an offer reply: an object, whose offer shows when it reads. Nothing for anything else: the offer goes
+// unseen.
+struct OfferReply {
+    std::optional<QuickOffer> offer;
+
+    bool operator==(const OfferReply&) const = default;
+    static std::optional<OfferReply> decode(const Json& data);
+};
+
 class ChipOffer : public Dialog {
 public:
     explicit ChipOffer(Services& services);
@@ -16,8 +25,8 @@ public:
 protected:
     // Fills the chips and the price; the currency beside the price is the player's only in English.
     void showOffer(const QuickOffer& offer);
-    // An offer reply: `data` that reads shows it; a reply without `data` is a refusal, and the offer goes unseen.
-    void onOfferReply(const Json& reply);
+    // Asks the server for the offer; a refusal, a failure and a reply without `data` leave it unseen.
+    void askOffer(Command cmd, const Query& query);
 
     Services& m_services;
     std::optional<QuickOffer> m_offer;

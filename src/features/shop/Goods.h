@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/Json.h"
+#include "routes/Shop.h"
+#include "routes/Vip.h"
 
 #include <QStringList>
 
@@ -55,6 +57,31 @@ struct ShopList {
     const std::vector<CoinGoods>* coinsFor(int paytype) const;
     // Nothing for a `data` that is not an object; records without goods ids are left out.
     static std::optional<ShopList> decode(const Json& data);
+};
+
+// How the server took a prop bought with chips: its reply's own code, the message it shows when paid (cut to its
+// bound) and, when the chips were too few, the chip offer it names. Nothing without a whole code.
+struct PropPurchase {
+    static constexpr int paid = 200;
+    static constexpr int tooFewChips = 204;
+    static constexpr qsizetype msgLimit = 200;
+
+    int code = 0;
+    QString msg;
+    std::optional<QuickOffer> quickGood;
+
+    bool operator==(const PropPurchase&) const = default;
+    static std::optional<PropPurchase> decodeReply(const Json& reply);
+};
+
+// The answer to the VIP info asked by the upgrade button: the renewal it offers on code 200 (when its data reads),
+// none on any other code. Nothing without a whole code.
+struct VipInfoReply {
+    std::optional<VipRenewData> renewal;
+    bool refused = false;
+
+    bool operator==(const VipInfoReply&) const = default;
+    static std::optional<VipInfoReply> decodeReply(const Json& reply);
 };
 
 // The chips text of a goods cell: "1,000,000", or "50,000*2".

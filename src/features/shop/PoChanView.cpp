@@ -31,10 +31,8 @@ void PoChanView::describe(const PoChanData& relief)
 
 void PoChanView::sure()
 {
-    // One grant at a time; the buttons lock only while a request is really out.
-    if (m_grant.busy())
-        return;
-    m_grant.askBare<common_php_pb::Brokereward>(
+    // One grant at a time: both buttons wait while one is really out.
+    m_request.askBare<common_php_pb::Brokereward>(
         CMD::CLIENT_POCHAN_REWARD, Query("user.brokeReward"),
         [this](const common_php_pb::Brokereward& reward) {
             // The grant always names its chips: a reply without them grants nothing, and the buttons are free.
@@ -46,13 +44,11 @@ void PoChanView::sure()
             relief::tellTable(m_services, 0);
             clearDialog();
         },
-        {.overlay = false, .timeOut = grantPatience});
+        {.changes = true, .hold = layout(), .overlay = false, .timeOut = grantPatience});
 }
 
 void PoChanView::close()
 {
-    if (m_grant.busy())
-        return;
     relief::tellTable(m_services, 1);
     clearDialog();
 }

@@ -25,8 +25,6 @@ private:
 
     Services& m_services;
     Waiting m_request{m_services, *this};
-    // Both buttons wait while the grant does.
-    Waiting m_grant{m_services, *this};
 };
 
 } // namespace quorvel

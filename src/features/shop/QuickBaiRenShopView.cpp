@@ -15,9 +15,7 @@ void QuickBaiRenShopView::onShow(int code)
 {
     m_services.dialogs.clearDialog(routes::BankLayer);
     hide();
-    m_request.askJson(CMD::QUICK_BAIREN_SHOP, Query("pay.quickPay").add("qtype", 2).add("type", code > 0 ? code : 1),
-                      [this](const Json& reply) { onOfferReply(reply); },
-                      {.overlay = false, .onFailure = [this] { clearDialog(); }});
+    askOffer(CMD::QUICK_BAIREN_SHOP, Query("pay.quickPay").add("qtype", 2).add("type", code > 0 ? code : 1));
 }
 
 } // namespace quorvel

@@ -15,20 +15,17 @@ void QuickShopView::onShow(const QuickShopData& data)
     if (data.offer)
         return showOffer(*data.offer);
     hide();
-    m_request.askJson(
-        CMD::CLIENT_POCHAN_SELECT, Query("pay.quickPay").add("qtype", data.gameId == GameID::DZPK ? 5 : 3),
-        [this](const Json& reply) { onOfferReply(reply); }, {.overlay = false, .onFailure = [this] { clearDialog(); }});
+    askOffer(CMD::CLIENT_POCHAN_SELECT, Query("pay.quickPay").add("qtype", data.gameId == GameID::DZPK ? 5 : 3));
 }
 
 void QuickShopView::close()
 {
     if (!relief::atReliefTable(m_services))
         return clearDialog();
-    if (m_relief.busy())
-        return;
     // A refusal leaves the offer open: Close may be tapped again.
-    m_relief.ask<ReliefState>(CMD::CLIENT_BROKE_SELECT, Query("user.broke"),
-                              [this](const ReliefState& state) { onRelief(state); }, {.overlay = false});
+    m_request.ask<ReliefState>(CMD::CLIENT_BROKE_SELECT, Query("user.broke"),
+                               [this](const ReliefState& state) { onRelief(state); },
+                               {.hold = find("btnClose"), .overlay = false});
 }
 
 void QuickShopView::onRelief(const ReliefState& state)

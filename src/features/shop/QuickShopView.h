@@ -15,8 +15,6 @@ public:
 private:
     void close();
     void onRelief(const ReliefState& state);
-
-    Waiting m_relief{m_services, *this};
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "features/shop/ShopRecord.h"
 
+#include "routes/Read.h"
 #include "services/Services.h"
 
 #include <cmath>
@@ -12,29 +13,34 @@ constexpr double rowGap = 3;
 
 } // namespace
 
-std::vector<PurchaseRow> PurchaseRow::listOf(const Json& data, Language language)
+std::optional<PurchaseHistory> PurchaseHistory::decodeReply(const Json& reply)
 {
-    std::vector<PurchaseRow> rows;
-    for (const Json& row : data.items()) {
+    const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!code)
+        return std::nullopt;
+    PurchaseHistory history{.none = *code == noRecords};
+    for (const Json& row : reply["data"].items()) {
         if (!row.isObject())
             continue;
-        PurchaseRow purchase{.name = row["name"].text(), .money = row["money"].text(), .time = row["time"].text()};
-        // Thai rows always show the server's own time text. The stamp may come as a number or as a text that holds one;
-        // a fraction of a second is dropped, and a value no date can have counts as none.
+        PurchaseRow purchase{.name = row["name"].text().left(PurchaseRow::textLimit),
+                             .money = row["money"].text().left(PurchaseRow::textLimit),
+                             .time = row["time"].text().left(PurchaseRow::textLimit)};
+        // The stamp may come as a number or as a text that holds one; a fraction of a second is dropped, and a value
+        // no date can have counts as none.
         constexpr double latestStamp = 1e12;
-        if (const auto stamp = row["timeStamp"].number();
-            language == Language::English && stamp && std::abs(*stamp) < latestStamp)
+        if (const auto stamp = row["timeStamp"].number(); stamp && std::abs(*stamp) < latestStamp)
             purchase.timeStamp = qint64(std::floor(*stamp));
-        rows.push_back(std::move(purchase));
+        history.rows.push_back(std::move(purchase));
     }
-    return rows;
+    return history;
 }
 
 ShopRecord::ShopRecord(Services& services) : Dialog(services, "ShopRecord"), m_services(services)
 {
     m_rows.setCells(find<Template>("row"), [this](const Node& cell, const PurchaseRow& row, int) {
-        const QString time =
-            row.timeStamp ? m_services.formats.getTimeByTimestamp("%d/%m/%Y %H:%M", *row.timeStamp) : row.time;
+        const QString time = row.timeStamp && m_services.config.language == Language::English
+                                 ? m_services.formats.getTimeByTimestamp("%d/%m/%Y %H:%M", *row.timeStamp)
+                                 : row.time;
         cell.find<Label>("txtTime").setText(time);
         cell.find<Label>("txtGoods").setText(row.name);
         cell.find<Label>("txtPrice").setText(row.money);
@@ -51,17 +57,15 @@ ShopRecord::ShopRecord(Services& services) : Dialog(services, "ShopRecord"), m_s
 void ShopRecord::onShow()
 {
     m_rows.clear();
-    m_request.askJson(CMD::PURCHASE_RECORD, Query("pay.log"), [this](const Json& reply) { show(reply); },
-                      {.overlay = false});
+    m_request.askReply<PurchaseHistory>(CMD::PURCHASE_RECORD, Query("pay.log"),
+                                        [this](const PurchaseHistory& history) { show(history); }, {.overlay = false});
 }
 
-void ShopRecord::show(const Json& reply)
+void ShopRecord::show(const PurchaseHistory& history)
 {
     // Code 201 is "none yet": the note shows; the rows of any reply are listed.
-    std::vector<PurchaseRow> rows = PurchaseRow::listOf(reply["data"], m_services.config.language);
-    const bool none = reply["code"].intOr(0) == noRecords;
-    m_rows.fill(std::move(rows));
-    find("txtEmpty").setVisible(none);
+    m_rows.fill(history.rows);
+    find("txtEmpty").setVisible(history.none);
 }
 
 } // namespace quorvel

@@ -11,14 +11,27 @@ namespace quorvel {
 struct Services;
 
 struct PurchaseRow {
+    static constexpr qsizetype textLimit = 100;
+
     QString name;
     QString money;
+    // The server's own time text, which Thai rows always show.
     QString time;
-    // Seconds since 1970, read only in English.
+    // Seconds since 1970, shown only in English.
     std::optional<qint64> timeStamp;
 
-    // Rows that are not objects are skipped; a list that is absent is empty.
-    static std::vector<PurchaseRow> listOf(const Json& data, Language language);
+    bool operator==(const PurchaseRow&) const = default;
+};
+
+// The purchase history: the rows of any reply, newest first, and whether the server says there are none yet (code
+// 201). Rows that are not objects are skipped, a list that is absent is empty, texts are cut to their bound, and a
+// time no date can have counts as none. Nothing for a reply without a whole code.
+struct PurchaseHistory {
+    std::vector<PurchaseRow> rows;
+    bool none = false;
+
+    bool operator==(const PurchaseHistory&) const = default;
+    static std::optional<PurchaseHistory> decodeReply(const Json& reply);
 };
 
 class ShopRecord final : public Dialog {
@@ -29,7 +42,7 @@ public:
     bool isKeptWhenClosed() const override { return false; }
 
 private:
-    void show(const Json& reply);
+    void show(const PurchaseHistory& history);
 
     Services& m_services;
     ListFiller<PurchaseRow> m_rows{find<CellList>("lvRecord"), find("txtEmpty")};

@@ -9,9 +9,7 @@
 namespace quorvel {
 namespace {
 
-constexpr int paid = 200;
 // A prop that the player cannot afford: the reply suggests chips to buy.
-constexpr int tooFewChips = 204;
 constexpr int goodsShade = 121;
 constexpr Millis growth = 100ms;
 constexpr double privilegeWidth = 216;
@@ -62,7 +60,7 @@ ShopView::ShopView(Services& services)
     services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
     find("pnlMask").onTap([this] { clearDialog(); });
     services.ui.onClick(find("btnBuyVip"), [this] { buyVip(); });
-    services.ui.onClick(m_upgrade, [this] { m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo")); });
+    services.ui.onClick(m_upgrade, [this] { askVipInfo(); });
     services.ui.onClick(find("btnLeft"), [this] { m_pages.scrollToPage(m_pages.page() - 1); });
     services.ui.onClick(find("btnRight"), [this] { m_pages.scrollToPage(m_pages.page() + 1); });
     m_pages.onTurned([this](int index) { showVipPage(index); });
@@ -232,25 +230,35 @@ void ShopView::confirmTool(const ToolGoods& goods)
 void ShopView::reqPurchaseTool(const QString& gid)
 {
     // Chips are charged once: a second confirmation while the first waits sends nothing.
-    if (m_prop.busy())
-        return;
-    m_prop.askJson(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
-                   [this](const Json& reply) { onPurchaseTool(reply); }, {.overlay = false});
+    m_request.askReply<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
+                                     [this](const PropPurchase& purchase) { onPurchaseTool(purchase); },
+                                     {.changes = true, .overlay = false});
 }
 
-void ShopView::onPurchaseTool(const Json& reply)
+void ShopView::onPurchaseTool(const PropPurchase& purchase)
 {
-    const int code = reply["code"].intOr(0);
-    if (code == paid) {
-        m_services.ui.showToast(reply["msg"].text());
+    if (purchase.code == PropPurchase::paid) {
+        m_services.ui.showToast(purchase.msg);
         m_services.sound.playSound("sound_tool");
         return;
     }
-    if (code != tooFewChips)
-        return;
     // The shop stays under the chip offer.
-    if (const auto offer = QuickOffer::decode(reply["data"]["quickGood"]))
-        m_services.dialogs.showDialog(routes::QuickShopView, {.offer = *offer});
+    if (purchase.quickGood)
+        m_services.dialogs.showDialog(routes::QuickShopView, {.offer = *purchase.quickGood});
+}
+
+void ShopView::askVipInfo()
+{
+    // The renewal when the player has a VIP to renew, else the VIP tab, as the lobby's own VIP mark does.
+    Services& services = m_services;
+    m_request.askReply<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),
+                                     [&services](const VipInfoReply& reply) {
+                                         if (reply.refused)
+                                             services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
+                                         else if (reply.renewal)
+                                             services.dialogs.showDialog(routes::VipRenewLayer, *reply.renewal);
+                                     },
+                                     {.hold = m_upgrade, .overlay = false});
 }
 
 // --- The list

@@ -30,7 +30,8 @@ private:
     void buyCoins(const CoinGoods& goods);
     void confirmTool(const ToolGoods& goods);
     void reqPurchaseTool(const QString& gid);
-    void onPurchaseTool(const Json& reply);
+    void onPurchaseTool(const PropPurchase& purchase);
+    void askVipInfo();
     void askList();
     void onShopList(const ShopList& list);
     void setVipData();
@@ -57,7 +58,6 @@ private:
     Node m_upgrade = find("btnUpgrade");
     ChannelPanel m_channels;
     Waiting m_request{m_services, *this};
-    Waiting m_prop{m_services, *this};
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "features/sign/CalSignSvipView.h"
 
+#include "features/sign/MonthSign.h"
+
 #include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "services/Services.h"
@@ -169,8 +171,6 @@ void CalSignSvipView::createGetFinish()
 
 void CalSignSvipView::claim()
 {
-    if (m_request.busy())
-        return;
     if (m_award.level <= 0) {
         m_services.dialogs.showDialog(routes::ShopView,
                                       {.Goldtype = "1", .onRefreshCb = owner().guard([this] { sendGetData(); })});
@@ -178,7 +178,7 @@ void CalSignSvipView::claim()
     }
     m_request.ask<SvipReceived>(CMD::CLIENT_CAL_SIGN_SVIP_DAILY, Query("svip.receiveAward"),
                                 [this](const SvipReceived& received) { updataGetCoin(received); },
-                                {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast});
+                                {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .changes = true});
 }
 
 void CalSignSvipView::updataGetCoin(const SvipReceived& received)
@@ -209,12 +209,12 @@ void CalSignSvipView::updataGetCoin(const SvipReceived& received)
 
 void CalSignSvipView::sendCalSignTips()
 {
-    m_checks.ask(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
-                 [this](const Json& data) {
-                     if (const Json have = data["haveAward"]; have.value().toBool() || have.intOr(0) == 1)
-                         m_calendarHasAward = true;
-                 },
-                 {.overlay = false});
+    m_request.ask<AwardCheck>(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
+                              [this](const AwardCheck& check) {
+                                  if (check.waiting)
+                                      m_calendarHasAward = true;
+                              },
+                              {.overlay = false});
 }
 
 } // namespace quorvel

@@ -38,7 +38,6 @@ private:
     Node m_ownIcon;
     bool m_calendarHasAward = false;
     Waiting m_request{m_services, *this};
-    Waiting m_checks{m_services, *this};
 };
 
 } // namespace quorvel

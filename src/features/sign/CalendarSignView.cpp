@@ -225,11 +225,11 @@ void CalendarSignView::setNextMilestone(int taken)
 
 void CalendarSignView::sendSignCurDay()
 {
-    if (m_request.busy() || !m_todayCell)
+    if (!m_todayCell)
         return;
     m_request.ask<MonthSignResult>(CMD::CLIENT_CAL_SIGN_CUR_DAY, Query("monthsign.signin"),
                                    [this](const MonthSignResult& result) { finishSignDay(result); },
-                                   {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast});
+                                   {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .changes = true});
 }
 
 void CalendarSignView::finishSignDay(const MonthSignResult& result)
@@ -310,12 +310,12 @@ void CalendarSignView::applyCloseRule()
 
 void CalendarSignView::sendSVipDailyReward()
 {
-    m_checks.ask(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
-                 [this](const Json& data) {
-                     if (const Json have = data["haveAward"]; have.value().toBool() || have.intOr(0) == 1)
-                         m_svipHasDaily = true;
-                 },
-                 {.overlay = false});
+    m_request.ask<AwardCheck>(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
+                              [this](const AwardCheck& check) {
+                                  if (check.waiting)
+                                      m_svipHasDaily = true;
+                              },
+                              {.overlay = false});
 }
 
 void CalendarSignView::openSvip()

@@ -56,7 +56,6 @@ private:
     std::vector<int> m_signedDays;
     bool m_svipHasDaily = false;
     Waiting m_request{m_services, *this};
-    Waiting m_checks{m_services, *this};
 };
 
 } // namespace quorvel

@@ -145,4 +145,10 @@ bool isLastMilestone(const std::vector<int>& milestones, int taken)
 
 } // namespace month
 
+std::optional<AwardCheck> AwardCheck::decode(const Json& data)
+{
+    const Json have = data["haveAward"];
+    return AwardCheck{have.value().isBool() ? have.value().toBool() : intIn(have, 1, 1).has_value()};
+}
+
 } // namespace quorvel

@@ -50,6 +50,14 @@ struct MonthConfig {
 };
 
 // A milestone reached by a sign-in, and what it gives: "picture number-amount-unit" texts.
+// Whether a daily award still waits: `haveAward` true or 1; anything else is none.
+struct AwardCheck {
+    bool waiting = false;
+
+    bool operator==(const AwardCheck&) const = default;
+    static std::optional<AwardCheck> decode(const Json& data);
+};
+
 struct MilestoneReached {
     int continueday = 0;
     QStringList reward;

@@ -89,38 +89,37 @@ void SignView::markClaimed(int cell) const
 
 void SignView::claimFromCell(int cell)
 {
-    if (stateOf(cell, m_card.days(), m_card.receive() != 0) != CellState::Today || m_request.busy())
+    if (stateOf(cell, m_card.days(), m_card.receive() != 0) != CellState::Today)
         return;
     m_services.sound.playSound("sound_hall_click");
     markClaimed(cell);
     setClaimButton(false);
     m_close.setTouchEnabled(false);
-    sendGetJiang(true);
+    sendGetJiang();
 }
 
 void SignView::claimFromButton()
 {
-    if (m_request.busy() || m_card.days() < 1)
+    if (m_card.days() < 1)
         return;
     markClaimed(std::min(m_card.days(), cells));
     setClaimButton(false);
-    sendGetJiang(false);
+    sendGetJiang();
 }
 
-void SignView::sendGetJiang(bool fromCell)
+void SignView::sendGetJiang()
 {
     // A claim that pays nothing, fails or is never answered gives the card back as it was, to be tried again.
     const auto restore = [this] { updateData(m_card); };
-    const bool sent = m_request.askBare<signcfg_pb::Signresult>(
+    // A second claim while one waits is refused, and leaves the card as the first one has it.
+    m_request.askBare<signcfg_pb::Signresult>(
         CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
         [this, restore](const signcfg_pb::Signresult& result) {
             if (result.gold() > 0)
                 return onGetJiang(result.gold());
             restore();
         },
-        {.whenDown = WhenDown::Toast, .overlay = false, .onFailure = restore});
-    if (!sent && !fromCell)
-        restore();
+        {.whenDown = WhenDown::Toast, .changes = true, .overlay = false, .onFailure = restore});
 }
 
 void SignView::onGetJiang(Chips gold)
@@ -129,8 +128,8 @@ void SignView::onGetJiang(Chips gold)
     GoldAnimation(layout(), m_services.sound, closingDelay);
     m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
     layout().after(closingDelay, [this] {
-        if (const Vip& vip = m_services.userInfo.vip; vip.isActive() && vip.level.value_or(0) > 0)
-            m_services.hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
+        if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
+            lobby->sendLoginVip();
         clearDialog();
     });
 }

@@ -32,7 +32,7 @@ private:
     void setClaimButton(bool usable) const;
     void claimFromCell(int cell);
     void claimFromButton();
-    void sendGetJiang(bool fromCell);
+    void sendGetJiang();
     void onGetJiang(Chips gold);
 
     Services& m_services;

@@ -26,13 +26,13 @@ constexpr int resultSize = 30;
 
 std::optional<QuizQuestion> QuizQuestion::decode(const Json& row)
 {
-    const QString id = row["id"].text();
-    const QString question = row["question"].text();
+    const QString id = row["id"].text().left(idLimit);
+    const QString question = row["question"].text().left(textLimit);
     if (id.isEmpty() || question.isEmpty())
         return std::nullopt;
     QuizQuestion quiz{.id = id, .question = question};
     for (const QString& option : {QString("a"), QString("b"), QString("c")}) {
-        const QString value = row["option" + option].text();
+        const QString value = row["option" + option].text().left(textLimit);
         // The third is left empty for a question of two.
         if (option == "c" && value.isEmpty())
             break;
@@ -50,6 +50,13 @@ std::vector<QuizQuestion> QuizQuestion::listOf(const Json& data)
             list.push_back(std::move(*question));
     }
     return list;
+}
+
+std::optional<QuizQuestions> QuizQuestions::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    return QuizQuestions{QuizQuestion::listOf(data)};
 }
 
 std::optional<QuizAnswer> QuizAnswer::decode(const Json& data)
@@ -82,13 +89,12 @@ DailyRaceLayer::DailyRaceLayer(Services& services) : Dialog(services, "DailyRace
 
 void DailyRaceLayer::onShow()
 {
-    m_request.ask(CMD::NOVICE_GET_QA_LIST, Query("novice.getqaList"),
-                  [this](const Json& data) {
-                      const std::vector<QuizQuestion> list = QuizQuestion::listOf(data);
-                      m_questions.assign(list.begin(), list.end());
-                      updateQuestion();
-                  },
-                  {.whenDown = WhenDown::Toast});
+    m_request.ask<QuizQuestions>(CMD::NOVICE_GET_QA_LIST, Query("novice.getqaList"),
+                                 [this](const QuizQuestions& questions) {
+                                     m_questions.assign(questions.list.begin(), questions.list.end());
+                                     updateQuestion();
+                                 },
+                                 {.whenDown = WhenDown::Toast});
 }
 
 Node DailyRaceLayer::panel() const
@@ -165,21 +171,19 @@ void DailyRaceLayer::showOption(const Node& panel, int option, const QuizQuestio
 
 void DailyRaceLayer::answer()
 {
-    if (m_answering)
+    // Nothing more until the mark of the last answer has played.
+    if (layout().findIfAny("answerMark"))
         return;
     if (m_state == over)
         return clearDialog();
     const auto option = selected();
     if (!option || m_questions.empty())
         return;
-    m_answering = true;
-    const bool sent = m_request.ask<QuizAnswer>(
+    m_request.ask<QuizAnswer>(
         CMD::NOVICE_CHECK_ANSWER,
         Query("novice.checkAnswer").add("id", m_questions.front().id).add("answer", letters.mid(*option - 1, 1)),
         [this](const QuizAnswer& answer) { onAnswer(answer); },
-        {.whenDown = WhenDown::Toast, .onFailure = [this] { m_answering = false; }});
-    if (!sent)
-        m_answering = false;
+        {.whenDown = WhenDown::Toast, .changes = true, .hold = find("Button_sure")});
 }
 
 void DailyRaceLayer::onAnswer(const QuizAnswer& answer)
@@ -190,7 +194,6 @@ void DailyRaceLayer::onAnswer(const QuizAnswer& answer)
     mark.setPosition(animationPlace);
     mark.setZOrder(animationZ);
     mark.playOnceAndRemove(answer.right ? "biaoqian_hw_dadui" : "biaoqian_hw_dacuo", owner().guard([this, answer] {
-        m_answering = false;
         if (!m_questions.empty())
             m_questions.pop_front();
         if (answer.over)

@@ -10,6 +10,9 @@
 namespace quorvel {
 
 struct QuizQuestion {
+    static constexpr qsizetype idLimit = 40;
+    static constexpr qsizetype textLimit = 500;
+
     QString id;
     QString question;
     // Two, or three when the third is given.
@@ -21,6 +24,14 @@ struct QuizQuestion {
     // Nothing without an id or a question.
     static std::optional<QuizQuestion> decode(const Json& row);
     static std::vector<QuizQuestion> listOf(const Json& data);
+};
+
+// The day's questions, those that read; nothing for a reply whose data is no list.
+struct QuizQuestions {
+    std::vector<QuizQuestion> list;
+
+    bool operator==(const QuizQuestions&) const = default;
+    static std::optional<QuizQuestions> decode(const Json& data);
 };
 
 struct QuizAnswer {
@@ -67,7 +78,6 @@ private:
     State m_state = over;
     std::deque<QuizQuestion> m_questions;
     // From an answer's send to the end of its animation.
-    bool m_answering = false;
     std::optional<QuizAnswer> m_last;
     std::vector<OverlayHold> m_pictures;
     Waiting m_request{m_services, *this};

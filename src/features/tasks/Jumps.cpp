@@ -1,6 +1,7 @@
 #include "features/tasks/Jumps.h"
 
 #include "routes/Engagement.h"
+#include "routes/Lobby.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "services/Services.h"
@@ -11,10 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int zjh = 3001;
-constexpr int hundreds = 4001;
-constexpr int holdem = 5001;
-
 // A whole number from low to high, both included.
 int between(int low, int high)
 {
@@ -24,11 +21,11 @@ int between(int low, int high)
 void playFromTaskList(Services& services, const QString& type, int level)
 {
     if (type == "basechips" || type == "playtype")
-        services.functions.EnterGameReq(zjh, 1, level);
+        services.functions.EnterGameReq(GameID::ZJH, 1, level);
     else if (type == "blindchips")
-        services.functions.EnterGameReq(holdem, 1, level);
+        services.functions.EnterGameReq(GameID::DZPK, 1, level);
     else
-        services.functions.QuickGameReq(zjh, 1);
+        services.functions.QuickGameReq(GameID::ZJH, 1);
 }
 
 void playFromNoviceList(Services& services, const QString& type, int level)
@@ -41,18 +38,19 @@ void playFromNoviceList(Services& services, const QString& type, int level)
     case 0:
         return services.functions.EnterGameReq(1000 * between(3, 4) + 1, 1, 1);
     case 1:
-        return level == 0 ? services.functions.QuickGameReq(zjh, 1) : services.functions.EnterGameReq(zjh, 1, level);
+        return level == 0 ? services.functions.QuickGameReq(GameID::ZJH, 1)
+                          : services.functions.EnterGameReq(GameID::ZJH, 1, level);
     case 2:
-        return services.functions.EnterGameReq(zjh, 2, 1);
+        return services.functions.EnterGameReq(GameID::ZJH, 2, 1);
     case 3:
-        return services.functions.EnterGameReq(zjh, 3, 1);
+        return services.functions.EnterGameReq(GameID::ZJH, 3, 1);
     case 4:
-        return services.functions.EnterGameReq(hundreds, 1, 1);
+        return services.functions.EnterGameReq(GameID::Hundred, 1, 1);
     case 5:
-        return services.functions.EnterGameReq(zjh, between(1, 100) % 2 + 2, 1);
-    case holdem:
-        return level == 0 ? services.functions.QuickGameReq(holdem, 1)
-                          : services.functions.EnterGameReq(holdem, 1, level);
+        return services.functions.EnterGameReq(GameID::ZJH, between(1, 100) % 2 + 2, 1);
+    case GameID::DZPK:
+        return level == 0 ? services.functions.QuickGameReq(GameID::DZPK, 1)
+                          : services.functions.EnterGameReq(GameID::DZPK, 1, level);
     default:
         // The overlay alone, which removes itself.
         return;
@@ -70,12 +68,13 @@ void jumpTo(Services& services, JumpFrom from, const Node& lobby, const QString&
     if (parentClass == "play")
         fromTasks ? playFromTaskList(services, type, level) : playFromNoviceList(services, type, level);
     else if (parentClass == "useprop")
-        services.functions.QuickGameReq(zjh, 1);
+        services.functions.QuickGameReq(GameID::ZJH, 1);
     else if (parentClass == "pay")
         services.dialogs.showDialog(routes::ShopView);
-    else if (parentClass == "login" && type == "vip")
-        services.hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
-    else if (parentClass == "login")
+    else if (parentClass == "login" && type == "vip") {
+        if (auto* calls = dynamic_cast<LobbyCalls*>(lobby.view()))
+            calls->sendLoginVip();
+    } else if (parentClass == "login")
         services.dialogs.showSubDialog(lobby, routes::SignView);
     else if (parentClass == "bankrupt")
         services.dialogs.showDialog(routes::PoChanView);

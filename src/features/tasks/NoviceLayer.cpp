@@ -1,6 +1,7 @@
 #include "features/tasks/NoviceLayer.h"
 
 #include "features/tasks/Jumps.h"
+#include "routes/Lobby.h"
 #include "services/Services.h"
 #include "ui/RichLabel.h"
 #include "wire/Commands.h"
@@ -44,6 +45,19 @@ QString NoviceLayer::rewardText(const std::vector<NoviceTask::Reward>& rewards, 
     return lines.join('\n');
 }
 
+std::optional<NoviceRewards> NoviceRewards::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    NoviceRewards rewards;
+    for (const Json& item : data.items()) {
+        if (item.isObject())
+            rewards.entries.push_back(
+                {.note = item["note"].text().left(noteLimit), .img = item["img"].text().left(imgLimit)});
+    }
+    return rewards;
+}
+
 NoviceLayer::NoviceLayer(Services& services, const Node& parent)
     : Dialog(services, "NoviceLayer"), m_services(services), m_parent(parent)
 {
@@ -54,9 +68,7 @@ NoviceLayer::NoviceLayer(Services& services, const Node& parent)
 
 void NoviceLayer::close()
 {
-    // A claim that waits keeps the list, so that its reward is shown when it comes.
-    if (!m_claims.busy())
-        clearDialog();
+    clearDialog();
 }
 
 void NoviceLayer::onShow(const NoviceList& list)
@@ -119,28 +131,28 @@ void NoviceLayer::fillRow(const Node& row, const NoviceTask& task)
 
 void NoviceLayer::sendClaim(const NoviceTask& task)
 {
-    if (m_claims.busy())
-        return;
-    m_claims.ask(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("novice.getReward").add("task_id", task.id),
-                 [this](const Json& data) { showReward(data); }, {.whenDown = WhenDown::Toast, .overlay = false});
+    // A claim that waits holds the whole list, its close and its mask too, so that its reward is shown when it comes.
+    m_request.ask<NoviceRewards>(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("novice.getReward").add("task_id", task.id),
+                                 [this](const NoviceRewards& rewards) { showReward(rewards); },
+                                 {.whenDown = WhenDown::Toast, .changes = true, .hold = layout(), .overlay = false});
 }
 
-void NoviceLayer::showReward(const Json& data)
+void NoviceLayer::showReward(const NoviceRewards& rewards)
 {
     const QString base = m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text();
     RewardPopupData popup;
-    for (const Json& item : data.items())
-        popup.list.push_back(
-            {.name = item["note"].text(), .img = item["img"].text(), .dUrl = base + item["img"].text()});
+    for (const NoviceRewards::Entry& entry : rewards.entries)
+        popup.list.push_back({.name = entry.note, .img = entry.img, .dUrl = base + entry.img});
     // The lobby answers with a fresh list in place of this one.
-    popup.refreshCb = [&hall = m_services.hall] { hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList")); };
+    popup.refreshCb = [lobby = m_parent] {
+        if (auto* calls = dynamic_cast<LobbyCalls*>(lobby.view()))
+            calls->askNovice();
+    };
     m_services.dialogs.showDialog(routes::CalSignRewardView, popup);
 }
 
 void NoviceLayer::jump(const NoviceTask& task)
 {
-    if (m_claims.busy())
-        return;
     jumpTo(m_services, JumpFrom::NoviceList, m_parent, task.parent_class, task.level, task.type);
     clearDialog();
 }

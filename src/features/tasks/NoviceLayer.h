@@ -12,6 +12,24 @@ namespace quorvel {
 class Formats;
 class LanguageMgr;
 
+// What a claimed newcomer task gives: a note and a picture for each entry that is an object, texts cut to their
+// bounds. Nothing for a reply whose data is no list.
+struct NoviceRewards {
+    static constexpr qsizetype noteLimit = 200;
+    static constexpr qsizetype imgLimit = 1000;
+
+    struct Entry {
+        QString note;
+        QString img;
+
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+
+    bool operator==(const NoviceRewards&) const = default;
+    static std::optional<NoviceRewards> decode(const Json& data);
+};
+
 class NoviceLayer final : public Dialog {
 public:
     enum class RowState { Go, Claim, Done };
@@ -30,7 +48,7 @@ public:
 private:
     void fillRow(const Node& row, const NoviceTask& task);
     void sendClaim(const NoviceTask& task);
-    void showReward(const Json& data);
+    void showReward(const NoviceRewards& rewards);
     void jump(const NoviceTask& task);
     void close();
 
@@ -38,7 +56,7 @@ private:
     Node m_parent;
     ListView m_list = find<ListView>("ListView_task");
     Template m_template = find<Template>("Panel_item");
-    Waiting m_claims{m_services, *this};
+    Waiting m_request{m_services, *this};
 };
 
 } // namespace quorvel

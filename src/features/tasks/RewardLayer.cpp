@@ -69,7 +69,8 @@ void RewardLayer::onShow(const RefreshData& data)
 
 bool RewardLayer::isGateOpen() const
 {
-    return !m_claims.busy() && !layout().hasActions(celebrationTag);
+    // A claim that waits holds the whole list, which then takes no taps at all.
+    return !layout().hasActions(celebrationTag);
 }
 
 void RewardLayer::sendTaskList(bool overlay)
@@ -177,21 +178,21 @@ void RewardLayer::jump(const task_pb::atask& task)
 
 void RewardLayer::sendGetTask(int id)
 {
-    m_claims.askBare<statusnote_pb::notes>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
-                                           [this](const statusnote_pb::notes& note) { celebrate(note.num()); },
-                                           {.overlay = false});
+    m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
+                                            [this](const statusnote_pb::notes& note) { celebrate(note.num()); },
+                                            {.changes = true, .hold = layout(), .overlay = false});
 }
 
 void RewardLayer::sendGetTaskMore()
 {
-    m_claims.askBare<statusnote_pb::statusnote>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
-                                                [this](const statusnote_pb::statusnote& notes) {
-                                                    Chips sum = 0;
-                                                    for (const statusnote_pb::notes& note : notes.note())
-                                                        sum += note.num();
-                                                    celebrate(sum);
-                                                },
-                                                {.overlay = false});
+    m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
+                                                 [this](const statusnote_pb::statusnote& notes) {
+                                                     Chips sum = 0;
+                                                     for (const statusnote_pb::notes& note : notes.note())
+                                                         sum += note.num();
+                                                     celebrate(sum);
+                                                 },
+                                                 {.changes = true, .hold = layout(), .overlay = false});
 }
 
 void RewardLayer::celebrate(Chips chips)

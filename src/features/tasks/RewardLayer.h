@@ -49,7 +49,6 @@ private:
     Callback m_refreshCb;
     Lifetime m_builder{owner()};
     Waiting m_request{m_services, *this};
-    Waiting m_claims{m_services, *this};
 };
 
 } // namespace quorvel

@@ -11,7 +11,12 @@ enum Code { ok = 200, badTarget = 204, notEnough = 203, overLimit = 1002 };
 
 } // namespace
 
-std::optional<TransferRow> TransferRow::decode(const Json& record, const Formats& formats, Language language)
+QString TransferRow::time(Language language) const
+{
+    return string2time(date, language) + ' ' + string2time2(clock);
+}
+
+std::optional<TransferRow> TransferRow::decode(const Json& record)
 {
     // From 1970 to the end of the year 9999.
     constexpr qint64 lastSecond = 253'402'300'799;
@@ -21,12 +26,31 @@ std::optional<TransferRow> TransferRow::decode(const Json& record, const Formats
         return std::nullopt;
     const auto stamp = record["timeStamp"].integer();
     return TransferRow{
-        .time = string2time(record["d"].text().left(8), language) + ' ' + string2time2(record["t"].text().left(6)),
-        .amount = formats.number_format(*num),
+        .date = record["d"].text().left(8),
+        .clock = record["t"].text().left(6),
         .touid = *touid,
         .timeStamp = stamp && *stamp >= 0 && *stamp <= lastSecond ? stamp : std::optional<qint64>(),
         .num = *num,
     };
+}
+
+std::optional<TransferHistory> TransferHistory::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    TransferHistory history;
+    for (const Json& record : data.items()) {
+        if (auto row = TransferRow::decode(record))
+            history.rows.push_back(std::move(*row));
+    }
+    return history;
+}
+
+std::optional<TransferTarget> TransferTarget::decode(const Json& data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    return TransferTarget{data["nick"].text().left(nickLimit)};
 }
 
 std::optional<TransferLimit> TransferLimit::decode(const Json& data)
@@ -84,13 +108,10 @@ TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoin
     // What was waiting for a reply on the lost connection never hears of it. A transfer may have gone all the same:
     // OK stays held until the history, once signed in again, says whether it did.
     services.socket.closed().listen(this, [this] {
-        if (m_transfer.busy())
-            m_unsettled = true;
-        m_transfer.settle();
-        m_lookups.settle();
+        m_unsettled = m_unsettled || m_sent.has_value();
         m_request.settle();
         m_afterHistory.clear();
-        m_lookupsSent = m_lookupsAnswered = 0;
+        holdOk(m_unsettled);
     });
     services.signedIn.listen(this, [this] { onSignedInAgain(); });
 }
@@ -112,7 +133,7 @@ void TransCoinLayer::onShow(const TransCoinData& data)
 
 void TransCoinLayer::clear()
 {
-    m_transfer.settle();
+    m_request.settle();
 }
 
 void TransCoinLayer::choose(Page page)
@@ -150,30 +171,17 @@ void TransCoinLayer::askLimit()
 
 void TransCoinLayer::lookUp(const QString& id)
 {
-    // Counted first: with the connection down, the failure comes before the call returns, and settles this one.
-    ++m_lookupsSent;
-    m_lookedUp = id;
-    m_lookups.askJson(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
-                      [this](const Json& reply) { onLookUp(reply); },
-                      {.overlay = false, .timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO, .onFailure = [this] {
-                           ++m_lookupsAnswered;
-                       }});
-}
-
-void TransCoinLayer::onLookUp(const Json& reply)
-{
-    // The replies come in order on the one socket, whichever handler takes them: only the last one owed may speak.
-    ++m_lookupsAnswered;
-    if (m_lookupsAnswered != m_lookupsSent || m_id.text() != m_lookedUp || !isOk(reply))
-        return;
-    m_name.setText(reply["data"]["nick"].text());
+    // Each lookup hears its own reply; only the one for the id still typed may speak.
+    m_request.ask<TransferTarget>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
+                                  [this, id](const TransferTarget& target) {
+                                      if (m_id.text() == id)
+                                          m_name.setText(target.nick);
+                                  },
+                                  {.overlay = false, .timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
 }
 
 void TransCoinLayer::sendTransfer()
 {
-    // Freed only by the reply, a lost connection or the dialog's end: a retry after a late success would send twice.
-    if (m_transfer.busy())
-        return;
     // OK asks again what became of the transfer that the cut interrupted, and sends nothing.
     if (m_unsettled)
         return onSignedInAgain();
@@ -190,22 +198,24 @@ void TransCoinLayer::sendTransfer()
 
 void TransCoinLayer::send(const QString& id, const QString& amount)
 {
-    if (m_transfer.busy() || m_unsettled)
+    if (m_unsettled)
         return;
-    const bool sent =
-        m_transfer.askJson(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
-                           [this](const Json& reply) { onTransfer(reply); }, {.overlay = false, .timeOut = {}});
+    // Freed only by the reply, a lost connection or the dialog's end: a retry after a late success would send twice.
+    const bool sent = m_request.askReply<Outcome>(
+        CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
+        [this](const Outcome& outcome) { onTransfer(outcome.code); },
+        {.changes = true, .hold = find("btnOk"), .overlay = false, .timeOut = {}, .onFailure = [this] {
+             m_sent.reset();
+         }});
     if (sent)
         m_sent = Sent{id, amount};
-    holdOk(sent);
 }
 
-void TransCoinLayer::onTransfer(const Json& reply)
+void TransCoinLayer::onTransfer(int code)
 {
     m_sent.reset();
-    holdOk(false);
     const LanguageMgr& texts = m_services.texts;
-    switch (reply["code"].intOr(0)) {
+    switch (code) {
     case ok:
         emptyForm();
         m_services.ui.showToast(texts("TransSucc"));
@@ -238,28 +248,20 @@ void TransCoinLayer::askHistory(Callback then)
 {
     if (then)
         m_afterHistory.push_back(std::move(then));
-    if (m_request.busy(CMD::TRANS_COIN_LOG))
-        return;
-    m_request.askJson(CMD::TRANS_COIN_LOG, Query("pay.goldBusinessLog"),
-                      [this](const Json& reply) {
-                          const auto afterwards = std::exchange(m_afterHistory, {});
-                          if (!isOk(reply))
-                              return;
-                          m_all.clear();
-                          for (const Json& record : reply["data"].items()) {
-                              if (auto row =
-                                      TransferRow::decode(record, m_services.formats, m_services.config.language))
-                                  m_all.push_back(std::move(*row));
-                          }
-                          if (m_page == Page::History)
-                              m_rows.fill(m_all);
-                          // What a transfer sent from now on is compared with; never a history that may hold it.
-                          if (!m_unsettled && !m_transfer.busy())
-                              m_known = m_all;
-                          for (const Callback& next : afterwards)
-                              next();
-                      },
-                      {.overlay = false, .onFailure = [this] { m_afterHistory.clear(); }});
+    m_request.ask<TransferHistory>(CMD::TRANS_COIN_LOG, Query("pay.goldBusinessLog"),
+                                   [this](const TransferHistory& history) {
+                                       const auto afterwards = std::exchange(m_afterHistory, {});
+                                       m_all = history.rows;
+                                       if (m_page == Page::History)
+                                           m_rows.fill(m_all);
+                                       // What a transfer sent from now on is compared with; never a history
+                                       // that may hold it.
+                                       if (!m_unsettled && !m_sent)
+                                           m_known = m_all;
+                                       for (const Callback& next : afterwards)
+                                           next();
+                                   },
+                                   {.overlay = false, .onFailure = [this] { m_afterHistory.clear(); }});
 }
 
 void TransCoinLayer::onSignedInAgain()
@@ -308,9 +310,9 @@ void TransCoinLayer::fillRow(const Node& cell, const TransferRow& row) const
     cell.find<Label>("txtTime").setText(
         row.timeStamp
             ? m_services.formats.getTimeByTimestamp(english ? "%d/%m/%Y %H:%M:%S" : "%d/%m/%Y %H.%M.%S", *row.timeStamp)
-            : row.time);
+            : row.time(m_services.config.language));
     cell.find<Label>("txtId").setText(asText(row.touid));
-    cell.find<Label>("txtNum").setText(row.amount);
+    cell.find<Label>("txtNum").setText(m_services.formats.number_format(row.num));
 }
 
 void TransCoinLayer::showBalance(Chips gold) const

@@ -11,16 +11,18 @@ namespace quorvel {
 
 // One past transfer, as the history shows it.
 struct TransferRow {
-    // DD/MM/YYYY HH.MM.SS from the server's date and time texts; shown when there is no time stamp.
-    QString time;
-    QString amount;
+    // The server's date (YYYYMMDD) and time (HHMMSS) texts, cut to their lengths; shown when there is no time stamp.
+    QString date;
+    QString clock;
     Uid touid = 0;
     std::optional<qint64> timeStamp;
     Chips num = 0;
 
     bool operator==(const TransferRow&) const = default;
+    // DD/MM/YYYY HH.MM.SS from the date and time texts.
+    QString time(Language language) const;
     // Nothing for a record without a target or a whole amount.
-    static std::optional<TransferRow> decode(const Json& record, const Formats& formats, Language language);
+    static std::optional<TransferRow> decode(const Json& record);
 };
 
 // What is left of the day's transfer limit: a whole number of chips, not below nothing.
@@ -29,6 +31,23 @@ struct TransferLimit {
 
     bool operator==(const TransferLimit&) const = default;
     static std::optional<TransferLimit> decode(const Json& data);
+};
+
+// The whole history: the records that read, in the reply's order. Nothing for a reply whose data is no list.
+struct TransferHistory {
+    std::vector<TransferRow> rows;
+
+    static std::optional<TransferHistory> decode(const Json& data);
+};
+
+// The other player's nick, cut to what a name line can hold.
+struct TransferTarget {
+    static constexpr qsizetype nickLimit = 64;
+
+    QString nick;
+
+    bool operator==(const TransferTarget&) const = default;
+    static std::optional<TransferTarget> decode(const Json& data);
 };
 
 // The rows of the history that came after the newest of those known before; all of them when none was known.
@@ -52,10 +71,9 @@ private:
     void choose(Page page);
     void askLimit();
     void lookUp(const QString& id);
-    void onLookUp(const Json& reply);
     void sendTransfer();
     void send(const QString& id, const QString& amount);
-    void onTransfer(const Json& reply);
+    void onTransfer(int code);
     void emptyForm();
     // The history, for the list and as what a transfer after a cut is compared with; `then` runs once it has come.
     void askHistory(Callback then = {});
@@ -84,14 +102,8 @@ private:
     // The connection broke while it was on its way: nothing more goes until the history has said what became of it.
     bool m_unsettled = false;
     ListFiller<TransferRow> m_rows{find<CellList>("lvRecord"), find("txtEmpty")};
-    // Name lookups sent and answered; a reply counts only when it answers the last one sent for the id still typed.
-    int m_lookupsSent = 0;
-    int m_lookupsAnswered = 0;
-    QString m_lookedUp;
+    // The transfer waits for its reply without a time-out, since a late success retried would send twice.
     Waiting m_request{m_services, *this};
-    Waiting m_lookups{m_services, *this};
-    // The transfer alone: it waits for its reply without a time-out, since a late success retried would send twice.
-    Waiting m_transfer{m_services, *this};
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "features/vip/VipLoginView.h"
 
 #include "routes/Lobby.h"
+#include "routes/Read.h"
 #include "services/Services.h"
 #include "ui/Rain.h"
 
@@ -10,10 +11,7 @@ VipLoginView::VipLoginView(Services& services, const Node& parent)
     : Dialog(services, "VipLoginLayer"), m_services(services), m_parent(parent)
 {
     services.ui.onClick(find("btnOk"), [this] { claim(); });
-    find("pnlMask").onTap([this] {
-        if (!m_claim.busy())
-            clearDialog();
-    });
+    find("pnlMask").onTap([this] { clearDialog(); });
 }
 
 void VipLoginView::onShow(const std::optional<VipLoginReward>& reward)
@@ -33,15 +31,11 @@ void VipLoginView::fill(const VipLoginReward& reward)
 
 void VipLoginView::claim()
 {
-    // The server pays once a day; one claim on its way at a time, and a lost one frees the button after the time-out.
-    if (m_claim.busy())
-        return;
-    m_claim.askJson(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
-                    [this](const Json& reply) {
-                        if (isOk(reply))
-                            onClaimed();
-                    },
-                    {.whenDown = WhenDown::Toast, .overlay = false});
+    // The server pays once a day; one claim on its way at a time, the popup held whole while it waits (the mask
+    // too), and a lost one frees it after the time-out.
+    m_request.ask<Done>(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
+                        [this](const Done&) { onClaimed(); },
+                        {.whenDown = WhenDown::Toast, .changes = true, .hold = layout(), .overlay = false});
 }
 
 void VipLoginView::onClaimed()

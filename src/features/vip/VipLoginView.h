@@ -23,8 +23,6 @@ private:
     Services& m_services;
     Node m_parent;
     Waiting m_request{m_services, *this};
-    // The claim alone: while it waits, the backdrop keeps the popup and a second tap sends nothing.
-    Waiting m_claim{m_services, *this};
 };
 
 } // namespace quorvel

@@ -7,6 +7,13 @@
 
 namespace quorvel {
 
+std::optional<VipUpgrades> VipUpgrades::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    return VipUpgrades{vipUpgrades(data)};
+}
+
 VipUpdateView::Arrows VipUpdateView::arrowsFor(int page, int pages)
 {
     if (pages <= 1)
@@ -35,8 +42,9 @@ VipUpdateView::VipUpdateView(Services& services) : Dialog(services, "VipUpdateLa
     services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
     find("pnlMask").onTap([this] { clearDialog(); });
 
-    m_request.ask(CMD::CLIENT_UPDATE_VIP, Query("user.vipUpgrade"),
-                  [this](const Json& data) { showOffers(vipUpgrades(data)); }, {.overlay = false});
+    m_request.ask<VipUpgrades>(CMD::CLIENT_UPDATE_VIP, Query("user.vipUpgrade"),
+                               [this](const VipUpgrades& upgrades) { showOffers(upgrades.offers); },
+                               {.overlay = false});
 }
 
 void VipUpdateView::showOffers(std::vector<VipOffer> offers)

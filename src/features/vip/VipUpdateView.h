@@ -9,6 +9,14 @@
 
 namespace quorvel {
 
+// The upgrades the player can buy, as `vipUpgrades` reads them. Nothing for a reply whose data is no list.
+struct VipUpgrades {
+    std::vector<VipOffer> offers;
+
+    bool operator==(const VipUpgrades&) const = default;
+    static std::optional<VipUpgrades> decode(const Json& data);
+};
+
 class VipUpdateView final : public Dialog {
 public:
     static constexpr double headScale = 0.5;

@@ -61,14 +61,15 @@ void BuyChipsLayer::show(buyin::Choice choice)
 
 void BuyChipsLayer::reqBuyChips()
 {
-    if (m_request.busy())
-        return;
     TexasHoldem_pb::CMD_C_ExchangeChipsPB request;
     request.set_chips(*m_chips);
     request.set_isautosupplychip(find<CheckBox>("CheckBox_1").isChecked() ? 1 : 0);
     m_request.send<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(
         CMD::SUB_C_EXCHANGE_CHIPS, request, [this](const auto& reply) { onBuyChips(reply.exchangeresult()); },
-        {.whenDown = WhenDown::Toast, .replyOn = CMD::SUB_S_EXCHANGE_CHIPS});
+        {.whenDown = WhenDown::Toast,
+         .changes = true,
+         .hold = find("Button_sure"),
+         .replyOn = CMD::SUB_S_EXCHANGE_CHIPS});
 }
 
 // A refusal says nothing: the player may change the amount and try again, or close.
