@@ -94,8 +94,9 @@ void CardSprite::showFrame(const QString& frame, Card card, bool wild, Size size
 
 Action dealTo(Millis wait, Point target, double scale, Callback leaving, Millis flight)
 {
-    return sequence(delay(wait), appear(), call(std::move(leaving)),
-                    spawn(moveTo(flight, target), scaleTo(flight, scale)));
+    // It shows as it leaves, out of nothing: at its tenth at the deal's point it looked like a card left on the rail.
+    return sequence(delay(wait), fadeTo(0ms, 0), appear(), call(std::move(leaving)),
+                    spawn(moveTo(flight, target), scaleTo(flight, scale), fadeIn(flight)));
 }
 
 } // namespace quorvel

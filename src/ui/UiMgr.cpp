@@ -14,6 +14,9 @@ constexpr int toastZOrder = 10000;
 constexpr int overlayZOrder = 1000;
 constexpr double toastHeight = 78;
 constexpr Millis hideDelay = 200ms;
+// The overlay's own actions: its removal, after a delay or a hide, and the time-outs of the shares that hold it.
+constexpr int removalTag = 1;
+constexpr int holdTag = 2;
 constexpr double pressedScale = 0.95;
 constexpr QColor chosenTitle(255, 255, 255);
 constexpr QColor otherTitle(220, 161, 141);
@@ -76,13 +79,25 @@ void UiMgr::showToast(const QString& text, ToastPlace place)
 
 void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
 {
+    if (!m_holds.empty())
+        return;
     if (!show) {
         if (now)
             m_PHPloadingLayer.remove();
         else
-            m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()));
+            m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()), removalTag);
         return;
     }
+    if (m_PHPloadingLayer)
+        return;
+    raiseOverlay(opacity);
+    m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()), removalTag);
+}
+
+void UiMgr::raiseOverlay(int opacity)
+{
+    // A removal under way is called off: the overlay stays for what holds it now.
+    m_PHPloadingLayer.stopActions(removalTag);
     const Node scene = m_stage.runningScene().node();
     if (!scene || m_PHPloadingLayer)
         return;
@@ -91,18 +106,23 @@ void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
     const Animation spinner = m_PHPloadingLayer.add<Animation>("hw_loading_zong");
     spinner.setPosition(designCentre);
     spinner.loop("biaoqian_haiwai_loading");
-    m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()));
 }
 
-OverlayHold UiMgr::holdOverlay(Callback cancel, Millis timeOut, int opacity)
+OverlayHold UiMgr::holdOverlay(Callback cancel, std::optional<Millis> timeOut, int opacity)
 {
     const int id = ++m_lastHold;
     m_holds.emplace(id, std::move(cancel));
-    PHPLoading(true, false, timeOut, opacity);
-    return OverlayHold([this, id] {
-        if (m_holds.erase(id) && m_holds.empty())
-            PHPLoading(false);
-    });
+    raiseOverlay(opacity);
+    if (timeOut)
+        m_PHPloadingLayer.after(
+            *timeOut, [this, id] { endHold(id); }, holdTag);
+    return OverlayHold([this, id] { endHold(id); });
+}
+
+void UiMgr::endHold(int id)
+{
+    if (m_holds.erase(id) && m_holds.empty())
+        m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()), removalTag);
 }
 
 bool UiMgr::cancelWaiting()
@@ -119,7 +139,7 @@ bool UiMgr::cancelWaiting()
     if (cancels.empty())
         return false;
     if (m_holds.empty())
-        PHPLoading(false, true);
+        m_PHPloadingLayer.remove();
     // Each cancel ends its request, whose share is gone already; one may start another request.
     for (const Callback& cancel : cancels)
         cancel();

@@ -50,8 +50,8 @@ struct LoadingOptions {
     Callback callFun;
 };
 
-// A share of the request overlay: the overlay stays while any share is held, until the time-out of the one that raised
-// it. Releasing one share never hides the overlay for another.
+// A share of the request overlay: the overlay is up exactly while a share is held, and goes a fifth of a second after
+// the last one ends. Releasing one share never hides the overlay for another.
 class OverlayHold {
 public:
     OverlayHold() = default;
@@ -95,14 +95,16 @@ public:
     void showToast(const QString& text, ToastPlace place = centre);
 
     // Blocks the design area while a request is under way. A second show does not extend the first one's delay; a hide
-    // takes 0.2 s unless `now`.
+    // takes 0.2 s unless `now`. Requests hold it with `holdOverlay` instead.
     void PHPLoading(bool show, bool now = false, Millis delay = requestTimeOut, int opacity = 0);
     // The dimmed overlay of every way into a table.
     void showEnteringTable() { PHPLoading(true, false, 8s, dimmed); }
 
-    // Raises the overlay for a request until the share is released. `cancel`, when given, is what the back key does to
-    // the request while it waits.
-    [[nodiscard]] OverlayHold holdOverlay(Callback cancel = {}, Millis timeOut = requestTimeOut, int opacity = 0);
+    // Raises the overlay for a request until the share is released, or until its time-out ends the share; a holder
+    // that ends the share by a time-out of its own passes none. `cancel`, when given, is what the back key does to the
+    // request while it waits. Neither `PHPLoading` call touches the overlay while a share is held.
+    [[nodiscard]] OverlayHold holdOverlay(Callback cancel = {}, std::optional<Millis> timeOut = requestTimeOut,
+                                          int opacity = 0);
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
     // other share is left. False when there was none to cancel.
     bool cancelWaiting();
@@ -137,6 +139,9 @@ private:
     AnimationMgr& m_animations;
     HeadUtils& m_heads;
     Node m_toast;
+    void raiseOverlay(int opacity);
+    void endHold(int id);
+
     Node m_PHPloadingLayer;
     // The shares of the overlay, by number, with what cancels each.
     std::map<int, Callback> m_holds;

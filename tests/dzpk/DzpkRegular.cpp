@@ -460,20 +460,19 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
 
     const auto inHand = std::ranges::count_if(table()->players(), &PlayerInfo::inHand);
     if (inHand >= 2) {
-        // The hands are turned and the last pot is on its way to its winner; with a side pot, that one has been paid
-        // and the main pot follows.
-        constexpr Millis turned = 2600ms, sidePaid = 4500ms;
-        Millis waited{};
-        if (!seen.showdown) {
+        // The hands are turned and the last pot is on its way to its winner; with a side pot, that one is paid first,
+        // and its chips are caught half way to the seat.
+        constexpr Millis turned = 2600ms, halfWay = 350ms;
+        if (sidePot && !seen.sidePot) {
+            if (m_player.waitUntil([this] { return m_player.sees("potPayout"); }, 6s, 20ms)) {
+                m_player.wait(halfWay);
+                camera.shootScene("dzpk-side-pot");
+                seen.sidePot = true;
+            }
+        } else if (!seen.showdown) {
             m_player.wait(turned);
-            waited = turned;
             camera.shootScene("dzpk-showdown");
             seen.showdown = true;
-        }
-        if (sidePot && !seen.sidePot) {
-            m_player.wait(sidePaid - waited);
-            camera.shootScene("dzpk-side-pot");
-            seen.sidePot = true;
         }
     }
     expectStacksAsServer();

@@ -254,8 +254,9 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     stack("Kd Kc Ah Ac Qd Qc", "2s 7h 9d 4c 3h");
     const auto [bob, cid] = allInThreeWays(9000);
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 5s));
-    // The side pot has gone to cid, and the main pot is on its way to the player.
-    player.wait(4500ms);
+    // The side pot goes first, on its way to cid, and the main pot is not shown paid yet.
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("potPayout"); }, 6s, 20ms));
+    player.wait(350ms);
     player.savePicture("dzpk_side_pots");
     awaitHandEnd();
     expectStacksAsTheServerHasThem();
@@ -428,6 +429,34 @@ TEST_F(HoldemTable, TheBuyInStepsByOneChipAndClosesWithoutBuyingOnTheMask)
     ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
     EXPECT_FALSE(player.sees("BuyChipsLayer"));
     EXPECT_EQ(player.account().money(), 1);
+}
+
+// Buy moves chips from the account: a second tap while the first waits sends nothing, and a silent server frees the
+// button again once the wait has run out.
+TEST_F(HoldemTable, TheBuyInGoesOnceForADoubleTapAndAgainOnlyAfterASilence)
+{
+    enter(15'000);
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    server.hall.forgetReceived();
+    server.hall.answerNext(CMD::SUB_C_EXCHANGE_CHIPS, {});
+    const Node sure = player.find("Button_sure");
+    const Point spot = sure.toScene(sure.centre());
+    player.tapAt(spot);
+    player.tapAt(spot);
+    player.wait(1s);
+    player.tapAt(spot);
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), 1u);
+    EXPECT_TRUE(player.sees("PHPLoading"));
+
+    player.wait(UiMgr::requestTimeOut);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    EXPECT_FALSE(scene()->mySeat());
+    player.tap("Button_sure");
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), 2u);
+    EXPECT_EQ(player.account().money(), 0);
+    EXPECT_EQ(dealer().chipsOf(player.account()), 15'000);
 }
 
 TEST_F(HoldemTable, ASecondSnapshotReplacesTheTableAndAnEndNamingAbsentPlayersStillResets)

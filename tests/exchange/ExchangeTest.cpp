@@ -1,6 +1,7 @@
 #include "server/Exchange.h"
 #include "driver/Player.h"
 #include "features/exchange/Contact.h"
+#include "features/exchange/Goods.h"
 #include "routes/Shop.h"
 #include "server/Request.h"
 
@@ -68,6 +69,50 @@ TEST_F(PrizeExchange, PointsLeaveOnceAndASuccessThatComesLateIsStillTold)
     EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
     EXPECT_EQ(ledger.size(), 2U);
     EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
+}
+
+// An exchange whose reply a cut took: nothing more goes until, signed in again, the own records say whether it went.
+// Both ways, the ledger has it once and the points are the server's.
+TEST_F(PrizeExchange, AfterACutTheConfirmationShowsWhatBecameOfTheExchangeBeforeItSendsAgain)
+{
+    const auto reconnect = [&] {
+        server.hall.dropConnections();
+        player.wait(100ms);
+        ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+        player.wait(1s);
+    };
+    // Carried out at once; the reply would come after the cut.
+    server.module<server::Exchange>().delayReplies(40s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(player.find<Label>("exchange/txtPoints").text(), player.services().formats.number_format(98'000));
+    player.wait(40s);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
+
+    // This one never reaches the server; the confirmation sends it again once the cut has been told.
+    server.module<server::Exchange>().delayReplies(0s);
+    player.services().dialogs.CleanupAllDialog();
+    player.services().dialogs.showDialog(routes::ExchangeMainView);
+    player.wait(1s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    server.hall.answerNext(CMD::CLIENT_EXCHANGE, {});
+    player.tap("btn1");
+    player.wait(1s);
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("exchange_not_sent")));
+    EXPECT_EQ(ledger.size(), 1U);
+    player.tap("btn1");
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 3U);
+    EXPECT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(player.account().score, 96'000);
 }
 
 TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
@@ -164,6 +209,27 @@ TEST(ContactPhone, ReadsAsANumberOnlyWhenTheWholeTextDoes)
         EXPECT_TRUE(readsAsNumber(good)) << good.toStdString();
     for (const QString bad : {"", "08-1234", "081 234", "12a"})
         EXPECT_FALSE(readsAsNumber(bad)) << bad.toStdString();
+}
+
+TEST(ExchangeRecords, KeepWhatReadsAndBoundTheRest)
+{
+    const auto decode = [](const QByteArray& text) { return ExchangeRecords::decode(*Json::parse(text)); };
+    EXPECT_EQ(decode(R"([{"name": "Mug", "ctime": "14/03/2026 09:30", "descr": "Posted", "timeStamp": 1773480605},
+                          {"name": "Mug", "nick": "Mali", "descr": "Posted"}])"),
+              (ExchangeRecords{
+                  {{.name = "Mug", .ctime = "14/03/2026 09:30", .description = "Posted", .timeStamp = 1773480605},
+                   {.name = "Mug", .description = "Mali"}}}));
+    // A time that cannot be true, and records that are no records.
+    for (const char* reply : {R"([{"name": "Mug", "timeStamp": -100000000000}])",
+                              R"([{"name": "Mug", "timeStamp": 1e300}])", R"([{"name": "Mug", "timeStamp": "soon"}])"})
+        EXPECT_EQ(decode(reply), (ExchangeRecords{{{.name = "Mug"}}})) << reply;
+    EXPECT_EQ(decode(R"([1, "two", null, []])"), ExchangeRecords{});
+    EXPECT_EQ(decode(R"({"name": "Mug"})"), std::nullopt);
+    const QByteArray long_ = QByteArray(100'000, 'x');
+    const auto bounded = decode(R"([{"name": ")" + long_ + R"(", "descr": ")" + long_ + R"("}])");
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->rows[0].name.size(), ExchangeRecords::nameLimit);
+    EXPECT_EQ(bounded->rows[0].description.size(), ExchangeRecords::textLimit);
 }
 
 } // namespace

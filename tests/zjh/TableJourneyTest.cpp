@@ -211,7 +211,12 @@ TEST_F(ThreeCardTable, KeepsTheSeeButtonBackUntilTheWildCardIsShown)
     ASSERT_TRUE(player.waitUntil([this] { return !table().cards().isDealing() && table().table().isOwnTurn(); }, 5s));
     player.wait(200ms);
     EXPECT_FALSE(player.sees("JokerCardSprite"));
-    player.wait(2700ms);
+    // The reveal: the card fills while the sparks fly round it, then goes to its place at the top of the table.
+    ASSERT_TRUE(player.waitUntil([this] { return !table().wildCard().isBack(); }, 2s, 20ms));
+    player.wait(1100ms);
+    player.savePicture("zjh-wild-reveal");
+    player.wait(1600ms);
+    player.savePicture("zjh-wild-parked");
     EXPECT_TRUE(player.sees("Panel_game_btn"));
     player.tap("Panel_game_btn/Button_genzhu");
     ASSERT_TRUE(awaitOwnTurn());

@@ -11,6 +11,7 @@ namespace {
 enum Kind { streak = 1, hand = 2, streakAndHand = 3 };
 constexpr double cardLift = 10;
 constexpr double lineGap = 10;
+constexpr double backingMargin = 24;
 
 Animation playOnce(Stage& stage, const Node& holder, const QString& armature, const QString& movement, int zOrder)
 {
@@ -33,6 +34,10 @@ void layOutLine(const Node& line, const QString& number)
     for (const Label& part : parts)
         width += part.textSize().width() + lineGap;
     double x = line.width() / 2 - width / 2;
+    const Node backing = line.find("bgWin");
+    backing.setSize({std::min(line.width(), width + 2 * backingMargin), line.height()});
+    backing.setAnchor(anchor::centre);
+    backing.setPosition(line.centre());
     for (const Label& part : parts) {
         part.setSize({part.textSize().width(), part.height()});
         part.setAnchor(anchor::left);

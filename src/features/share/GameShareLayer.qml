@@ -110,6 +110,8 @@ DesignArea {
                 width: 600
                 height: 56
 
+                // The sparkle that circles the cards passes behind it, and not across the amount.
+                Surface { objectName: "bgWin"; height: parent.height; look: "well"; radius: Theme.round }
                 Label { objectName: "txtBefore"; height: parent.height; size: 28; caption: "share_win_line_before"; fitWidth: 200 }
                 Label { objectName: "txtNum"; height: parent.height; size: 36; bold: true; color: Theme.amount; fitWidth: 300 }
                 Label { objectName: "txtAfter"; height: parent.height; size: 28; caption: "share_win_line_after"; fitWidth: 200 }

@@ -24,13 +24,12 @@ constexpr Millis potFlight = 700ms;
 constexpr Millis riseTime = 500ms;
 // A seat's shown cards hang below the middle of its head, so that the crown and the win badge above stay in sight.
 constexpr Point revealDrop{0, -20};
-// The amount won rises from where the seat's bets lay, on the felt: from its head it would rise onto the crown and,
-// on the sides of the table, onto the plate of the seat above.
-constexpr Point winLabelOffset{52, 0};
-// The own bet plate lies under the centre's hand type, which shows while the pot is paid: the own amount rises left
-// of it instead.
-constexpr Point ownWinLabelPos{450, 270};
-constexpr double winLabelRise = 20;
+// The amount won rises from over the head by this much. Where that would carry it off the screen, onto a corner button
+// or onto the hand of the seat above, it starts lower, so that it ends at the highest point it may reach.
+constexpr double winLabelRise = 120;
+constexpr std::array<double, viewCount + 1> winLabelCeiling{0, 670, 611, 400, 720, 720, 720, 400, 611, 670};
+// The own amount rises left of the own cards, whose left edge it would cover.
+constexpr Point ownWinLabelAside{-20, 0};
 constexpr Millis flopTurning = 300ms;
 constexpr Millis laterStreetTurning = 0ms;
 constexpr Millis dealFlight = 100ms;
@@ -569,16 +568,23 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
             won.setBold(true);
             won.setOutline(QColor(80, 40, 0));
             won.setAnchor(anchor::centre);
-            won.setPosition(isOwnView(view) ? ownWinLabelPos : chipBgPos(view) + winLabelOffset);
+            won.setPosition(winLabelStart(view));
             credit();
             won.run(sequence(moveBy(riseTime, Point(0, winLabelRise)), delay(riseTime), call(done), removeSelf()));
         });
     });
 }
 
+Point GameScene_dzpk::winLabelStart(int view) const
+{
+    const Point head = isOwnView(view) ? OWN_SEAT_POS + ownWinLabelAside : SEAT_POS[view];
+    return {head.x(), std::min(head.y(), winLabelCeiling[view] - winLabelRise)};
+}
+
 void GameScene_dzpk::payOutAct(Chips amount, int view, Callback then)
 {
     const Picture copy = m_flights.add<Picture>("game/jetton_bg.png");
+    copy.setName("potPayout");
     copy.setAnchor(anchor::centre);
     copy.setPosition(POT_POS);
     const Label label = copy.add<Label>(QString::number(amount), 26, QColor(255, 217, 94));

@@ -14,6 +14,10 @@ constexpr QColor cardTypeOutline(60, 30, 0);
 constexpr Size cardTypeSize{150, 38};
 // Below the plate beside the head: at the table's own point, 35 below the seat, it lay on the seat's chips.
 constexpr Point cardTypeDrop{0, -27};
+// And aside, away from the action tag under the plate's end, which it lay on.
+constexpr double cardTypeAside = 20;
+// The winning hand's plate in the centre, slim enough at its size to fit between the board and the own cards.
+constexpr Size centreCardTypeSize{150, 27};
 // Above the cards that a showdown reveals.
 constexpr int cardTypeDepth = 35;
 
@@ -59,12 +63,12 @@ void GameScene_dzpk::createView()
     m_light.setPosition(LIGHT_PIVOT);
     m_light.hide();
 
-    m_centreCardType = m_roleLayer.add<Picture>("game/card_type_bg.png");
+    m_centreCardType = m_roleLayer.add<NineSlice>("game/card_type_bg.png", centreCardTypeSize, QRectF(19, 14, 1, 1));
     m_centreCardType.setName("centreCardType");
     m_centreCardType.setAnchor(anchor::centre);
     m_centreCardType.setPosition(CENTRE_CARD_TYPE_POS);
     m_centreCardType.setScale(1.5);
-    const Label centreText = m_centreCardType.add<Label>(QString(), 22, cardTypeInk);
+    const Label centreText = m_centreCardType.add<Label>(QString(), 19, cardTypeInk);
     // Outlined as the seats' plates are, or the ink is lost on the gold.
     centreText.setOutline(cardTypeOutline);
     centreText.setBold(true);
@@ -115,7 +119,7 @@ void GameScene_dzpk::initSeat()
         type.setName(QString("cardType%1").arg(view));
         type.setSize(cardTypeSize);
         type.setAnchor(anchor::centre);
-        type.setPosition(CARD_TYPE_POS[view] + cardTypeDrop);
+        type.setPosition(cardTypePos(view));
         type.setZOrder(cardTypeDepth);
         const NineSlice background = type.add<NineSlice>("game/card_type_bg.png", cardTypeSize, QRectF(19, 17, 1, 1));
         background.setName("bg");
@@ -297,7 +301,7 @@ void GameScene_dzpk::setPlayerView(int view, PlayerInfo player)
         seat.flipInfoBg();
         seat.setPosition(SEAT_POS[view]);
         seatBtns[view].setPosition(SEAT_POS[view]);
-        cardTypeBg[view].setPosition(CARD_TYPE_POS[view] + cardTypeDrop);
+        cardTypeBg[view].setPosition(cardTypePos(view));
         chipBg[view].setPosition(CHIP_BG_POS[view]);
     }
 }
@@ -305,6 +309,13 @@ void GameScene_dzpk::setPlayerView(int view, PlayerInfo player)
 Point GameScene_dzpk::seatPos(int view) const
 {
     return isOwnView(view) ? OWN_SEAT_POS : SEAT_POS[view];
+}
+
+// The seats on the right carry their tag at the left end of the plate, those on the left (and a watched bottom seat)
+// at the right end.
+Point GameScene_dzpk::cardTypePos(int view)
+{
+    return CARD_TYPE_POS[view] + cardTypeDrop + Point(view < MY_VIEW_ID ? cardTypeAside : -cardTypeAside, 0);
 }
 
 Point GameScene_dzpk::chipBgPos(int view) const
@@ -405,7 +416,7 @@ void GameScene_dzpk::resetShowView()
     for (int view = 1; view <= viewCount; ++view) {
         createPlayerBase(view);
         seatBtns[view].setPosition(SEAT_POS[view]);
-        cardTypeBg[view].setPosition(CARD_TYPE_POS[view] + cardTypeDrop);
+        cardTypeBg[view].setPosition(cardTypePos(view));
         chipBg[view].setPosition(CHIP_BG_POS[view]);
         chipBg[view].hide();
         // A hand type belongs to the seat's old view; the own one is shown again below when a hand runs.

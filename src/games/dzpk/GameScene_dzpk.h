@@ -101,6 +101,7 @@ private:
     void setBetPlate(int view, Chips amount);
     Point seatPos(int view) const;
     Point chipBgPos(int view) const;
+    static Point cardTypePos(int view);
     CardSprite createCard(Card card) const;
     void addBackCards(int view);
 
@@ -118,6 +119,7 @@ private:
     void highlightBestFive(const GameResult& result, Uid uid, std::optional<Seat> seat);
     void WinGoldAnimation(const PoolUser& paid, Callback then);
     void payOutAct(Chips amount, int view, Callback then);
+    Point winLabelStart(int view) const;
     void resetData();
     void updatePlayerStatus(int view, int status);
     void resetPlayerStatus();

@@ -20,7 +20,9 @@ DesignArea {
         Picture { x: 14; y: 9; width: 36; height: 36; name: "table/money_bag" }
         Label { objectName: "txtPot"; x: 58; y: 3; width: 150; height: 48; size: 30; bold: true; color: Theme.amount; text: "0" }
     }
-    Label { objectName: "txtDeskInfo"; x: 340; y: 388; width: 600; height: 40; size: 22; color: Theme.muted }
+    // Between the pot and the dealer: at the centre of the felt the turn light swept across it and the winning hand's
+    // plate lay on it.
+    Label { objectName: "txtDeskInfo"; x: 340; y: 154; width: 600; height: 32; size: 22; color: Theme.muted }
     Label {
         objectName: "txtWait"
         x: 340

@@ -38,6 +38,13 @@ RaiseLayer::RaiseLayer(Services& services) : View(services.stage), m_services(se
     m_ruler.setPosition(1114, 360);
     m_ruler.onTouch([](const Touch&) {});
 
+    // Only the strip that holds the stack, the marks and the shortcut is drawn: the ruler's whole width lay over the
+    // seats on the right of the table. It starts above the confirm button and ends short of the screen's top.
+    const Picture column = m_ruler.add<Picture>("game/raiseLayer/column.png");
+    column.setName("column");
+    column.setAnchor(anchor::bottomLeft);
+    column.setPosition(154, 96);
+
     // The groove that the stack grows along, so that the player sees where to drag.
     const Picture rail = m_ruler.add<Picture>("game/raiseLayer/rail.png");
     rail.setAnchor(anchor::bottom);

@@ -54,7 +54,8 @@ inline constexpr Point POT_POS{640, 505};
 inline constexpr Point DEALER_TIP_HOME{760, 505};
 inline constexpr Point DEALER_TIP_IDLE{740, 505};
 inline constexpr Point LIGHT_PIVOT{640, 400};
-inline constexpr Point CENTRE_CARD_TYPE_POS{640, 318};
+// In the gap between the board and the own cards, a little below the table's point, where it lay on both.
+inline constexpr Point CENTRE_CARD_TYPE_POS{640, 311};
 
 inline constexpr double ownCardScale = 0.82;
 inline constexpr double otherCardScale = 0.18;

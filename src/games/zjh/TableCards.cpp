@@ -297,7 +297,8 @@ void TableCards::GetCardType(HandType type, bool isNewcomer)
         armature.setZOrder(100);
         armature.setPosition(bannerArmatureAt);
         armature.playOnce(piece->movement);
-        m_services.ui.showToast(m_services.texts(QString(textKeyOf(handClass)) + "_tip"));
+        // At the top: in the middle it lay across the cards that it speaks of, and the exchange panel's.
+        m_services.ui.showToast(m_services.texts(QString(textKeyOf(handClass)) + "_tip"), UiMgr::top);
     }
     m_banner.show();
 }
