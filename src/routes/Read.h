@@ -42,4 +42,11 @@ inline QString textOf(const Json& value, qsizetype most)
     return text;
 }
 
+// The record of a reply that nobody reads, for a request that goes through the request owner all the same: any reply
+// that comes will do.
+struct Unread {
+    static std::optional<Unread> decodeReply(const Json&) { return Unread{}; }
+    static std::optional<Unread> decode(const Json&) { return Unread{}; }
+};
+
 } // namespace quorvel

@@ -140,19 +140,20 @@ TEST_F(Friends, APaidRequestAsksForTheFeeAndADoubleTapSendsOnce)
     ASSERT_TRUE(player.reads(player.text("friends_add_cost", services.formats.getStringGold(20000.0))));
     EXPECT_TRUE(sent(CMD::CLIENT_QUANZI_ADD_FRIEND).isEmpty());
     player.tap("TipsDialogS/btn21");
+    player.wait(100ms);
+    // Confirmed again while the first waits: refused, nothing more goes out.
     add();
-    add();
+    player.wait(100ms);
+    player.tap("TipsDialogS/btn21");
     player.wait(100ms);
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_THAT(sent(CMD::CLIENT_QUANZI_ADD_FRIEND), ElementsAre("add_friend_req.app?uid=" + own + "&fid=88"));
-    EXPECT_TRUE(friends.isAdding());
-    // The answer frees the control; it tells its status, and success brings the balance up to date.
+    // The answer ends it; it tells its status, and success brings the balance up to date.
     server.hall.forgetReceived();
     server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND, {{"status", 0}}));
     player.wait(100ms);
     EXPECT_TRUE(player.reads(player.text("Friend_tip_10")));
     EXPECT_THAT(seen, ElementsAre(AddFriendStatus::Success));
-    EXPECT_FALSE(friends.isAdding());
     EXPECT_EQ(server.hall.received(CMD::SERVER_USERINFO).size(), 1u);
 }
 
@@ -164,9 +165,14 @@ TEST_F(Friends, AFreeRequestGoesAtOnceAndASilentServerFreesTheControlInTime)
     player.wait();
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
-    EXPECT_TRUE(friends.isAdding());
+    friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
+    player.wait();
+    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
+    // After its time-out the request may go again.
     player.wait(16s);
-    EXPECT_FALSE(friends.isAdding());
+    friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
+    player.wait();
+    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
 }
 
 struct StatusToast {
