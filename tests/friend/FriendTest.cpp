@@ -1,5 +1,6 @@
 #include "driver/Player.h"
 #include "features/friend/FriendService.h"
+#include "routes/Read.h"
 #include "server/Request.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -50,6 +51,37 @@ TEST(FriendRecords, ReadEveryReplyOfTheService)
                                         {R"({})", std::nullopt}};
     for (const FriendCase& c : cases)
         EXPECT_EQ(addFriendStatusOf(*Json::parse(c.reply)), c.status) << c.reply;
+}
+
+// The whole replies of the friend service, as a hostile server may write them.
+TEST(FriendRecords, ReadTheServicesWholeReplies)
+{
+    const auto parsed = [](const char* text) { return *Json::parse(text); };
+    using Strangers = FriendListReply<FriendListKind::Strangers>;
+    const auto page = Strangers::decodeReply(parsed(R"({"total": "-4", "online": [{"uid": 3}, {"uid": "y"}]})"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->players.size(), 1u);
+    EXPECT_EQ(page->total, 1);
+    EXPECT_FALSE(Strangers::decodeReply(parsed(R"([{"uid": 3}])")));
+    EXPECT_TRUE(
+        FriendListReply<FriendListKind::Friends>::decodeReply(parsed(R"({"online": [{"uid": 3}]})"))->players.empty());
+
+    EXPECT_FALSE(FoundPlayer::decodeReply(parsed(R"({"status": 1, "uid": 9})"))->player);
+    EXPECT_FALSE(FoundPlayer::decodeReply(parsed(R"({"status": 0, "uid": -9})"))->player);
+    EXPECT_EQ(FoundPlayer::decodeReply(parsed(R"({"uid": "9"})"))->player->uid, 9);
+    EXPECT_FALSE(FoundPlayer::decodeReply(parsed(R"("9")")));
+
+    for (const char* unreadable : {R"({})", R"({"status": "x"})", R"({"status": 1e30})", R"([0])"})
+        EXPECT_FALSE(FriendStatusReply::decodeReply(parsed(unreadable))) << unreadable;
+    EXPECT_EQ(FriendStatusReply::decodeReply(parsed(R"({"status": "0"})"))->status, 0);
+    EXPECT_EQ(addFriendStatusOf(FriendStatusReply::decodeReply(parsed(R"({"status": 9})"))->status), std::nullopt);
+
+    // A count of props: whole and within its range, or nothing.
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": "3"}})"))->num, 3);
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": -3}})"))->num, 0);
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": 99999999999}})"))->num, 1'000'000'000);
+    EXPECT_FALSE(PropCount::decode(parsed(R"({"info": {"num": "x"}})")));
+    EXPECT_FALSE(PropCount::decode(parsed(R"({"num": 3})")));
 }
 
 TEST(FriendRecords, ReadChatLinesAndTheirHistoryAsTheServerMayWriteThem)
