@@ -48,7 +48,8 @@ Deployment Deployment::fromEnvironment()
     Deployment deployment{.web = qEnvironmentVariable("QUORVEL_WEB"),
                           .home = qEnvironmentVariable("QUORVEL_HOME"),
                           .stateKey = qgetenv("QUORVEL_STATE_KEY"),
-                          .requestKey = qgetenv("QUORVEL_REQUEST_KEY")};
+                          .requestKey = qgetenv("QUORVEL_REQUEST_KEY"),
+                          .storeKey = qgetenv("QUORVEL_STORE_KEY")};
     while (deployment.web.endsWith(u'/'))
         deployment.web.chop(1);
     if (deployment.home.isEmpty())

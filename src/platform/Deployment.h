@@ -19,6 +19,9 @@ struct Deployment {
     QString pay = "ask";
     QByteArray stateKey;   // QUORVEL_STATE_KEY: when empty, one is made once per install.
     QByteArray requestKey; // QUORVEL_REQUEST_KEY
+    // QUORVEL_STORE_KEY: what the desktop's store signs its payment reports with. When empty, the file "store-key" of
+    // the writable directory, made there once, where the local server of `./run` finds it beside its accounts.
+    QByteArray storeKey;
 
     // A value that makes no sense is reported and leaves the default.
     static Deployment fromEnvironment();

@@ -115,13 +115,17 @@ OverlayHold UiMgr::holdOverlay(Callback cancel, std::optional<Millis> timeOut, i
     raiseOverlay(opacity);
     if (timeOut)
         m_PHPloadingLayer.after(
-            *timeOut, [this, id] { endHold(id); }, holdTag);
-    return OverlayHold([this, id] { endHold(id); });
+            *timeOut, [this, id] { endHold(id, false); }, holdTag);
+    return OverlayHold([this, id](bool atOnce) { endHold(id, atOnce); });
 }
 
-void UiMgr::endHold(int id)
+void UiMgr::endHold(int id, bool atOnce)
 {
-    if (m_holds.erase(id) && m_holds.empty())
+    if (!m_holds.erase(id) || !m_holds.empty())
+        return;
+    if (atOnce)
+        m_PHPloadingLayer.remove();
+    else
         m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()), removalTag);
 }
 

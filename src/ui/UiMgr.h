@@ -50,8 +50,8 @@ struct LoadingOptions {
     Callback callFun;
 };
 
-// A share of the request overlay: the overlay is up exactly while a share is held, and goes a fifth of a second after
-// the last one ends. Releasing one share never hides the overlay for another.
+// A share of the request overlay: the overlay is up exactly while a share is held. Releasing one share never hides the
+// overlay for another; the last one hides it after a fifth of a second, or at once.
 class OverlayHold {
 public:
     OverlayHold() = default;
@@ -65,17 +65,20 @@ public:
     ~OverlayHold() { release(); }
 
     explicit operator bool() const { return bool(m_release); }
-    void release()
-    {
-        if (auto release = std::exchange(m_release, {}))
-            release();
-    }
+    void release() { release(false); }
+    void releaseAtOnce() { release(true); }
 
 private:
     friend class UiMgr;
-    explicit OverlayHold(Callback release) : m_release(std::move(release)) {}
+    using Release = std::function<void(bool atOnce)>;
+    explicit OverlayHold(Release release) : m_release(std::move(release)) {}
+    void release(bool atOnce)
+    {
+        if (auto release = std::exchange(m_release, {}))
+            release(atOnce);
+    }
 
-    Callback m_release;
+    Release m_release;
 };
 
 // The toast and the overlays belong to the running scene, and go with it.
@@ -140,7 +143,7 @@ private:
     HeadUtils& m_heads;
     Node m_toast;
     void raiseOverlay(int opacity);
-    void endHold(int id);
+    void endHold(int id, bool atOnce);
 
     Node m_PHPloadingLayer;
     // The shares of the overlay, by number, with what cancels each.

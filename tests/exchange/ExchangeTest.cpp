@@ -126,7 +126,7 @@ TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
     player.tap("exchangeAddress/btnOk");
     EXPECT_TRUE(player.reads(player.text("please_input_name")));
     player.type("txtName", "Mali & Co");
-    player.type("txtPhone", "0812345678");
+    player.type("txtPhone", "+66812345678");
     player.type("txtAddress", "1 Road = home");
     player.find<EditBox>("txtAddress").endEditing();
     player.savePicture("exchange-contact");
@@ -140,6 +140,41 @@ TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
     const auto sent = server.hall.received(CMD::CLIENT_EXCHANGE);
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(server::queryOf(sent[0]).value("uname"), "Mali & Co");
+    EXPECT_EQ(server::queryOf(sent[0]).value("mobile"), "+66812345678");
+}
+
+// The phone box takes what the form's number test may pass, as it is typed, and nothing else.
+TEST_F(PrizeExchange, ThePhoneBoxTakesWhatTheNumberTestReadsAndNoMore)
+{
+    struct Case {
+        const char* typed;
+        const char* held;
+        bool passes;
+    };
+    const std::vector<Case> cases{
+        {"0812345678", "0812345678", true},
+        {"+66812345678", "+66812345678", true},
+        {"-12", "-12", true},
+        {" 12 ", " 12 ", true},
+        {"1.5e3", "1.5e3", true},
+        {"08-1234", "081234", true},
+        {"08a12", "0812", true},
+        {"081 234", "081 ", true},
+        {"+", "+", false},
+        {"1e", "1e", false},
+        {"123456789012345678901", "12345678901234567890", true},
+    };
+    player.services().dialogs.showDialog(routes::ExchangeAddressView);
+    player.wait(500ms);
+    ASSERT_TRUE(player.sees("exchangeAddress"));
+    const auto box = player.find<EditBox>("txtPhone");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box.setText({});
+        player.type("txtPhone", c.typed);
+        EXPECT_EQ(box.text(), c.held);
+        EXPECT_EQ(readsAsNumber(box.text()), c.passes);
+    }
 }
 
 TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)

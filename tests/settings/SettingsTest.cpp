@@ -161,6 +161,11 @@ TEST_F(Settings, HelpAndQuestionsGoBackToTheSettings)
     const auto tabs = player.find<ListView>("lvTabs").rows();
     ASSERT_EQ(tabs.size(), 6u);
     EXPECT_EQ(tabs[0].find<Label>("txt").text(), "Three-card");
+    // A column of tabs, each one tab's height below the one before.
+    for (size_t tab = 1; tab < tabs.size(); ++tab)
+        EXPECT_NEAR(tabs[0].boundsInScene().center().y() - tabs[tab].boundsInScene().center().y(),
+                    double(tab) * tabs[0].height(), 0.01)
+            << "tab " << tab + 1;
     EXPECT_EQ(questions(), QStringList({"1", "2", "3", "4"}));
     player.tap(tabs[3]);
     EXPECT_EQ(questions(), QStringList({"1", "2", "3"}));

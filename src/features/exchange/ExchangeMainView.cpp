@@ -37,7 +37,9 @@ QString exchangeFolder(Services& services)
 
 ExchangeMainView::ExchangeMainView(Services& services)
     : Dialog(services, "exchange"), m_services(services),
-      m_history(services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); })
+      m_history(
+          services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); }, {},
+          PageJump::ToThePage)
 {
     find<Label>("txtPoints").setText(services.formats.number_format(services.userInfo.score));
     for (const char* name : tabNames)

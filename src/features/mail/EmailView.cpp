@@ -50,11 +50,9 @@ MailRecord MailRecord::of(const mail_pb::msg& message)
 std::vector<RewardItem> rewardItemsOf(const statusnote_pb::statusnote& reply)
 {
     std::vector<RewardItem> items;
-    for (const statusnote_pb::notes& note : reply.note()) {
-        if (note.note().empty())
-            continue;
+    // Every entry is an item, with or without a text: only its picture and its count are shown.
+    for (const statusnote_pb::notes& note : reply.note())
         items.push_back({.prop_name = text(note.note()), .prop_img = text(note.img()), .prop_num = note.num()});
-    }
     return items;
 }
 
