@@ -120,11 +120,9 @@ void HallScene::initResponse()
 
 void HallScene::sendJiuji()
 {
-    m_request.askJson(CMD::CLIENT_POCHAN_SELECT_DIXIAN, Query("user.cfg"),
-                      [this](const Json& reply) {
-                          m_services.userInfo.lowerNum = isOk(reply) ? reply["data"]["goldLower"].integerOr(0) : 0;
-                      },
-                      {.overlay = false});
+    m_request.askReply<ReliefLine>(CMD::CLIENT_POCHAN_SELECT_DIXIAN, Query("user.cfg"),
+                                   [this](const ReliefLine& line) { m_services.userInfo.lowerNum = line.goldLower; },
+                                   {.overlay = false});
 }
 
 // --- The games

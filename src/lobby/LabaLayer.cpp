@@ -44,30 +44,27 @@ void LabaLayer::onShow(const LabaData& config)
 
 void LabaLayer::sendLabaChaNum()
 {
-    m_request.askJson(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
-                      [this](const Json& reply) { onRecieverChaNum(reply); }, {.overlay = false});
+    m_request.ask<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                             [this](const PropCount& horns) { onRecieverChaNum(horns); }, {.overlay = false});
 }
 
 void LabaLayer::sendLabaText()
 {
     // A horn is spent per line: a second tap waits for the first one's answer.
-    if (m_request.busy(CMD::CLIENT_LABA_GAME))
-        return;
     const QString text = m_field.text();
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     const UserInfo& user = m_services.userInfo;
     m_request.askBare<statusnote_pb::notes>(
         CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
-        [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); }, {.overlay = false});
+        [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); },
+        {.changes = true, .hold = find("btnSend"), .overlay = false});
     m_field.setText({});
 }
 
-void LabaLayer::onRecieverChaNum(const Json& reply)
+void LabaLayer::onRecieverChaNum(const PropCount& horns)
 {
-    if (!isOk(reply))
-        return;
-    m_hornsLeft = reply["data"]["info"]["num"].intOr(0);
+    m_hornsLeft = horns.num;
     const Label remain = find<Label>("txtRemain");
     remain.setText(m_services.texts("laba_remain", QString::number(m_hornsLeft)));
     remain.show();

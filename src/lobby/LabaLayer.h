@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routes/Horn.h"
+#include "routes/Read.h"
 #include "services/HornHistory.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
@@ -21,7 +22,7 @@ public:
 private:
     void sendLabaChaNum();
     void sendLabaText();
-    void onRecieverChaNum(const Json& reply);
+    void onRecieverChaNum(const PropCount& horns);
     void onRecieverLaBa(const statusnote_pb::notes& result);
     void closeUI();
 

@@ -90,13 +90,18 @@ void Offers::addMoreMoney()
 
 void Offers::askOffer()
 {
-    m_hall.request().askJson(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
-                             [this](const Json& reply) { onReceiveFirstAndDaily(reply); }, {.overlay = false});
+    m_hall.request().askReply<OfferReply>(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
+                                          [this](const OfferReply& reply) { showOffer(reply.offer); },
+                                          {.overlay = false});
 }
 
 void Offers::onReceiveFirstAndDaily(const Json& reply)
 {
-    auto data = Offer::decode(reply["data"]);
+    showOffer(Offer::decode(reply["data"]));
+}
+
+void Offers::showOffer(std::optional<Offer> data)
+{
     if (!data)
         return m_services.ui.showToast(m_services.texts("come_back_tomorrow"));
     const Node button = m_hall.find("bgTop/btnPnlSpecialActivity");
@@ -110,23 +115,22 @@ void Offers::onReceiveFirstAndDaily(const Json& reply)
 
 void Offers::sendCalSignRedDot()
 {
-    m_hall.request().askJson(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
-                             [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendCalSignSVipRedDot); },
-                             {.overlay = false});
+    m_hall.request().ask<CalendarCheck>(
+        CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
+        [this](const CalendarCheck& check) { onCalendarCheck(check, &Offers::sendCalSignSVipRedDot); },
+        {.overlay = false});
 }
 
 void Offers::sendCalSignSVipRedDot()
 {
-    m_hall.request().askJson(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
-                             [this](const Json& reply) { onCalendarCheck(reply, &Offers::sendLoginVip); },
-                             {.overlay = false});
+    m_hall.request().ask<CalendarCheck>(
+        CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
+        [this](const CalendarCheck& check) { onCalendarCheck(check, &Offers::sendLoginVip); }, {.overlay = false});
 }
 
-void Offers::onCalendarCheck(const Json& reply, void (Offers::*next)())
+void Offers::onCalendarCheck(const CalendarCheck& check, void (Offers::*next)())
 {
-    if (!isOk(reply))
-        return;
-    if (!isSwitchOn(reply["data"]["haveAward"]))
+    if (!check.haveAward)
         return (this->*next)();
     const Onboarding* guide = m_services.guide.get();
     if (!m_services.userInfo.fristSignCalendar && (!guide || guide->isFinish()))
@@ -138,16 +142,23 @@ void Offers::sendLoginVip()
     const Vip& vip = m_services.userInfo.vip;
     if (vip.valid != 1 || vip.level.value_or(0) <= 0)
         return;
-    m_hall.request().askJson(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
-                             [this](const Json& reply) { onReceiverGetVipLogin(reply); }, {.overlay = false});
+    m_hall.request().ask<VipLoginReward>(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
+                                         [this](const VipLoginReward& reward) { showVipLogin(reward); },
+                                         {.overlay = false});
 }
 
 void Offers::onReceiverGetVipLogin(const Json& reply)
 {
     if (!isOk(reply))
         return;
-    if (const auto reward = VipLoginReward::decode(reply["data"]); reward && reward->gold > 0)
-        m_services.dialogs.showDialog(routes::VipLoginLayer, reward);
+    if (const auto reward = VipLoginReward::decode(reply["data"]))
+        showVipLogin(*reward);
+}
+
+void Offers::showVipLogin(const VipLoginReward& reward)
+{
+    if (reward.gold > 0)
+        m_services.dialogs.showDialog(routes::VipLoginLayer, std::optional(reward));
 }
 
 void Offers::showFirstAboutCalendar()
@@ -159,27 +170,24 @@ void Offers::showFirstAboutCalendar()
 
 void Offers::sendInviteActiveTips()
 {
-    m_hall.request().askJson(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                             [this](const Json& reply) {
-                                 const Json data = reply["data"];
-                                 if (!isOk(reply) || data["code"].intOr(0) != codeOk)
-                                     return;
-                                 if (const auto reward = InviteReward::decode(data); reward && !reward->isEmpty())
-                                     m_services.dialogs.showDialog(routes::InviteActiveRewardView, {.rsp = *reward});
-                             },
-                             {.overlay = false});
+    m_hall.request().ask<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                                     [this](const BindReward& bind) {
+                                         if (!bind.reward.isEmpty())
+                                             m_services.dialogs.showDialog(routes::InviteActiveRewardView,
+                                                                           {.rsp = bind.reward});
+                                     },
+                                     {.overlay = false});
 }
 
 void Offers::askActivities()
 {
     if (!m_services.switches.isActivity())
         return m_services.ui.showToast(m_services.texts("activety_Wait"));
-    m_hall.request().ask(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const Json& data) {
+    m_hall.request().ask<ActivityList>(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const ActivityList& list) {
         // Entries that do not read count as none.
-        std::vector<Activity> activities = Activity::listOf(data);
-        if (activities.empty())
+        if (list.activities.empty())
             return m_services.ui.showToast(m_services.texts("activety_Wait"));
-        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, activities);
+        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, list.activities);
     });
 }
 

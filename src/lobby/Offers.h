@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/Json.h"
+#include "lobby/Rules.h"
+#include "routes/Vip.h"
 #include "stage/Node.h"
 
 namespace quorvel {
@@ -37,9 +39,11 @@ public:
 
 private:
     void onReceiveFirstAndDaily(const Json& reply);
-    void onCalendarCheck(const Json& reply, void (Offers::*next)());
+    void showOffer(std::optional<Offer> offer);
+    void onCalendarCheck(const lobby::CalendarCheck& check, void (Offers::*next)());
     void sendCalSignSVipRedDot();
     void onReceiverGetVipLogin(const Json& reply);
+    void showVipLogin(const VipLoginReward& reward);
     void showFirstAboutCalendar();
     void afterNormalGift(const Json& gift);
     void slideCarousel(int cycle);

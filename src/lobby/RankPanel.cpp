@@ -5,6 +5,7 @@
 #include "lobby/Rules.h"
 #include "routes/Shop.h"
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "stage/Action.h"
 #include "ui/ImageEffects.h"
 #include "ui/VipMarks.h"
@@ -90,8 +91,7 @@ void RankPanel::fillRow(const Node& row, const RankRow& entry) const
             m_services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
             return;
         }
-        TopBar::listenToVipInfo(m_services);
-        m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+        askVipInfo(m_services, m_hall.request());
     });
     if (entry.svip > 0)
         head.addChild(getHeadSVipLv(m_services.stage, entry.svip, false, {head.width() / 2, svipRise}, svipScale), 3);

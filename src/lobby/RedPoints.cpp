@@ -63,12 +63,10 @@ void RedPoints::sendEmail()
 
 void RedPoints::sendActive()
 {
-    m_hall.request().askJson(CMD::CLIENT_ACTIVE_NEW, Query("act.getCnt"),
-                             [this](const Json& reply) {
-                                 if (const auto count = reply["data"]["count"].integer())
-                                     show("btnPnlActivity/imgRed", *count > 0);
-                             },
-                             {.whenDown = WhenDown::Toast, .overlay = false});
+    m_hall.request().ask<ActivityCount>(
+        CMD::CLIENT_ACTIVE_NEW, Query("act.getCnt"),
+        [this](const ActivityCount& news) { show("btnPnlActivity/imgRed", news.count > 0); },
+        {.whenDown = WhenDown::Toast, .overlay = false});
 }
 
 void RedPoints::sendTask()
@@ -80,46 +78,41 @@ void RedPoints::sendTask()
 
 void RedPoints::sendFriendTips()
 {
-    m_hall.request().askJson(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"),
-                             [this](const Json& reply) {
-                                 std::optional<std::vector<Uid>> unread;
-                                 if (isOk(reply)) {
-                                     unread.emplace();
-                                     for (const Json& uid : reply["data"].items())
-                                         unread->push_back(uid.integerOr(0));
-                                 }
-                                 m_friends.chatList(unread);
-                                 showFriends();
-                             },
-                             {.overlay = false});
+    m_hall.request().askReply<UnreadChats>(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"),
+                                           [this](const UnreadChats& chats) {
+                                               m_friends.chatList(chats.refused ? std::nullopt
+                                                                                : std::optional(chats.uids));
+                                               showFriends();
+                                           },
+                                           {.overlay = false});
 }
 
 void RedPoints::sendQingQiuReq()
 {
     const Query query = Query::toPath("get_add_friend_req_list.app").add("uid", m_services.userInfo.uid);
-    m_hall.request().askJson(CMD::CLIENT_GETSTRANGER_SQ, query,
-                             [this](const Json& reply) {
-                                 m_friends.requestList(reply);
-                                 showFriends();
-                             },
-                             {.overlay = false});
+    m_hall.request().askReply<FriendRequestList>(CMD::CLIENT_GETSTRANGER_SQ, query,
+                                                 [this](const FriendRequestList& list) {
+                                                     m_friends.requestList(list);
+                                                     showFriends();
+                                                 },
+                                                 {.overlay = false});
 }
 
 void RedPoints::getFeedBackRecord()
 {
-    m_hall.request().askJson(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
-                             [this](const Json& reply) {
-                                 if (isOk(reply) && reply["data"]["new"].intOr(0) == 1)
-                                     moreNews("btnFeedback", m_moreRedList.feedback, true);
-                             },
-                             {.whenDown = WhenDown::Toast, .overlay = false});
+    m_hall.request().ask<FeedbackNews>(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
+                                       [this](const FeedbackNews& news) {
+                                           if (news.news)
+                                               moreNews("btnFeedback", m_moreRedList.feedback, true);
+                                       },
+                                       {.whenDown = WhenDown::Toast, .overlay = false});
 }
 
 void RedPoints::sendInvActRedDotTips()
 {
-    m_hall.request().askJson(
+    m_hall.request().askReply<Acceptance>(
         CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
-        [this](const Json& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, isOk(reply)); },
+        [this](const Acceptance& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, reply.accepted); },
         {.overlay = false});
 }
 

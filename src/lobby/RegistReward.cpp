@@ -63,7 +63,9 @@ void RegistReward::claim()
         const Point target{300 + index++ * 250.0, 700};
         item.run(spawn(moveTo(flight, target), fadeOut(flight), scaleTo(flight, 0)));
     }
-    m_services.hall.phpReq(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"));
+    // Nobody reads its reply: the gift shows as claimed whatever the server says.
+    m_request.ask<Unread>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Unread&) {},
+                          {.changes = true, .overlay = false});
     onGetTaskMore();
     if (m_config.sureCallBack)
         m_config.sureCallBack();

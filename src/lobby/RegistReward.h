@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/Json.h"
+#include "routes/Read.h"
+#include "services/Waiting.h"
 #include "stage/View.h"
 #include "stage/Widgets.h"
 
@@ -33,6 +35,7 @@ private:
     RegistRewardConfig m_config;
     Button m_get;
     std::vector<Node> m_items;
+    Waiting m_request{m_services, this};
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #include "lobby/Rules.h"
 
+#include "routes/Read.h"
+
 namespace quorvel::lobby {
 namespace {
 
@@ -21,13 +23,94 @@ void FriendNews::chatList(const std::optional<std::vector<Uid>>& unread)
     shown = (unread && !unread->empty()) || !requests.empty();
 }
 
-void FriendNews::requestList(const Json& reply)
+void FriendNews::requestList(const FriendRequestList& list)
 {
-    if (reply["status"].intOr(0) == 1)
+    if (list.none)
         return;
-    requests = reply["req"].items();
-    if (reply["total"].isSet() && reply["total"].integerOr(0) != 0)
+    requests = list.requests;
+    if (list.counted)
         shown = true;
+}
+
+std::optional<UnreadChats> UnreadChats::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    if (reply["code"].intOr(0) != 200)
+        return UnreadChats{.refused = true};
+    UnreadChats chats;
+    for (const Json& uid : reply["data"].items()) {
+        if (chats.uids.size() == most)
+            break;
+        if (const auto id = uidOf(uid))
+            chats.uids.push_back(*id);
+    }
+    return chats;
+}
+
+std::optional<FriendRequestList> FriendRequestList::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    if (reply["status"].intOr(0) == 1)
+        return FriendRequestList{.none = true};
+    FriendRequestList list{.counted = reply["total"].isSet() && reply["total"].integerOr(0) != 0};
+    for (const Json& request : reply["req"].items()) {
+        if (list.requests.size() == most)
+            break;
+        list.requests.push_back(request);
+    }
+    return list;
+}
+
+std::optional<ActivityCount> ActivityCount::decode(const Json& data)
+{
+    const auto count = data["count"].integer();
+    if (!count)
+        return std::nullopt;
+    return ActivityCount{*count};
+}
+
+std::optional<FeedbackNews> FeedbackNews::decode(const Json& data)
+{
+    return FeedbackNews{data["new"].intOr(0) == 1};
+}
+
+std::optional<CalendarCheck> CalendarCheck::decode(const Json& data)
+{
+    return CalendarCheck{isSwitchOn(data["haveAward"])};
+}
+
+std::optional<ReliefLine> ReliefLine::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    if (reply["code"].intOr(0) != 200)
+        return ReliefLine{};
+    return ReliefLine{amountOf(reply["data"]["goldLower"])};
+}
+
+std::optional<OfferReply> OfferReply::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    return OfferReply{Offer::decode(reply["data"])};
+}
+
+std::optional<BindReward> BindReward::decode(const Json& data)
+{
+    constexpr int accepted = 200;
+    if (data["code"].intOr(0) != accepted)
+        return std::nullopt;
+    auto reward = InviteReward::decode(data);
+    if (!reward)
+        return std::nullopt;
+    return BindReward{std::move(*reward)};
+}
+
+std::optional<ActivityList> ActivityList::decode(const Json& data)
+{
+    return ActivityList{Activity::listOf(data)};
 }
 
 void FriendNews::talk(Uid uid)

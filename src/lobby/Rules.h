@@ -3,7 +3,10 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "routes/Engagement.h"
 #include "routes/Friends.h"
+#include "routes/Read.h"
+#include "routes/Shop.h"
 
 #include <QString>
 
@@ -26,12 +29,85 @@ struct FriendNews {
     // The reply to "mail.getChartFlist": the unread chats, or nothing for a failure.
     void chatList(const std::optional<std::vector<Uid>>& unread);
     // The reply to the request list. It can only show the point.
-    void requestList(const Json& reply);
+    void requestList(const struct FriendRequestList& list);
     // A line or a request that no open friends dialog took.
     void talk(Uid uid);
     void request(const Json& request);
     // Handed to the friends dialog: the lists empty, the point stays.
     std::pair<std::vector<Uid>, std::vector<Json>> take();
+};
+
+// The reply to "mail.getChartFlist": the friends with unread chat lines, or a refusal.
+struct UnreadChats {
+    static constexpr size_t most = 1000;
+
+    bool refused = false;
+    std::vector<Uid> uids;
+
+    // Ids that are none are left out, and no more than `most` are kept. Nothing for a reply that is not an object.
+    static std::optional<UnreadChats> decodeReply(const Json& reply);
+};
+
+// The reply to the friend requests that wait for the player.
+struct FriendRequestList {
+    static constexpr size_t most = 1000;
+
+    // `status` 1: none wait.
+    bool none = false;
+    // The reply counts some.
+    bool counted = false;
+    std::vector<Json> requests;
+
+    static std::optional<FriendRequestList> decodeReply(const Json& reply);
+};
+
+// `data.count` of "act.getCnt": how many activities have news.
+struct ActivityCount {
+    qint64 count = 0;
+
+    static std::optional<ActivityCount> decode(const Json& data);
+};
+
+// `data.new` of "user.getFeedBack": whether customer service has answered since.
+struct FeedbackNews {
+    bool news = false;
+
+    static std::optional<FeedbackNews> decode(const Json& data);
+};
+
+// `data.haveAward` of a calendar's check: whether its award waits.
+struct CalendarCheck {
+    bool haveAward = false;
+
+    static std::optional<CalendarCheck> decode(const Json& data);
+};
+
+// The relief's line, `data.goldLower` of "user.cfg": 0 for a refusal.
+struct ReliefLine {
+    Chips goldLower = 0;
+
+    static std::optional<ReliefLine> decodeReply(const Json& reply);
+};
+
+// The first-purchase or daily offer, or nothing when the reply offers none.
+struct OfferReply {
+    std::optional<Offer> offer;
+
+    static std::optional<OfferReply> decodeReply(const Json& reply);
+};
+
+// The reward of an invitation's bind, when the reply's own `code` says it is there.
+struct BindReward {
+    InviteReward reward;
+
+    static std::optional<BindReward> decode(const Json& data);
+};
+
+// The activities, those that read, in the server's order.
+struct ActivityList {
+    std::vector<Activity> activities;
+
+    static std::optional<ActivityList> decode(const Json& data);
 };
 
 // The red points inside the More panel, and so the More button's own.

@@ -6,6 +6,7 @@
 #include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "ui/VipMarks.h"
 
 namespace quorvel {
@@ -58,10 +59,7 @@ void TopBar::wire()
         m_services.ui.playClick();
         m_services.functions.openUserInfoUi(m_services.userInfo.uid);
     });
-    m_hall.find("bgTop/headBg/imgVip").onTap([this] {
-        listenToVipInfo(m_services);
-        m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
-    });
+    m_hall.find("bgTop/headBg/imgVip").onTap([this] { askVipInfo(m_services, m_hall.request()); });
     m_hall.find("bgTop/coinBg/btnCoin").onTap([this] {
         m_services.ui.playClick();
         m_services.dialogs.showDialog(routes::ShopView);

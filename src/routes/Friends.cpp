@@ -67,6 +67,30 @@ FriendList FriendList::of(const Json& reply, const QString& key)
     return list;
 }
 
+std::optional<FoundPlayer> FoundPlayer::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    if (reply["status"].intOr(0) == 1)
+        return FoundPlayer{};
+    return FoundPlayer{FriendRecord::decode(reply)};
+}
+
+std::optional<FriendStatusReply> FriendStatusReply::decodeReply(const Json& reply)
+{
+    const auto status = intIn(reply["status"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!status)
+        return std::nullopt;
+    return FriendStatusReply{*status};
+}
+
+std::optional<AddFriendStatus> addFriendStatusOf(int status)
+{
+    if (status < int(AddFriendStatus::Success) || status > int(AddFriendStatus::None))
+        return std::nullopt;
+    return AddFriendStatus(status);
+}
+
 std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply)
 {
     const auto status = reply["status"].integer();

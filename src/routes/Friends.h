@@ -76,6 +76,36 @@ struct FriendList {
     static FriendList of(const Json& reply, const QString& key);
 };
 
+// The three list replies, each with its players under a key of its own.
+enum class FriendListKind { Friends, RecentPlayers, Strangers };
+
+template <FriendListKind kind>
+struct FriendListReply : FriendList {
+    // Nothing for a reply that is not an object.
+    static std::optional<FriendListReply> decodeReply(const Json& reply)
+    {
+        if (!reply.isObject())
+            return std::nullopt;
+        static const QString keys[] = {"user", "req", "online"};
+        return FriendListReply{{FriendList::of(reply, keys[int(kind)])}};
+    }
+};
+
+// The search by id: the player found, or nothing when no player has that id (or the record names none).
+struct FoundPlayer {
+    std::optional<FriendRecord> player;
+
+    static std::optional<FoundPlayer> decodeReply(const Json& reply);
+};
+
+// A reply of the friend service read by its `status` alone: a friend request's, or a delete's (0 deleted).
+struct FriendStatusReply {
+    int status = 0;
+
+    // Nothing without a whole `status`.
+    static std::optional<FriendStatusReply> decodeReply(const Json& reply);
+};
+
 // The `status` of every reply to a friend request.
 enum class AddFriendStatus {
     Success = 0,
@@ -89,6 +119,7 @@ enum class AddFriendStatus {
 
 // The status of a reply to a friend request; nothing for one that no screen knows.
 std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply);
+std::optional<AddFriendStatus> addFriendStatusOf(int status);
 
 // One line of a friend chat: who wrote it, and what.
 struct TalkLine {

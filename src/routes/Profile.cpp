@@ -1,5 +1,7 @@
 #include "routes/Profile.h"
 
+#include "routes/Read.h"
+
 namespace quorvel {
 namespace {
 
@@ -37,6 +39,16 @@ std::optional<Profile> Profile::decode(const Json& data)
         .texasMaxcards = cardsOf(data["texasMaxcards"]),
         .isFriend = data["isFriend"].intOr(0) != 0,
     };
+}
+
+std::optional<ProfileEdit> ProfileEdit::decode(const Json& data)
+{
+    if (!data.isObject())
+        return std::nullopt;
+    return ProfileEdit{.status = intIn(data["status"], -1'000'000, 1'000'000).value_or(-1),
+                       .note = textOf(data["note"], longestNote),
+                       .nick = textOf(data["nick"], longestValue),
+                       .signature = textOf(data["signature"], longestValue)};
 }
 
 } // namespace quorvel

@@ -41,6 +41,21 @@ struct Profile {
     static std::optional<Profile> decode(const Json& data);
 };
 
+// The answer to a change of the own nick or signature: its status, the note to show, and the value as stored.
+struct ProfileEdit {
+    static constexpr qsizetype longestNote = 200;
+    static constexpr qsizetype longestValue = 200;
+
+    // 0 changed; -1 when the reply gives none.
+    int status = -1;
+    QString note;
+    QString nick;
+    QString signature;
+
+    // Nothing for a `data` that is not an object.
+    static std::optional<ProfileEdit> decode(const Json& data);
+};
+
 struct OtherProfileData {
     Uid uid = 0;
     bool isFriend = false;

@@ -67,4 +67,38 @@ struct Outcome {
     }
 };
 
+// A reply read only for whether the server accepted it (its `code` 200).
+struct Acceptance {
+    bool accepted = false;
+
+    // Nothing for a reply that is not an object.
+    static std::optional<Acceptance> decodeReply(const Json& reply)
+    {
+        if (!reply.isObject())
+            return std::nullopt;
+        return Acceptance{reply["code"].intOr(0) == 200};
+    }
+};
+
+// How many of one prop the player holds, from "prop.getPropInfo": `info.num`, never below nothing.
+struct PropCount {
+    int num = 0;
+
+    // Nothing without a whole number there.
+    static std::optional<PropCount> decode(const Json& data)
+    {
+        const auto num = data["info"]["num"].integer();
+        if (!num)
+            return std::nullopt;
+        return PropCount{int(std::clamp<qint64>(*num, 0, 1'000'000'000))};
+    }
+};
+
+// The record of a reply that nobody reads, for a request that goes through the request owner all the same: any reply
+// that comes will do.
+struct Unread {
+    static std::optional<Unread> decodeReply(const Json&) { return Unread{}; }
+    static std::optional<Unread> decode(const Json&) { return Unread{}; }
+};
+
 } // namespace quorvel

@@ -22,8 +22,8 @@ ChatLayer::ChatLayer(GameSceneBase& scene)
     });
     onPress(find("Button_return"), [this] { showPlayerList(false); });
     onPress(find("Button_laba"), [this] {
-        m_request.askJson(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
-                          [this](const Json& reply) { onHornCount(reply); }, {.overlay = false});
+        m_request.ask<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                                 [this](const PropCount& horns) { onHornCount(horns); }, {.overlay = false});
     });
     showPlayerList(false);
 }
@@ -59,12 +59,10 @@ void ChatLayer::addPlayerRow(const PlayerInfo& player)
     });
 }
 
-void ChatLayer::onHornCount(const Json& reply)
+void ChatLayer::onHornCount(const PropCount& horns)
 {
     Services& services = m_scene.services();
-    if (!isOk(reply))
-        return;
-    const int count = reply["data"]["info"]["num"].intOr(0);
+    const int count = horns.num;
     if (count <= 0)
         return services.ui.showToast(services.texts("do_not_hava_speakers"));
     services.dialogs.showDialog(routes::LabaLayer, {.num = count});

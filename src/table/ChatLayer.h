@@ -1,6 +1,7 @@
 // The chat panel of the three-card and hold'em tables, which can also address one player and use the loudspeaker.
 #pragma once
 
+#include "routes/Read.h"
 #include "services/Waiting.h"
 #include "table/ChatPanel.h"
 
@@ -17,7 +18,7 @@ private:
 
     void showPlayerList(bool shown);
     void addPlayerRow(const PlayerInfo& player);
-    void onHornCount(const Json& reply);
+    void onHornCount(const PropCount& horns);
 
     // Stays until another player is picked.
     Uid m_otherUid = 0;

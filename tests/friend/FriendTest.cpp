@@ -1,5 +1,6 @@
 #include "driver/Player.h"
 #include "features/friend/FriendService.h"
+#include "routes/Read.h"
 #include "server/Request.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -50,6 +51,37 @@ TEST(FriendRecords, ReadEveryReplyOfTheService)
                                         {R"({})", std::nullopt}};
     for (const FriendCase& c : cases)
         EXPECT_EQ(addFriendStatusOf(*Json::parse(c.reply)), c.status) << c.reply;
+}
+
+// The whole replies of the friend service, as a hostile server may write them.
+TEST(FriendRecords, ReadTheServicesWholeReplies)
+{
+    const auto parsed = [](const char* text) { return *Json::parse(text); };
+    using Strangers = FriendListReply<FriendListKind::Strangers>;
+    const auto page = Strangers::decodeReply(parsed(R"({"total": "-4", "online": [{"uid": 3}, {"uid": "y"}]})"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->players.size(), 1u);
+    EXPECT_EQ(page->total, 1);
+    EXPECT_FALSE(Strangers::decodeReply(parsed(R"([{"uid": 3}])")));
+    EXPECT_TRUE(
+        FriendListReply<FriendListKind::Friends>::decodeReply(parsed(R"({"online": [{"uid": 3}]})"))->players.empty());
+
+    EXPECT_FALSE(FoundPlayer::decodeReply(parsed(R"({"status": 1, "uid": 9})"))->player);
+    EXPECT_FALSE(FoundPlayer::decodeReply(parsed(R"({"status": 0, "uid": -9})"))->player);
+    EXPECT_EQ(FoundPlayer::decodeReply(parsed(R"({"uid": "9"})"))->player->uid, 9);
+    EXPECT_FALSE(FoundPlayer::decodeReply(parsed(R"("9")")));
+
+    for (const char* unreadable : {R"({})", R"({"status": "x"})", R"({"status": 1e30})", R"([0])"})
+        EXPECT_FALSE(FriendStatusReply::decodeReply(parsed(unreadable))) << unreadable;
+    EXPECT_EQ(FriendStatusReply::decodeReply(parsed(R"({"status": "0"})"))->status, 0);
+    EXPECT_EQ(addFriendStatusOf(FriendStatusReply::decodeReply(parsed(R"({"status": 9})"))->status), std::nullopt);
+
+    // A count of props: whole and within its range, or nothing.
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": "3"}})"))->num, 3);
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": -3}})"))->num, 0);
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": 99999999999}})"))->num, 1'000'000'000);
+    EXPECT_FALSE(PropCount::decode(parsed(R"({"info": {"num": "x"}})")));
+    EXPECT_FALSE(PropCount::decode(parsed(R"({"num": 3})")));
 }
 
 TEST(FriendRecords, ReadChatLinesAndTheirHistoryAsTheServerMayWriteThem)
@@ -140,19 +172,20 @@ TEST_F(Friends, APaidRequestAsksForTheFeeAndADoubleTapSendsOnce)
     ASSERT_TRUE(player.reads(player.text("friends_add_cost", services.formats.getStringGold(20000.0))));
     EXPECT_TRUE(sent(CMD::CLIENT_QUANZI_ADD_FRIEND).isEmpty());
     player.tap("TipsDialogS/btn21");
+    player.wait(100ms);
+    // Confirmed again while the first waits: refused, nothing more goes out.
     add();
-    add();
+    player.wait(100ms);
+    player.tap("TipsDialogS/btn21");
     player.wait(100ms);
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_THAT(sent(CMD::CLIENT_QUANZI_ADD_FRIEND), ElementsAre("add_friend_req.app?uid=" + own + "&fid=88"));
-    EXPECT_TRUE(friends.isAdding());
-    // The answer frees the control; it tells its status, and success brings the balance up to date.
+    // The answer ends it; it tells its status, and success brings the balance up to date.
     server.hall.forgetReceived();
     server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND, {{"status", 0}}));
     player.wait(100ms);
     EXPECT_TRUE(player.reads(player.text("Friend_tip_10")));
     EXPECT_THAT(seen, ElementsAre(AddFriendStatus::Success));
-    EXPECT_FALSE(friends.isAdding());
     EXPECT_EQ(server.hall.received(CMD::SERVER_USERINFO).size(), 1u);
 }
 
@@ -164,9 +197,14 @@ TEST_F(Friends, AFreeRequestGoesAtOnceAndASilentServerFreesTheControlInTime)
     player.wait();
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
-    EXPECT_TRUE(friends.isAdding());
+    friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
+    player.wait();
+    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
+    // After its time-out the request may go again.
     player.wait(16s);
-    EXPECT_FALSE(friends.isAdding());
+    friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
+    player.wait();
+    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
 }
 
 struct StatusToast {

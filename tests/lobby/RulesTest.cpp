@@ -1,5 +1,7 @@
 #include "lobby/Rules.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 namespace quorvel::lobby {
@@ -7,7 +9,8 @@ namespace {
 
 TEST(LobbyRules, TheFriendsPointWaitsForBothLists)
 {
-    const Json threeRequests(QJsonObject{{"status", 0}, {"req", QJsonArray{1, 2, 3}}, {"total", 3}});
+    const FriendRequestList threeRequests =
+        *FriendRequestList::decodeReply(Json(QJsonObject{{"status", 0}, {"req", QJsonArray{1, 2, 3}}, {"total", 3}}));
     FriendNews chatsFirst;
     chatsFirst.chatList(std::vector<Uid>{});
     chatsFirst.requestList(threeRequests);
@@ -18,7 +21,7 @@ TEST(LobbyRules, TheFriendsPointWaitsForBothLists)
     requestsFirst.chatList(std::vector<Uid>{});
     EXPECT_TRUE(requestsFirst.shown);
 
-    requestsFirst.requestList(Json(QJsonObject{{"status", 1}}));
+    requestsFirst.requestList(*FriendRequestList::decodeReply(Json(QJsonObject{{"status", 1}})));
     EXPECT_EQ(requestsFirst.requests.size(), 3u);
     const auto [talks, requests] = requestsFirst.take();
     EXPECT_EQ(requests.size(), 3u);
@@ -57,6 +60,67 @@ TEST(LobbyRules, GiftsAndVariants)
     EXPECT_EQ(exchanges, 51);
     EXPECT_TRUE(isSwitchOn(Json(QJsonValue("1"))) && isSwitchOn(Json(QJsonValue(true))));
     EXPECT_FALSE(isSwitchOn(Json(QJsonValue(0))));
+}
+
+Json parsed(const char* text)
+{
+    return *Json::parse(text);
+}
+
+// What the lobby reads of its replies, however the server writes them: nothing that fails to read reaches a widget,
+// and what is out of range is held to its range.
+TEST(LobbyRecords, ReadHostileRepliesWithinTheirRanges)
+{
+    const struct {
+        const char* reply;
+        std::optional<std::vector<Uid>> unread;
+        bool refused = false;
+    } chats[] = {
+        {R"({"code": 200, "data": [5, "6", 0, -3, "x", 1.5, 7]})", std::vector<Uid>{5, 6, 7}},
+        {R"({"code": 200, "data": "none"})", std::vector<Uid>{}},
+        {R"({"code": 300, "data": [5]})", std::vector<Uid>{}, true},
+        {R"([5, 6])", std::nullopt},
+    };
+    for (const auto& c : chats) {
+        const auto read = UnreadChats::decodeReply(parsed(c.reply));
+        ASSERT_EQ(read.has_value(), c.unread.has_value()) << c.reply;
+        if (read) {
+            EXPECT_EQ(read->uids, *c.unread) << c.reply;
+            EXPECT_EQ(read->refused, c.refused) << c.reply;
+        }
+    }
+    QJsonArray many;
+    for (int uid = 1; uid <= 5000; ++uid)
+        many.append(uid);
+    EXPECT_EQ(UnreadChats::decodeReply(Json(QJsonObject{{"code", 200}, {"data", many}}))->uids.size(),
+              UnreadChats::most);
+    EXPECT_EQ(FriendRequestList::decodeReply(Json(QJsonObject{{"req", many}, {"total", 5000}}))->requests.size(),
+              FriendRequestList::most);
+    EXPECT_FALSE(FriendRequestList::decodeReply(parsed(R"({"req": [1], "total": 0})"))->counted);
+    EXPECT_FALSE(FriendRequestList::decodeReply(parsed("[]")));
+
+    EXPECT_EQ(ActivityCount::decode(parsed(R"({"count": "3"})"))->count, 3);
+    EXPECT_FALSE(ActivityCount::decode(parsed(R"({"count": "many"})")));
+    EXPECT_FALSE(ActivityCount::decode(parsed(R"({})")));
+    EXPECT_TRUE(FeedbackNews::decode(parsed(R"({"new": "1"})"))->news);
+    EXPECT_FALSE(FeedbackNews::decode(parsed(R"({"new": 2})"))->news);
+    EXPECT_TRUE(CalendarCheck::decode(parsed(R"({"haveAward": "1"})"))->haveAward);
+    EXPECT_FALSE(CalendarCheck::decode(parsed(R"({"haveAward": "x"})"))->haveAward);
+
+    // The relief's line: a refusal or an amount below nothing is none.
+    for (const auto& [reply, line] : std::vector<std::pair<const char*, Chips>>{
+             {R"({"code": 200, "data": {"goldLower": "9000000000"}})", 9'000'000'000},
+             {R"({"code": 200, "data": {"goldLower": -5}})", 0},
+             {R"({"code": 200, "data": {"goldLower": "lots"}})", 0},
+             {R"({"code": 500, "data": {"goldLower": 100}})", 0}})
+        EXPECT_EQ(ReliefLine::decodeReply(parsed(reply))->goldLower, line) << reply;
+    EXPECT_FALSE(ReliefLine::decodeReply(parsed(R"("200")")));
+
+    // An invitation's reward only when its own code says so.
+    EXPECT_FALSE(BindReward::decode(parsed(R"({"code": 300})")));
+    EXPECT_FALSE(BindReward::decode(parsed(R"({})")));
+    EXPECT_FALSE(OfferReply::decodeReply(parsed(R"({"code": 200, "data": "x"})"))->offer);
+    EXPECT_TRUE(ActivityList::decode(parsed(R"("x")"))->activities.empty());
 }
 
 } // namespace

@@ -38,6 +38,21 @@ TEST(ProfileRecord, DecodesTheFieldsThatTheDialogsRead)
         EXPECT_FALSE(Profile::decode(Json(none))) << none.toVariant().toString().toStdString();
 }
 
+// The answer to a rename or a new signature, however the server writes it.
+TEST(ProfileRecord, ReadsAnEditsAnswerWithinItsBounds)
+{
+    const auto edit = ProfileEdit::decode(
+        Json(QJsonObject{{"status", "0"}, {"note", QString(5000, u'n')}, {"nick", QString(900, u'k')}}));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->status, 0);
+    EXPECT_EQ(edit->note.size(), ProfileEdit::longestNote);
+    EXPECT_EQ(edit->nick.size(), ProfileEdit::longestValue);
+    // A status that is no whole number is none: never read as "changed".
+    for (const QJsonValue& status : {QJsonValue("x"), QJsonValue(1e40), QJsonValue(0.5), QJsonValue()})
+        EXPECT_EQ(ProfileEdit::decode(Json(QJsonObject{{"status", status}}))->status, -1);
+    EXPECT_FALSE(ProfileEdit::decode(Json(QJsonValue("0"))));
+}
+
 TEST(ProfileRules, FlagsAndTheLargestBalancesFont)
 {
     EXPECT_EQ(ProfileDialog::flagOf(4), "firstLoginPop/Thailand.png");

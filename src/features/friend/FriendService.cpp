@@ -1,5 +1,6 @@
 #include "features/friend/FriendService.h"
 
+#include "routes/Read.h"
 #include "routes/Tips.h"
 #include "wire/Commands.h"
 #include "wire/PrivateConfig.pb.h"
@@ -19,10 +20,11 @@ Query FriendService::withOwnUid(const QString& path) const
     return Query::toPath(path).add("uid", m_services.userInfo.uid);
 }
 
-bool FriendService::askList(Command cmd, const Query& query, const QString& key, On<FriendList> onList, Asking asking)
+template <FriendListKind kind>
+bool FriendService::askList(Command cmd, const Query& query, On<FriendList> onList, Asking asking)
 {
-    return m_request.askJson(
-        cmd, query, [key, onList](const Json& reply) { onList(FriendList::of(reply, key)); }, std::move(asking));
+    return m_request.askReply<FriendListReply<kind>>(
+        cmd, query, [onList](const FriendList& list) { onList(list); }, std::move(asking));
 }
 
 bool FriendService::friendList(const QString& nick, On<FriendList> onList, Asking asking)
@@ -30,7 +32,7 @@ bool FriendService::friendList(const QString& nick, On<FriendList> onList, Askin
     Query query = withOwnUid("get_friend.app");
     if (!nick.isEmpty())
         query.add("nick", nick);
-    return askList(CMD::CLIENT_FRIEND_LIST, query, "user", std::move(onList), std::move(asking));
+    return askList<FriendListKind::Friends>(CMD::CLIENT_FRIEND_LIST, query, std::move(onList), std::move(asking));
 }
 
 bool FriendService::recentPlayers(const QString& nick, On<FriendList> onList, Asking asking)
@@ -38,46 +40,34 @@ bool FriendService::recentPlayers(const QString& nick, On<FriendList> onList, As
     Query query = withOwnUid("get_recent_play_list.app");
     if (!nick.isEmpty())
         query.add("nick", nick);
-    return askList(CMD::CLIENT_GETSTRANGER, query, "req", std::move(onList), std::move(asking));
+    return askList<FriendListKind::RecentPlayers>(CMD::CLIENT_GETSTRANGER, query, std::move(onList), std::move(asking));
 }
 
 bool FriendService::strangers(int page, On<FriendList> onList, Asking asking)
 {
     const Query query = withOwnUid("get_stranger.app").add("idx", page).add("count", pageSize);
-    return askList(CMD::CLIENT_GETSTRANGER_MS, query, "online", std::move(onList), std::move(asking));
+    return askList<FriendListKind::Strangers>(CMD::CLIENT_GETSTRANGER_MS, query, std::move(onList), std::move(asking));
 }
 
 bool FriendService::searchById(Uid suid, On<std::optional<FriendRecord>> onFound, Asking asking)
 {
-    return m_request.askJson(
+    return m_request.askReply<FoundPlayer>(
         CMD::CLIENT_GET_STRANGER_BY_ID, withOwnUid("search_stranger.app").add("suid", suid),
-        [onFound](const Json& reply) {
-            onFound(reply["status"].intOr(0) == 1 ? std::nullopt : FriendRecord::decode(reply));
-        },
-        std::move(asking));
+        [onFound](const FoundPlayer& found) { onFound(found.player); }, std::move(asking));
 }
 
 void FriendService::clearRequests()
 {
-    m_request.askJson(
-        CMD::CLIENT_CLEAN_APPLICATION_LIST, withOwnUid("add_friend_rsp.app"), [](const Json&) {}, quiet());
+    m_request.askReply<Unread>(
+        CMD::CLIENT_CLEAN_APPLICATION_LIST, withOwnUid("add_friend_rsp.app"), [](const Unread&) {}, quiet());
 }
 
-bool FriendService::isAdding() const
+void FriendService::addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Callback onSent, Node hold)
 {
-    return m_request.busy(CMD::CLIENT_QUANZI_ADD_FRIEND) || m_request.busy(CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
-}
-
-void FriendService::addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Callback onSent)
-{
-    // The request costs a fee: it goes once, however often it is tapped.
-    if (isAdding())
-        return;
-    confirmFee([this, fid, cmd, onStatus, onSent] {
-        if (isAdding())
-            return;
-        sendAddFriend(fid, cmd, onStatus);
-        if (onSent && isAdding())
+    // The request costs a fee: its control is held from the confirmation to the reply, and a second request on the
+    // same command is refused while one waits.
+    confirmFee([this, fid, cmd, onStatus, onSent, hold] {
+        if (sendAddFriend(fid, cmd, onStatus, hold) && onSent)
             onSent();
     });
 }
@@ -94,19 +84,19 @@ void FriendService::confirmFee(Callback onConfirmed)
          .cbOk = m_owner.guard([onConfirmed](auto) { onConfirmed(); })});
 }
 
-void FriendService::sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus)
+bool FriendService::sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Node hold)
 {
     // Its time-out frees the control again when the server never answers.
-    m_request.askJson(cmd, withOwnUid("add_friend_req.app").add("fid", fid),
-                      [this, onStatus](const Json& reply) {
-                          const auto status = addFriendStatusOf(reply);
-                          if (!status)
-                              return;
-                          showStatus(*status);
-                          if (onStatus)
-                              onStatus(*status);
-                      },
-                      {.overlay = false});
+    return m_request.askReply<FriendStatusReply>(cmd, withOwnUid("add_friend_req.app").add("fid", fid),
+                                                 [this, onStatus](const FriendStatusReply& reply) {
+                                                     const auto status = addFriendStatusOf(reply.status);
+                                                     if (!status)
+                                                         return;
+                                                     showStatus(*status);
+                                                     if (onStatus)
+                                                         onStatus(*status);
+                                                 },
+                                                 {.changes = true, .hold = hold, .overlay = false});
 }
 
 void FriendService::showStatus(AddFriendStatus status) const
@@ -134,25 +124,23 @@ void FriendService::showStatus(AddFriendStatus status) const
 
 bool FriendService::deleteFriend(Uid fid, On<bool> onDeleted)
 {
-    if (m_request.busy(CMD::CLIENT_FRIEND_DEL))
-        return false;
     // The friend's key comes first.
     const Query query = Query::toPath("del_friend.app").add("fid", fid).add("uid", m_services.userInfo.uid);
-    return m_request.askJson(CMD::CLIENT_FRIEND_DEL, query,
-                             [this, fid, onDeleted](const Json& reply) {
-                                 const bool deleted = reply["status"].intOr(-1) == 0;
-                                 if (deleted)
-                                     deleteChatLines(fid);
-                                 if (onDeleted)
-                                     onDeleted(deleted);
-                             },
-                             {.overlay = false});
+    return m_request.askReply<FriendStatusReply>(CMD::CLIENT_FRIEND_DEL, query,
+                                                 [this, fid, onDeleted](const FriendStatusReply& reply) {
+                                                     const bool deleted = reply.status == 0;
+                                                     if (deleted)
+                                                         deleteChatLines(fid);
+                                                     if (onDeleted)
+                                                         onDeleted(deleted);
+                                                 },
+                                                 {.changes = true, .overlay = false});
 }
 
 void FriendService::deleteChatLines(Uid fid)
 {
-    m_request.askJson(
-        CMD::CLIENT_SENDPHP_DEL_FRIEND, Query("mail.delFriendMsg").add("touid", fid), [](const Json&) {}, quiet());
+    m_request.ask<Unread>(
+        CMD::CLIENT_SENDPHP_DEL_FRIEND, Query("mail.delFriendMsg").add("touid", fid), [](const Unread&) {}, quiet());
 }
 
 void FriendService::follow(const FriendRecord& record)

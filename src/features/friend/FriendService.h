@@ -30,15 +30,15 @@ public:
     void clearRequests();
 
     // Asks to confirm the fee first, when there is one, then sends the request on `cmd` (the friends dialog and the
-    // profiles each have their own). The player sees the status; `onStatus` is for the screen's own reaction. While
-    // a request waits, another tap sends nothing. `onSent` runs when the request goes out.
-    void addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus = {}, Callback onSent = {});
+    // profiles each have their own), holding `hold` until its end. The player sees the status; `onStatus` is for the
+    // screen's own reaction. While a request waits, another sends nothing. `onSent` runs when the request goes out.
+    void addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus = {}, Callback onSent = {}, Node hold = {});
     // The fee's confirmation alone, for a request that goes another way (through a table): at once without a fee.
     void confirmFee(Callback onConfirmed);
-    bool isAdding() const;
     // What the player is told of the status of a friend request.
     void showStatus(AddFriendStatus status) const;
-    // On success also sends the follow-up that drops the chat lines with the former friend.
+    // On success also sends the follow-up that drops the chat lines with the former friend. While one waits, another
+    // is not sent.
     bool deleteFriend(Uid fid, On<bool> onDeleted = {});
     void deleteChatLines(Uid fid);
 
@@ -53,9 +53,10 @@ public:
 private:
     // The friend service's replies may come at any time, and a lost one shows nothing.
     static Asking quiet() { return {.overlay = false, .timeOut = {}}; }
-    void sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus);
+    bool sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Node hold);
     Query withOwnUid(const QString& path) const;
-    bool askList(Command cmd, const Query& query, const QString& key, On<FriendList> onList, Asking asking);
+    template <FriendListKind kind>
+    bool askList(Command cmd, const Query& query, On<FriendList> onList, Asking asking);
 
     Services& m_services;
     Owner m_owner;

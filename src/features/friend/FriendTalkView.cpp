@@ -63,15 +63,13 @@ void FriendTalkView::send()
     const QString text = field.text();
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
-    if (m_friends.request().busy(CMD::CLIENT_FRIEND_TALK))
-        return;
     m_friends.request().ask<TalkLine>(CMD::CLIENT_FRIEND_TALK,
                                       Query("mail.chart").add("touid", m_uid).add("content", text),
                                       [this, field](const TalkLine& line) {
                                           initSelfItem(line);
                                           field.setText({});
                                       },
-                                      {.overlay = false, .timeOut = {}});
+                                      {.changes = true, .hold = find("Button_send"), .overlay = false});
 }
 
 void FriendTalkView::initOtherItem(const TalkLine& line)

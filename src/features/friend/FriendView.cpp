@@ -403,20 +403,21 @@ void FriendView::fillCard(const Node& card, const FriendRecord& record, bool isF
     }
     dot.hide();
     const bool asked = record.isapply || record.isfriend;
-    m_services.ui.onClick(second, [this, record] { addFriend(record); });
+    m_services.ui.onClick(second, [this, record, second] { addFriend(record, second); });
     second.setFace(asked ? greyButton : yellowButton);
     second.setTouchEnabled(!asked);
     icon.setPicture(asked ? addedIcon : addIcon);
 }
 
-void FriendView::addFriend(const FriendRecord& record)
+void FriendView::addFriend(const FriendRecord& record, const Node& button)
 {
     m_friends.addFriend(
         record.uid, CMD::CLIENT_QUANZI_ADD_FRIEND_UI, [this](AddFriendStatus status) { onAddStatus(status); },
         [this, uid = record.uid, fill = m_playerFills] {
             m_curAddFriend = uid;
             m_curAddFriendFill = fill;
-        });
+        },
+        button);
 }
 
 void FriendView::onAddStatus(AddFriendStatus status)

@@ -54,7 +54,7 @@ private:
     void emptyPlayers(const QString& message);
     void fill(ListFiller<Row>& list, const std::vector<FriendRecord>& records);
     void fillCard(const Node& card, const FriendRecord& record, bool isFriendCard);
-    void addFriend(const FriendRecord& record);
+    void addFriend(const FriendRecord& record, const Node& button);
     void onAddStatus(AddFriendStatus status);
     void markTalk(Uid uid, bool unread);
     void showMessage(const QString& key) const;

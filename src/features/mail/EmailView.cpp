@@ -5,6 +5,7 @@
 #include "routes/Lobby.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "stage/Action.h"
 #include "wire/Commands.h"
 
@@ -98,7 +99,7 @@ void EmailView::sendListReq()
 {
     m_request.askBare<mail_pb::mailList>(CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
                                          [this](const mail_pb::mailList& list) { onReceiverEmailList(list); },
-                                         {.timeOut = {}, .onFailure = [this] { onReceiverEmailList(std::nullopt); }});
+                                         {.onFailure = [this] { onReceiverEmailList(std::nullopt); }});
 }
 
 void EmailView::onReceiverEmailList(const std::optional<mail_pb::mailList>& reply)
@@ -149,8 +150,8 @@ void EmailView::btnSwitchChange(Tab tab)
     m_index = tab;
     if (tab == notices) {
         // The notices count as read once the tab is chosen; the reply says nothing.
-        m_services.socket.sendPacketAndDelayCall(
-            Packet::bare(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1)));
+        m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
+                                                [](const statusnote_pb::notes&) {}, {.overlay = false});
         find("imgBtnSwitchRight/imgRed").hide();
     }
     updateData();
@@ -222,16 +223,14 @@ void EmailView::openMail(const MailRecord& mail)
     if (!mail.read) {
         m_request.askBare<statusnote_pb::notes>(
             CMD::CLIENT_EMAIL_REND, Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
-            [this](const statusnote_pb::notes&) { sendListReq(); }, {.overlay = false, .timeOut = {}});
+            [this](const statusnote_pb::notes&) { sendListReq(); }, {.overlay = false});
     }
     if (mail.msgtype == MailRecord::renewalType) {
         m_services.dialogs.showDialog(
             routes::TipsDialogS,
             {.labTxt = mail.content,
              .btnList = {{.str = m_services.texts("txt_renewal_fee")}, {.str = m_services.texts("txt_ignore")}},
-             .cbOk = [&services = m_services](auto) {
-                 services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
-             }});
+             .cbOk = owner().guard([this](auto) { askVipInfo(m_services, m_request); })});
         return;
     }
     if (mail.isReward) {
@@ -262,9 +261,7 @@ void EmailView::closeKeptDialog()
 
 void EmailView::sendGetReward(const MailRecord& mail)
 {
-    // An attachment is paid once: a second tap while the claim waits sends nothing.
-    if (m_request.busy(CMD::CLIENT_EMAIL_GET_REWARD))
-        return;
+    // An attachment is paid once: a second tap while the claim waits sends nothing, and its time-out frees the dialog.
     m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_EMAIL_GET_REWARD,
                                                  Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
                                                  [this](const statusnote_pb::statusnote& reply) {
@@ -275,25 +272,21 @@ void EmailView::sendGetReward(const MailRecord& mail)
                                                      }
                                                      closeKeptDialog();
                                                  },
-                                                 {.overlay = false, .timeOut = {}});
+                                                 {.changes = true, .overlay = false});
 }
 
 void EmailView::sendRendEmailMore()
 {
-    if (m_request.busy(CMD::CLIENT_EMAIL_GET_QUICK))
-        return;
     m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"),
                                                  [this](const statusnote_pb::statusnote& reply) {
                                                      ToolRewardView::showClaim(m_services, rewardItemsOf(reply));
                                                      sendListReq();
                                                  },
-                                                 {.overlay = false, .timeOut = {}});
+                                                 {.changes = true, .hold = find("getAllbtn"), .overlay = false});
 }
 
 void EmailView::sendDelEmail(const MailRecord& mail)
 {
-    if (m_request.busy(CMD::CLIENT_EMAIL_DEL))
-        return;
     m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL,
                                             Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
                                             [this](const statusnote_pb::notes& reply) {
@@ -301,19 +294,17 @@ void EmailView::sendDelEmail(const MailRecord& mail)
                                                     sendListReq();
                                                 closeKeptDialog();
                                             },
-                                            {.overlay = false, .timeOut = {}});
+                                            {.changes = true, .overlay = false});
 }
 
 void EmailView::sendDelEmailQuick()
 {
-    if (m_request.busy(CMD::CLIENT_EMAIL_DEL_QUICK))
-        return;
     m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
                                             [this](const statusnote_pb::notes&) {
                                                 m_services.ui.showToast(m_services.texts("delete_read_new"));
                                                 sendListReq();
                                             },
-                                            {.overlay = false, .timeOut = {}});
+                                            {.changes = true, .hold = find("deletAllBtn"), .overlay = false});
 }
 
 } // namespace quorvel

@@ -8,6 +8,7 @@
 #include "routes/Tips.h"
 #include "routes/Vip.h"
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "ui/VipMarks.h"
 #include "wire/Commands.h"
 #include "wire/statusnote.pb.h"
@@ -70,7 +71,7 @@ UserInfoMy::UserInfoMy(Services& services, const Node& parent) : ProfileDialog(s
 
     ui.onClick(find("btnVip"), [this] {
         m_isReturnBackpack = false;
-        m_services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+        askVipInfo(m_services, m_request, find("btnVip"));
     });
     ui.onClick(find("btnSvip"), [this] { m_services.dialogs.showDialog(routes::SVipView, {}); });
     ui.onClick(find("btnBackpack"), [this] { enterBackpack(); });
@@ -225,20 +226,20 @@ void UserInfoMy::sendEditNick(const QString& nick)
 {
     if (nick == m_services.userInfo.nick)
         return;
-    m_request.ask(CMD::CLIENT_EDIT_USERINFO_NAME, Query("user.updateUinfo").add("nick", nick),
-                  [this](const Json& data) { onReceiverEditNick(data); });
+    m_request.ask<ProfileEdit>(CMD::CLIENT_EDIT_USERINFO_NAME, Query("user.updateUinfo").add("nick", nick),
+                               [this](const ProfileEdit& edit) { onReceiverEditNick(edit); }, {.changes = true});
 }
 
-void UserInfoMy::onReceiverEditNick(const Json& data)
+void UserInfoMy::onReceiverEditNick(const ProfileEdit& edit)
 {
     UserInfo& user = m_services.userInfo;
-    const QString note = data["note"].text();
-    const int status = data["status"].intOr(-1);
+    const QString& note = edit.note;
+    const int status = edit.status;
     if (status == Renamed) {
         if (user.freeRename > 0)
             --user.freeRename;
         m_services.ui.showToast(note);
-        user.nick = data["nick"].text();
+        user.nick = edit.nick;
         renamed(user.nick);
         showNick(user.nick);
         // At a table nobody shows the nick but the profile.
@@ -325,23 +326,24 @@ void UserInfoMy::editSignature(EditBox::Event event)
 
 void UserInfoMy::sendEditSginature(const QString& text)
 {
-    m_request.ask(CMD::CLIENT_EDIT_USERINFO_SIGN, Query("user.updateUinfo").add("signature", text),
-                  [this](const Json& data) {
-                      m_services.ui.showToast(data["note"].text());
-                      if (data["status"].intOr(-1) == 0)
-                          setSavedSignature(data["signature"].text());
-                  });
+    m_request.ask<ProfileEdit>(CMD::CLIENT_EDIT_USERINFO_SIGN, Query("user.updateUinfo").add("signature", text),
+                               [this](const ProfileEdit& edit) {
+                                   m_services.ui.showToast(edit.note);
+                                   if (edit.status == 0)
+                                       setSavedSignature(edit.signature);
+                               },
+                               {.changes = true});
 }
 
 void UserInfoMy::reqRenameCardCount()
 {
-    m_request.ask(CMD::CHECK_RENAME_CARD, Query("prop.getPropInfo").add("id", renameCard),
-                  [this](const Json& data) { onReceiveRenameCardCount(data); });
+    m_request.ask<PropCount>(CMD::CHECK_RENAME_CARD, Query("prop.getPropInfo").add("id", renameCard),
+                             [this](const PropCount& cards) { onReceiveRenameCardCount(cards); });
 }
 
-void UserInfoMy::onReceiveRenameCardCount(const Json& data)
+void UserInfoMy::onReceiveRenameCardCount(const PropCount& cards)
 {
-    if (data["info"]["num"].integerOr(0) > 0) {
+    if (cards.num > 0) {
         m_services.ui.showToast(m_services.texts("renameTip"));
         return openEditor();
     }

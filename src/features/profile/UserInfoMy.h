@@ -4,6 +4,7 @@
 #pragma once
 
 #include "features/profile/ProfileDialog.h"
+#include "routes/Read.h"
 
 namespace quorvel {
 
@@ -40,12 +41,12 @@ private:
     void editNick(EditBox::Event event) const;
     void editSignature(EditBox::Event event);
     void sendEditNick(const QString& nick);
-    void onReceiverEditNick(const Json& data);
+    void onReceiverEditNick(const ProfileEdit& edit);
     void sendEditSex();
     void showSex(int sex) const;
     void sendEditSginature(const QString& text);
     void reqRenameCardCount();
-    void onReceiveRenameCardCount(const Json& data);
+    void onReceiveRenameCardCount(const PropCount& cards);
     void offerShop(const QString& text) const;
     void enterBackpack();
     void showSVipHeadMark();

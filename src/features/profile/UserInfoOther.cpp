@@ -47,10 +47,13 @@ void UserInfoOther::addFriend()
             clearDialog();
         }));
     }
-    m_friends.addFriend(viewedUid(), CMD::CLIENT_QUANZI_ADD_FRIEND, [this](AddFriendStatus status) {
-        if (status == AddFriendStatus::Success)
-            showFriendButtons(false, true);
-    });
+    m_friends.addFriend(
+        viewedUid(), CMD::CLIENT_QUANZI_ADD_FRIEND,
+        [this](AddFriendStatus status) {
+            if (status == AddFriendStatus::Success)
+                showFriendButtons(false, true);
+        },
+        {}, find("btnAddFriend"));
 }
 
 void UserInfoOther::deleteFriend()

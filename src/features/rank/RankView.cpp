@@ -3,6 +3,7 @@
 #include "routes/Share.h"
 #include "routes/Shop.h"
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "ui/VipMarks.h"
 #include "wire/Commands.h"
 #include "wire/rank.pb.h"
@@ -58,17 +59,27 @@ void RankView::onShow()
 
 void RankView::reload()
 {
-    // A reply to the list left behind would otherwise be shown under the new one.
-    m_request.settle();
     m_pages.reload();
+}
+
+bool RankView::awaits(Command command, int page) const
+{
+    return rankListOf(m_topType, m_friendType).command == command && m_pages.page() == page;
 }
 
 void RankView::sendTopData(int page)
 {
-    const RankList list = rankListOf(m_topType, m_friendType);
-    m_request.askBare<rank_pb::rankList>(list.command, Query(list.action).add("page", page),
-                                         [this](const rank_pb::rankList& reply) { onReceiverTopList(reply); },
-                                         {.overlay = false, .onFailure = [this] { m_pages.failed(); }});
+    // Each request knows what it asked for: the answer to a list or a page that the player has left shows nothing.
+    const Command command = rankListOf(m_topType, m_friendType).command;
+    m_request.askBare<rank_pb::rankList>(command, Query(rankListOf(m_topType, m_friendType).action).add("page", page),
+                                         [this, command, page](const rank_pb::rankList& reply) {
+                                             if (awaits(command, page))
+                                                 onReceiverTopList(reply);
+                                         },
+                                         {.overlay = false, .onFailure = [this, command, page] {
+                                              if (awaits(command, page))
+                                                  m_pages.failed();
+                                          }});
 }
 
 void RankView::onReceiverTopList(const rank_pb::rankList& reply)
@@ -85,8 +96,6 @@ void RankView::onReceiverTopList(const rank_pb::rankList& reply)
 
 void RankView::switchRanking(Ranking ranking)
 {
-    if (m_request.busy())
-        return;
     m_services.sound.playSound("sound_hall_click");
     find("btnWin/bg").setVisible(ranking == Ranking::WeeklyProfit);
     find("btnWealth/bg").setVisible(ranking == Ranking::Wealth);
@@ -100,7 +109,7 @@ void RankView::chooseScope(Scope scope)
     reload();
 }
 
-void RankView::fillRow(const Node& cell, const RankRow& row) const
+void RankView::fillRow(const Node& cell, const RankRow& row)
 {
     const auto medal = medalOf(row.rank_id);
     const auto medalPicture = cell.find<Picture>("imgMedal");
@@ -119,11 +128,11 @@ void RankView::fillRow(const Node& cell, const RankRow& row) const
 
     const auto vip = cell.find<Picture>("imgVip");
     setNadeVipimage(vip, row.viplevel);
-    vip.onTap([&services = m_services, own = row.uid == m_services.userInfo.uid] {
+    vip.onTap([this, own = row.uid == m_services.userInfo.uid] {
         if (own)
-            services.hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+            askVipInfo(m_services, m_request);
         else
-            services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
+            m_services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
     });
     cell.find<Label>("txtName").setText(rowNick(row.nick));
     cell.find<Label>("txtGold").setText(m_services.formats.getStringGold(row.num));

@@ -27,12 +27,14 @@ public:
 private:
     void sendTopData(int page);
     void onReceiverTopList(const rank_pb::rankList& reply);
-    // The profit and wealth switch: only while no list is awaited.
+    // Whether the list on show waits for that page of that command.
+    bool awaits(Command command, int page) const;
+    // The profit and wealth switch.
     void switchRanking(Ranking ranking);
     // The world and friends tabs, also when the chosen one is tapped again.
     void chooseScope(Scope scope);
     void reload();
-    void fillRow(const Node& cell, const RankRow& row) const;
+    void fillRow(const Node& cell, const RankRow& row);
     void showOwn(const RankRow& own) const;
     void openShare() const;
 
