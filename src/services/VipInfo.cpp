@@ -1,14 +1,16 @@
 #include "services/VipInfo.h"
 
+#include "routes/Read.h"
 #include "routes/Shop.h"
 
 namespace quorvel {
 
 std::optional<VipInfoReply> VipInfoReply::decodeReply(const Json& reply)
 {
-    if (!reply.isObject())
+    const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!code)
         return std::nullopt;
-    if (!isOk(reply))
+    if (*code != codeOk)
         return VipInfoReply{.refused = true};
     return VipInfoReply{.renewal = VipRenewData::decode(reply["data"])};
 }

@@ -12,7 +12,8 @@ struct VipInfoReply {
     // Nothing when the reply's `data` offers none.
     std::optional<VipRenewData> renewal;
 
-    // Nothing for a reply that is not an object.
+    bool operator==(const VipInfoReply&) const = default;
+    // Nothing without a whole code.
     static std::optional<VipInfoReply> decodeReply(const Json& reply);
 };
 

@@ -3,6 +3,7 @@
 #include "features/shop/ChipOffer.h"
 #include "features/shop/Goods.h"
 #include "routes/Shop.h"
+#include "services/VipInfo.h"
 #include "support/Testing.h"
 
 namespace quorvel {

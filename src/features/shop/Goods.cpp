@@ -15,15 +15,6 @@ std::optional<PropPurchase> PropPurchase::decodeReply(const Json& reply)
                             *code == tooFewChips ? QuickOffer::decode(reply["data"]["quickGood"]) : std::nullopt};
 }
 
-std::optional<VipInfoReply> VipInfoReply::decodeReply(const Json& reply)
-{
-    const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (!code)
-        return std::nullopt;
-    if (*code != 200)
-        return VipInfoReply{.refused = true};
-    return VipInfoReply{.renewal = VipRenewData::decode(reply["data"])};
-}
 namespace {
 
 constexpr int tiers = 3;

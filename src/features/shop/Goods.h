@@ -74,16 +74,6 @@ struct PropPurchase {
     static std::optional<PropPurchase> decodeReply(const Json& reply);
 };
 
-// The answer to the VIP info asked by the upgrade button: the renewal it offers on code 200 (when its data reads),
-// none on any other code. Nothing without a whole code.
-struct VipInfoReply {
-    std::optional<VipRenewData> renewal;
-    bool refused = false;
-
-    bool operator==(const VipInfoReply&) const = default;
-    static std::optional<VipInfoReply> decodeReply(const Json& reply);
-};
-
 // The chips text of a goods cell: "1,000,000", or "50,000*2".
 QString coinText(const QString& gold, const std::function<QString(const QString&)>& numberFormat);
 

@@ -1,5 +1,7 @@
 #include "features/shop/ShopView.h"
 
+#include "services/VipInfo.h"
+
 #include "core/Events.h"
 #include "routes/Tips.h"
 #include "routes/Vip.h"
@@ -250,15 +252,7 @@ void ShopView::onPurchaseTool(const PropPurchase& purchase)
 void ShopView::askVipInfo()
 {
     // The renewal when the player has a VIP to renew, else the VIP tab, as the lobby's own VIP mark does.
-    Services& services = m_services;
-    m_request.askReply<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),
-                                     [&services](const VipInfoReply& reply) {
-                                         if (reply.refused)
-                                             services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
-                                         else if (reply.renewal)
-                                             services.dialogs.showDialog(routes::VipRenewLayer, *reply.renewal);
-                                     },
-                                     {.hold = m_upgrade, .overlay = false});
+    quorvel::askVipInfo(m_services, m_request, m_upgrade);
 }
 
 // --- The list
