@@ -173,10 +173,14 @@ void InviteActiveView::claimMilestone(int position, const Node& mark, qint64 rew
     m_services.sound.playSound("sound_hall_click");
     m_claim.ask(CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
                 [this, mark, reward](const Json& data) {
-                    m_services.ui.showToast(m_services.texts("invite_active_invite_get_intergral_to_rank", reward));
                     markClaimed(mark);
-                    m_services.dialogs.showDialog(routes::InviteActiveRewardView,
-                                                  {.rsp = {.score = reward, .score_icon = data["score_icon"].text()}});
+                    const Weak<Dialog> card = m_services.dialogs.showDialog(
+                        routes::InviteActiveRewardView,
+                        {.rsp = {.score = reward, .score_icon = data["score_icon"].text()}});
+                    // The notice tells of the reward card, and stands clear of it.
+                    m_services.ui.showToast(
+                        m_services.texts("invite_active_invite_get_intergral_to_rank", reward), UiMgr::centre,
+                        card ? std::vector{card->find("titleTag"), card->find("Image_bg")} : std::vector<Node>{});
                 },
                 {.whenDown = WhenDown::Toast});
 }

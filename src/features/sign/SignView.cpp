@@ -127,7 +127,8 @@ void SignView::onGetJiang(Chips gold)
 {
     m_services.functions.getUserInfo();
     GoldAnimation(layout(), m_services.sound, closingDelay);
-    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
+    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top,
+                            {m_services.ui.onScene("coinBg"), find("titleTag"), find("bg")});
     layout().after(closingDelay, [this] {
         if (const Vip& vip = m_services.userInfo.vip; vip.isActive() && vip.level.value_or(0) > 0)
             m_services.hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));

@@ -163,7 +163,8 @@ void TransCoinLayer::onTransfer(const Json& reply)
         m_id.setText({});
         m_amount.setText({});
         m_name.setText({});
-        m_services.ui.showToast(texts("TransSucc"));
+        m_services.ui.showToast(texts("TransSucc"), UiMgr::centre,
+                                {find("titleTag"), find("btnTabTrans"), find("pnlTrans"), find("pnlRecord")});
         return askLimit();
     case badTarget:
         return m_services.ui.showToast(texts("TransToIdFail"));
