@@ -105,9 +105,15 @@ bool inThai(const Player& player)
     return Profiles::regionOf(player) == thailand;
 }
 
-QString shownTime(const QDateTime& at)
+// In the calendar of the player's language: a Thai player's year is that of the Buddhist era.
+QString shownTime(const QDateTime& at, bool thai)
 {
-    return at.toString("dd/MM/yyyy HH:mm");
+    const QDate day = at.date();
+    return QString("%1/%2/%3 ")
+               .arg(day.day(), 2, 10, QChar('0'))
+               .arg(day.month(), 2, 10, QChar('0'))
+               .arg(day.year() + (thai ? 543 : 0)) +
+           at.toString("HH:mm");
 }
 
 } // namespace
@@ -121,7 +127,7 @@ void addPoints(Player& player, qint64 amount, const QString& event, const QDateT
     rows.append(QJsonObject{{"id", id},
                             {"event", event},
                             {"amount", (amount > 0 ? "+" : "") + QString::number(amount)},
-                            {"time", shownTime(at)},
+                            {"time", shownTime(at, inThai(player))},
                             {"ts", at.toSecsSinceEpoch()}});
     while (rows.size() > keptScoreRows)
         rows.removeFirst();
@@ -190,7 +196,7 @@ void Exchange::change(const Request& request)
     taken.append(QJsonObject{{"id", prize.id},
                              {"name", name},
                              {"descr", description},
-                             {"ctime", shownTime(now)},
+                             {"ctime", shownTime(now, inThai(player))},
                              {"timeStamp", now.toSecsSinceEpoch()}});
     while (taken.size() > keptExchanges)
         taken.removeFirst();
