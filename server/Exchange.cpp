@@ -69,8 +69,8 @@ std::vector<Exchange::Prize> catalogue()
          "card.png", 5, 0, 2},
         {21, Tab::Phone, Needs::Phone, "100 THB top-up", "100 THB on your phone within a day.", 90'000, "phone.png", 10,
          0, 2},
-        {22, Tab::Phone, Needs::PhoneAndAddress, "Wireless earbuds", "Posted to your address.", 300'000, "phone.png", 3,
-         0, 1},
+        {22, Tab::Phone, Needs::PhoneAndAddress, "Wireless earbuds", "Posted to your address.", 300'000, "earbuds.png",
+         3, 0, 1},
         {31, Tab::Other, Needs::PhoneAndAddress, "Lucky mug", "A mug with the lucky cat, posted to you.", 60'000,
          "gift.png", 2, 0, 1},
         {32, Tab::Other, Needs::PhoneAndAddress, "Lucky T-shirt", "A T-shirt of the lucky cat, posted to you.", 120'000,
@@ -139,6 +139,7 @@ Exchange::Exchange(Server& server) : m_server(server), m_prizes(catalogue())
     server.web.publish("exg/coins.png", drawEmblem(Emblem::Coins));
     server.web.publish("exg/card.png", drawEmblem(Emblem::CashCard));
     server.web.publish("exg/phone.png", drawEmblem(Emblem::Phone));
+    server.web.publish("exg/earbuds.png", drawEmblem(Emblem::Earbuds));
     server.web.publish("exg/gift.png", drawEmblem(Emblem::Gift));
 
     Hall& hall = server.hall;
