@@ -19,6 +19,8 @@ struct Options {
     // Where uploaded head pictures are kept. None: in memory, until the server ends.
     QString pictureFolder;
     quint64 seed = 1;
+    // The key that the store signs its payment reports with, which the shop checks. None: one of its own for the run.
+    QByteArray storeKey;
 };
 
 class Server : public Lifetime {

@@ -7,10 +7,13 @@
 #include "server/Server.h"
 #include "server/SignIn.h"
 #include "server/Svip.h"
+#include "server/engagement/Engagement.h"
 #include "wire/common_php.pb.h"
 
 #include <QJsonArray>
 #include <QLocale>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 
 namespace quorvel::server {
 namespace {
@@ -21,6 +24,8 @@ constexpr int tooFewChips = 204;
 constexpr int noRecords = 201;
 constexpr int notForSale = 404;
 constexpr int alreadyCredited = 409;
+constexpr int unsigned_ = 403;
+constexpr qsizetype storeKeyBytes = 32;
 constexpr int mostHistoryRows = 50;
 // The days that one VIP purchase adds to the membership.
 constexpr qint64 vipDays = 30;
@@ -157,6 +162,13 @@ QJsonArray vipOffer(const VipGoods& vip, bool thai)
             QString::number(3000 + vip.level)};
 }
 
+QByteArray madeKey()
+{
+    QByteArray key(storeKeyBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(key.begin(), key.end());
+    return key;
+}
+
 } // namespace
 
 struct Shop::Goods {
@@ -167,7 +179,8 @@ struct Shop::Goods {
     int vipLevel = 0;
 };
 
-Shop::Shop(Server& server) : m_server(server)
+Shop::Shop(Server& server)
+    : m_server(server), m_storeKey(server.options.storeKey.isEmpty() ? madeKey() : server.options.storeKey)
 {
     Hall& hall = server.hall;
     hall.onAction("pay.shop", [this](const Request& request) { request.reply(goodsList(request.player)); });
@@ -310,8 +323,26 @@ std::optional<QJsonObject> Shop::placeOrder(Player& player, const Query& query)
                        {"name", goods->name}};
 }
 
+bool Shop::isSigned(const Query& report) const
+{
+    const QByteArray signed_ = (report.value("order") + u'\n' + report.value("amount")).toUtf8();
+    const QByteArray expected =
+        QMessageAuthenticationCode::hash(signed_, m_storeKey, QCryptographicHash::Sha256).toHex();
+    const QByteArray given = report.value("sign").toLatin1().toLower();
+    // Compared in full whatever differs, so that the time taken tells nothing of the key.
+    if (given.size() != expected.size())
+        return false;
+    char differs = 0;
+    for (qsizetype at = 0; at < expected.size(); ++at)
+        differs = char(differs | (given[at] ^ expected[at]));
+    return differs == 0;
+}
+
+// As a store's receipt is checked: a report that the store did not sign credits nothing, whoever posts it.
 QJsonObject Shop::notify(const Query& report)
 {
+    if (!isSigned(report))
+        return {{"code", unsigned_}, {"msg", "Not signed by the store"}};
     const QString order = report.value("order");
     if (!credit(order, report))
         return {{"code", alreadyCredited}, {"msg", "Nothing to credit"}};
@@ -350,8 +381,9 @@ void Shop::deliver(Player& player, const QJsonObject& order)
     const qint64 now = m_server.clock.wallTime().toSecsSinceEpoch();
     if (const int level = order["vip"].toInt(); level > 0)
         grantVip(player, level, int(vipDays), m_server.clock.wallTime());
-    // Every top-up climbs the SVIP ladder.
+    // Every top-up climbs the SVIP ladder and counts towards the top-up activity.
     Svip::addRecharge(player, order["price"].toInt());
+    m_server.module<Engagement>().addTopUp(player, order["price"].toInt());
     if (order["gid"].toString() == daily.gid)
         player.extras["dailyBoughtOn"] = today();
     QJsonArray log = player.extras["payLog"].toArray();

@@ -32,6 +32,11 @@ public:
 
     explicit Shop(Server& server);
 
+    // The key that a payment report must be signed with: a report credits only when its "sign" is the hex HMAC-SHA256,
+    // under this key, of the order number, a line feed and the report's "amount" (empty when it names none).
+    const QByteArray& storeKey() const { return m_storeKey; }
+    bool isSigned(const Query& report) const;
+
     // Credits the order once: true when this report credited it. A second report of the same order, an order that
     // does not exist and a cash card's value that buys nothing change nothing.
     bool credit(const QString& order, const Query& report);
@@ -60,6 +65,7 @@ private:
     QString today() const;
 
     Server& m_server;
+    QByteArray m_storeKey;
 };
 
 } // namespace quorvel::server

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -25,6 +26,31 @@ int stopRequests()
         sigaddset(&stopping, signal);
     sigprocmask(SIG_BLOCK, &stopping, nullptr);
     return signalfd(-1, &stopping, SFD_CLOEXEC);
+}
+
+// The key that the desktop's store signs its payment reports with: QUORVEL_STORE_KEY, or else the file "store-key" in
+// the accounts' folder, made there once and the owner's alone. The desktop game finds the same file in its writable
+// folder when that is where the accounts are, as `./run` keeps them. Never printed.
+QByteArray storeKey(const QString& accountsFile)
+{
+    if (const QByteArray set = qgetenv("QUORVEL_STORE_KEY"); !set.isEmpty())
+        return set;
+    if (accountsFile.isEmpty())
+        return {};
+    const QString path = QFileInfo(accountsFile).absoluteDir().filePath("store-key");
+    QFile kept(path);
+    if (kept.open(QIODevice::ReadOnly)) {
+        if (const QByteArray key = kept.readAll().trimmed(); key.size() >= 32)
+            return key;
+    }
+    QByteArray random(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    const QByteArray key = random.toHex();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(key) != key.size() || !file.commit())
+        qWarning("Cannot keep the store's key beside the accounts; payments of this run only are credited");
+    return key;
 }
 
 } // namespace
@@ -53,7 +79,8 @@ int main(int argc, char** argv)
 
     server::Options options{.accountsFile = arguments.value(accounts),
                             .pictureFolder = arguments.value(pictures),
-                            .seed = QRandomGenerator::system()->generate64()};
+                            .seed = QRandomGenerator::system()->generate64(),
+                            .storeKey = storeKey(arguments.value(accounts))};
     if (options.pictureFolder.isEmpty() && !options.accountsFile.isEmpty())
         options.pictureFolder = QFileInfo(options.accountsFile).absoluteDir().filePath("server-pictures");
     if (bool isNumber = false; arguments.isSet(seed)) {

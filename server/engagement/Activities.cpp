@@ -62,16 +62,28 @@ enum BindCode {
 
 } // namespace
 
-void Engagement::addTopUp(Player& player, qint64 amount)
+// The activity runs by the calendar month: a new month begins with nothing topped up and nothing claimed.
+QJsonObject Engagement::topUpState(Player& player)
 {
     QJsonObject record = state(player, "topUp");
-    record["total"] = record["total"].toInteger() + amount;
+    const QString period = today().toString("yyyy-MM");
+    if (record["period"].toString() != period) {
+        record = {{"period", period}, {"total", 0}};
+        keep(player, "topUp", record);
+    }
+    return record;
+}
+
+void Engagement::addTopUp(Player& player, qint64 amount)
+{
+    QJsonObject record = topUpState(player);
+    record["total"] = record["total"].toInteger() + std::max<qint64>(amount, 0);
     keep(player, "topUp", record);
 }
 
 QJsonObject Engagement::chargeActivity(Player& player)
 {
-    const QJsonObject record = state(player, "topUp");
+    const QJsonObject record = topUpState(player);
     const qint64 paid = record["total"].toInteger();
     const QJsonArray received = record["received"].toArray();
     QJsonArray tiers;
@@ -131,7 +143,7 @@ void Engagement::answerActivities()
         Player& player = request.player;
         const QString key = request.query.value("tid");
         const auto tier = std::ranges::find(topUpTiers, key, &TopUpTier::unikey);
-        QJsonObject record = state(player, "topUp");
+        QJsonObject record = topUpState(player);
         QJsonArray received = record["received"].toArray();
         if (request.query.integer("actid") != topUpActivity || tier == topUpTiers.end() || received.contains(key) ||
             record["total"].toInteger() < tier->val)

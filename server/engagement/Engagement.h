@@ -33,7 +33,8 @@ public:
     int daysSinceRegistration(const Player& player) const;
     bool isNewcomer(const Player& player) const { return daysSinceRegistration(player) < trainDays; }
 
-    // What the player has topped up in the activity's period; the shop adds to it.
+    // Counts a credited purchase towards the top-up activity of this month; the shop calls it for each order it
+    // credits.
     void addTopUp(Player& player, qint64 amount);
 
 private:
@@ -76,6 +77,7 @@ private:
     // Today's questions, in Thai or in English.
     QJsonArray quizOfToday(bool thai) const;
     QJsonObject chargeActivity(Player& player);
+    QJsonObject topUpState(Player& player);
     QJsonObject rebateState(Player& player);
     qint64 rebatePeriodEnd() const;
     QJsonObject invitation(Player& player);

@@ -3,7 +3,6 @@
 #include "stage/Fonts.h"
 #include "stage/Renderer.h"
 #include "stage/Stage.h"
-#include "stage/WebPage.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -38,7 +37,6 @@ int main(int argc, char** argv)
     using namespace quorvel;
 
     tuneAllocator();
-    prepareWebPages();
     Application application(argc, argv);
     Application::setApplicationName("Quorvel");
     listFontsAside();

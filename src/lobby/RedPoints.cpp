@@ -26,13 +26,16 @@ RedPoints::RedPoints(HallScene& hall, Owner visit)
 void RedPoints::listen()
 {
     EventMgr& events = m_services.events;
-    events.addEventListener(Events::FriendTips, &m_hall, [this](const Json& line) {
-        const Uid uid = line["uid"].integerOr(0);
+    events.addEventListener(Events::FriendTips, &m_hall, [this](const Json& pushed) {
+        const auto line = TalkLine::decode(pushed);
+        if (!line || line->uid == 0)
+            return;
+        const Uid uid = line->uid;
         auto* talk = dynamic_cast<FriendTalkCalls*>(m_services.dialogs.getDialog(routes::FriendTalkView).get());
         if (talk && talk->uid() == uid)
-            return talk->initOtherItem(line);
+            return talk->initOtherItem(*line);
         if (auto* friends = dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get()))
-            return friends->onSocketTips(line);
+            return friends->onSocketTips(*line);
         m_friends.talk(uid);
         showFriends();
     });

@@ -14,15 +14,32 @@ DataProcessMgrBase::DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, L
 Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler handler)
 {
     auto& entries = m_subProcesser[cmd];
+    // An owner has one handler a command: registering again, on every visit of a screen, replaces it.
+    for (const auto& entry : entries) {
+        if (entry->owner == owner)
+            entry->cancelled = true;
+    }
     std::erase_if(entries, [](const auto& entry) { return !entry->active(); });
-    if (!entries.empty() && !(entries.back()->owner == owner))
+    if (!entries.empty())
         m_log.w("{" + cmd.key() + "} is taken over from another owner's live handler");
     entries.push_back(std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
     return Registration(entries.back());
 }
 
+Registration DataProcessMgrBase::await(Owner owner, Command cmd, Handler handler)
+{
+    auto& queue = m_waiting[cmd];
+    std::erase_if(queue, [](const auto& entry) { return !entry->active(); });
+    queue.push_back(std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
+    return Registration(queue.back());
+}
+
 void DataProcessMgrBase::removeAllCMD2Func()
 {
+    for (auto queue = m_waiting.begin(); queue != m_waiting.end();) {
+        std::erase_if(queue->second, [](const auto& entry) { return !entry->active(); });
+        queue = queue->second.empty() ? m_waiting.erase(queue) : std::next(queue);
+    }
     for (auto slot = m_subProcesser.begin(); slot != m_subProcesser.end();) {
         std::erase_if(slot->second, [](const auto& entry) { return !entry->active(); });
         slot = slot->second.empty() ? m_subProcesser.erase(slot) : std::next(slot);
@@ -50,6 +67,18 @@ void DataProcessMgrBase::phpReq(Command cmd, const Query& query)
 
 void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
 {
+    if (const auto queue = m_waiting.find(cmd); queue != m_waiting.end()) {
+        auto& requests = queue->second;
+        while (!requests.empty() && !requests.front()->active())
+            requests.pop_front();
+        if (!requests.empty()) {
+            // Out before it is called: one packet answers one request, and its handler may ask again.
+            const auto entry = requests.front();
+            requests.pop_front();
+            entry->cancelled = true;
+            return entry->handler(packet);
+        }
+    }
     const auto slot = m_subProcesser.find(cmd);
     if (slot == m_subProcesser.end())
         return;
@@ -117,7 +146,25 @@ std::vector<Command> DataProcessMgrBase::registeredCommands() const
         if (std::any_of(entries.begin(), entries.end(), [](const auto& entry) { return entry->active(); }))
             commands.push_back(cmd);
     }
+    for (const auto& [cmd, requests] : m_waiting) {
+        if (std::ranges::any_of(requests, [](const auto& entry) { return entry->active(); }) &&
+            std::ranges::find(commands, cmd) == commands.end())
+            commands.push_back(cmd);
+    }
     return commands;
+}
+
+size_t DataProcessMgrBase::liveHandlers() const
+{
+    const auto live = [](const auto& entries) {
+        return size_t(std::ranges::count_if(entries, [](const auto& entry) { return entry->active(); }));
+    };
+    size_t count = 0;
+    for (const auto& [cmd, entries] : m_subProcesser)
+        count += live(entries);
+    for (const auto& [cmd, requests] : m_waiting)
+        count += live(requests);
+    return count;
 }
 
 } // namespace quorvel

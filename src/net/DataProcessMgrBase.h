@@ -1,10 +1,17 @@
 // The command registry, which hands each packet and each reply time-out to one handler, and the reconnect flow.
+//
+// A command has two kinds of handler. A request that waits for its reply (`await`) takes the first packet of its reply
+// command that comes after it, in the order the requests were made: the wire names no request, and the one socket
+// keeps the order, so the oldest request still waiting is the one answered. A listener (`setCMD2Func`, `listen`, ...)
+// gets what no request waits for: pushed messages, and the replies of requests made without `await`.
 #pragma once
 
 #include "net/ConnectionNotices.h"
 #include "net/SocketBase.h"
 #include "wire/Commands.h"
 #include "wire/Query.h"
+
+#include <deque>
 
 namespace quorvel {
 
@@ -30,13 +37,19 @@ public:
     virtual ~DataProcessMgrBase() = default;
 
     // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
-    // latest earlier registration that is still live. Taking it from another owner's live handler logs a warning.
+    // latest earlier registration that is still live. Taking it from another owner's live handler logs a warning; the
+    // owner's own earlier handler of the command ends.
     Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
+    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest live request of a command is
+    // answered first, before any listener. It ends with that call.
+    Registration await(Owner owner, Command cmd, Handler handler);
     // Ends the handlers that have ended already. Removes no handler whose owner is still there: the heartbeat and the
     // open screens outlast a table's exit.
     void removeAllCMD2Func();
     // The commands that have a handler now.
     std::vector<Command> registeredCommands() const;
+    // The live handlers, listeners and waiting requests together.
+    size_t liveHandlers() const;
 
     // Handlers that get what the packet holds. Failure replies, malformed bodies and time-outs go to `otherwise`.
     template <class Message>
@@ -92,6 +105,8 @@ private:
     ConnectionNotices& m_notices;
     // Per command, the registrations in the order they were made; the last live one gets the packet.
     std::map<Command, std::vector<std::shared_ptr<Entry>>> m_subProcesser;
+    // Per reply command, the requests in the order they were made; the first live one gets the packet.
+    std::map<Command, std::deque<std::shared_ptr<Entry>>> m_waiting;
 };
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <optional>
@@ -48,7 +49,8 @@ Deployment Deployment::fromEnvironment()
     Deployment deployment{.web = qEnvironmentVariable("QUORVEL_WEB"),
                           .home = qEnvironmentVariable("QUORVEL_HOME"),
                           .stateKey = qgetenv("QUORVEL_STATE_KEY"),
-                          .requestKey = qgetenv("QUORVEL_REQUEST_KEY")};
+                          .requestKey = qgetenv("QUORVEL_REQUEST_KEY"),
+                          .storeKey = qgetenv("QUORVEL_STORE_KEY")};
     while (deployment.web.endsWith(u'/'))
         deployment.web.chop(1);
     if (deployment.home.isEmpty())
@@ -57,6 +59,14 @@ Deployment Deployment::fromEnvironment()
     read("QUORVEL_PLATFORM", parsePlatform, deployment.platform);
     read("QUORVEL_FRAME", parseFrame, deployment.frame);
     read("QUORVEL_PAY", parsePayAnswer, deployment.pay);
+    for (const QString& origin :
+         qEnvironmentVariable("QUORVEL_WEB_ORIGINS").split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
+        if (PageOrigins::originOf(QUrl(origin)).isEmpty())
+            qWarning() << "Ignoring the web page origin" << origin << "of QUORVEL_WEB_ORIGINS: only https, or http on"
+                       << "this machine, may serve pages";
+        else
+            deployment.webOrigins.append(origin);
+    }
     return deployment;
 }
 

@@ -11,6 +11,7 @@
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -45,6 +46,22 @@ QImage middleSquare(const QImage& image)
     return image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
 }
 
+// The deployment's key, or the install's own, made once in the writable directory and the owner's alone.
+QByteArray storeKeyOf(const Deployment& deployment)
+{
+    if (!deployment.storeKey.isEmpty())
+        return deployment.storeKey;
+    const QString path = deployment.writablePath("store-key");
+    if (const QByteArray kept = files::read(path).value_or(QByteArray()).trimmed(); kept.size() >= 32)
+        return kept;
+    QByteArray random(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    const QByteArray key = random.toHex();
+    if (!files::write(path, key))
+        qWarning("Cannot keep the store's key; the payments of this run are signed with a key of its own");
+    return key;
+}
+
 PayDesk::Chooser payChooser(const QString& setting, Owner owner)
 {
     if (setting == "approve")
@@ -64,7 +81,8 @@ DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployme
     : SimulatedShell(clock, settings), m_deployment(std::move(deployment)),
       m_picker(picker.isEmpty() ? QStringList{QCoreApplication::applicationDirPath() + "/quorvel-picker"}
                                 : std::move(picker)),
-      m_http(clock), m_payDesk(clock, m_http, m_deployment.web, payChooser(m_deployment.pay, owner()), &settings)
+      m_http(clock), m_payDesk(clock, m_http, m_deployment.web, storeKeyOf(m_deployment),
+                               payChooser(m_deployment.pay, owner()), &settings)
 {
     m_payDesk.offerOn(*this);
     offerActions({"CopyToClipboard", "copyToClipboard"},

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
@@ -28,14 +29,18 @@ QString argument(const NativeCall& call, qsizetype position, const QString& name
     return (call.isIos() ? call.arguments[name] : call.arguments.at(position)).text();
 }
 
-// The form of an address's query, and the address without it.
-std::pair<QString, Form> split(const QString& address)
+// What a store reports of the order that its notification address names: the address's own query, without a sign or
+// an amount of its own. The address itself is not followed: the report goes to the web API of the run.
+Form storeForm(const QString& address)
 {
-    const QUrl url(address);
     Form form;
-    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
-        form.emplace_back(key, value);
-    return {url.adjusted(QUrl::RemoveQuery).toString(), form};
+    for (const auto& [key, value] : QUrlQuery(QUrl(address)).queryItems(QUrl::FullyDecoded)) {
+        if (key != "sign" && key != "amount")
+            form.emplace_back(key, value);
+    }
+    if (std::ranges::find(form, QString("act"), &Form::value_type::first) == form.end())
+        form.emplace(form.begin(), "act", "pay.notify");
+    return form;
 }
 
 void answerCode(const NativeCall& call, int code)
@@ -101,21 +106,32 @@ PayDesk::Chooser PayDesk::askThePerson(Owner owner)
     };
 }
 
-PayDesk::PayDesk(Clock& clock, Http& http, QString web, Chooser chooser, Settings* keep)
-    : m_clock(clock), m_web(std::move(web)), m_chooser(std::move(chooser)), m_http(http), m_keep(keep)
+PayDesk::PayDesk(Clock& clock, Http& http, QString web, QByteArray key, Chooser chooser, Settings* keep)
+    : m_clock(clock), m_web(std::move(web)), m_key(std::move(key)), m_chooser(std::move(chooser)), m_http(http),
+      m_keep(keep)
 {
     if (!m_keep)
         return;
+    // Receipts kept by an earlier run: only their forms count, and they go to this run's web API.
     const QJsonArray kept = QJsonDocument::fromJson(m_keep->value(undeliveredKey)).array();
     for (const QJsonValue& entry : kept) {
-        Report report{entry["address"].toString(), {}};
+        Receipt receipt;
         for (const QJsonValue& field : entry["form"].toArray())
-            report.form.emplace_back(field[0].toString(), field[1].toString());
-        if (!report.address.isEmpty())
-            m_undelivered.push_back(std::move(report));
+            receipt.form.emplace_back(field[0].toString(), field[1].toString());
+        const auto order = std::ranges::find(receipt.form, QString("order"), &Form::value_type::first);
+        if (order == receipt.form.end() || order->second.isEmpty())
+            continue;
+        receipt.order = order->second;
+        m_receipts.push_back(std::move(receipt));
     }
-    if (!m_undelivered.empty())
+    if (!m_receipts.empty())
         m_clock.after(this, 0ms, [this] { retry(); });
+}
+
+QString PayDesk::signature(const QString& order, const QString& amount, const QByteArray& key)
+{
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash((order + u'\n' + amount).toUtf8(), key, QCryptographicHash::Sha256).toHex());
 }
 
 void PayDesk::offerOn(SimulatedShell& shell)
@@ -160,8 +176,7 @@ void PayDesk::purchase(const NativeCall& call)
     m_chooser(question, owner().guard([this, answer, address, ios](PayAnswer choice) {
         if (choice != PayAnswer::Approve)
             return answer(false, choice == PayAnswer::Unreachable && !ios);
-        const auto [to, form] = split(address);
-        report(to, form, [answer](bool credited) { answer(credited); });
+        report(storeForm(address), [answer](bool credited) { answer(credited); });
     }));
 }
 
@@ -172,7 +187,7 @@ void PayDesk::payment(const NativeCall& call, const QString& channel)
                                : argument(call, call.method == "payBySMSV2" ? 0 : 1, "transactionID");
     Form form{{"act", "pay.notify"}, {"order", order}};
     const auto credit = [this, call, form] {
-        report(m_web + "/api.php", form, [call](bool credited) { answerCode(call, credited ? paid : declined); });
+        report(form, [call](bool credited) { answerCode(call, credited ? paid : declined); });
     };
     if (card) {
         const QString code = argument(call, 4, "cardNo");
@@ -181,7 +196,7 @@ void PayDesk::payment(const NativeCall& call, const QString& channel)
             return;
         }
         form.emplace_back("amount", QString::number(*cardValue(code)));
-        report(m_web + "/api.php", form, [call](bool credited) { answerCode(call, credited ? paid : declined); });
+        report(form, [call](bool credited) { answerCode(call, credited ? paid : declined); });
         return;
     }
     const QString price = argument(call, 2, "price");
@@ -193,46 +208,72 @@ void PayDesk::payment(const NativeCall& call, const QString& channel)
     }));
 }
 
-void PayDesk::report(const QString& address, const Form& form, std::function<void(bool)> done)
+void PayDesk::report(Form form, std::function<void(bool)> done)
 {
-    m_http.send(this, {.url = address, .method = HttpMethod::Post, .form = form},
-                [this, address, form, done = std::move(done)](const HttpReply& reply) {
+    const auto field = [&form](const QString& key) {
+        const auto found = std::ranges::find(form, key, &Form::value_type::first);
+        return found == form.end() ? QString() : found->second;
+    };
+    const QString order = field("order");
+    form.emplace_back("sign", signature(order, field("amount"), m_key));
+    // Kept before it goes: a game that dies while the report is on its way sends it again at its next start.
+    if (std::ranges::find(m_receipts, order, &Receipt::order) == m_receipts.end()) {
+        m_receipts.push_back({.order = order, .form = std::move(form)});
+        save();
+    }
+    send(order, [this, done = std::move(done)](const std::optional<Json>& answer) {
+        if (!answer) {
+            qInfo("A payment could not be reported; it is reported again until the server answers");
+            retrySoon();
+        }
+        done(answer && (*answer)["code"].intOr(0) == paid);
+    });
+}
+
+void PayDesk::send(const QString& order, std::function<void(std::optional<Json>)> answered)
+{
+    const auto receipt = std::ranges::find(m_receipts, order, &Receipt::order);
+    if (receipt == m_receipts.end() || receipt->sending)
+        return answered(std::nullopt);
+    receipt->sending = true;
+    m_http.send(this, {.url = m_web + "/api.php", .method = HttpMethod::Post, .form = receipt->form},
+                [this, order, answered = std::move(answered)](const HttpReply& reply) {
                     const auto answer = reply.ok() ? Json::parse(reply.body) : std::nullopt;
-                    if (!answer)
-                        keep(address, form);
-                    done(answer && (*answer)["code"].intOr(0) == paid);
+                    const auto sent = std::ranges::find(m_receipts, order, &Receipt::order);
+                    if (sent != m_receipts.end()) {
+                        sent->sending = false;
+                        // Whatever the server answered, it has heard of the payment.
+                        if (answer) {
+                            m_receipts.erase(sent);
+                            save();
+                        }
+                    }
+                    answered(answer);
                 });
 }
 
-void PayDesk::keep(const QString& address, const Form& form)
+void PayDesk::retrySoon()
 {
-    qInfo("A payment could not be reported; it is reported again until its server answers");
-    m_undelivered.push_back({address, form});
-    save();
-    if (!m_retrying) {
-        m_retrying = true;
-        m_clock.after(this, retryEvery, [this] { retry(); });
-    }
+    if (std::exchange(m_retrying, true))
+        return;
+    m_clock.after(this, retryEvery, [this] {
+        m_retrying = false;
+        retry();
+    });
 }
 
-// One report at a time, oldest first; whatever answer the server gives, it has heard of the payment.
+// One receipt at a time, oldest first.
 void PayDesk::retry()
 {
-    m_retrying = false;
-    if (m_undelivered.empty())
+    const auto next = std::ranges::find(m_receipts, false, &Receipt::sending);
+    if (next == m_receipts.end())
         return;
-    m_retrying = true;
-    const Report next = m_undelivered.front();
-    m_http.send(this, {.url = next.address, .method = HttpMethod::Post, .form = next.form},
-                [this](const HttpReply& reply) {
-                    if (reply.ok() && Json::parse(reply.body)) {
-                        m_undelivered.erase(m_undelivered.begin());
-                        save();
-                        m_clock.after(this, 0ms, [this] { retry(); });
-                        return;
-                    }
-                    m_clock.after(this, retryEvery, [this] { retry(); });
-                });
+    send(next->order, [this](const std::optional<Json>& answer) {
+        if (answer)
+            m_clock.after(this, 0ms, [this] { retry(); });
+        else
+            retrySoon();
+    });
 }
 
 void PayDesk::save() const
@@ -240,11 +281,11 @@ void PayDesk::save() const
     if (!m_keep)
         return;
     QJsonArray kept;
-    for (const Report& report : m_undelivered) {
+    for (const Receipt& receipt : m_receipts) {
         QJsonArray form;
-        for (const auto& [key, value] : report.form)
+        for (const auto& [key, value] : receipt.form)
             form.append(QJsonArray{key, value});
-        kept.append(QJsonObject{{"address", report.address}, {"form", form}});
+        kept.append(QJsonObject{{"form", form}});
     }
     if (kept.isEmpty())
         m_keep->remove(undeliveredKey);

@@ -35,14 +35,18 @@ public:
     // A small window of its own that asks the person at the desk.
     static Chooser askThePerson(Owner owner);
 
-    // `web` is the web API base, where the channels other than the stores report. A payment approved while its
-    // server cannot be reached is kept in `keep` (when given) and reported again until the server answers, this run
-    // or the next, as a store keeps a receipt: the server credits each order once, however often it hears of it.
-    PayDesk(Clock& clock, Http& http, QString web, Chooser chooser, Settings* keep = nullptr);
+    // Every payment is reported to `web`, the web API of this run, signed with `key` over its order and amount as a
+    // store signs its receipts. The receipt of an approved payment is kept in `keep` (when given) before it is sent
+    // and dropped once the server has answered; one that is still kept, because the game died on the way or the
+    // server could not be reached, is reported again until the server answers, this run or the next, to the web API
+    // of the run that then holds it. The server credits each order once, however often it hears of it.
+    PayDesk(Clock& clock, Http& http, QString web, QByteArray key, Chooser chooser, Settings* keep = nullptr);
 
     static constexpr Millis retryEvery = 10s;
-    // Reports approved but not yet heard by their server.
-    qsizetype undelivered() const { return m_undelivered.size(); }
+    // Receipts approved and not yet answered by the server.
+    qsizetype undelivered() const { return qsizetype(m_receipts.size()); }
+    // The "sign" of a report of that order and amount (empty when it names none): hex HMAC-SHA256 under the key.
+    static QString signature(const QString& order, const QString& amount, const QByteArray& key);
 
     // Gives the shell the store purchase and the three payments of the other channels.
     void offerOn(SimulatedShell& shell);
@@ -50,23 +54,28 @@ public:
 private:
     void purchase(const NativeCall& call);
     void payment(const NativeCall& call, const QString& channel);
-    // Posts the report; `done` learns whether the server credited it. A report that reaches no server is kept.
-    void report(const QString& address, const Form& form, std::function<void(bool credited)> done);
-    void keep(const QString& address, const Form& form);
+    // Keeps the receipt, then posts it; `done` learns whether the server credited it.
+    void report(Form form, std::function<void(bool credited)> done);
+    // Posts the kept receipt of that order; `answered` gets the server's answer, or nothing when none came.
+    void send(const QString& order, std::function<void(std::optional<Json> answer)> answered);
+    void retrySoon();
     void retry();
     void save() const;
 
-    struct Report {
-        QString address;
+    struct Receipt {
+        QString order;
         Form form;
+        bool sending = false;
     };
 
     Clock& m_clock;
     QString m_web;
+    QByteArray m_key;
     Chooser m_chooser;
     Http& m_http;
     Settings* m_keep;
-    std::vector<Report> m_undelivered;
+    // Oldest first.
+    std::vector<Receipt> m_receipts;
     bool m_retrying = false;
 };
 

@@ -1,6 +1,9 @@
 #include "routes/Friends.h"
 
+#include "routes/Read.h"
 #include "wire/rank.pb.h"
+
+#include <limits>
 
 namespace quorvel {
 
@@ -26,21 +29,25 @@ std::optional<int> medalOf(const QString& rankId)
 
 std::optional<FriendRecord> FriendRecord::decode(const Json& record)
 {
-    const qint64 uid = record["uid"].integerOr(0);
-    if (uid <= 0)
+    const auto uid = uidOf(record["uid"]);
+    if (!uid)
         return std::nullopt;
+    // A value out of its range is none, so that it never picks a text, a table or a badge.
+    const auto small = [&record](const char* key) {
+        return intIn(record[key], 0, std::numeric_limits<int>::max()).value_or(0);
+    };
     return FriendRecord{
-        .uid = uid,
-        .fid = record["fid"].text(),
-        .nick = record["nick"].text(),
+        .uid = *uid,
+        .fid = textOf(record["fid"], longestAddress),
+        .nick = textOf(record["nick"], longestNick),
         .vipvalid = record["vipvalid"].intOr(0) == 1,
-        .viplevel = record["viplevel"].intOr(0),
-        .state = record["state"].intOr(0),
-        .login = record["login"].text(),
-        .tid = record["tid"].intOr(0),
-        .gameid = record["gameid"].intOr(0),
-        .subgameid = record["subgameid"].intOr(0),
-        .level = record["level"].intOr(0),
+        .viplevel = small("viplevel"),
+        .state = small("state"),
+        .login = textOf(record["login"], longestNick),
+        .tid = small("tid"),
+        .gameid = small("gameid"),
+        .subgameid = small("subgameid"),
+        .level = small("level"),
         .isapply = record["isapply"].intOr(0) == 1,
         .isfriend = record["isfriend"].intOr(0) == 1,
     };
@@ -56,7 +63,7 @@ FriendList FriendList::of(const Json& reply, const QString& key)
         if (auto record = FriendRecord::decode(item))
             list.players.push_back(std::move(*record));
     }
-    list.total = reply["total"].intOr(int(list.players.size()));
+    list.total = intIn(reply["total"], 0, std::numeric_limits<int>::max()).value_or(int(list.players.size()));
     return list;
 }
 
@@ -66,6 +73,30 @@ std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply)
     if (!status || *status < int(AddFriendStatus::Success) || *status > int(AddFriendStatus::None))
         return std::nullopt;
     return AddFriendStatus(*status);
+}
+
+std::optional<TalkLine> TalkLine::decode(const Json& line)
+{
+    const Json content = line["content"];
+    if (!content.isText() && !content.isNumber())
+        return std::nullopt;
+    return TalkLine{.uid = uidOf(line["uid"]).value_or(0), .content = textOf(content, longest)};
+}
+
+std::optional<TalkHistory> TalkHistory::decode(const Json& data)
+{
+    if (!data.isArray())
+        return std::nullopt;
+    TalkHistory history;
+    std::vector<TalkLine>& lines = history.lines;
+    for (const Json& entry : data.items()) {
+        const auto line = Json::parse(entry.text().toUtf8());
+        if (!line || !line->isObject())
+            continue;
+        if (auto decoded = TalkLine::decode(*line))
+            lines.push_back(std::move(*decoded));
+    }
+    return history;
 }
 
 } // namespace quorvel

@@ -38,6 +38,8 @@ std::optional<int> medalOf(const QString& rankId);
 // A player as every list of the friend service gives them, and as the search by id answers.
 struct FriendRecord {
     enum class Where { Offline, Lobby, Table };
+    static constexpr qsizetype longestNick = 64;
+    static constexpr qsizetype longestAddress = 1024;
 
     Uid uid = 0;
     // The head picture's address; one of 7 characters or fewer gives the stock head.
@@ -88,6 +90,28 @@ enum class AddFriendStatus {
 // The status of a reply to a friend request; nothing for one that no screen knows.
 std::optional<AddFriendStatus> addFriendStatusOf(const Json& reply);
 
+// One line of a friend chat: who wrote it, and what.
+struct TalkLine {
+    static constexpr qsizetype longest = 500;
+
+    // 0 when the line does not say.
+    Uid uid = 0;
+    QString content;
+
+    // Nothing without a text; the text is cut to the longest a line may be.
+    static std::optional<TalkLine> decode(const Json& line);
+    bool operator==(const TalkLine&) const = default;
+};
+
+// The stored lines of a chat, in order.
+struct TalkHistory {
+    std::vector<TalkLine> lines;
+
+    // Each entry is a JSON text of its own; one that is not a line is skipped. Nothing for a reply without a list.
+    static std::optional<TalkHistory> decode(const Json& data);
+    bool operator==(const TalkHistory&) const = default;
+};
+
 // The partner of a friend chat.
 struct FriendTalkData {
     Uid uid = 0;
@@ -109,14 +133,14 @@ public:
 
     // The friend of the chat.
     virtual Uid uid() const = 0;
-    virtual void initOtherItem(const Json& line) = 0;
+    virtual void initOtherItem(const TalkLine& line) = 0;
 };
 
 class FriendListCalls {
 public:
     virtual ~FriendListCalls() = default;
 
-    virtual void onSocketTips(const Json& line) = 0;
+    virtual void onSocketTips(const TalkLine& line) = 0;
     // A profile opened from the dialog has deleted this friend.
     virtual void onUpdataFriend(Uid deleted) = 0;
 };

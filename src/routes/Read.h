@@ -33,4 +33,13 @@ inline qint64 amountOf(const Json& value)
     return std::max<qint64>(value.integerOr(0), 0);
 }
 
+// A text cut to at most `most` characters, never inside a character of two halves: for texts that go on screen.
+inline QString textOf(const Json& value, qsizetype most)
+{
+    QString text = value.text();
+    if (text.size() > most)
+        text.truncate(text.at(most - 1).isHighSurrogate() ? most - 1 : most);
+    return text;
+}
+
 } // namespace quorvel

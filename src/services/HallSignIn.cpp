@@ -150,6 +150,9 @@ void HallSignIn::updateData(const Json& reply)
     }
     m_services.hall.sendUserSVipInfo();
     m_services.hall.sendBroadcastTextConfig();
+    // What moved while the connection was down (a transfer whose reply was lost, a credit) shows at once.
+    m_services.functions.getUserInfo();
+    m_services.signedIn.notify();
 }
 
 bool HallSignIn::tellLoginScene(Command cmd, const Packet* reply)

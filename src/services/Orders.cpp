@@ -204,7 +204,8 @@ void Orders::finish(const std::shared_ptr<Pending>& pending, const PayResult& re
     pending->step = PurchaseStep::Done;
     if (m_current == pending)
         m_current = nullptr;
-    pending->overlay.release();
+    // A store's answer, whatever it is, takes the overlay down at once.
+    pending->overlay.releaseAtOnce();
     const Purchase purchase = std::move(pending->purchase);
     // Nothing more of this purchase is called: its native callback and timers end here.
     pending->end();

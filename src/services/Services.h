@@ -22,6 +22,8 @@ struct Services : UiServices {
 
     // The login scene has been entered: whatever is kept for one sign-in starts afresh.
     Signal<> loginEntered;
+    // A sign-in reply has been applied: the player is signed in, for the first time or again after a cut.
+    Signal<> signedIn;
 
     AppBase app;
     SocketHelper socket;

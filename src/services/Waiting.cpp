@@ -7,8 +7,12 @@ namespace quorvel {
 struct Waiting::Pending : Lifetime {
     using Lifetime::Lifetime;
 
+    Command cmd;
     Command replyOn;
+    bool changes = false;
+    Node held;
     Callback onFailure;
+    Callback onCancel;
     OverlayHold overlay;
 };
 
@@ -52,6 +56,11 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
 {
     if (!m_lifetime.owner().alive())
         return false;
+    const Command cmd = packet.cmd();
+    // The twin of a change that waits: a second tap, or a second control of the same kind.
+    if (asking.changes &&
+        std::ranges::any_of(m_pending, [cmd](const auto& pending) { return pending->changes && pending->cmd == cmd; }))
+        return false;
     if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
         if (asking.whenDown == WhenDown::Toast)
             m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
@@ -61,12 +70,25 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
     }
 
     auto& pending = *m_pending.emplace_back(std::make_unique<Pending>(m_lifetime.owner()));
+    pending.cmd = cmd;
     pending.replyOn = replyOn;
+    pending.changes = asking.changes;
     pending.onFailure = std::move(asking.onFailure);
+    pending.onCancel = std::move(asking.onCancel);
     Pending* const token = &pending;
-    if (asking.overlay)
-        pending.overlay = m_services.ui.holdOverlay([this, token] { finish(token, {}); });
-    m_services.hall.setCMD2Func(pending, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
+    // A control that is off already is not this request's to give back.
+    if (asking.hold && asking.hold.isEnabled()) {
+        pending.held = asking.hold;
+        pending.held.setEnabled(false);
+    }
+    if (asking.overlay) {
+        // The overlay ends with the request, which always ends by itself.
+        if (!asking.timeOut)
+            asking.timeOut = UiMgr::requestTimeOut;
+        pending.overlay = m_services.ui.holdOverlay(
+            [this, token] { finish(token, token->onCancel ? token->onCancel : token->onFailure); }, std::nullopt);
+    }
+    m_services.hall.await(pending, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
         // The shared time-out of the connection, for a command that another caller also waits on.
         if (!reply)
             return finish(token, token->onFailure);
@@ -92,9 +114,19 @@ void Waiting::finish(Pending* pending, Callback then)
     if (found == m_pending.end())
         return;
     // Its end takes its handler, its time-out and its share of the overlay with it.
+    const Node held = (*found)->held;
     m_pending.erase(found);
+    giveBack({held});
     if (then && m_lifetime.owner().alive())
         then();
+}
+
+void Waiting::giveBack(const std::vector<Node>& held)
+{
+    for (const Node& control : held) {
+        if (control && std::ranges::none_of(m_pending, [&](const auto& pending) { return pending->held == control; }))
+            control.setEnabled(true);
+    }
 }
 
 bool Waiting::busy(Command replyOn) const
@@ -104,7 +136,11 @@ bool Waiting::busy(Command replyOn) const
 
 void Waiting::settle()
 {
+    std::vector<Node> held;
+    for (const auto& pending : m_pending)
+        held.push_back(pending->held);
     m_pending.clear();
+    giveBack(held);
 }
 
 } // namespace quorvel

@@ -24,18 +24,28 @@ enum class WhenRefused {
 struct Asking {
     WhenDown whenDown = WhenDown::Silent;
     WhenRefused whenRefused = WhenRefused::Silent;
-    // The blocking overlay while it waits. The back key then cancels the request, and nothing is called.
+    // It changes state or moves money (a purchase, a transfer, an exchange, a claim, a fee, a save, a bind, a send):
+    // while it waits, the owner refuses another such request on the same command. Nothing is sent then, nothing is
+    // called, and the ask returns false.
+    bool changes = false;
+    // The control that sent it, held (disabled, and drawn so) while it waits and given back at its end, whichever.
+    Node hold;
+    // The blocking overlay while it waits; the back key then cancels the request.
     bool overlay = true;
-    // After this the request has failed; without one it waits for its reply as long as its owner lasts.
+    // After this the request has failed. Without one it waits for its reply as long as its owner lasts, unless it
+    // raises the overlay: that always ends, by default after `UiMgr::requestTimeOut`.
     std::optional<Millis> timeOut = UiMgr::requestTimeOut;
     // The command of the reply, when it is not the request's.
     std::optional<Command> replyOn;
-    // On a refusal or a failure reply, a reply that cannot be read, the time-out, or no connection.
+    // On a refusal or a failure reply, a reply that cannot be read, the time-out, or no connection; and on the back
+    // key's cancel when there is no `onCancel`.
     Callback onFailure;
+    // On the back key while its overlay is up.
+    Callback onCancel;
 };
 
-// A record that a successful reply's `data` decodes to: `Json` itself, or a type with
-// `static std::optional<Record> decode(const Json& data)`.
+// A record that a successful reply's `data` decodes to: a type with
+// `static std::optional<Record> decode(const Json& data)`. (`Json` itself is on its way out.)
 template <class Record>
 concept ReplyRecord = std::same_as<Record, Json> || requires(const Json& data)
 {
@@ -44,15 +54,31 @@ concept ReplyRecord = std::same_as<Record, Json> || requires(const Json& data)
         } -> std::same_as<std::optional<Record>>;
 };
 
-// Each request's reply handler ends with its first reply, its time-out, a cancel, or the owner's end, whichever comes
-// first; only one of the handler and `onFailure` is ever called, and neither after the owner has gone. Destroying the
-// owner settles every request at once: the overlay, the handlers and the time-outs.
+// A record of a whole {code, msg, data} reply, for the few that a screen reads by their own `code` or `status`:
+// `static std::optional<Record> decodeReply(const Json& reply)`.
+template <class Record>
+concept WholeReplyRecord = requires(const Json& reply)
+{
+    {
+        Record::decodeReply(reply)
+        } -> std::same_as<std::optional<Record>>;
+};
+
+// Each request ends with its reply, its time-out, a cancel, or the owner's end, whichever comes first, and exactly one
+// of these is then called: the handler (answered), `onFailure` (refused, unreadable, timed out, no connection),
+// `onCancel` (the back key; `onFailure` when there is none), or nothing at all (the owner or its dialog's opening has
+// ended). Nothing is called after the owner has gone. Destroying the owner settles every request at once: the overlay,
+// the held controls, the handlers and the time-outs.
+//
+// A reply goes to the request that it answers: of all the requests, of every owner, that wait on its command, the
+// oldest; so two screens that ask the same thing each get their own answer.
 //
 //     m_request.ask<Profile>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", uid),
 //                            [this](const Profile& profile) { show(profile); },
 //                            {.overlay = false, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
-//
-// `busy()` is the guard of a control that sends: while a request waits, a second tap sends nothing.
+//     m_request.ask<Claimed>(CMD::CLIENT_TASK_REWARD, Query("task.reward").add("id", id),
+//                            [this](const Claimed& claimed) { show(claimed); },
+//                            {.changes = true, .hold = button, .onFailure = [this] { reload(); }});
 class Waiting {
 public:
     template <class Reply>
@@ -86,8 +112,21 @@ public:
         });
     }
 
-    // An enveloped request whose whole JSON reply the screen reads by its own `code` or `status`. Only a failure
-    // reply or one that is not JSON fails.
+    // An enveloped request whose whole reply the screen reads by its own `code` or `status`, decoded by
+    // `Record::decodeReply`. A failure reply, one that is not JSON and one that does not decode fail.
+    template <WholeReplyRecord Record>
+    bool askReply(Command cmd, const Query& query, std::type_identity_t<On<Record>> onReply, Asking asking = {})
+    {
+        const Command replyOn = asking.replyOn.value_or(cmd);
+        return start(Packet::enveloped(cmd, query), replyOn, std::move(asking), [onReply](const Json& reply) {
+            const auto record = Record::decodeReply(reply);
+            if (record)
+                onReply(*record);
+            return record.has_value();
+        });
+    }
+
+    // Deprecated, and going once no screen uses it: hands the whole JSON reply over undecoded. Use `askReply`.
     bool askJson(Command cmd, const Query& query, On<Json> onReply, Asking asking = {});
 
     // A bare query text answered by a message.
@@ -104,7 +143,8 @@ public:
         return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply), std::move(asking));
     }
 
-    // Any request still waiting; or one waiting for this reply command.
+    // Any request still waiting; or one waiting for this reply command. Deprecated as a guard of a control, and going
+    // once no screen uses it: a request that changes state says so (`Asking::changes`) and holds its control.
     bool busy() const { return !m_pending.empty(); }
     bool busy(Command replyOn) const;
 
@@ -133,6 +173,8 @@ private:
     bool startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read);
     // Takes the request out, then calls what its end calls.
     void finish(Pending* pending, Callback then);
+    // Gives back the controls that the requests taken out held.
+    void giveBack(const std::vector<Node>& held);
 
     Services& m_services;
     Lifetime m_lifetime;

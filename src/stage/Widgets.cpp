@@ -5,7 +5,9 @@
 #include "stage/quick/Items.h"
 #include "stage/quick/NodeState.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QTextLayout>
 
 namespace quorvel {
 namespace {
@@ -142,6 +144,49 @@ void Label::setFitWidth(double width) const
 Size Label::textSize() const
 {
     return {get("contentWidth").toDouble(), get("contentHeight").toDouble()};
+}
+
+struct TextMetrics::Font {
+    QFont font;
+    QFontMetricsF metrics{font};
+};
+
+TextMetrics::TextMetrics(const Label& label)
+    : m_font(std::make_shared<const Font>(Font{.font = label.get("font").value<QFont>()}))
+{}
+
+TextMetrics::~TextMetrics() = default;
+
+double TextMetrics::width(const QString& text) const
+{
+    return m_font->metrics.size(0, text).width();
+}
+
+Size TextMetrics::wrapped(const QString& text, double wrapWidth) const
+{
+    // As a wrapping label breaks it: at a word where one fits, anywhere in a word that does not, and at each new line.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, m_font->font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double height = 0;
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        line.setPosition({0, height});
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {widest, std::max(height, lineHeight())};
+}
+
+double TextMetrics::lineHeight() const
+{
+    return m_font->metrics.height();
 }
 
 Button Button::make(Stage& stage, const QString& title, const QString& look)

@@ -76,6 +76,26 @@ public:
     Size textSize() const;
 };
 
+// Measures texts in a label's font without laying any out, cheap enough for every row of a long list. It keeps the
+// font that the label had when it was made.
+class TextMetrics {
+public:
+    explicit TextMetrics(const Label& label);
+    TextMetrics(const TextMetrics&) = default;
+    TextMetrics& operator=(const TextMetrics&) = default;
+    ~TextMetrics();
+
+    // On one line.
+    double width(const QString& text) const;
+    // Wrapped at that width, as a wrapping label lays it out.
+    Size wrapped(const QString& text, double wrapWidth) const;
+    double lineHeight() const;
+
+private:
+    struct Font;
+    std::shared_ptr<const Font> m_font;
+};
+
 class Button : public Node {
 public:
     using Node::Node;

@@ -19,6 +19,9 @@ constexpr double toastHeight = 78;
 // Between a bubble that gives way and what it gives way to.
 constexpr double toastClearance = 4;
 constexpr Millis hideDelay = 200ms;
+// The overlay's own actions: its removal, after a delay or a hide, and the time-outs of the shares that hold it.
+constexpr int removalTag = 1;
+constexpr int holdTag = 2;
 constexpr double pressedScale = 0.95;
 constexpr QColor chosenTitle(255, 255, 255);
 constexpr QColor otherTitle(220, 161, 141);
@@ -86,8 +89,8 @@ void TabRecord::draw(bool chosen) const
         Picture(node2.state()).setPicture(chosen ? fg1 : fg2);
 }
 
-UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads)
-    : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads)
+UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins)
+    : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads), m_pageOrigins(std::move(pageOrigins))
 {
     // The back key while a request waits ends the wait rather than leaving the screen blocked.
     stage.takesBackKey = [this] { return cancelWaiting(); };
@@ -131,13 +134,25 @@ Node UiMgr::onScene(const QString& name) const
 
 void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
 {
+    if (!m_holds.empty())
+        return;
     if (!show) {
         if (now)
             m_PHPloadingLayer.remove();
         else
-            m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()));
+            m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()), removalTag);
         return;
     }
+    if (m_PHPloadingLayer)
+        return;
+    raiseOverlay(opacity);
+    m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()), removalTag);
+}
+
+void UiMgr::raiseOverlay(int opacity)
+{
+    // A removal under way is called off: the overlay stays for what holds it now.
+    m_PHPloadingLayer.stopActions(removalTag);
     const Node scene = m_stage.runningScene().node();
     if (!scene || m_PHPloadingLayer)
         return;
@@ -146,18 +161,27 @@ void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
     const Animation spinner = m_PHPloadingLayer.add<Animation>("hw_loading_zong");
     spinner.setPosition(designCentre);
     spinner.loop("biaoqian_haiwai_loading");
-    m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()));
 }
 
-OverlayHold UiMgr::holdOverlay(Callback cancel, Millis timeOut, int opacity)
+OverlayHold UiMgr::holdOverlay(Callback cancel, std::optional<Millis> timeOut, int opacity)
 {
     const int id = ++m_lastHold;
     m_holds.emplace(id, std::move(cancel));
-    PHPLoading(true, false, timeOut, opacity);
-    return OverlayHold([this, id] {
-        if (m_holds.erase(id) && m_holds.empty())
-            PHPLoading(false);
-    });
+    raiseOverlay(opacity);
+    if (timeOut)
+        m_PHPloadingLayer.after(
+            *timeOut, [this, id] { endHold(id, false); }, holdTag);
+    return OverlayHold([this, id](bool atOnce) { endHold(id, atOnce); });
+}
+
+void UiMgr::endHold(int id, bool atOnce)
+{
+    if (!m_holds.erase(id) || !m_holds.empty())
+        return;
+    if (atOnce)
+        m_PHPloadingLayer.remove();
+    else
+        m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()), removalTag);
 }
 
 bool UiMgr::cancelWaiting()
@@ -174,7 +198,7 @@ bool UiMgr::cancelWaiting()
     if (cancels.empty())
         return false;
     if (m_holds.empty())
-        PHPLoading(false, true);
+        m_PHPloadingLayer.remove();
     // Each cancel ends its request, whose share is gone already; one may start another request.
     for (const Callback& cancel : cancels)
         cancel();

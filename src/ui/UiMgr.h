@@ -1,6 +1,7 @@
 // What nearly every screen uses: toasts, the request overlay, press feedback, tabs and radio groups.
 #pragma once
 
+#include "platform/Deployment.h"
 #include "stage/Widgets.h"
 #include "ui/Builders.h"
 #include "ui/ImageLoader.h"
@@ -50,8 +51,8 @@ struct LoadingOptions {
     Callback callFun;
 };
 
-// A share of the request overlay: the overlay stays while any share is held, until the time-out of the one that raised
-// it. Releasing one share never hides the overlay for another.
+// A share of the request overlay: the overlay is up exactly while a share is held. Releasing one share never hides the
+// overlay for another; the last one hides it after a fifth of a second, or at once.
 class OverlayHold {
 public:
     OverlayHold() = default;
@@ -65,17 +66,20 @@ public:
     ~OverlayHold() { release(); }
 
     explicit operator bool() const { return bool(m_release); }
-    void release()
-    {
-        if (auto release = std::exchange(m_release, {}))
-            release();
-    }
+    void release() { release(false); }
+    void releaseAtOnce() { release(true); }
 
 private:
     friend class UiMgr;
-    explicit OverlayHold(Callback release) : m_release(std::move(release)) {}
+    using Release = std::function<void(bool atOnce)>;
+    explicit OverlayHold(Release release) : m_release(std::move(release)) {}
+    void release(bool atOnce)
+    {
+        if (auto release = std::exchange(m_release, {}))
+            release(atOnce);
+    }
 
-    Callback m_release;
+    Release m_release;
 };
 
 // The toast and the overlays belong to the running scene, and go with it.
@@ -86,7 +90,7 @@ public:
     static constexpr Millis requestTimeOut = 15s;
     static constexpr int dimmed = 120;
 
-    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads);
+    UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins = {});
     ~UiMgr();
     UiMgr(const UiMgr&) = delete;
     UiMgr& operator=(const UiMgr&) = delete;
@@ -100,14 +104,16 @@ public:
     Node onScene(const QString& name) const;
 
     // Blocks the design area while a request is under way. A second show does not extend the first one's delay; a hide
-    // takes 0.2 s unless `now`.
+    // takes 0.2 s unless `now`. Requests hold it with `holdOverlay` instead.
     void PHPLoading(bool show, bool now = false, Millis delay = requestTimeOut, int opacity = 0);
     // The dimmed overlay of every way into a table.
     void showEnteringTable() { PHPLoading(true, false, 8s, dimmed); }
 
-    // Raises the overlay for a request until the share is released. `cancel`, when given, is what the back key does to
-    // the request while it waits.
-    [[nodiscard]] OverlayHold holdOverlay(Callback cancel = {}, Millis timeOut = requestTimeOut, int opacity = 0);
+    // Raises the overlay for a request until the share is released, or until its time-out ends the share; a holder
+    // that ends the share by a time-out of its own passes none. `cancel`, when given, is what the back key does to the
+    // request while it waits. Neither `PHPLoading` call touches the overlay while a share is held.
+    [[nodiscard]] OverlayHold holdOverlay(Callback cancel = {}, std::optional<Millis> timeOut = requestTimeOut,
+                                          int opacity = 0);
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
     // other share is left. False when there was none to cancel.
     bool cancelWaiting();
@@ -136,12 +142,19 @@ public:
     Picture BaseSprite() const { return quorvel::BaseSprite(m_stage); }
     Node clip(const QString& picture) const { return quorvel::clip(m_stage, picture); }
 
+    // The origins whose pages the web view shows.
+    const PageOrigins& pageOrigins() const { return m_pageOrigins; }
+
 private:
     Stage& m_stage;
     SoundManager& m_sound;
     AnimationMgr& m_animations;
     HeadUtils& m_heads;
+    const PageOrigins m_pageOrigins;
     Node m_toast;
+    void raiseOverlay(int opacity);
+    void endHold(int id, bool atOnce);
+
     Node m_PHPloadingLayer;
     // The shares of the overlay, by number, with what cancels each.
     std::map<int, Callback> m_holds;

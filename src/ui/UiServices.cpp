@@ -7,7 +7,7 @@ namespace quorvel {
 
 UiServices::UiServices(Device& device, Stage& stage)
     : CoreServices(device), stage(stage), animations(stage, device.resources), heads(*this, stage),
-      ui(stage, sound, animations, heads), dialogs(stage, log)
+      ui(stage, sound, animations, heads, device.deployment.pageOrigins()), dialogs(stage, log)
 {
     defineArtwork(stage.gallery());
     stage.setTranslator(owner(), [this](const QString& key) { return texts(key); });

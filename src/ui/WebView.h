@@ -9,18 +9,21 @@ namespace quorvel {
 
 class UiMgr;
 
-// Where a page asks to be closed. Any other address, of this scheme or another, is the page's own business.
+// Where a page asks to be closed. Other addresses of this scheme are ignored.
 inline const QUrl webCloseAddress("test://close");
 
-// It closes when the page goes to the close address, when the first page fails to load, and by its own close button,
-// so that a page that never loads cannot cover the game for good. The back key closes it through the layer stack.
+// It closes when the page goes to the close address, when the first page fails to load, and by its own close control
+// (the page program's, and the one beneath it where no window can lie over the game's), so that a page that never
+// loads cannot cover the game for good. The back key closes it through the layer stack.
+// It shows only pages of the origins that the deployment allows: an address elsewhere, named when it opens or reached
+// by any later navigation, is refused, the player is told that the page cannot open, and the view closes.
 class WebView final : public Layer {
 public:
-    WebView(Stage& stage, const UiMgr& ui, const QUrl& address);
+    WebView(Stage& stage, UiMgr& ui, const QUrl& address);
 
     // Over the host and gone with it: a dialog passes itself, and the running scene is the host when none is given.
     // The address may carry the player's token, so it is never logged.
-    static Weak<WebView> open(Stage& stage, const UiMgr& ui, const QUrl& address, Node host = {});
+    static Weak<WebView> open(Stage& stage, UiMgr& ui, const QUrl& address, Node host = {});
 
     const WebPage& page() const { return m_page; }
     void close() { remove(); }
@@ -30,9 +33,11 @@ public:
 
 private:
     void heard(const QUrl& address, WebPage::Load load);
+    void refuse();
     void fitPage();
     void onCleanup() override;
 
+    UiMgr& m_ui;
     Node m_screen;
     WebPage m_page;
     bool m_loadedOnce = false;

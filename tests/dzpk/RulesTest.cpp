@@ -2,7 +2,9 @@
 #include "games/dzpk/Decoder.h"
 
 #include "support/Testing.h"
+#include "table/PlayerDecoder.h"
 #include "wire/GamePublic.pb.h"
+#include "wire/PrivateConfig.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
 namespace quorvel::dzpk {
@@ -136,6 +138,25 @@ TEST(DzpkDecoder, ShowsTheStackLessThisHandsBetsAndDropsWhatTheTableLacks)
     EXPECT_EQ(sat.sitResult, 2);
     EXPECT_EQ(sat.seatId, Seat{4});
     EXPECT_FALSE(sat.user);
+}
+
+TEST(DzpkDecoder, ReadsDealtInAsTheThreeCardTableDoes)
+{
+    // Only 1 is dealt in; the seat of each entry follows its own table.
+    for (const int isPlay : {0, 1, 2, -1}) {
+        pb::UserBasePB holdem;
+        holdem.set_isplay(isPlay);
+        holdem.set_seatid(8);
+        PrivateConfig_pb::UserBasePB threeCard;
+        threeCard.set_isplay(isPlay);
+        threeCard.set_seatid(8);
+        const PlayerInfo ownTable = decode(holdem);
+        const PlayerInfo other = decodePlayer(threeCard, SeatRing(5));
+        EXPECT_EQ(ownTable.isPlay, isPlay == 1) << isPlay;
+        EXPECT_EQ(other.isPlay, ownTable.isPlay) << isPlay;
+        EXPECT_TRUE(ownTable.seatId) << isPlay;
+        EXPECT_FALSE(other.seatId) << isPlay;
+    }
 }
 
 TEST(DzpkDecoder, PaysEachWinnerHisShareOfAPotAndSkipsAPotOfOne)

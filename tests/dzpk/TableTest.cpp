@@ -431,6 +431,34 @@ TEST_F(HoldemTable, TheBuyInStepsByOneChipAndClosesWithoutBuyingOnTheMask)
     EXPECT_EQ(player.account().money(), 1);
 }
 
+// Buy moves chips from the account: a second tap while the first waits sends nothing, and a silent server frees the
+// button again once the wait has run out.
+TEST_F(HoldemTable, TheBuyInGoesOnceForADoubleTapAndAgainOnlyAfterASilence)
+{
+    enter(15'000);
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    server.hall.forgetReceived();
+    server.hall.answerNext(CMD::SUB_C_EXCHANGE_CHIPS, {});
+    const Node sure = player.find("Button_sure");
+    const Point spot = sure.toScene(sure.centre());
+    player.tapAt(spot);
+    player.tapAt(spot);
+    player.wait(1s);
+    player.tapAt(spot);
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), 1u);
+    EXPECT_TRUE(player.sees("PHPLoading"));
+
+    player.wait(UiMgr::requestTimeOut);
+    EXPECT_FALSE(player.sees("PHPLoading"));
+    EXPECT_FALSE(scene()->mySeat());
+    player.tap("Button_sure");
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), 2u);
+    EXPECT_EQ(player.account().money(), 0);
+    EXPECT_EQ(dealer().chipsOf(player.account()), 15'000);
+}
+
 TEST_F(HoldemTable, ASecondSnapshotReplacesTheTableAndAnEndNamingAbsentPlayersStillResets)
 {
     enter();

@@ -1,6 +1,7 @@
 #include "server/Exchange.h"
 #include "driver/Player.h"
 #include "features/exchange/Contact.h"
+#include "features/exchange/Goods.h"
 #include "routes/Shop.h"
 #include "server/Request.h"
 
@@ -70,6 +71,50 @@ TEST_F(PrizeExchange, PointsLeaveOnceAndASuccessThatComesLateIsStillTold)
     EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
 }
 
+// An exchange whose reply a cut took: nothing more goes until, signed in again, the own records say whether it went.
+// Both ways, the ledger has it once and the points are the server's.
+TEST_F(PrizeExchange, AfterACutTheConfirmationShowsWhatBecameOfTheExchangeBeforeItSendsAgain)
+{
+    const auto reconnect = [&] {
+        server.hall.dropConnections();
+        player.wait(100ms);
+        ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+        player.wait(1s);
+    };
+    // Carried out at once; the reply would come after the cut.
+    server.module<server::Exchange>().delayReplies(40s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(player.find<Label>("exchange/txtPoints").text(), player.services().formats.number_format(98'000));
+    player.wait(40s);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
+
+    // This one never reaches the server; the confirmation sends it again once the cut has been told.
+    server.module<server::Exchange>().delayReplies(0s);
+    player.services().dialogs.CleanupAllDialog();
+    player.services().dialogs.showDialog(routes::ExchangeMainView);
+    player.wait(1s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    server.hall.answerNext(CMD::CLIENT_EXCHANGE, {});
+    player.tap("btn1");
+    player.wait(1s);
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("exchange_not_sent")));
+    EXPECT_EQ(ledger.size(), 1U);
+    player.tap("btn1");
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 3U);
+    EXPECT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(player.account().score, 96'000);
+}
+
 TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
 {
     player.tap("btnTabCash");
@@ -81,7 +126,7 @@ TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
     player.tap("exchangeAddress/btnOk");
     EXPECT_TRUE(player.reads(player.text("please_input_name")));
     player.type("txtName", "Mali & Co");
-    player.type("txtPhone", "0812345678");
+    player.type("txtPhone", "+66812345678");
     player.type("txtAddress", "1 Road = home");
     player.find<EditBox>("txtAddress").endEditing();
     player.savePicture("exchange-contact");
@@ -95,6 +140,41 @@ TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
     const auto sent = server.hall.received(CMD::CLIENT_EXCHANGE);
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(server::queryOf(sent[0]).value("uname"), "Mali & Co");
+    EXPECT_EQ(server::queryOf(sent[0]).value("mobile"), "+66812345678");
+}
+
+// The phone box takes what the form's number test may pass, as it is typed, and nothing else.
+TEST_F(PrizeExchange, ThePhoneBoxTakesWhatTheNumberTestReadsAndNoMore)
+{
+    struct Case {
+        const char* typed;
+        const char* held;
+        bool passes;
+    };
+    const std::vector<Case> cases{
+        {"0812345678", "0812345678", true},
+        {"+66812345678", "+66812345678", true},
+        {"-12", "-12", true},
+        {" 12 ", " 12 ", true},
+        {"1.5e3", "1.5e3", true},
+        {"08-1234", "081234", true},
+        {"08a12", "0812", true},
+        {"081 234", "081 ", true},
+        {"+", "+", false},
+        {"1e", "1e", false},
+        {"123456789012345678901", "12345678901234567890", true},
+    };
+    player.services().dialogs.showDialog(routes::ExchangeAddressView);
+    player.wait(500ms);
+    ASSERT_TRUE(player.sees("exchangeAddress"));
+    const auto box = player.find<EditBox>("txtPhone");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box.setText({});
+        player.type("txtPhone", c.typed);
+        EXPECT_EQ(box.text(), c.held);
+        EXPECT_EQ(readsAsNumber(box.text()), c.passes);
+    }
 }
 
 TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
@@ -164,6 +244,27 @@ TEST(ContactPhone, ReadsAsANumberOnlyWhenTheWholeTextDoes)
         EXPECT_TRUE(readsAsNumber(good)) << good.toStdString();
     for (const QString bad : {"", "08-1234", "081 234", "12a"})
         EXPECT_FALSE(readsAsNumber(bad)) << bad.toStdString();
+}
+
+TEST(ExchangeRecords, KeepWhatReadsAndBoundTheRest)
+{
+    const auto decode = [](const QByteArray& text) { return ExchangeRecords::decode(*Json::parse(text)); };
+    EXPECT_EQ(decode(R"([{"name": "Mug", "ctime": "14/03/2026 09:30", "descr": "Posted", "timeStamp": 1773480605},
+                          {"name": "Mug", "nick": "Mali", "descr": "Posted"}])"),
+              (ExchangeRecords{
+                  {{.name = "Mug", .ctime = "14/03/2026 09:30", .description = "Posted", .timeStamp = 1773480605},
+                   {.name = "Mug", .description = "Mali"}}}));
+    // A time that cannot be true, and records that are no records.
+    for (const char* reply : {R"([{"name": "Mug", "timeStamp": -100000000000}])",
+                              R"([{"name": "Mug", "timeStamp": 1e300}])", R"([{"name": "Mug", "timeStamp": "soon"}])"})
+        EXPECT_EQ(decode(reply), (ExchangeRecords{{{.name = "Mug"}}})) << reply;
+    EXPECT_EQ(decode(R"([1, "two", null, []])"), ExchangeRecords{});
+    EXPECT_EQ(decode(R"({"name": "Mug"})"), std::nullopt);
+    const QByteArray long_ = QByteArray(100'000, 'x');
+    const auto bounded = decode(R"([{"name": ")" + long_ + R"(", "descr": ")" + long_ + R"("}])");
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->rows[0].name.size(), ExchangeRecords::nameLimit);
+    EXPECT_EQ(bounded->rows[0].description.size(), ExchangeRecords::textLimit);
 }
 
 } // namespace

@@ -23,8 +23,16 @@ TEST(FriendRecords, ReadEveryReplyOfTheService)
     EXPECT_EQ(record->where(), FriendRecord::Where::Table);
     EXPECT_TRUE(record->vipvalid && record->isapply && !record->isfriend);
     EXPECT_EQ(std::tuple(record->tid, record->gameid, record->subgameid, record->level), std::tuple(9, 3001, 1, 4));
-    for (const char* nobody : {R"({"nick": "x"})", R"({"uid": 0})", R"({"uid": "abc"})", R"([])"})
+    for (const char* nobody : {R"({"nick": "x"})", R"({"uid": 0})", R"({"uid": "abc"})", R"([])", R"({"uid": 1.5})"})
         EXPECT_FALSE(FriendRecord::decode(*Json::parse(nobody))) << nobody;
+    // What is out of its range is none, and a text no longer than a name may be.
+    const auto hostile = FriendRecord::decode(*Json::parse(
+        R"({"uid": 9007199254740993, "state": -2, "gameid": 8589934592, "level": "x", "tid": -1, "viplevel": 1e40})"));
+    ASSERT_TRUE(hostile);
+    EXPECT_EQ(std::tuple(hostile->state, hostile->gameid, hostile->level, hostile->tid, hostile->viplevel),
+              std::tuple(0, 0, 0, 0, 0));
+    const auto longNick = FriendRecord::decode(Json(QJsonObject{{"uid", 5}, {"nick", QString(500, u'n')}}));
+    EXPECT_EQ(longNick->nick.size(), FriendRecord::longestNick);
 
     const FriendList friends = FriendList::of(
         *Json::parse(R"({"status": 0, "total": "2", "user": [{"uid": 5, "state": 0}, {"uid": -1}, {"uid": 6}]})"),
@@ -42,6 +50,40 @@ TEST(FriendRecords, ReadEveryReplyOfTheService)
                                         {R"({})", std::nullopt}};
     for (const FriendCase& c : cases)
         EXPECT_EQ(addFriendStatusOf(*Json::parse(c.reply)), c.status) << c.reply;
+}
+
+TEST(FriendRecords, ReadChatLinesAndTheirHistoryAsTheServerMayWriteThem)
+{
+    const QString longest(TalkLine::longest, u'x');
+    const struct {
+        const char* reply;
+        std::optional<TalkLine> line;
+    } lines[] = {
+        {R"({"uid": "7", "content": "a&b=c"})", TalkLine{.uid = 7, .content = "a&b=c"}},
+        {R"({"content": 12})", TalkLine{.uid = 0, .content = "12"}},
+        // A writer that is nobody reads as none, and a line without a text is no line.
+        {R"({"uid": -3, "content": "hi"})", TalkLine{.uid = 0, .content = "hi"}},
+        {R"({"uid": 1e300, "content": "hi"})", TalkLine{.uid = 0, .content = "hi"}},
+        {R"({"uid": 7})", std::nullopt},
+        {R"({"uid": 7, "content": {"text": "hi"}})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, line] : lines)
+        EXPECT_EQ(TalkLine::decode(*Json::parse(reply)), line) << reply;
+    // A line longer than any the service stores is cut, and never inside a character.
+    const QString tooLong = QString(TalkLine::longest - 1, u'x') + QString::fromUtf8("😀") + "tail";
+    const auto cut = TalkLine::decode(*Json::parse(Json(QJsonObject{{"content", tooLong}}).encode()));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->content, QString(TalkLine::longest - 1, u'x'));
+    EXPECT_EQ(TalkLine::decode(*Json::parse(Json(QJsonObject{{"content", longest}}).encode()))->content, longest);
+
+    // Each entry is a JSON text of its own; what is not a line is skipped.
+    const auto history = TalkHistory::decode(*Json::parse(
+        R"(["{\"uid\": 7, \"content\": \"one\"}", "not json", "[1]", 5, {"uid": 7, "content": "bare"},
+            "{\"uid\": 8}", "{\"uid\": 8, \"content\": \"two\"}"])"));
+    EXPECT_EQ(history, (TalkHistory{{{.uid = 7, .content = "one"}, {.uid = 8, .content = "two"}}}));
+    EXPECT_EQ(TalkHistory::decode(*Json::parse("[]")), TalkHistory{});
+    EXPECT_FALSE(TalkHistory::decode(*Json::parse(R"({"0": "x"})")));
 }
 
 struct Friends : Journey {

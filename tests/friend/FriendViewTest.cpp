@@ -136,7 +136,7 @@ TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
     EXPECT_EQ(lines.back().second, "a&b=c สวัสดี");
     // The friend's answer shows in the open chat.
     player.wait(8s);
-    EXPECT_GE(player.find<ListView>("ListView_talk").count(), int(lines.size()) + 1);
+    EXPECT_GE(player.find<CellList>("ListView_talk").count(), int(lines.size()) + 1);
     player.savePicture("friends-en-chat");
 }
 
@@ -166,7 +166,7 @@ TEST_F(FriendsDialog, TheChatSendsWhatIsTypedAndShowsALineOnlyOnceTheServerTakes
     player.wait(300ms);
     EXPECT_EQ(sent(CMD::CLIENT_FRIEND_TALK).size(), 1);
     EXPECT_EQ(player.find<EditBox>("TextField_send").text(), "   ");
-    EXPECT_EQ(player.find<ListView>("ListView_talk").count(), 0);
+    EXPECT_EQ(player.find<CellList>("ListView_talk").count(), 0);
 }
 
 TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)

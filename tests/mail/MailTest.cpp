@@ -254,18 +254,60 @@ TEST_F(Mailbox, ReadLettersAreDimmedAndDeletedOneByOneOrAllAtOnce)
     EXPECT_EQ(rows().size(), 2u);
 }
 
-TEST(MailRewards, OnlyNotesWithATextMakeAnItem)
+// Both claims turn every entry of their reply into an item, those without a text too: a reply of pictures and counts
+// alone still shows its popups, plays their sound and asks for the list again.
+TEST_F(Mailbox, EveryEntryOfAClaimIsAnItemWithOrWithoutItsText)
 {
+    struct Claim {
+        const char* claim;
+        Command cmd;
+        Callback prepare;
+        const char* button;
+    };
+    const std::vector<Claim> claims{
+        {"one letter", CMD::CLIENT_EMAIL_GET_REWARD,
+         [this] {
+             player.tap(rowTitled("Welcome gift"));
+             player.wait(300ms);
+         },
+         "TipsDialogS/btn1"},
+        {"claim-all", CMD::CLIENT_EMAIL_GET_QUICK, [] {}, "getAllbtn"},
+    };
     statusnote_pb::statusnote reply;
-    auto* first = reply.add_note();
-    first->set_note("500 chips");
-    first->set_num(500);
-    first->set_img("a.png");
+    auto* chips = reply.add_note();
+    chips->set_img("gold.png");
+    chips->set_num(500);
     reply.add_note()->set_num(7);
-    const auto items = rewardItemsOf(reply);
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].prop_num, 500);
-    EXPECT_EQ(items[0].prop_img, "a.png");
+    auto* named = reply.add_note();
+    named->set_note("2 loudspeakers");
+    named->set_num(2);
+    const std::vector<RewardItem> items = rewardItemsOf(reply);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].prop_img, "gold.png");
+    EXPECT_EQ(items[1].prop_num, 7);
+    EXPECT_EQ(items[2].prop_name, "2 loudspeakers");
+
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(c.claim);
+        open();
+        c.prepare();
+        server.hall.forgetReceived();
+        player.device.speaker.effects.clear();
+        server.hall.answerNext(c.cmd, {Packet(c.cmd, reply)});
+        player.tap(c.button);
+        player.wait(500ms);
+        EXPECT_EQ(sent(CMD::CLIENT_EMAIL_GET_LIST).size(), 1) << "the list is asked for again";
+        QStringList counts;
+        while (player.sees("JiangView") && counts.size() < 5) {
+            counts.append(player.find<Label>("AtlasLabel_num").text());
+            player.tap("Button_close");
+            player.wait(500ms);
+        }
+        EXPECT_EQ(counts, (QStringList{"500", "7", "2"}));
+        EXPECT_EQ(player.device.speaker.effects.count("sound_tool"), 3);
+        services.dialogs.CleanupAllDialog();
+        player.wait(300ms);
+    }
 }
 
 struct Pictures : Mailbox, ::testing::WithParamInterface<const char*> {

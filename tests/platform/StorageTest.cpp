@@ -259,5 +259,38 @@ TEST(Deployment, ReadsTheEnvironmentAndKeepsTheDefaultForNonsense)
         qunsetenv(variable);
 }
 
+TEST(PageOrigins, ShowOnlyPagesOfTheWebApiAndTheListedOriginsOverHttpsOrFromThisMachine)
+{
+    qputenv("QUORVEL_WEB", "https://games.example.test/");
+    qputenv("QUORVEL_WEB_ORIGINS",
+            "https://pay.example.test, http://127.0.0.1:8080/pay http://pay.example.test ftp://x");
+    const ExpectedDefect plain("QUORVEL_WEB_ORIGINS");
+    const PageOrigins origins = Deployment::fromEnvironment().pageOrigins();
+    for (const auto& [address, shown] : std::initializer_list<std::pair<const char*, bool>>{
+             {"https://games.example.test/home/activity/activity.php?actid=7", true},
+             {"https://GAMES.example.test:443/pay", true},
+             {"https://pay.example.test/checkout", true},
+             {"http://127.0.0.1:8080/other", true},
+             // Another port, scheme, host or credential is another origin.
+             {"https://games.example.test:8443/", false},
+             {"http://games.example.test/", false},
+             {"http://127.0.0.1:8081/", false},
+             {"https://games.example.test.evil.test/", false},
+             {"https://user@games.example.test/", false},
+             // Plain http off this machine, even when listed; and what is no page of the web.
+             {"http://pay.example.test/", false},
+             {"file:///home/player/.local/share/quorvel/state/player_1.dat", false},
+             {"data:text/html,<script>alert(1)</script>", false},
+             {"javascript:fetch('http://127.0.0.1:9/')", false},
+             {"test://close", false},
+             {"", false},
+         })
+        EXPECT_EQ(origins.allows(QUrl(address)), shown) << address;
+    EXPECT_TRUE(PageOrigins({"http://localhost:9", "http://[::1]:9"}).allows(QUrl("http://[::1]:9/page")));
+    EXPECT_FALSE(PageOrigins({"http://localhost.example.test"}).allows(QUrl("http://localhost.example.test/")));
+    for (const char* variable : {"QUORVEL_WEB", "QUORVEL_WEB_ORIGINS"})
+        qunsetenv(variable);
+}
+
 } // namespace
 } // namespace quorvel

@@ -71,6 +71,25 @@ struct TableProfile : Journey {
     }
 };
 
+// The dialog asks for the SVIP level while it is built, and for the record when it is shown: in that order.
+TEST_F(TableProfile, AsksWhileBuiltBeforeWhatItsShowingAsks)
+{
+    sitDown();
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "the own seat" : "another seat");
+        server.hall.forgetReceived();
+        openProfile(own);
+        QStringList actions;
+        for (const Packet& packet : server.hall.received()) {
+            if (packet.cmd() == CMD::SVIP_USER_INFO || packet.cmd() == CMD::CLIENT_GET_OTHER_USERINFO)
+                actions.append(server::queryOf(packet).value("act"));
+        }
+        EXPECT_EQ(actions, (QStringList{"svip.getUserLevel", "user.getUserInfo"}));
+        player.services().dialogs.clearDialog(routes::UserInfoGame);
+        player.wait(300ms);
+    }
+}
+
 TEST_F(TableProfile, TheOwnSeatOffersTheRecentFacesNewestFirst)
 {
     sitDown();

@@ -2,8 +2,11 @@
 #include "driver/InLobby.h"
 #include "features/rebate/Ladder.h"
 #include "server/Player.h"
+#include "server/Request.h"
 #include "server/Room.h"
 #include "wire/Commands.h"
+
+#include <QJsonArray>
 
 namespace quorvel {
 namespace {
@@ -81,6 +84,35 @@ struct Rebate : InLobby {
 struct RebateInThai : Rebate {
     QString district() const override { return "Thailand"; }
 };
+
+// The markers stand on the ladder's row where its formula puts them; only the bar, its fill and the dot start 10 in.
+TEST_F(Rebate, TheMarkersStandWhereTheFormulaPutsThem)
+{
+    struct Case {
+        std::vector<Chips> conditions;
+        std::vector<double> markers;
+    };
+    const std::vector<Case> cases{{{100, 200, 400}, {830.0 / 3, 1660.0 / 3, 830}},
+                                  {{100, 200, 300, 400}, {140, 380, 610, 840}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conditions.size());
+        QJsonArray stages;
+        for (size_t index = 0; index < c.conditions.size(); ++index)
+            stages.append(QJsonObject{{"unikey", int(index) + 1}, {"condition", c.conditions[index]}, {"award", 10}});
+        server.hall.answerNext(
+            CMD::REBATE_INFO,
+            {server::jsonPacket(CMD::REBATE_INFO,
+                                {{"code", 200}, {"data", QJsonObject{{"profit", 150}, {"config", stages}}}})});
+        open();
+        for (size_t index = 0; index < c.markers.size(); ++index) {
+            const Node marker = player.find(QString("ladderRow/marker%1").arg(index + 1));
+            EXPECT_NEAR(marker.position().x(), c.markers[index], 0.01) << "stage " << index + 1;
+        }
+        EXPECT_NEAR(player.find("ladderRow/imgFill").position().x(), 10, 0.01);
+        services.dialogs.clearDialog(routes::RebateView);
+        player.wait(300ms);
+    }
+}
 
 TEST_F(Rebate, AStageReachedAtAThreeCardTablePaysItsPointsOnce)
 {

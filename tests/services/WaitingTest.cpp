@@ -30,29 +30,33 @@ struct Context {
     QStringList log;
 };
 
-// A dialog with one control that sends.
+// A dialog with one control that sends a change.
 struct AskingDialog : Dialog {
     explicit AskingDialog(Context& context)
         : Dialog(context.services, "Room"), m_log(context.log), m_request(context.services, *this)
-    {}
+    {
+        addChild(m_button);
+    }
 
     void onShow() {}
     bool isKeptWhenClosed() const override { return false; }
 
-    void ask(Asking asking = {})
+    bool ask(Asking asking = {})
     {
-        if (m_request.busy())
-            return m_log.append("ignored");
+        asking.changes = true;
+        asking.hold = m_button;
         asking.replyOn = answered;
         asking.onFailure = [this] { m_log.append("failed"); };
-        m_request.ask<Record>(
+        return m_request.ask<Record>(
             asked, Query("user.getUserInfo").add("id", 7),
             [this](const Record& record) { m_log.append(QString::number(record.value)); }, asking);
     }
-    bool busy() const { return m_request.busy(); }
+    Waiting& request() { return m_request; }
+    const Button& button() const { return m_button; }
 
 private:
     QStringList& m_log;
+    Button m_button = Button::make(stage());
     Waiting m_request;
 };
 
@@ -79,6 +83,7 @@ struct WaitingTest : Journey {
     QJsonObject reply{{"code", 200}, {"data", QJsonObject{{"value", 5}}}};
     bool silent = false;
     int asks = 0;
+    Callback onCancel = [this] { log.append("cancelled"); };
     Weak<AskingDialog> dialog;
 };
 
@@ -99,13 +104,13 @@ TEST_P(WaitingEnds, FreesTheControlAndCallsOnceAtMost)
     const Ending& ending = GetParam();
     if (ending.arrange)
         ending.arrange(*this);
-    dialog->ask({.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast});
+    dialog->ask({.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .onCancel = onCancel});
     if (ending.meanwhile)
         ending.meanwhile(*this);
     player.wait();
     EXPECT_EQ(log, ending.log);
     EXPECT_EQ(asks, ending.asks);
-    EXPECT_FALSE(dialog->busy());
+    EXPECT_TRUE(dialog->button().isEnabled());
     if (ending.toast) {
         EXPECT_TRUE(player.reads(QString(ending.toast).startsWith("can_") ? player.text(ending.toast) : ending.toast));
     }
@@ -154,27 +159,118 @@ INSTANTIATE_TEST_SUITE_P(Waiting, WaitingEnds,
                                            Ending{"BackKey",
                                                   [](WaitingTest& t) { t.silent = true; },
                                                   [](WaitingTest& t) { t.player.pressBack(); },
-                                                  {},
+                                                  {"cancelled"},
+                                                  1},
+                                           Ending{"BackKeyWithoutItsOwnEnding",
+                                                  [](WaitingTest& t) {
+                                                      t.silent = true;
+                                                      t.onCancel = {};
+                                                  },
+                                                  [](WaitingTest& t) { t.player.pressBack(); },
+                                                  {"failed"},
                                                   1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WaitingTest, ADoubleTapSendsOnceAndTheOverlayWaitsForTheReply)
+TEST_F(WaitingTest, ATwinChangeIsRefusedWhileTheFirstWaitsAndItsControlIsHeld)
 {
     silent = true;
-    dialog->ask();
-    dialog->ask();
+    EXPECT_TRUE(dialog->ask());
+    EXPECT_FALSE(dialog->ask());
     player.wait(1s);
     EXPECT_EQ(asks, 1);
-    EXPECT_THAT(log, ElementsAre("ignored"));
+    EXPECT_THAT(log, IsEmpty());
     EXPECT_TRUE(overlay());
-    EXPECT_TRUE(dialog->busy());
-    server.hall.send(server::jsonPacket(answered, reply));
-    player.wait(300ms);
-    EXPECT_THAT(log, ElementsAre("ignored", "5"));
-    EXPECT_FALSE(overlay());
-    dialog->ask();
+    EXPECT_FALSE(dialog->button().isEnabled());
+    EXPECT_FALSE(player.canTap(dialog->button()));
+    // What only reads, on the same command, goes out beside it.
+    EXPECT_TRUE(dialog->request().ask<Record>(asked, Query("user.getUserInfo").add("id", 8),
+                                              [&](const Record&) { log.append("read"); }, {.replyOn = answered}));
     player.wait();
     EXPECT_EQ(asks, 2);
+    server.hall.send(server::jsonPacket(answered, reply));
+    server.hall.send(server::jsonPacket(answered, reply));
+    player.wait(300ms);
+    EXPECT_THAT(log, ElementsAre("5", "read"));
+    EXPECT_FALSE(overlay());
+    EXPECT_TRUE(dialog->button().isEnabled());
+    EXPECT_TRUE(dialog->ask());
+    player.wait();
+    EXPECT_EQ(asks, 3);
+}
+
+TEST_F(WaitingTest, AControlOffAlreadyStaysOff)
+{
+    silent = true;
+    dialog->button().setEnabled(false);
+    dialog->ask({.timeOut = 2s});
+    player.wait(3s);
+    EXPECT_THAT(log, ElementsAre("failed"));
+    EXPECT_FALSE(dialog->button().isEnabled());
+}
+
+// The wire names no request: a reply answers the oldest request still waiting on its command, whoever made it.
+TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
+{
+    silent = true;
+    Waiting first(services, services.stage.runningScene());
+    Waiting second(services, services.stage.runningScene());
+    QStringList pushed;
+    Lifetime screen;
+    services.hall.listenJson(screen, answered,
+                             [&](const Json& push) { pushed.append(QString::number(push["data"]["value"].intOr(0))); });
+    const auto askFor = [&](Waiting& request, const char* who, int uid) {
+        request.ask<Record>(asked, Query("user.getUserInfo").add("id", uid),
+                            [&log = log, who, uid](const Record& record) {
+                                log.append(QString("%1 asked %2, got %3").arg(who).arg(uid).arg(record.value));
+                            },
+                            {.replyOn = answered});
+    };
+    const auto answer = [&](int value) {
+        server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", value}}}}));
+    };
+    askFor(first, "first", 1);
+    askFor(second, "second", 2);
+    player.wait();
+    answer(1);
+    answer(2);
+    player.wait();
+    // An owner that has gone is skipped; what nobody waits for goes to the listener.
+    askFor(first, "first", 3);
+    askFor(second, "second", 4);
+    first.settle();
+    player.wait();
+    answer(4);
+    answer(5);
+    player.wait();
+    EXPECT_THAT(log, ElementsAre("first asked 1, got 1", "second asked 2, got 2", "second asked 4, got 4"));
+    EXPECT_THAT(pushed, ElementsAre("5"));
+}
+
+// The overlay is up exactly while a request holds it, and every request that raises it ends by itself.
+TEST_F(WaitingTest, TheOverlayLastsAsLongAsItsRequest)
+{
+    silent = true;
+    dialog->ask({.timeOut = 30s});
+    player.wait(25s);
+    EXPECT_TRUE(overlay());
+    EXPECT_FALSE(player.canTap(dialog->button()));
+    player.wait(5s + 300ms);
+    EXPECT_FALSE(overlay());
+    EXPECT_THAT(log, ElementsAre("failed"));
+
+    dialog->ask({.timeOut = {}});
+    player.wait(UiMgr::requestTimeOut - 1s);
+    EXPECT_TRUE(overlay());
+    player.wait(1s + 300ms);
+    EXPECT_FALSE(overlay());
+    EXPECT_THAT(log, ElementsAre("failed", "failed"));
+
+    // A hide of its own of the older kind, on the way out of another screen, leaves it up.
+    dialog->ask();
+    player.wait(1s);
+    services.ui.PHPLoading(false, true);
+    player.wait(300ms);
+    EXPECT_TRUE(overlay());
 }
 
 TEST_F(WaitingTest, ClosingTheDialogSettlesItsRequestAndALateReplyReachesNothing)
@@ -196,7 +292,8 @@ TEST_F(WaitingTest, OneRequestEndingNeverHidesAnothersOverlay)
     Waiting other(services, services.stage.runningScene());
     server.hall.answerNext(CMD::CLIENT_FRIEND_TIPS, {});
     silent = true;
-    other.askJson(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"), [](const Json&) {}, {.timeOut = 30s});
+    other.askBare<mail_pb::mailCnt>(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"), [](const auto&) {},
+                                    {.timeOut = 30s});
     dialog->ask();
     player.wait();
     server.hall.send(server::jsonPacket(answered, reply));

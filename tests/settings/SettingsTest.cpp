@@ -161,6 +161,11 @@ TEST_F(Settings, HelpAndQuestionsGoBackToTheSettings)
     const auto tabs = player.find<ListView>("lvTabs").rows();
     ASSERT_EQ(tabs.size(), 6u);
     EXPECT_EQ(tabs[0].find<Label>("txt").text(), "Three-card");
+    // A column of tabs, each one tab's height below the one before.
+    for (size_t tab = 1; tab < tabs.size(); ++tab)
+        EXPECT_NEAR(tabs[0].boundsInScene().center().y() - tabs[tab].boundsInScene().center().y(),
+                    double(tab) * tabs[0].height(), 0.01)
+            << "tab " << tab + 1;
     EXPECT_EQ(questions(), QStringList({"1", "2", "3", "4"}));
     player.tap(tabs[3]);
     EXPECT_EQ(questions(), QStringList({"1", "2", "3"}));
@@ -230,7 +235,7 @@ struct Feedback : Settings {
     QStringList bubbles() const
     {
         QStringList shown;
-        for (const Node& row : player.find<ListView>("ListView_record").rows()) {
+        for (const Node& row : player.find<CellList>("ListView_record").cells()) {
             const QString text = row.find<Label>("Text_content").text();
             shown.append(text.isEmpty() ? "[picture]" : text.left(12));
         }
@@ -318,7 +323,7 @@ TEST_F(Feedback, APictureGoesOnceAndARefusalKeepsTheForm)
     player.tap("Panel_main/Panel_personal");
     player.wait(1s);
     EXPECT_EQ(bubbles(), QStringList({"And thanks", "Where are my", "[picture]"}));
-    const Node pictured = player.find<ListView>("ListView_record").rows()[2];
+    const Node pictured = player.find<CellList>("ListView_record").cellOf(2);
     EXPECT_TRUE(pictured.find("Image_i").isVisible());
     player.savePicture("feedback-history-picture");
     player.tap(pictured);

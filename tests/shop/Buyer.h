@@ -38,7 +38,7 @@ struct Buyer : Journey {
     Chips gained() const { return player.account().money() - start; }
 
     std::vector<std::function<void(PayAnswer)>> waiting;
-    PayDesk desk{clock, player.device.http, server.web.base(),
+    PayDesk desk{clock, player.device.http, server.web.base(), server.module<server::Shop>().storeKey(),
                  [this](const PayQuestion&, std::function<void(PayAnswer)> done) { waiting.push_back(done); }};
     Chips start = 0;
 };

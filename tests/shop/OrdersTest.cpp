@@ -49,6 +49,40 @@ TEST_F(Ledger, ADoubleTapOrdersAndCreditsOnce)
     EXPECT_TRUE(player.services().userInfo.isPay == 1) << "the payment broadcast reached the client";
 }
 
+// The store's overlay goes the moment the store's answer comes, whichever answer it is, not after the usual 0.2 s.
+TEST_F(Ledger, EveryStoreAnswerTakesTheOverlayDownAtOnce)
+{
+    struct Case {
+        const char* answer;
+        std::optional<PayAnswer> buyer;
+        QString result;
+    };
+    const std::vector<Case> cases{{"paid", PayAnswer::Approve, "success"},
+                                  {"declined", PayAnswer::Decline, ""},
+                                  {"cancelled", PayAnswer::Cancel, ""},
+                                  {"store unreachable", PayAnswer::Unreachable, "disconnect"},
+                                  {"order refused", std::nullopt, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        results.clear();
+        if (!c.buyer)
+            server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG,
+                                   {server::jsonPacket(CMD::CLIENT_PAYSHOPCONFIG, {{"code", 500}})});
+        ASSERT_TRUE(orders.buy(chips()));
+        if (c.buyer) {
+            ASSERT_TRUE(player.waitUntil([this] { return !waiting.empty(); }, 5s, 10ms));
+            EXPECT_TRUE(player.sees("PHPLoading"));
+            const auto done = waiting.front();
+            waiting.erase(waiting.begin());
+            done(*c.buyer);
+        }
+        ASSERT_TRUE(player.waitUntil([this] { return !results.isEmpty(); }, 5s, 10ms));
+        EXPECT_EQ(results, QStringList{c.result});
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        player.wait(1s);
+    }
+}
+
 TEST_F(Ledger, AReplyThatComesLatePaysNothingAndTheNextOrderWaitsForIt)
 {
     server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
@@ -142,8 +176,9 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
 {
     QTemporaryDir home;
     Settings kept{home.path()};
-    auto store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
-                                           PayDesk::always(PayAnswer::Approve), &kept);
+    auto store =
+        std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
+                                  server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
     store->offerOn(player.device.phone);
 
     // The server cannot take the report: the store keeps it and tries again.
@@ -165,8 +200,9 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
     player.wait(1s);
     ASSERT_EQ(store->undelivered(), 1);
     store.reset();
-    store = std::make_unique<PayDesk>(clock, player.device.http, server.web.base(), PayDesk::always(PayAnswer::Approve),
-                                      &kept);
+    store =
+        std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
+                                  server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
     player.wait(1s);
     EXPECT_EQ(store->undelivered(), 0);
     EXPECT_EQ(shop().paidOrders(player.account()), 2);

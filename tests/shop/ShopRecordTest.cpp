@@ -2,6 +2,7 @@
 #include "driver/Player.h"
 #include "platform/PayDesk.h"
 #include "routes/Shop.h"
+#include "server/Shop.h"
 
 namespace quorvel {
 namespace {
@@ -32,7 +33,8 @@ TEST(ShopRecordRows, TimeStampsCountOnlyInEnglish)
 }
 
 struct History : Journey, ::testing::WithParamInterface<QString> {
-    PayDesk desk{clock, player.device.http, server.web.base(), PayDesk::always(PayAnswer::Approve)};
+    PayDesk desk{clock, player.device.http, server.web.base(), server.module<server::Shop>().storeKey(),
+                 PayDesk::always(PayAnswer::Approve)};
 };
 
 TEST_P(History, ShowsTheNoteUntilAPurchaseAndThenItsRow)

@@ -230,7 +230,8 @@ struct ShopOnIos : ::testing::Test {
     ManualClock clock;
     server::Server server{clock};
     Player player{clock, server, {.platform = Platform::Ios}};
-    PayDesk desk{clock, player.device.http, server.web.base(), PayDesk::always(PayAnswer::Approve)};
+    PayDesk desk{clock, player.device.http, server.web.base(), server.module<server::Shop>().storeKey(),
+                 PayDesk::always(PayAnswer::Approve)};
 };
 
 TEST_F(ShopOnIos, BuysInTheAppleStoreAndOpensTheWebPay)

@@ -1,5 +1,5 @@
 #include "driver/InLobby.h"
-#include "features/guide/GuideMgr.h"
+#include "features/guide/OnboardingChain.h"
 #include "features/sign/MonthSign.h"
 #include "routes/Engagement.h"
 #include "routes/Guide.h"
@@ -282,7 +282,7 @@ TEST(CalendarHandOver, ANewPlayersFirstSignInLeadsToThePointsNoticeAndTheNewcome
     player.wait(500ms);
     // The chain stands at its calendar.
     services.dialogs.CleanupAllDialog();
-    static_cast<GuideMgr&>(*services.guide).reset();
+    static_cast<OnboardingChain&>(*services.guide).reset();
     services.gameData.setData("GuideMsg", Json(QJsonArray{"calendar", "train"}));
     services.app.enterScene(routes::HallScene);
     player.wait(1s);

@@ -51,25 +51,54 @@ TEST_F(ChipTransfer, ReachesThePlayerShownOnceHoweverOftenOkIsTapped)
     player.savePicture("transfer-sent");
 }
 
-TEST_F(ChipTransfer, OkWaitsForALateReplyAsLongAsTheConnectionLastsAndNeverResends)
+// A transfer whose reply a cut took: OK stays deaf until, signed in again, the history says whether it went. Both
+// ways, the ledger has it once, and the balance is the server's.
+TEST_F(ChipTransfer, AfterACutOkShowsWhatBecameOfTheTransferBeforeItSendsAgain)
 {
     open();
-    fill(taker.uid(), "700");
-    // The server carries the transfer out, and its reply is lost.
-    server.hall.answerNext(CMD::TRANS_COIN, {});
+    const auto reconnect = [&] {
+        server.hall.dropConnections();
+        player.wait(100ms);
+        ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+        player.wait(1s);
+    };
+    // The server carries the first one out, and its reply is lost.
+    bool loseReply = true;
+    server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
+        const bool lose = packet.cmd() == CMD::TRANS_COIN && std::exchange(loseReply, false);
+        server.hall.setSilent(lose);
+        handle();
+        server.hall.setSilent(false);
+    };
+    fill(taker.uid(), "0700");
     player.tap("btnOk");
     player.wait(2min);
+    EXPECT_FALSE(player.canTap("btnOk"));
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("TransSucc")));
     player.tap("btnOk");
     player.wait(1s);
     EXPECT_EQ(sent(), 1U);
+    EXPECT_EQ(ledger.size(), 1U);
+    EXPECT_EQ(player.find<EditBox>("txtId").text(), "");
+    EXPECT_EQ(player.services().userInfo.money, player.account().money());
+    EXPECT_EQ(player.find<Label>("txtGold").text(), player.services().formats.number_format(player.account().money()));
 
-    // A lost connection frees it: the player decides whether to send again.
-    server.hall.dropConnections();
-    ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+    // This one never reaches the server: the form keeps it, and OK sends it once the cut has been told.
+    fill(taker.uid(), "300");
+    server.hall.answerNext(CMD::TRANS_COIN, {});
     player.tap("btnOk");
     player.wait(1s);
-    EXPECT_EQ(sent(), 2U);
-    EXPECT_EQ(ledger.size(), 1U);
+    EXPECT_FALSE(player.canTap("btnOk"));
+    reconnect();
+    EXPECT_TRUE(player.reads(player.text("TransNotSent")));
+    EXPECT_EQ(player.find<EditBox>("txtNum").text(), "300");
+    player.tap("btnOk");
+    player.wait(1s);
+    EXPECT_EQ(sent(), 3U);
+    ASSERT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(ledger[1].amount, 300);
+    EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + 1000);
 }
 
 TEST_F(ChipTransfer, AMistypedIdOrAmountMovesNothingAndKeepsTheForm)
@@ -166,6 +195,56 @@ TEST_P(Pictures, OfTheTransfer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
+
+TEST(TransferRecords, ReadOnlyWholeAmountsAndRealPlayersFromTheServer)
+{
+    const auto json = [](const char* text) { return *Json::parse(text); };
+    const struct {
+        const char* reply;
+        std::optional<TransferLimit> limit;
+    } limits[] = {
+        {R"({"transferlimit": 200000})", TransferLimit{200'000}},
+        {R"({"transferlimit": "9223372036854775807"})", TransferLimit{std::numeric_limits<Chips>::max()}},
+        {R"({"transferlimit": 0})", TransferLimit{0}},
+        {R"({"transferlimit": -5})", std::nullopt},
+        {R"({"transferlimit": "9223372036854775808"})", std::nullopt},
+        {R"({"transferlimit": 1.5})", std::nullopt},
+        {R"({"transferlimit": "lots"})", std::nullopt},
+        {R"({})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, limit] : limits)
+        EXPECT_EQ(TransferLimit::decode(json(reply)), limit) << reply;
+
+    Config config;
+    Resources resources;
+    const LanguageMgr texts{config, resources};
+    const Formats formats{config, texts};
+    const struct {
+        const char* record;
+        std::optional<Chips> num;
+    } rows[] = {
+        {R"({"d": "20260314", "t": "093005", "num": 5000, "touid": 12345678, "timeStamp": 1773480605})", 5000},
+        {R"({"d": "20260314", "t": "093005", "num": "700", "touid": "12345678"})", 700},
+        {R"({"num": 5000, "touid": 0})", std::nullopt},
+        {R"({"num": 5000, "touid": -3})", std::nullopt},
+        {R"({"num": -1, "touid": 12345678})", std::nullopt},
+        {R"({"num": "1e400", "touid": 12345678})", std::nullopt},
+        {R"({"num": 5000})", std::nullopt},
+    };
+    for (const auto& [record, num] : rows) {
+        const auto row = TransferRow::decode(json(record), formats, Language::English);
+        EXPECT_EQ(row ? std::optional(row->num) : std::nullopt, num) << record;
+    }
+    const auto stamped =
+        TransferRow::decode(json(R"({"num": 1, "touid": 9, "timeStamp": -100000000000})"), formats, Language::English);
+    ASSERT_TRUE(stamped);
+    EXPECT_FALSE(stamped->timeStamp) << "a time that cannot be true is shown from the texts";
+    const auto huge =
+        TransferRow::decode(json(R"({"d": "2026031400000000000", "num": 1, "touid": 9})"), formats, Language::English);
+    ASSERT_TRUE(huge);
+    EXPECT_LE(huge->time.size(), 20);
+}
 
 TEST(TransferTimes, TheServersDateAndTimeTextsReadAsThePlayerWritesThem)
 {

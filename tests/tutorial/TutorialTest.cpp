@@ -351,7 +351,7 @@ TEST_F(Tutorial, OnlyTheNextStepIsTaken)
 {
     player.openEmptyScene();
     std::vector<int> shown;
-    GuideManager guide(player.services().log, [&](const Hint& hint) { shown.push_back(hint.step); });
+    TutorialSteps guide(player.services().log, [&](const Hint& hint) { shown.push_back(hint.step); });
     EXPECT_FALSE(guide.next(3));
     EXPECT_TRUE(guide.next(1));
     EXPECT_FALSE(guide.next(3));

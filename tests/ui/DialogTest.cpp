@@ -422,6 +422,31 @@ TEST_F(DialogTest, TheOverlayBlocksUntilItsFirstTimeOutOrAFifthOfASecondAfterThe
     EXPECT_FALSE(player.sees("PHPLoading"));
 }
 
+// A request's share holds the overlay up for exactly as long as the share lives, whatever the older calls do.
+TEST_F(DialogTest, TheOverlayIsUpExactlyWhileAShareHoldsIt)
+{
+    const auto overlay = [&] { return player.sees("PHPLoading"); };
+    OverlayHold untimed = ui.holdOverlay(note("first cancelled"), std::nullopt);
+    OverlayHold timed = ui.holdOverlay({}, 20s);
+    player.wait(19s);
+    ui.PHPLoading(false, true);
+    EXPECT_TRUE(overlay());
+    player.wait(2s);
+    // The untimed share keeps it up long after the overlay's own old 15 s.
+    EXPECT_TRUE(overlay());
+    untimed.release();
+    player.wait(100ms);
+    // A share taken during the fifth of a second of a hide keeps it up.
+    OverlayHold next = ui.holdOverlay(note("next cancelled"), std::nullopt);
+    player.wait(1s);
+    EXPECT_TRUE(overlay());
+    // The back key ends the last share: the timed one had ended by its time-out.
+    EXPECT_TRUE(player.stage.takesBackKey());
+    EXPECT_FALSE(overlay());
+    EXPECT_THAT(log, ElementsAre("next cancelled"));
+    EXPECT_FALSE(player.stage.takesBackKey());
+}
+
 TEST_F(DialogTest, MasksAndTheOverlayDimTheWholeScreenWhateverItsShape)
 {
     for (const QSize frame : {QSize(1440, 720), QSize(960, 720)}) {

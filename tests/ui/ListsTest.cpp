@@ -180,5 +180,55 @@ TEST_F(Lists, ThePagedListAddsEachPageBelowTheLastWhereThePlayerScrollsToIt)
     EXPECT_TRUE(note.isVisible());
 }
 
+// Each paged list that jumps after a later page, as its screen makes it: where it stands after pages of 10, 10 and 10
+// rows, each asked for by a scroll to the end, then after an empty one that is not the last. Rows of 60 in a list
+// 300 high: 10 rows leave a range of 300, 20 rows 900, 30 rows 1500.
+struct Jumping {
+    const char* list;
+    int firstPage;
+    PageJump jump;
+    std::vector<double> percents;
+};
+
+TEST_F(Lists, ALaterPageMovesTheListWhereItsJumpSaysOnTheNextFrame)
+{
+    const std::vector<Jumping> cases{
+        // Where the player scrolled it: at the old end.
+        {"a list that keeps its place", 1, PageJump::None, {0, 100.0 / 3, 60, 100}},
+        {"the standing players", 0, PageJump::ToThePage, {0, 50, 66, 100}},
+        {"the points history", 1, PageJump::ToThePage, {0, 50, 66, 100}},
+        // The empty fourth page counts as the third.
+        {"the leaderboards", 1, PageJump::ToThePageOrTheOneBefore, {0, 50, 66, 66}},
+    };
+    for (const Jumping& c : cases) {
+        SCOPED_TRACE(c.list);
+        Asked asked;
+        PagedList<int> pages(clock, list, note, asked.ask(), {.firstPage = c.firstPage}, c.jump);
+        showNumbers(pages.rows());
+        pages.reload();
+        std::vector<double> seen;
+        for (const int count : {10, 10, 10, 0}) {
+            if (!seen.empty())
+                scrollToEnd();
+            const double before = list.percent();
+            pages.arrived(numbers(1, count));
+            const double atOnce = list.percent();
+            hands.wait(100ms);
+            seen.push_back(list.percent());
+            // The list is laid out for the new rows before it moves.
+            if (c.jump != PageJump::None && seen.size() > 1 && count > 0) {
+                EXPECT_NE(atOnce, seen.back()) << "after page " << seen.size();
+            }
+            if (count == 0 && c.jump != PageJump::ToThePageOrTheOneBefore) {
+                EXPECT_EQ(seen.back(), before);
+            }
+        }
+        EXPECT_THAT(asked.pages, ElementsAre(c.firstPage, c.firstPage + 1, c.firstPage + 2, c.firstPage + 3));
+        ASSERT_EQ(seen.size(), c.percents.size());
+        for (size_t page = 0; page < seen.size(); ++page)
+            EXPECT_NEAR(seen[page], c.percents[page], 0.01) << "after page " << page + 1;
+    }
+}
+
 } // namespace
 } // namespace quorvel

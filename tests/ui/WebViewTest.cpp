@@ -1,7 +1,9 @@
 #include "ui/WebView.h"
 #include "driver/Player.h"
+#include "platform/Files.h"
 #include "support/StubWebServer.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace quorvel {
@@ -23,10 +25,41 @@ QString refusedAddress()
 {
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost);
-    return "http://127.0.0.1:" + QString::number(closed.serverPort()) + "/pay";
+    return "http://127.0.0.1:" + QString::number(closed.serverPort());
 }
 
-struct WebViewTest : Journey {
+// The processes that a process started, and theirs, from what the system tells of each.
+QList<qint64> descendantsOf(qint64 ancestor)
+{
+    QHash<qint64, qint64> parents;
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(entry.filePath() + "/stat");
+        if (bool number = false; entry.fileName().toLongLong(&number), number && stat.open(QIODevice::ReadOnly)) {
+            // After the name in brackets: the state, then the parent.
+            const QByteArray line = stat.readAll();
+            parents[entry.fileName().toLongLong()] =
+                line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+        }
+    }
+    QList<qint64> found{ancestor};
+    for (qsizetype i = 0; i < found.size(); ++i)
+        for (auto [process, parent] : parents.asKeyValueRange())
+            if (parent == found[i] && !found.contains(process))
+                found.append(process);
+    return found.mid(1);
+}
+
+// A process that has ended and not yet been reaped runs no more.
+bool isRunning(qint64 process)
+{
+    QFile stat("/proc/" + QString::number(process) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+struct WebViewTest : ::testing::Test {
     void SetUp() override
     {
 #ifdef __SANITIZE_ADDRESS__
@@ -39,9 +72,24 @@ struct WebViewTest : Journey {
     WebViewTest()
     {
         player.openEmptyScene();
+        elsewhere.serve("/page", "<html><body style='background:#881144'></body></html>", 200, html);
         web.serve("/pay", pageGoingTo("test://close"), 200, html);
         web.serve("/activity", pageGoingTo("test://other"), 200, html);
         web.serve("/still", "<html><body style='background:#114488'></body></html>", 200, html);
+    }
+
+    // Each refusal tells the player, and closes the view as a page that fails does.
+    void expectRefused(const QString& address)
+    {
+        const int before = closings;
+        const auto view = open(address);
+        EXPECT_TRUE(eventually([&] {
+            player.wait();
+            return !view;
+        })) << address.toStdString();
+        EXPECT_EQ(closings, before + 1) << address.toStdString();
+        EXPECT_TRUE(player.reads(player.text("not_yet_open"))) << address.toStdString();
+        player.wait(3s);
     }
 
     Weak<WebView> open(const QString& address)
@@ -65,7 +113,13 @@ struct WebViewTest : Journey {
         return eventually([&] { return waited.elapsed() >= milliseconds; });
     }
 
+    ManualClock clock;
+    server::Server server{clock};
     StubWebServer web;
+    StubWebServer elsewhere;
+    // An origin that is allowed, where nothing listens.
+    const QString silent = refusedAddress();
+    Player player{clock, server, {.webOrigins = {web.url("/"), silent}}};
     int closings = 0;
 };
 
@@ -74,7 +128,7 @@ TEST_F(WebViewTest, ShowsThePageOverTheWholeScreenUntilItGoesToTheCloseAddress)
     const auto view = open(web.url("/pay"));
     ASSERT_TRUE(eventually([&] {
         player.wait();
-        return player.picture().pixelColor(640, 600) == QColor(Qt::darkGreen) || !view;
+        return !view || player.picture().pixelColor(640, 600) == QColor(Qt::darkGreen);
     }));
     EXPECT_TRUE(view) << "the page closed before it was drawn";
     player.savePicture("web-page");
@@ -104,11 +158,60 @@ TEST_F(WebViewTest, ThePageTakesTheTapsThatFallOnIt)
 TEST_F(WebViewTest, AFirstPageThatFailsToLoadClosesIt)
 {
     const QTemporaryDir empty;
-    for (const QString& address : {refusedAddress(), QUrl::fromLocalFile(empty.filePath("missing.html")).toString()}) {
-        const auto view = open(address);
-        EXPECT_TRUE(eventually([&] { return !view; })) << address.toStdString();
+    const auto view = open(silent);
+    EXPECT_TRUE(eventually([&] { return !view; }));
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(WebViewTest, APageOfAnyOtherOriginIsRefusedAndNeverAsked)
+{
+    const QTemporaryDir home;
+    const QString state = home.filePath("player_1.dat");
+    files::write(state, "<html><body><script>fetch('" + web.url("/stolen").toUtf8() +
+                            "?' + document.body.innerText)"
+                            "</script>sealed</body></html>");
+    for (const QString& address :
+         {QUrl::fromLocalFile(state).toString(),
+          QString("data:text/html,<script>location.href='" + web.url("/stolen") + "'</script>"),
+          QString("javascript:location.href='" + web.url("/stolen") + "'"), elsewhere.url("/page"),
+          QString(web.url("/still")).replace("http:", "https:"), QString("test://other"), QString()})
+        expectRefused(address);
+    EXPECT_TRUE(elsewhere.requests.empty());
+    EXPECT_TRUE(
+        std::ranges::none_of(web.requests, [](const auto& request) { return request.target.startsWith("/stolen"); }));
+}
+
+TEST_F(WebViewTest, ANavigationToAnotherOriginClosesIt)
+{
+    web.serve("/away", pageGoingTo(elsewhere.url("/page")), 200, html);
+    web.serve("/moved", "", 302, "Location: " + elsewhere.url("/page").toUtf8() + "\r\n");
+    for (const char* page : {"/away", "/moved"}) {
+        const auto view = open(web.url(page));
+        ASSERT_TRUE(eventually([&] {
+            player.wait();
+            return !view;
+        })) << page;
+        EXPECT_TRUE(player.reads(player.text("not_yet_open"))) << page;
+        player.wait(3s);
     }
     EXPECT_EQ(closings, 2);
+    EXPECT_TRUE(elsewhere.requests.empty()) << "stopped before it was asked for";
+}
+
+TEST_F(WebViewTest, ThePageProgramAndItsEngineEndWithThePage)
+{
+    const auto view = open(web.url("/still"));
+    ASSERT_TRUE(eventually([&] { return settledAt(view, web.url("/still")); }));
+    ASSERT_TRUE(view);
+    const qint64 program = view->page().processId();
+    ASSERT_NE(program, 0);
+    const QList<qint64> engine = descendantsOf(program);
+    EXPECT_FALSE(engine.empty()) << "the engine's own processes";
+    player.tap("btnClose");
+    EXPECT_TRUE(eventually([&] { return !view; }));
+    const QList<qint64> all = engine + QList<qint64>{program};
+    EXPECT_TRUE(eventually([&] { return std::ranges::none_of(all, isRunning); }));
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(WebViewTest, ItsCloseControlEndsAPageThatNeverLoads)
@@ -121,10 +224,10 @@ TEST_F(WebViewTest, ItsCloseControlEndsAPageThatNeverLoads)
     EXPECT_EQ(closings, 1);
 }
 
-TEST_F(WebViewTest, LaterNavigationsElsewhereChangeNothing)
+TEST_F(WebViewTest, LaterNavigationsWithinTheAllowedOriginsChangeNothing)
 {
     // It goes to another address of the close scheme, then to a page that fails, then to one that shows.
-    const QString failing = refusedAddress();
+    const QString failing = silent + "/pay";
     web.serve("/failing", pageGoingTo(failing), 200, html);
     web.serve("/activity", pageGoingTo("test://other"), 200, html);
     const auto view = open(web.url("/activity"));

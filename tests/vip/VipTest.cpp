@@ -112,7 +112,7 @@ struct Membership : Journey {
     int daysLeft() const { return server::vipDaysLeft(player.account(), clock.wallTime()); }
 
     std::vector<std::function<void(PayAnswer)>> waiting;
-    PayDesk desk{clock, player.device.http, server.web.base(),
+    PayDesk desk{clock, player.device.http, server.web.base(), server.module<server::Shop>().storeKey(),
                  [this](const PayQuestion&, std::function<void(PayAnswer)> done) { waiting.push_back(done); }};
 };
 

@@ -18,7 +18,7 @@ struct Sample {
 
 struct Figure {
     QString name;
-    // The target: the figure holds when it is at most this.
+    // The target: the figure holds when it is at most this. An infinite one is a figure without a target.
     double most;
     std::function<Sample()> run;
 };
@@ -39,6 +39,8 @@ Sample firstFrameRatio(const QString& program);
 Sample stillFrames(const QString& program);
 Sample memoryOverFloor(const QString& program);
 Sample webViewOpening(const QString& program);
+// What a web page adds, client and page program together, while it is on show, or what is left of it after it closed.
+Sample webPageMemory(const QString& program, bool left);
 // The client idle in the lobby, or at a three-card table, in a real window under an X server of its own.
 Sample idleCpu(const QString& program, bool atTable);
 // Floods of sign-in replies and of random bodies on every command that the lobby handles.

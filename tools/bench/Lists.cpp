@@ -1,10 +1,12 @@
-// Lists of a thousand rows from the local server: the purchase history, the mailbox and the leaderboard, each timed
-// from the tap that opens it to its first rows drawn. The rows are seeded into the server's accounts, as an accounts
-// file that had gathered them would hold them; the client asks for them as it always does.
+// Lists of a thousand rows from the local server: the purchase history, the mailbox, the leaderboard, a friend chat
+// and the mailbox's notices, each timed from the tap that opens it to its first rows drawn. The rows are seeded into
+// the server's accounts, as an accounts file that had gathered them would hold them; the client asks for them as it
+// always does.
 #include "Figures.h"
 
 #include "../tour/Opening.h"
 #include "Screens.h"
+#include "routes/Friends.h"
 #include "server/Mail.h"
 #include "services/Services.h"
 
@@ -41,6 +43,15 @@ void seed(server::Server& server, server::Player& account)
                                    {"msgtype", 0},
                                    {"timestamp", now - qint64(row) * 600}});
     }
+    // A chat of short and long lines, some of them wrapping over several.
+    QJsonArray chat;
+    const Uid partner = server.accounts.bots().front()->uid;
+    for (int row = 0; row < rows; ++row) {
+        const QString line = row % 5 == 0 ? QString("Line %1, which runs on. ").arg(row).repeated(1 + row % 7)
+                                          : QString("Line %1").arg(row);
+        chat.append(QJsonObject{{"uid", row % 2 == 0 ? partner : account.uid}, {"content", line}});
+    }
+    account.extras["chats"] = QJsonObject{{QString::number(partner), chat}};
     account.extras["payLog"] = purchases;
     account.extras["mail"] = letters;
     account.extras["mailNext"] = rows + 1;
@@ -54,17 +65,42 @@ void seed(server::Server& server, server::Player& account)
 struct List {
     QString name;
     // From the signed-in lobby to where the list's button can be tapped.
-    std::function<void(Player&)> reach;
+    std::function<void(Player&, server::Server&)> reach;
     QString button;
     QString list;
+    // What the tap on the button would do, for a list that no button of the lobby opens.
+    std::function<void(Player&, server::Server&)> open = {};
 };
+
+// Notices are the server's, for everybody: they come only for the list that shows them.
+void announce(server::Server& server)
+{
+    for (int row = 0; row < rows; ++row)
+        server.module<server::Mail>().announce(
+            QString("Notice %1: the tables close for an hour tonight. ").arg(row).repeated(1 + row % 4));
+}
 
 const std::vector<List>& lists()
 {
     static const std::vector<List> all{
-        {"purchase history", [](Player& player) { player.tap("btnPnlShop"); }, "btnRecord", "ShopRecord/lvRecord"},
-        {"mail", [](Player&) {}, "btnMail", "EmailLayer/ListView_mail"},
-        {"leaderboard", [](Player& player) { player.tap("btnMore"); }, "btnRank", "RankLayer/lvRank"},
+        {"purchase history", [](Player& player, server::Server&) { player.tap("btnPnlShop"); }, "btnRecord",
+         "ShopRecord/lvRecord"},
+        {"mail", [](Player&, server::Server&) {}, "btnMail", "EmailLayer/ListView_mail"},
+        {"leaderboard", [](Player& player, server::Server&) { player.tap("btnMore"); }, "btnRank", "RankLayer/lvRank"},
+        {"friend chat", [](Player&, server::Server&) {}, "btnFriend", "FriendTalk/ListView_talk",
+         [](Player& player, server::Server& server) {
+             const server::Player& partner = *server.accounts.bots().front();
+             player.services().dialogs.showDialog(routes::FriendTalkView,
+                                                  {.uid = partner.uid, .fid = {}, .nick = partner.nick});
+             // As a tap does, it lets the request go out and its reply come.
+             player.wait();
+         }},
+        {"notices",
+         [](Player& player, server::Server& server) {
+             announce(server);
+             player.tap("btnMail");
+         },
+         "EmailLayer/imgBtnSwitchRight", "EmailLayer/ListView_notice"},
     };
     return all;
 }
@@ -83,7 +119,7 @@ Sample listOpening()
         player->signInAsGuest();
         seed(server, player->account());
         clearOffers(*player);
-        list.reach(*player);
+        list.reach(*player, server);
         player->wait(settleTime);
         if (!player->canTap(list.button))
             return {.note = "the button of the " + list.name + " cannot be tapped"};
@@ -96,7 +132,10 @@ Sample listOpening()
             if (!rowsAt && !player->find<CellList>(list.list).cells().empty())
                 rowsAt = opening.elapsed();
         });
-        player->tap(list.button);
+        if (list.open)
+            list.open(*player, server);
+        else
+            player->tap(list.button);
         if (!rowsAt && !player->find<CellList>(list.list).cells().empty())
             rowsAt = opening.elapsed();
         if (!rowsAt)

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <QDirIterator>
@@ -222,6 +223,64 @@ int memoryClient()
     return 0;
 }
 
+// What this process holds, in megabytes of its proportional share, as the engine's processes are counted.
+double ownMegabytes()
+{
+    QFile rollup("/proc/self/smaps_rollup");
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Lets the page program work on the real clock, and the client with it.
+void pump(Player& player, Millis span)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < span.count()) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        player.wait(50ms);
+        QThread::msleep(20);
+    }
+}
+
+// Signs in and opens the activity that is a web page, then closes it by its close control. Prints what the client and
+// the processes below it hold more than with the activities on show before the page, with the page on show, and 5 s
+// after it closed.
+int webPageChild()
+{
+    tuneAllocator();
+    ManualClock clock;
+    server::Server server(clock);
+    Player player(clock, server);
+    player.signInAsGuest();
+    player.setDrawing(true);
+    clearOffers(player);
+    double before = 0;
+    const bool opened = bool(openWebActivity(player, [&] {
+        pump(player, 2s);
+        before = ownMegabytes() + descendantsMegabytes();
+    }));
+    if (!opened)
+        return 1;
+    pump(player, 2s);
+    const double open = ownMegabytes() + descendantsMegabytes();
+    if (!player.sees("btnClose"))
+        return 1;
+    player.tap("btnClose");
+    pump(player, 5s);
+    if (player.sees("pnlScreen"))
+        return 1;
+    const double left = ownMegabytes() + descendantsMegabytes();
+    say(QByteArray::number(open - before, 'f', 1) + ' ' + QByteArray::number(left - before, 'f', 1));
+    return 0;
+}
+
 // Signs in, and prints the milliseconds from the tap on the activity that is a web page to the page drawn.
 int webView()
 {
@@ -319,6 +378,7 @@ int child(const QString& mode)
         {"memory-empty", memoryEmpty},
         {"memory-client", memoryClient},
         {"web-view", webView},
+        {"web-page-memory", webPageChild},
         {"still", still},
         {"idle-lobby", [] { return idle(false); }},
         {"idle-table", [] { return idle(true); }},
@@ -386,6 +446,19 @@ Sample memoryOverFloor(const QString& program)
     if (!missing.isEmpty())
         note += "; without " + missing;
     return {.value = peak + page - floor, .note = note};
+}
+
+Sample webPageMemory(const QString& program, bool left)
+{
+    const Run run = runChild(program, "web-page-memory", {});
+    if (!run.lastLine)
+        return {.note = "no activity page was drawn and closed"};
+    const QList<QByteArray> figures = run.lastLine->split(' ');
+    if (left)
+        return {.value = figures.value(1).toDouble(),
+                .note = "the client's and the page's processes, 5 s after the page closed"};
+    return {.value = figures.value(0).toDouble(),
+            .note = "the client's and the page's processes, with the page on show"};
 }
 
 // A process of its own, so that the engine starts with the page as it does for a player.

@@ -3,6 +3,7 @@
 #include "../tour/Opening.h"
 #include "routes/Scenes.h"
 #include "services/Services.h"
+#include "ui/WebView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,7 +70,7 @@ void openEachDialog(const std::function<Player&()>& restart, const QStringList& 
     player->services().dialogs.CleanupAllDialog();
 }
 
-std::optional<double> openWebActivity(Player& player)
+std::optional<double> openWebActivity(Player& player, const Callback& beforeOpening)
 {
     if (!player.canTap("bgTop/btnPnlActivity"))
         return std::nullopt;
@@ -85,6 +86,8 @@ std::optional<double> openWebActivity(Player& player)
         player.wait(settleTime);
         if (!player.canTap("Image_taskitem"))
             continue;
+        if (beforeOpening)
+            beforeOpening();
         OpeningTimer tapping(player);
         player.tap("Image_taskitem");
         // Any other activity asks the server, and shows its panel in place.
@@ -93,16 +96,20 @@ std::optional<double> openWebActivity(Player& player)
             continue;
         }
         const QImage before = player.picture();
-        // The engine works on threads and processes of its own, which the game's clock does not drive.
+        Weak<WebView> view;
+        for (Node node = player.find("pnlScreen"); node && !view; node = node.parent())
+            view = dynamic_cast<WebView*>(node.view());
+        // The page program draws the page, on its own processes and threads, which the game's clock does not drive.
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < longestPageWait) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             player.wait();
-            if (!player.sees("pnlScreen"))
+            if (!view)
                 return std::nullopt;
-            if (isPageDrawn(before, player.picture()))
+            const QImage page = view->page().picture();
+            if (!page.isNull() && isPageDrawn(before, page.scaled(before.size())))
                 return tapping.elapsed();
             QThread::usleep(500);
         }

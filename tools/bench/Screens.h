@@ -18,7 +18,8 @@ void openEachDialog(const std::function<Player&()>& restart, const QStringList& 
                     const std::function<void(const QString& path, std::optional<double> millis)>& opened);
 
 // From the lobby: opens the activities, and the one that is a web page. The milliseconds from the tap to the page
-// drawn, or none when no page showed. The page stays open.
-std::optional<double> openWebActivity(Player& player);
+// drawn, or none when no page showed. The page stays open. `beforeOpening` runs with the activities on show, just
+// before the page is asked for.
+std::optional<double> openWebActivity(Player& player, const Callback& beforeOpening = {});
 
 } // namespace quorvel::bench

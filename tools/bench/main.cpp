@@ -1,14 +1,15 @@
 // quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target,
 // and fails when a figure misses it or cannot be measured.
 #include "Figures.h"
-#include "stage/WebPage.h"
 
 #include "stage/Renderer.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <unistd.h>
 
@@ -34,6 +35,11 @@ bool report(const Figure& figure)
         note = sample.note;
     }
     const double value = median(values);
+    if (std::isinf(figure.most)) {
+        std::printf("%s %.*f  (%s)\n", qPrintable(figure.name), value < 10 ? 2 : 1, value, qPrintable(note));
+        std::fflush(stdout);
+        return true;
+    }
     std::printf("%s %.*f  (at most %g: %s%s%s)\n", qPrintable(figure.name), value < 10 ? 2 : 1, value, figure.most,
                 value <= figure.most ? "holds" : "MISSES", note.isEmpty() ? "" : "; ", qPrintable(note));
     std::fflush(stdout);
@@ -65,8 +71,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    // As the game's main does, so that the client here starts as the player's does.
-    quorvel::prepareWebPages();
     QGuiApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("QUORVEL_DISPLAY"))
         quorvel::chooseRenderer();
@@ -85,6 +89,8 @@ int main(int argc, char** argv)
         {"still_frames", 0, [&] { return stillFrames(program); }},
         {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }},
         {"web_view_open_ms", 1000, [&] { return webViewOpening(program); }},
+        {"web_page_mb", std::numeric_limits<double>::infinity(), [&] { return webPageMemory(program, false); }},
+        {"web_page_left_mb", 10, [&] { return webPageMemory(program, true); }},
         {"lobby_idle_cpu_pct", 10, [&] { return idleCpu(program, false); }},
         {"table_idle_cpu_pct", 15, [&] { return idleCpu(program, true); }},
         {"burst_peak_mb", 50, [&] { return burstPeak(program); }},

@@ -1,5 +1,6 @@
 #include "Ledger.h"
 
+#include "server/Mail.h"
 #include "server/Props.h"
 #include "wire/Commands.h"
 
@@ -26,19 +27,17 @@ const std::set<QString> onceOnly{
     "invitescore.getReward", "invitescore.getNewReward", "user.vipLoginReward", "user.newguide",
 };
 
+// The claims of a letter's attachment: of one letter, and of every letter at once.
+const std::set<QString> mailClaims{"mail.getReward", "mail.quickReward"};
+
 // Takes a friend out of the list, after which asking them again costs the fee again.
 const QString unfriending = "del_friend.app";
 
 // The commands of the tables, which move chips by the game's rules.
 constexpr quint16 tableCommands = 102;
 
-struct Asked {
-    QString action;
-    QByteArray request;
-};
-
 // The action and what identifies the request: its query text, or a table's command and body.
-Asked askedIn(const Packet& packet)
+Ledger::Asked askedIn(const Packet& packet)
 {
     if (packet.cmd() == CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ)
         return {"add_friend_req.table", packet.cmd().key().toLatin1() + packet.readPb()};
@@ -50,7 +49,7 @@ Asked askedIn(const Packet& packet)
 
 } // namespace
 
-Ledger::Ledger(server::Server& server) : m_server(server)
+Ledger::Ledger(server::Server& server) : m_server(server), m_mailPayments(server.module<server::Mail>().ledger().size())
 {
     server.hall.aroundEach = [this](server::Player& player, const Packet& packet, const Callback& handle) {
         onPacket(player, packet, handle);
@@ -90,6 +89,7 @@ void Ledger::onPacket(server::Player& player, const Packet& packet, const Callba
     const Holdings before = holdingsOf(player);
     handle();
     count();
+    auditMail(player, asked, holdingsOf(player) != before);
     if (asked.action == unfriending)
         std::erase_if(m_claims, [&](const auto& claim) {
             return std::get<0>(claim) == player.uid && std::get<1>(claim).startsWith("add_friend_req");
@@ -109,6 +109,29 @@ void Ledger::onPacket(server::Player& player, const Packet& packet, const Callba
                              .arg(player.uid)
                              .arg(m_server.clock.now().count())
                              .arg(QString::fromUtf8(asked.request)));
+}
+
+// Every attachment that the mailbox paid, whatever asked for it: a letter is paid once, and a claim of letters that
+// paid no letter paid what was not there.
+void Ledger::auditMail(const server::Player& player, const Asked& asked, bool changed)
+{
+    const std::vector<server::Mail::Payment>& payments = m_server.module<server::Mail>().ledger();
+    bool paidLetter = false;
+    for (; m_mailPayments < payments.size(); ++m_mailPayments) {
+        const server::Mail::Payment& payment = payments[m_mailPayments];
+        paidLetter = paidLetter || payment.uid == player.uid;
+        if (!m_lettersPaid.insert({payment.uid, payment.letter}).second)
+            m_doubles.append(QString("letter %1 of %2 paid again by %3 at %4 ms")
+                                 .arg(payment.letter)
+                                 .arg(payment.uid)
+                                 .arg(asked.action)
+                                 .arg(m_server.clock.now().count()));
+    }
+    if (changed && !paidLetter && mailClaims.contains(asked.action))
+        m_doubles.append(QString("%1 by %2 paid no letter at %3 ms")
+                             .arg(asked.action)
+                             .arg(player.uid)
+                             .arg(m_server.clock.now().count()));
 }
 
 void Ledger::onPost(const Query& form, const Callback& handle)

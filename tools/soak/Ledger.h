@@ -11,6 +11,12 @@ namespace quorvel {
 
 class Ledger {
 public:
+    // The action of a request, and what identifies the request.
+    struct Asked {
+        QString action;
+        QByteArray request;
+    };
+
     // Listens to the server from now on, until the ledger ends.
     explicit Ledger(server::Server& server);
     ~Ledger();
@@ -54,6 +60,7 @@ private:
         bool operator==(const Holdings&) const = default;
     };
     static Holdings holdingsOf(const server::Player& player);
+    void auditMail(const server::Player& player, const Asked& asked, bool changed);
     void onPacket(server::Player& player, const Packet& packet, const Callback& handle);
     void onPost(const Query& form, const Callback& handle);
 
@@ -71,6 +78,9 @@ private:
     std::set<std::tuple<Uid, QByteArray, qint64>> m_moments;
     // Each claim or fee carried out, by sender, request and day: it is paid once.
     std::set<std::tuple<Uid, QString, QByteArray, QDate>> m_claims;
+    // Each letter whose attachment was paid, by its reader: whichever request claims it, it is paid once.
+    std::set<std::pair<Uid, int>> m_lettersPaid;
+    size_t m_mailPayments = 0;
 };
 
 } // namespace quorvel

@@ -9,6 +9,8 @@
 #include "routes/Horn.h"
 #include "routes/Scenes.h"
 #include "server/Exchange.h"
+#include "server/Mail.h"
+#include "server/Shop.h"
 #include "services/Orders.h"
 #include "stage/Inspection.h"
 #include "wire/PacketParser.h"
@@ -649,7 +651,7 @@ struct Money : Soak {
         desk.reset();
         asked.clear();
         restart();
-        desk.emplace(clock, player->device.http, server.web.base(),
+        desk.emplace(clock, player->device.http, server.web.base(), server.module<server::Shop>().storeKey(),
                      [this](const PayQuestion&, std::function<void(PayAnswer)> done) {
                          asked.push_back({clock.now() + Millis(random() % 8000), std::move(done)});
                      });
@@ -893,11 +895,14 @@ TEST_F(Money, CountsWhatGoesTwiceAndWhatIsNeverCredited)
     orders[number] = order;
     player->account().extras["orders"] = orders;
     const Lifetime reporting;
-    player->device.http.send(reporting,
-                             {.url = server.web.base() + "/api.php",
-                              .method = HttpMethod::Post,
-                              .form = {{"act", "pay.notify"}, {"order", number}}},
-                             [](const HttpReply&) {});
+    player->device.http.send(
+        reporting,
+        {.url = server.web.base() + "/api.php",
+         .method = HttpMethod::Post,
+         .form = {{"act", "pay.notify"},
+                  {"order", number},
+                  {"sign", PayDesk::signature(number, {}, server.module<server::Shop>().storeKey())}}},
+        [](const HttpReply&) {});
     player->wait(1s);
     EXPECT_EQ(ledger.doubled(), 1) << "an order credited twice";
 
@@ -918,6 +923,38 @@ TEST_F(Money, CountsWhatGoesTwiceAndWhatIsNeverCredited)
     EXPECT_EQ(other.money(), server::Accounts::startingChips + 2000) << "both carried out";
     EXPECT_EQ(ledger.doubled(), 2) << qPrintable(ledger.doubles().join(u'\n'));
     EXPECT_EQ(ledger.astray(), 0);
+}
+
+// A letter's attachment claimed by one request and paid again by another is counted, whichever the requests are.
+TEST_F(Money, CountsALetterPaidAgainByAnotherRequest)
+{
+    begin();
+    player->services().dialogs.CloseAllDialog();
+    server::Player& account = player->account();
+    server.module<server::Mail>().post(
+        account, {.title = "A gift", .content = "Chips", .prize = server::Mail::Chips_, .amount = 5000});
+    const int letter = account.extras["mailNext"].toInt() - 1;
+    player->services().hall.phpReq(CMD::CLIENT_EMAIL_GET_REWARD,
+                                   Query("mail.getReward").add("msg_id", letter).add("type", 0));
+    player->wait(1s);
+    ASSERT_EQ(ledger.doubled(), 0);
+
+    // The server forgets that it paid the letter, and the claim of every letter pays it again.
+    QJsonArray letters = account.extras["mail"].toArray();
+    for (QJsonValueRef value : letters) {
+        QJsonObject held = value.toObject();
+        if (held["id"].toInt() == letter) {
+            held["prize"] = server::Mail::Chips_;
+            held["amount"] = 5000;
+            value = held;
+        }
+    }
+    account.extras["mail"] = letters;
+    const Chips before = account.money();
+    player->services().hall.phpReq(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"));
+    player->wait(1s);
+    ASSERT_GE(account.money(), before + 5000) << "paid again";
+    EXPECT_EQ(ledger.doubled(), 1) << qPrintable(ledger.doubles().join(u'\n'));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Flows.h"
 
 #include "features/tutorial/GuideScene.h"
+#include "harness/TestClient.h"
 #include "routes/Backpack.h"
 #include "routes/Engagement.h"
 #include "routes/Friends.h"
@@ -13,14 +14,13 @@
 #include "routes/Transfer.h"
 #include "routes/Vip.h"
 #include "server/Exchange.h"
-#include "server/Membership.h"
-#include "server/Svip.h"
-#include "server/engagement/Engagement.h"
+#include "server/Shop.h"
 #include "services/Services.h"
 #include "stage/Inspection.h"
 #include "table/PlayerBase.h"
 #include "wire/Commands.h"
 #include "wire/DzpkCommands.h"
+#include "wire/PayTypes.h"
 #include "wire/ZjhCommands.h"
 
 namespace quorvel {
@@ -56,7 +56,7 @@ Player& FlowRun::inLobby()
     m_player->wait(1s);
     closeOffers();
     m_desk = std::make_unique<PayDesk>(
-        m_player->stage.clock(), m_player->device.http, server.web.base(),
+        m_player->stage.clock(), m_player->device.http, server.web.base(), server.module<server::Shop>().storeKey(),
         [this](const PayQuestion&, std::function<void(PayAnswer)> done) { m_asked.push_back(std::move(done)); });
     m_desk->offerOn(m_player->device.phone);
     return *m_player;
@@ -127,6 +127,16 @@ void FlowRun::answerStore(PayAnswer answer)
     m_asked.erase(m_asked.begin());
     done(answer);
     m_player->wait(1s);
+}
+
+void FlowRun::buy(const Goods& goods)
+{
+    if (!m_player->services().orders.buy(
+            {.goods = goods, .paytype = paytype::google, .always = [](const PayResult&) {}}))
+        ADD_FAILURE() << "the order of " << qPrintable(goods.gid) << " did not go";
+    m_player->wait(1s);
+    answerStore(PayAnswer::Approve);
+    closeOffers();
 }
 
 namespace {
@@ -252,9 +262,11 @@ void hundredsQuickBuy(FlowRun& run)
 void vip(FlowRun& run)
 {
     Player& player = run.inLobby();
-    server::grantVip(player.account(), 2, 12, player.stage.clock().wallTime());
-    player.services().userInfo.vip = {.level = 2, .valid = 1};
-    server::Svip::addRecharge(player.account(), 1'500);
+    // A silver membership and enough topped up for the SVIP ladder, bought as a player buys them.
+    run.buy({.gid = "3002", .gtype = "1"});
+    run.buy({.gid = "204"});
+    run.buy({.gid = "203"});
+    run.buy({.gid = "202"});
     // As the VIP badge asks.
     player.services().hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
     if (!run.take("vip-renewal", "VipRenewLayer"))
@@ -270,7 +282,9 @@ void vip(FlowRun& run)
 void svip(FlowRun& run)
 {
     Player& player = run.inLobby();
-    server::Svip::addRecharge(player.account(), 1'500);
+    run.buy({.gid = "204"});
+    run.buy({.gid = "203"});
+    run.buy({.gid = "202"});
     run.tap("bgTop/btnPnlSVip");
     if (!run.take("svip", [&] { return player.find<ListView>("lvCards").count() > 0; }))
         return;
@@ -281,7 +295,8 @@ void svip(FlowRun& run)
 void transfer(FlowRun& run)
 {
     Player& player = run.inLobby();
-    server::Svip::addRecharge(player.account(), 100);
+    // The transfer's SVIP level.
+    run.buy({.gid = "202"});
     // Bots take no chips.
     const server::Player& taker = run.server.accounts.open("tour-taker", 0);
     player.services().dialogs.showDialog(routes::TransCoinLayer, {.gold = player.services().userInfo.money});
@@ -648,7 +663,8 @@ void tasks(FlowRun& run)
 void activities(FlowRun& run)
 {
     Player& player = run.inLobby();
-    run.server.module<server::Engagement>().addTopUp(player.account(), 600);
+    // Two tiers of the top-up reached.
+    run.buy({.gid = "204"});
     run.tap("bgTop/btnPnlActivity");
     if (!run.take("activity-top-up", "Panel_content/ListView_charge"))
         return;
@@ -689,8 +705,12 @@ void rebate(FlowRun& run)
 void invitations(FlowRun& run)
 {
     Player& player = run.inLobby();
-    server::Player& invited = run.server.accounts.open("invited-by-" + QByteArray::number(player.account().uid), 0);
-    invited.extras["invite"] = QJsonObject{{"fromid", qint64(player.account().uid)}};
+    {
+        // A newcomer names the player as the friend who invited him.
+        server::TestClient newcomer{run.server, "invited-by-" + QString::number(player.account().uid)};
+        newcomer.ask(CMD::CLIENT_INV_ACT_BIND_ID,
+                     Query("invitescore.getReward").add("fromid", QString::number(player.account().uid)));
+    }
     player.services().dialogs.showSubDialog(player.services().stage.runningScene().node(), routes::InviteActiveView,
                                             {});
     if (!run.take("invite", "InviteActiveLayer"))

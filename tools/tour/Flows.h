@@ -42,6 +42,8 @@ public:
     // The store's questions wait here until they are answered.
     bool storeIsAsking() const { return !m_asked.empty(); }
     void answerStore(PayAnswer answer);
+    // Buys the goods through the store, as a player does, and has the store approve the payment.
+    void buy(const Goods& goods);
 
     const std::set<QString>& taken() const { return m_taken; }
     // The moments that did not come, each with the dialogs that were open when it was given up.

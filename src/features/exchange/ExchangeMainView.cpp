@@ -5,6 +5,8 @@
 #include "services/Services.h"
 #include "stage/Scrolling.h"
 
+#include <QJsonObject>
+
 namespace quorvel {
 namespace {
 
@@ -35,7 +37,9 @@ QString exchangeFolder(Services& services)
 
 ExchangeMainView::ExchangeMainView(Services& services)
     : Dialog(services, "exchange"), m_services(services),
-      m_history(services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); })
+      m_history(
+          services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); }, {},
+          PageJump::ToThePage)
 {
     find<Label>("txtPoints").setText(services.formats.number_format(services.userInfo.score));
     for (const char* name : tabNames)
@@ -78,12 +82,18 @@ ExchangeMainView::ExchangeMainView(Services& services)
         find<Label>("txtPoints").setText(m_services.formats.number_format(user.score));
     });
     services.socket.closed().listen(this, [this] {
-        // No reply comes on a lost connection: the player may exchange again.
+        // No reply comes on a lost connection, but the exchange may have gone all the same: nothing more goes until
+        // the own records, once signed in again, say whether it did.
+        if (m_exchange.busy())
+            m_unsettled = true;
         m_exchange.settle();
         m_exchangeOverlay.release();
+        m_ownRecords.settle();
+        m_afterRecords.clear();
         m_pages.settle();
         m_pagesInFlight = m_stalePages = 0;
     });
+    services.signedIn.listen(this, [this] { onSignedInAgain(); });
     changePanel(Panel::Prize);
     // Until a goods list names a prize that needs one.
     find("btnContact").hide();
@@ -184,9 +194,12 @@ void ExchangeMainView::showCommonDialog(const Prize& goods)
 
 void ExchangeMainView::onConfirm(const Prize& goods)
 {
-    // Points are spent once: the button does nothing while an exchange waits for its reply.
+    // Points are spent once: the button does nothing while an exchange waits for its reply, and after a cut it asks
+    // again what became of the last one.
     if (m_exchange.busy())
         return;
+    if (m_unsettled)
+        return onSignedInAgain();
     const Contact contact = Contact::load(m_services.gameData);
     const bool complete = goods.type == noContact || (goods.type == needsPhone && !contact.phonenum.isEmpty()) ||
                           (goods.type == needsAddress && !contact.phonenum.isEmpty() && !contact.address.isEmpty());
@@ -195,12 +208,22 @@ void ExchangeMainView::onConfirm(const Prize& goods)
     if (complete)
         return send(goods, goods.type == noContact ? Contact{} : contact);
     m_services.dialogs.showDialog(routes::ExchangeAddressView, {.callback = owner().guard([this, goods] {
-                                      if (!m_exchange.busy())
+                                      if (!m_exchange.busy() && !m_unsettled)
                                           send(goods, Contact::load(m_services.gameData));
                                   })});
 }
 
 void ExchangeMainView::send(const Prize& goods, const Contact& contact)
+{
+    if (m_known)
+        return sendNow(goods, contact);
+    askOwnRecords([this, goods, contact] {
+        if (!m_exchange.busy() && !m_unsettled)
+            sendNow(goods, contact);
+    });
+}
+
+void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
 {
     const bool sent = m_exchange.askJson(CMD::CLIENT_EXCHANGE,
                                          Query("exchange.change")
@@ -235,6 +258,8 @@ void ExchangeMainView::onExchange(const Json& reply)
     };
     switch (reply["code"].intOr(0)) {
     case ok: {
+        // The own records have a row more, which the next exchange is compared with.
+        m_known.reset();
         closeConfirmation();
         std::optional<QString> second;
         if (goods && goods->tabid == cashCard)
@@ -268,6 +293,43 @@ void ExchangeMainView::onExchange(const Json& reply)
     default:
         return;
     }
+}
+
+void ExchangeMainView::askOwnRecords(Callback then)
+{
+    m_afterRecords.push_back(std::move(then));
+    if (m_ownRecords.busy())
+        return;
+    m_ownRecords.ask<ExchangeRecords>(
+        CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
+        [this](const ExchangeRecords& records) {
+            m_records = records.rows;
+            // What an exchange sent from now on is compared with; never records that may hold it.
+            if (!m_unsettled && !m_exchange.busy())
+                m_known = m_records;
+            for (const Callback& next : std::exchange(m_afterRecords, {}))
+                next();
+        },
+        {.whenDown = WhenDown::Toast, .overlay = false, .onFailure = [this] { m_afterRecords.clear(); }});
+}
+
+void ExchangeMainView::onSignedInAgain()
+{
+    if (!m_unsettled || !m_sent)
+        return;
+    askOwnRecords([this] {
+        const std::vector<ExchangeRecord> known = m_known.value_or(std::vector<ExchangeRecord>{});
+        // Newest first: what stands before the newest known record came after it.
+        const auto newest = known.empty() ? m_records.end() : std::ranges::find(m_records, known.front());
+        const bool went = std::any_of(m_records.begin(), newest,
+                                      [this](const ExchangeRecord& record) { return record.name == m_sent->name; });
+        m_unsettled = false;
+        m_known = m_records;
+        if (went)
+            return onExchange(Json(QJsonObject{{"code", ok}}));
+        m_sent.reset();
+        m_services.ui.showToast(m_services.texts("exchange_not_sent"));
+    });
 }
 
 void ExchangeMainView::showNotEnoughPoints()

@@ -33,8 +33,12 @@ private:
     void onExchangeTap(const Prize& goods);
     void showCommonDialog(const Prize& goods);
     void onConfirm(const Prize& goods);
+    // Once the own records are known, which an exchange after a cut is compared with.
     void send(const Prize& goods, const Contact& contact);
+    void sendNow(const Prize& goods, const Contact& contact);
     void onExchange(const Json& reply);
+    void askOwnRecords(Callback then);
+    void onSignedInAgain();
     void showNotEnoughPoints();
 
     void changePanel(Panel panel);
@@ -52,6 +56,12 @@ private:
     Callback m_closeCallBack;
     // The exchange in flight: what its reply reports, whichever confirmation shows by then.
     std::optional<Prize> m_sent;
+    // The connection broke while it was on its way: nothing more goes until the own records say whether it went.
+    bool m_unsettled = false;
+    // The own records as last heard, before the exchange on its way; unknown until they come and after each success.
+    std::optional<std::vector<ExchangeRecord>> m_known;
+    std::vector<ExchangeRecord> m_records;
+    std::vector<Callback> m_afterRecords;
     Weak<Dialog> m_tipsDialog;
     QString m_ruleData;
     qint64 m_minid = 0;
@@ -63,6 +73,7 @@ private:
     Waiting m_request{m_services, *this};
     Waiting m_pages{m_services, *this};
     Waiting m_exchange{m_services, *this};
+    Waiting m_ownRecords{m_services, *this};
     OverlayHold m_exchangeOverlay;
     Lifetime m_exchangeOverlayTime{owner()};
 };

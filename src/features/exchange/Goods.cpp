@@ -47,15 +47,23 @@ ScorePage scorePage(const Json& data)
     return page;
 }
 
-std::vector<ExchangeRecord> exchangeRecords(const Json& data)
+std::optional<ExchangeRecords> ExchangeRecords::decode(const Json& data)
 {
-    std::vector<ExchangeRecord> records;
+    // From 1970 to the end of the year 9999.
+    constexpr qint64 lastSecond = 253'402'300'799;
+    if (!data.isArray())
+        return std::nullopt;
+    ExchangeRecords records;
     for (const Json& record : data.items()) {
-        const QString nick = record["nick"].text();
-        records.push_back({.name = record["name"].text(),
-                           .ctime = record["ctime"].text(),
-                           .description = nick.isEmpty() ? record["descr"].text() : nick,
-                           .timeStamp = record["timeStamp"].integer()});
+        if (!record.isObject())
+            continue;
+        const QString nick = record["nick"].text().left(textLimit);
+        const auto stamp = record["timeStamp"].integer();
+        records.rows.push_back(
+            {.name = record["name"].text().left(nameLimit),
+             .ctime = record["ctime"].text().left(nameLimit),
+             .description = nick.isEmpty() ? record["descr"].text().left(textLimit) : nick,
+             .timeStamp = stamp && *stamp >= 0 && *stamp <= lastSecond ? stamp : std::optional<qint64>()});
     }
     return records;
 }

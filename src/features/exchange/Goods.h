@@ -59,6 +59,16 @@ struct ExchangeRecord {
 
     bool operator==(const ExchangeRecord&) const = default;
 };
-std::vector<ExchangeRecord> exchangeRecords(const Json& data);
+// A list of records, newest first as the server sends them. Nothing for a reply whose data is no list; a record that is
+// no object is left out, its texts are cut to their bounds, and a time stamp that cannot be true counts as none.
+struct ExchangeRecords {
+    static constexpr qsizetype nameLimit = 100;
+    static constexpr qsizetype textLimit = 200;
+
+    std::vector<ExchangeRecord> rows;
+
+    bool operator==(const ExchangeRecords&) const = default;
+    static std::optional<ExchangeRecords> decode(const Json& data);
+};
 
 } // namespace quorvel

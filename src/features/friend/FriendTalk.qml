@@ -60,5 +60,4 @@ DesignArea {
     Label { objectName: "measure"; visible: false; size: 20 }
 
     Template { objectName: "Panel_other"; Bubble {} }
-    Template { objectName: "Panel_self"; Bubble { own: true } }
 }

@@ -12,12 +12,28 @@ constexpr double bubblePadding = 20;
 constexpr double bubbleRim = 10;
 constexpr double headScale = 0.42;
 
+double partHeight(const Template& cell, const QString& part = {})
+{
+    const Node copy = cell.copy();
+    const double height = part.isEmpty() ? copy.height() : copy.find(part).height();
+    copy.remove();
+    return height;
+}
+
 } // namespace
 
-FriendTalkView::FriendTalkView(Services& services) : Dialog(services, "FriendTalk"), m_services(services)
+FriendTalkView::FriendTalkView(Services& services)
+    : Dialog(services, "FriendTalk"), m_services(services), m_metrics(find<Label>("measure")),
+      m_rowHeight(partHeight(find<Template>("Panel_other"))),
+      m_bubbleHeight(partHeight(find<Template>("Panel_other"), "Image_text_bg")),
+      m_bubbles(find<CellList>("ListView_talk"))
 {
     services.ui.onClick(find("Button_close"), [this] { clearDialog(); });
     services.ui.onClick(find("Button_send"), [this] { send(); });
+    // Both sides come from one template; the own side only mirrors it.
+    m_bubbles.setCells([this] { return find<Template>("Panel_other").copy(); },
+                       [this](const Node& row, const Bubble& bubble, int) { fillBubble(row, bubble); });
+    m_bubbles.setRowHeights([this](const Bubble& bubble) { return rowHeight(bubble); });
 }
 
 void FriendTalkView::onShow(const FriendTalkData& data)
@@ -25,21 +41,20 @@ void FriendTalkView::onShow(const FriendTalkData& data)
     m_uid = data.uid;
     m_fid = data.fid;
     find<Label>("Text_name").setText(limitNickLength(data.nick, nameLength));
-    find<ListView>("ListView_talk").clear();
-    m_friends.request().ask(CMD::CLIENT_FRIEND_TALK_LIST, Query("mail.getChartList").add("touid", m_uid),
-                            [this](const Json& lines) {
-                                for (const Json& entry : lines.items()) {
-                                    // Each line is a JSON text of its own; one that is not is skipped.
-                                    const auto line = Json::parse(entry.text().toUtf8());
-                                    if (!line || !line->isObject())
-                                        continue;
-                                    if ((*line)["uid"].integerOr(0) == m_uid)
-                                        initOtherItem(*line);
-                                    else
-                                        initSelfItem(*line);
-                                }
-                            },
-                            {.overlay = false, .timeOut = {}});
+    m_bubbles.clear();
+    m_friends.request().ask<TalkHistory>(CMD::CLIENT_FRIEND_TALK_LIST, Query("mail.getChartList").add("touid", m_uid),
+                                         [this](const TalkHistory& history) {
+                                             std::vector<Bubble> bubbles;
+                                             for (const TalkLine& line : history.lines) {
+                                                 const bool own = line.uid != m_uid;
+                                                 bubbles.push_back({own, line.content, m_metrics.width(line.content)});
+                                             }
+                                             // A line that came before holds a place in the history too.
+                                             m_bubbles.fill(std::move(bubbles));
+                                             m_services.clock.nextFrame(
+                                                 this, [list = m_bubbles.list()] { list.scrollToEnd(); });
+                                         },
+                                         {.overlay = false, .timeOut = {}});
 }
 
 void FriendTalkView::send()
@@ -50,22 +65,23 @@ void FriendTalkView::send()
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     if (m_friends.request().busy(CMD::CLIENT_FRIEND_TALK))
         return;
-    m_friends.request().ask(CMD::CLIENT_FRIEND_TALK, Query("mail.chart").add("touid", m_uid).add("content", text),
-                            [this, field](const Json& line) {
-                                initSelfItem(line);
-                                field.setText({});
-                            },
-                            {.overlay = false, .timeOut = {}});
+    m_friends.request().ask<TalkLine>(CMD::CLIENT_FRIEND_TALK,
+                                      Query("mail.chart").add("touid", m_uid).add("content", text),
+                                      [this, field](const TalkLine& line) {
+                                          initSelfItem(line);
+                                          field.setText({});
+                                      },
+                                      {.overlay = false, .timeOut = {}});
 }
 
-void FriendTalkView::initOtherItem(const Json& line)
+void FriendTalkView::initOtherItem(const TalkLine& line)
 {
-    addBubble("Panel_other", line["content"].text(), m_uid, m_fid);
+    addBubble(false, line.content);
 }
 
-void FriendTalkView::initSelfItem(const Json& line)
+void FriendTalkView::initSelfItem(const TalkLine& line)
 {
-    addBubble("Panel_self", line["content"].text(), m_services.userInfo.uid, m_services.userInfo.headIcon);
+    addBubble(true, line.content);
 }
 
 Size FriendTalkView::bubbleSize(double textWidth, double templateHeight)
@@ -76,28 +92,43 @@ Size FriendTalkView::bubbleSize(double textWidth, double templateHeight)
     return {widest + bubblePadding, lineHeight * (lines + 1) + bubbleRim};
 }
 
-void FriendTalkView::addBubble(const QString& templateName, const QString& content, Uid uid, const QString& fid)
+double FriendTalkView::rowHeight(const Bubble& bubble) const
 {
-    const auto list = find<ListView>("ListView_talk");
-    const Node row = list.append(find<Template>(templateName));
-    row.show();
+    return std::max(m_rowHeight, bubbleSize(bubble.oneLine, m_bubbleHeight).height() + 2 * bubbleRim);
+}
+
+void FriendTalkView::addBubble(bool own, const QString& content)
+{
+    m_bubbles.append(Bubble{own, content, m_metrics.width(content)});
+    m_services.clock.nextFrame(this, [list = m_bubbles.list()] { list.scrollToEnd(); });
+}
+
+void FriendTalkView::fillBubble(const Node& row, const Bubble& bubble) const
+{
+    // A cell may have shown the other side, or a longer line, before.
+    row.set("own", bubble.own);
+    row.set("height", rowHeight(bubble));
     const Node head = row.find("Image_icon/imgHead");
-    m_services.heads.GetUserIcon(uid, fid, head, headScale, {head.width() / 2, head.height() / 2});
+    if (bubble.own)
+        m_services.heads.GetUserIcon(m_services.userInfo.uid, m_services.userInfo.headIcon, head, headScale,
+                                     {head.width() / 2, head.height() / 2});
+    else
+        m_services.heads.GetUserIcon(m_uid, m_fid, head, headScale, {head.width() / 2, head.height() / 2});
     const auto text = row.find<Label>("Image_text_bg/Text_text");
-    text.setText(content);
-    const auto measure = find<Label>("measure");
-    measure.setText(content);
-    const double oneLine = measure.textSize().width();
-    const Node bubble = row.find("Image_text_bg");
-    const Size size = bubbleSize(oneLine, bubble.height());
-    if (oneLine > widest)
+    const Size size = bubbleSize(bubble.oneLine, m_bubbleHeight);
+    text.setText(bubble.content);
+    if (bubble.oneLine > widest) {
         text.setWrapWidth(widest);
+    } else {
+        text.set("wrap", false);
+        text.set("fontSizeMode", "HorizontalFit");
+        text.set("width", size.width() - bubblePadding + 4);
+        text.set("height", size.height() - bubbleRim);
+    }
     // As properties, so that the layout keeps each bubble beside its head.
-    bubble.set("width", size.width());
-    bubble.set("height", size.height());
-    if (size.height() + 2 * bubbleRim > row.height())
-        row.set("height", size.height() + 2 * bubbleRim);
-    m_services.clock.nextFrame(this, [list] { list.scrollToEnd(); });
+    const Node bubbleNode = row.find("Image_text_bg");
+    bubbleNode.set("width", size.width());
+    bubbleNode.set("height", size.height());
 }
 
 } // namespace quorvel

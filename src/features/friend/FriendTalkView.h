@@ -3,6 +3,7 @@
 
 #include "features/friend/FriendService.h"
 #include "ui/Dialog.h"
+#include "ui/ListFiller.h"
 
 namespace quorvel {
 
@@ -18,19 +19,32 @@ public:
     bool isKeptWhenClosed() const override { return false; }
 
     Uid uid() const override { return m_uid; }
-    void initOtherItem(const Json& line) override;
-    void initSelfItem(const Json& line);
+    void initOtherItem(const TalkLine& line) override;
+    void initSelfItem(const TalkLine& line);
 
     // Width and height of a bubble for a text of that one-line width, over a template of that height.
     static Size bubbleSize(double textWidth, double templateHeight);
 
 private:
+    struct Bubble {
+        bool own = false;
+        QString content;
+        // Of the text on one line.
+        double oneLine = 0;
+    };
+
     void send();
-    void addBubble(const QString& templateName, const QString& content, Uid uid, const QString& fid);
+    void addBubble(bool own, const QString& content);
+    void fillBubble(const Node& row, const Bubble& bubble) const;
+    double rowHeight(const Bubble& bubble) const;
 
     Services& m_services;
     Uid m_uid = 0;
     QString m_fid;
+    const TextMetrics m_metrics;
+    const double m_rowHeight;
+    const double m_bubbleHeight;
+    ListFiller<Bubble> m_bubbles;
     FriendService m_friends{m_services, *this};
 };
 

@@ -17,9 +17,6 @@ const QString greyButton = "common/btn_gy_14.png";
 const QString yellowButton = "common/btn_yl_14.png";
 const QString addIcon = "friendHall/iconAddFriend.png";
 const QString addedIcon = "friendHall/iconAddFriendGray.png";
-constexpr int zjh = 3001;
-constexpr int hundreds = 4001;
-constexpr int holdem = 5001;
 // The ticker crosses one box width in this time, and rests at least this long with its start at the left edge.
 constexpr Millis tickerCrossing = 5s;
 constexpr Millis tickerRest = 2s;
@@ -136,9 +133,9 @@ void FriendView::showFriendDot() const
     find("imgBtnSwitchLeft/imgRed").setVisible(!m_friend_talk_list.empty());
 }
 
-void FriendView::onSocketTips(const Json& line)
+void FriendView::onSocketTips(const TalkLine& line)
 {
-    const Uid uid = line["uid"].integerOr(0);
+    const Uid uid = line.uid;
     if (std::ranges::find(m_friend_talk_list, uid) == m_friend_talk_list.end())
         m_friend_talk_list.push_back(uid);
     showFriendDot();
@@ -328,11 +325,11 @@ void FriendView::fill(ListFiller<Row>& list, const std::vector<FriendRecord>& re
 QString FriendView::tableText(const FriendRecord& record) const
 {
     switch (record.gameid) {
-    case hundreds:
+    case GameID::Hundred:
         return m_services.texts("Friend_Point_5");
-    case holdem:
+    case GameID::DZPK:
         return m_services.texts("Friend_Point_Texas_Poker");
-    case zjh:
+    case GameID::ZJH:
         break;
     default:
         return {};

@@ -24,7 +24,7 @@ public:
     // Has the lobby ask for the unread chats again.
     void clear() override;
 
-    void onSocketTips(const Json& line) override;
+    void onSocketTips(const TalkLine& line) override;
     void onUpdataFriend(Uid deleted) override;
 
     // The status line of a player seated at a table; empty for a game that has none.

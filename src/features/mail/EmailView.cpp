@@ -18,6 +18,14 @@ const QColor otherInk(132, 70, 72);
 const QString lit = "common/btn_yl_11.png";
 const QString grey = "common/btn_gy_11.png";
 
+double rowHeightOf(const Template& row)
+{
+    const Node copy = row.copy();
+    const double height = copy.height();
+    copy.remove();
+    return height;
+}
+
 QString text(const std::string& bytes)
 {
     return decodeUtf8(bytes);
@@ -41,17 +49,17 @@ MailRecord MailRecord::of(const mail_pb::msg& message)
 std::vector<RewardItem> rewardItemsOf(const statusnote_pb::statusnote& reply)
 {
     std::vector<RewardItem> items;
-    for (const statusnote_pb::notes& note : reply.note()) {
-        if (note.note().empty())
-            continue;
+    // Every entry is an item, with or without a text: only its picture and its count are shown.
+    for (const statusnote_pb::notes& note : reply.note())
         items.push_back({.prop_name = text(note.note()), .prop_img = text(note.img()), .prop_num = note.num()});
-    }
     return items;
 }
 
 EmailView::EmailView(Services& services, const Node& parent)
     : Dialog(services, "EmailLayer"), m_services(services), m_parent(parent), m_mails(find<CellList>("ListView_mail")),
-      m_notices(find<CellList>("ListView_notice"))
+      m_notices(find<CellList>("ListView_notice")), m_noticeMetrics(find<Label>("measure")),
+      m_noticeRowHeight(rowHeightOf(find<Template>("Panel_itemgong"))),
+      m_noticeTextWidth(find<Label>("measure").width())
 {
     for (const char* name :
          {"imgBtnSwitchLeft/imgRed", "imgBtnSwitchRight/imgRed", "getAllbtn", "deletAllBtn", "bg1", "Text_des"})
@@ -205,11 +213,8 @@ void EmailView::fillNotice(const Node& row, const MailRecord& notice) const
 
 double EmailView::noticeHeight(const MailRecord& notice) const
 {
-    const auto templateRow = find<Template>("Panel_itemgong");
-    const auto measure = find<Label>("measure");
-    measure.setText(notice.content);
-    const double textHeight = measure.textSize().height();
-    return std::max(templateRow.height(), textHeight + 40);
+    // From the font alone, so that a long list costs no layout of its rows.
+    return std::max(m_noticeRowHeight, m_noticeMetrics.wrapped(notice.content, m_noticeTextWidth).height() + 40);
 }
 
 void EmailView::openMail(const MailRecord& mail)

@@ -72,6 +72,9 @@ private:
     Weak<Dialog> m_tipsDialog;
     ListFiller<MailRecord> m_mails;
     ListFiller<MailRecord> m_notices;
+    const TextMetrics m_noticeMetrics;
+    const double m_noticeRowHeight;
+    const double m_noticeTextWidth;
     Waiting m_request{m_services, *this};
 };
 

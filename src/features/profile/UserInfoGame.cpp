@@ -29,14 +29,15 @@ UserInfoGame::UserInfoGame(Services& services) : ProfileDialog(services, "UserIn
     find("imgBestHand").hide();
     services.ui.onClick(find("btnAddFriend"), [this] { addFriend(); });
     services.ui.onClick(find("btnDelFriend"), [this] { deleteFriend(); });
+    // Once for the dialog, before the record that its opening asks for. The hall processor reads the answer and
+    // refreshes the player's SVIP marks; nothing here waits for it.
+    services.hall.phpReq(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"));
 }
 
 void UserInfoGame::onShow(const TableProfileData& data)
 {
     m_data = data;
     open(data.uid ? data.uid : m_services.userInfo.uid, data.onRefreshCb);
-    // The hall processor reads the answer and refreshes the player's SVIP marks; nothing here waits for it.
-    m_services.hall.phpReq(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"));
 }
 
 TableTalk* UserInfoGame::table() const

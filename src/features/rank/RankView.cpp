@@ -20,7 +20,9 @@ const QString otherTab = "common/btn_select_2.png";
 
 RankView::RankView(Services& services)
     : Dialog(services, "RankLayer"), m_services(services),
-      m_pages(services.clock, find<CellList>("lvRank"), find("txtEmpty"), [this](int page) { sendTopData(page); })
+      m_pages(
+          services.clock, find<CellList>("lvRank"), find("txtEmpty"), [this](int page) { sendTopData(page); }, {},
+          PageJump::ToThePageOrTheOneBefore)
 {
     m_pages.rows().setCells(find<Template>("row"),
                             [this](const Node& cell, const RankRow& row, int) { fillRow(cell, row); });
@@ -76,19 +78,9 @@ void RankView::onReceiverTopList(const rank_pb::rankList& reply)
         rows.push_back(RankRow::of(entry));
     if (reply.has_user())
         m_selfData = RankRow::of(reply.user());
-    // A page without rows counts as the one before it, for the place the list jumps to.
-    const bool awaited = m_pages.state() == PageState::Loading;
-    const int page = rows.empty() ? std::max(1, m_pages.page() - 1) : m_pages.page();
     m_pages.arrived(std::move(rows));
     if (m_selfData)
         showOwn(*m_selfData);
-    if (!awaited)
-        return;
-    const CellList list = m_pages.rows().list();
-    if (page == 1)
-        return list.scrollToStart();
-    // Where the page just come begins, about: half-way after the second, two thirds after the third.
-    m_services.clock.nextFrame(this, [list, page] { list.scrollToPercent(std::floor(100.0 * (page - 1) / page)); });
 }
 
 void RankView::switchRanking(Ranking ranking)

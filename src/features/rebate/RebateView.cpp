@@ -128,7 +128,7 @@ void RebateView::buildLadder(const RebateConf& conf)
         marker.show();
         marker.setName("marker" + QString::number(index + 1));
         marker.setAnchor(anchor::centre);
-        marker.setPosition(geometry.markers[index] + trackMargin, middle);
+        marker.setPosition(geometry.markers[index], middle);
         marker.find("iconPointFinish").setVisible(step.received);
         marker.find("iconPointOpen").setVisible(!step.received);
         marker.find<Label>("txtCondition").setText(m_services.formats.getStringGold(double(step.condition)));

@@ -26,10 +26,36 @@ constexpr double attachedHeight = 160;
 
 enum Code { Success = 200 };
 
+// Of a part of a cell, and the font of its text, read from a copy that goes at once.
+Size partSize(const Template& cell, const QString& part = {})
+{
+    const Node copy = cell.copy();
+    const Size size = part.isEmpty() ? copy.size() : copy.find(part).size();
+    copy.remove();
+    return size;
+}
+
+TextMetrics fontOf(const Template& cell, const QString& part)
+{
+    const Node copy = cell.copy();
+    const TextMetrics metrics(copy.find<Label>(part));
+    copy.remove();
+    return metrics;
+}
+
 } // namespace
 
-FeedBackView::FeedBackView(Services& services) : Dialog(services, "FeedBackView"), m_services(services)
+FeedBackView::FeedBackView(Services& services)
+    : Dialog(services, "FeedBackView"), m_services(services),
+      m_metrics(fontOf(find<Template>("Panel_other_talk"), "Text_content")),
+      m_rowHeight(partSize(find<Template>("Panel_other_talk")).height()),
+      m_bubbleSize(partSize(find<Template>("Panel_other_talk"), "Image_bg")),
+      m_bubbles(find<CellList>("ListView_record"))
 {
+    // Both sides come from one template: the player's side only moves its parts across and colours them.
+    m_bubbles.setCells(find<Template>("Panel_other_talk"),
+                       [this](const Node& row, const FeedbackBubble& bubble, int) { fillBubble(row, bubble); });
+    m_bubbles.setRowHeights([this](const FeedbackBubble& bubble) { return rowHeight(bubble); });
     std::vector<CheckBox> boxes;
     for (const auto& [name, kind] : kinds)
         boxes.push_back(find<CheckBox>(name));
@@ -161,10 +187,9 @@ void FeedBackView::showForm(bool form) const
 
 void FeedBackView::getFeedBackRecord()
 {
-    m_request.ask<FeedbackHistory>(
-        CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
-        [this](const FeedbackHistory& history) { onReceiveFeedBackRecord(history); },
-        {.whenDown = WhenDown::Toast, .onFailure = [this] { find<ListView>("ListView_record").clear(); }});
+    m_request.ask<FeedbackHistory>(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
+                                   [this](const FeedbackHistory& history) { onReceiveFeedBackRecord(history); },
+                                   {.whenDown = WhenDown::Toast, .onFailure = [this] { m_bubbles.clear(); }});
     find<EditBox>("Panel_main/edtDes").setText({});
     showForm(false);
     find("Sprite_point").hide();
@@ -173,42 +198,60 @@ void FeedBackView::getFeedBackRecord()
 
 void FeedBackView::onReceiveFeedBackRecord(const FeedbackHistory& history)
 {
-    find<ListView>("ListView_record").clear();
     const Json server = m_services.gameData.getGameData<Json>("server");
-    for (const FeedbackBubble& bubble : history.bubbles(server["ADDRESS_FEEDBACK"].text(), server["CDN"].text()))
-        addBubble(bubble);
+    m_bubbles.fill(history.bubbles(server["ADDRESS_FEEDBACK"].text(), server["CDN"].text()));
     find("txt_no_record").setVisible(history.entries.empty());
 }
 
-void FeedBackView::addBubble(const FeedbackBubble& bubble) const
+Size FeedBackView::textSize(const FeedbackBubble& bubble) const
 {
-    const ListView list = find<ListView>("ListView_record");
-    const Node row = list.append(find<Template>(bubble.isService ? "Panel_other_talk" : "Panel_self_talk"));
+    const double oneLine = m_metrics.width(bubble.text);
+    return oneLine > wrapWidth ? m_metrics.wrapped(bubble.text, wrapWidth) : Size(oneLine, m_metrics.lineHeight());
+}
+
+double FeedBackView::rowHeight(const FeedbackBubble& bubble) const
+{
+    if (!bubble.pictureUrl.isEmpty())
+        return m_rowHeight;
+    const Size text = textSize(bubble);
+    return text.width() > wrapWidth - 1 || text.height() > m_metrics.lineHeight() * 1.5
+               ? std::max(m_rowHeight, text.height() + wrappedPadding + rowPadding)
+               : m_rowHeight;
+}
+
+void FeedBackView::fillBubble(const Node& row, const FeedbackBubble& bubble) const
+{
+    // The cell may have shown the other side, a picture or a longer text before.
+    const double rowHeightNow = rowHeight(bubble);
+    const QString look = bubble.isService ? "plate" : "blue";
+    row.find("Image_p").set("look", look);
+    row.find("Image_bg").set("look", look);
+    row.onTap({});
     const Node background = row.find("Image_bg");
     const Label text = row.find<Label>("Text_content");
     const Node head = row.find("Image_icon");
     const bool isPicture = !bubble.pictureUrl.isEmpty();
-    Size bubbleSize = background.size();
-    double rowHeight = row.height();
+    Size bubbleSize = m_bubbleSize;
     if (isPicture) {
         text.setText({});
         bubbleSize = pictureBubble;
     } else {
         text.setText(bubble.text);
-        const double oneLine = text.textSize().width();
-        if (oneLine > wrapWidth) {
+        const Size measured = textSize(bubble);
+        if (rowHeightNow > m_rowHeight || measured.width() > wrapWidth - 1) {
             text.setWrapWidth(wrapWidth);
-            const Size wrapped = text.textSize();
-            bubbleSize = {wrapped.width() + wrappedPadding, wrapped.height() + wrappedPadding};
-            rowHeight = bubbleSize.height() + rowPadding;
+            bubbleSize = {measured.width() + wrappedPadding, measured.height() + wrappedPadding};
         } else {
-            bubbleSize = {oneLine + linePadding, bubbleSize.height()};
+            text.set("wrap", false);
+            text.set("fontSizeMode", "HorizontalFit");
+            text.set("width", std::ceil(measured.width()) + 2);
+            bubbleSize = {measured.width() + linePadding, bubbleSize.height()};
         }
     }
-    row.setSize({row.width(), rowHeight});
+    row.setSize({row.width(), rowHeightNow});
     background.setSize(bubbleSize);
     // The head at its side, the bubble growing away from it, and everything centred in the row's height.
-    const double middle = rowHeight / 2;
+    const double middle = rowHeightNow / 2;
     const auto fromSide = [&](double distance) { return bubble.isService ? distance : row.width() - distance; };
     background.setAnchor(bubble.isService ? anchor::left : anchor::right);
     background.setPosition(fromSide(bubbleEdge), middle);
@@ -218,6 +261,7 @@ void FeedBackView::addBubble(const FeedbackBubble& bubble) const
     row.find("Image_circle").setPosition(fromSide(headCentre), middle);
     row.find("Image_p").setPosition(fromSide(bubbleEdge - 6), middle);
 
+    head.removeAllChildren();
     if (bubble.isService) {
         const Node clipped = m_services.ui.clip("game/Game_bairen_role.png");
         clipped.setScale(isPicture ? serviceHeadScale : headScale);
@@ -235,7 +279,7 @@ void FeedBackView::addBubble(const FeedbackBubble& bubble) const
     picture.setPosition(background.centre());
     m_services.heads.loader.loadAndCacheImage(this, bubble.pictureKey, bubble.pictureUrl,
                                               [this, row](const LoadedImage& image) {
-                                                  // The list may have been filled again meanwhile.
+                                                  // The cell may show another row by now, and this one has gone.
                                                   if (row && image.ok())
                                                       showPicture(row, image);
                                               });

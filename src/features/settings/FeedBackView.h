@@ -7,6 +7,7 @@
 #include "routes/Settings.h"
 #include "services/Waiting.h"
 #include "ui/Dialog.h"
+#include "ui/ListFiller.h"
 
 namespace quorvel {
 
@@ -34,13 +35,20 @@ private:
     void showForm(bool form) const;
     void getFeedBackRecord();
     void onReceiveFeedBackRecord(const FeedbackHistory& history);
-    void addBubble(const FeedbackBubble& bubble) const;
+    void fillBubble(const Node& row, const FeedbackBubble& bubble) const;
+    // Of the bubble's text, from the font alone: one line, or wrapped when that is too wide.
+    Size textSize(const FeedbackBubble& bubble) const;
+    double rowHeight(const FeedbackBubble& bubble) const;
     void showPicture(const Node& row, const LoadedImage& image) const;
 
     Services& m_services;
     std::function<CheckBox()> m_chosenKind;
     QString m_root;
     QString m_uID;
+    const TextMetrics m_metrics;
+    const double m_rowHeight;
+    const Size m_bubbleSize;
+    ListFiller<FeedbackBubble> m_bubbles;
     Waiting m_request{m_services, *this};
 };
 

@@ -92,29 +92,6 @@ DesignArea {
     }
 
     Template {
-        objectName: "Panel_self_talk"
-
-        Item {
-            width: 940
-            height: 96
-
-            Surface { objectName: "Image_circle"; x: 838; y: 2; width: 92; height: 92; look: "ring" }
-            Item { objectName: "Image_icon"; x: 842; y: 6; width: 84; height: 84 }
-            Surface { objectName: "Image_p"; x: 808; y: 40; width: 16; height: 16; look: "blue"; radius: 4 }
-            Surface {
-                objectName: "Image_bg"
-                x: 300
-                y: 18
-                width: 500
-                height: 60
-                look: "blue"
-
-                Picture { objectName: "Image_i"; width: 40; height: 40 }
-            }
-            Label { objectName: "Text_content"; size: 24; horizontalAlignment: Text.AlignLeft }
-        }
-    }
-    Template {
         objectName: "Panel_other_talk"
 
         Item {

@@ -10,8 +10,8 @@ DesignArea {
         height: 620
         caption: "faq_title"
 
-        // One tab to a topic, in a column that scrolls when the topics are many.
-        Scroller { objectName: "lvTabs"; x: 24; y: 56; width: 224; height: 540; spacing: 12 }
+        // One tab to a topic, one tab's height apart, in a column that scrolls when the topics are many.
+        Scroller { objectName: "lvTabs"; x: 24; y: 56; width: 224; height: 540 }
 
         Surface {
             x: 262

@@ -1,6 +1,7 @@
 #include "features/transfer/TransCoinLayer.h"
 
 #include "core/Events.h"
+#include "routes/Read.h"
 #include "services/Services.h"
 
 namespace quorvel {
@@ -12,15 +13,37 @@ enum Code { ok = 200, badTarget = 204, notEnough = 203, overLimit = 1002 };
 
 std::optional<TransferRow> TransferRow::decode(const Json& record, const Formats& formats, Language language)
 {
-    const auto touid = record["touid"].integer();
-    if (!touid)
+    // From 1970 to the end of the year 9999.
+    constexpr qint64 lastSecond = 253'402'300'799;
+    const auto touid = uidOf(record["touid"]);
+    const auto num = record["num"].integer();
+    if (!touid || !num || *num < 0)
         return std::nullopt;
+    const auto stamp = record["timeStamp"].integer();
     return TransferRow{
-        .time = string2time(record["d"].text(), language) + ' ' + string2time2(record["t"].text()),
-        .amount = formats.number_format(record["num"].text()),
+        .time = string2time(record["d"].text().left(8), language) + ' ' + string2time2(record["t"].text().left(6)),
+        .amount = formats.number_format(*num),
         .touid = *touid,
-        .timeStamp = record["timeStamp"].integer(),
+        .timeStamp = stamp && *stamp >= 0 && *stamp <= lastSecond ? stamp : std::optional<qint64>(),
+        .num = *num,
     };
+}
+
+std::optional<TransferLimit> TransferLimit::decode(const Json& data)
+{
+    const auto left = data["transferlimit"].integer();
+    if (!left || *left < 0)
+        return std::nullopt;
+    return TransferLimit{*left};
+}
+
+std::vector<TransferRow> newerThan(const std::vector<TransferRow>& rows, const std::vector<TransferRow>& known)
+{
+    if (known.empty())
+        return rows;
+    // Newest first: what stands before the newest known row came after it.
+    const auto newest = std::ranges::find(rows, known.front());
+    return {rows.begin(), newest};
 }
 
 TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoinLayer"), m_services(services)
@@ -58,12 +81,18 @@ TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoin
     find("pnlMask").onTap([this] { clearDialog(); });
 
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) { showBalance(user.money); });
-    // What was waiting for a reply on the lost connection never hears of it: the controls are free again.
+    // What was waiting for a reply on the lost connection never hears of it. A transfer may have gone all the same:
+    // OK stays held until the history, once signed in again, says whether it did.
     services.socket.closed().listen(this, [this] {
+        if (m_transfer.busy())
+            m_unsettled = true;
         m_transfer.settle();
         m_lookups.settle();
+        m_request.settle();
+        m_afterHistory.clear();
         m_lookupsSent = m_lookupsAnswered = 0;
     });
+    services.signedIn.listen(this, [this] { onSignedInAgain(); });
 }
 
 void TransCoinLayer::onShow(const TransCoinData& data)
@@ -78,6 +107,7 @@ void TransCoinLayer::onShow(const TransCoinData& data)
     if (data.niceName)
         m_name.setText(*data.niceName);
     askLimit();
+    askHistory();
 }
 
 void TransCoinLayer::clear()
@@ -106,19 +136,16 @@ void TransCoinLayer::choose(Page page)
 
 void TransCoinLayer::askLimit()
 {
-    m_request.askJson(CMD::TRANS_COIN_ENTER_STATUS, Query("svip.transferlimit"),
-                      [this](const Json& reply) {
-                          const Label line = find<Label>("txtLimit");
-                          line.setText({});
-                          if (!isOk(reply))
-                              return;
-                          QString text = m_services.texts(
-                              "TransGiftCoin", m_services.formats.number_format(reply["data"]["transferlimit"].text()));
-                          if (m_services.userInfo.svipLv < topSVipLevel)
-                              text += m_services.texts("TransGiftCoinLvSVip");
-                          line.setText(text);
-                      },
-                      {.overlay = false});
+    const Label line = find<Label>("txtLimit");
+    m_request.ask<TransferLimit>(CMD::TRANS_COIN_ENTER_STATUS, Query("svip.transferlimit"),
+                                 [this, line](const TransferLimit& limit) {
+                                     QString text = m_services.texts("TransGiftCoin",
+                                                                     m_services.formats.number_format(limit.left));
+                                     if (m_services.userInfo.svipLv < topSVipLevel)
+                                         text += m_services.texts("TransGiftCoinLvSVip");
+                                     line.setText(text);
+                                 },
+                                 {.overlay = false, .onFailure = [line] { line.setText({}); }});
 }
 
 void TransCoinLayer::lookUp(const QString& id)
@@ -147,24 +174,42 @@ void TransCoinLayer::sendTransfer()
     // Freed only by the reply, a lost connection or the dialog's end: a retry after a late success would send twice.
     if (m_transfer.busy())
         return;
+    // OK asks again what became of the transfer that the cut interrupted, and sends nothing.
+    if (m_unsettled)
+        return onSignedInAgain();
     const QString id = m_id.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("TransToIdFail"));
-    m_transfer.askJson(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", m_amount.text()),
-                       [this](const Json& reply) { onTransfer(reply); }, {.overlay = false, .timeOut = {}});
+    if (m_known)
+        return send(id, m_amount.text());
+    askHistory([this, id, amount = m_amount.text()] { send(id, amount); });
+}
+
+void TransCoinLayer::send(const QString& id, const QString& amount)
+{
+    if (m_transfer.busy() || m_unsettled)
+        return;
+    const bool sent =
+        m_transfer.askJson(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
+                           [this](const Json& reply) { onTransfer(reply); }, {.overlay = false, .timeOut = {}});
+    if (sent)
+        m_sent = Sent{id, amount};
+    holdOk(sent);
 }
 
 void TransCoinLayer::onTransfer(const Json& reply)
 {
+    m_sent.reset();
+    holdOk(false);
     const LanguageMgr& texts = m_services.texts;
     switch (reply["code"].intOr(0)) {
     case ok:
-        m_id.setLimit(idLimit);
-        m_id.setText({});
-        m_amount.setText({});
-        m_name.setText({});
+        emptyForm();
         m_services.ui.showToast(texts("TransSucc"), UiMgr::centre,
                                 {find("titleTag"), find("btnTabTrans"), find("pnlTrans"), find("pnlRecord")});
+        // The history has a row more, which the next transfer is compared with.
+        m_known.reset();
+        askHistory();
         return askLimit();
     case badTarget:
         return m_services.ui.showToast(texts("TransToIdFail"));
@@ -179,10 +224,23 @@ void TransCoinLayer::onTransfer(const Json& reply)
     }
 }
 
-void TransCoinLayer::askHistory()
+void TransCoinLayer::emptyForm()
 {
+    m_id.setLimit(idLimit);
+    m_id.setText({});
+    m_amount.setText({});
+    m_name.setText({});
+}
+
+void TransCoinLayer::askHistory(Callback then)
+{
+    if (then)
+        m_afterHistory.push_back(std::move(then));
+    if (m_request.busy(CMD::TRANS_COIN_LOG))
+        return;
     m_request.askJson(CMD::TRANS_COIN_LOG, Query("pay.goldBusinessLog"),
                       [this](const Json& reply) {
+                          const auto afterwards = std::exchange(m_afterHistory, {});
                           if (!isOk(reply))
                               return;
                           m_all.clear();
@@ -191,9 +249,46 @@ void TransCoinLayer::askHistory()
                                       TransferRow::decode(record, m_services.formats, m_services.config.language))
                                   m_all.push_back(std::move(*row));
                           }
-                          m_rows.fill(m_all);
+                          if (m_page == Page::History)
+                              m_rows.fill(m_all);
+                          // What a transfer sent from now on is compared with; never a history that may hold it.
+                          if (!m_unsettled && !m_transfer.busy())
+                              m_known = m_all;
+                          for (const Callback& next : afterwards)
+                              next();
                       },
-                      {.overlay = false});
+                      {.overlay = false, .onFailure = [this] { m_afterHistory.clear(); }});
+}
+
+void TransCoinLayer::onSignedInAgain()
+{
+    if (!m_unsettled || !m_sent)
+        return;
+    askHistory([this] {
+        const Sent sent = *std::exchange(m_sent, std::nullopt);
+        const std::vector<TransferRow> newer = newerThan(m_all, m_known.value_or(std::vector<TransferRow>{}));
+        // As the server reads them: "0700" went as 700.
+        bool idRead = false;
+        bool amountRead = false;
+        const qint64 id = sent.id.toLongLong(&idRead);
+        const qint64 amount = sent.amount.toLongLong(&amountRead);
+        const bool went = idRead && amountRead && std::ranges::any_of(newer, [&](const TransferRow& row) {
+                              return row.touid == id && row.num == amount;
+                          });
+        m_unsettled = false;
+        m_known = m_all;
+        holdOk(false);
+        if (!went)
+            return m_services.ui.showToast(m_services.texts("TransNotSent"));
+        emptyForm();
+        m_services.ui.showToast(m_services.texts("TransSucc"));
+        askLimit();
+    });
+}
+
+void TransCoinLayer::holdOk(bool held)
+{
+    find("btnOk").setEnabled(!held);
 }
 
 void TransCoinLayer::search()

@@ -16,11 +16,23 @@ struct TransferRow {
     QString amount;
     Uid touid = 0;
     std::optional<qint64> timeStamp;
+    Chips num = 0;
 
     bool operator==(const TransferRow&) const = default;
-    // Nothing for a record without a target.
+    // Nothing for a record without a target or a whole amount.
     static std::optional<TransferRow> decode(const Json& record, const Formats& formats, Language language);
 };
+
+// What is left of the day's transfer limit: a whole number of chips, not below nothing.
+struct TransferLimit {
+    Chips left = 0;
+
+    bool operator==(const TransferLimit&) const = default;
+    static std::optional<TransferLimit> decode(const Json& data);
+};
+
+// The rows of the history that came after the newest of those known before; all of them when none was known.
+std::vector<TransferRow> newerThan(const std::vector<TransferRow>& rows, const std::vector<TransferRow>& known);
 
 class TransCoinLayer final : public Dialog {
 public:
@@ -42,8 +54,13 @@ private:
     void lookUp(const QString& id);
     void onLookUp(const Json& reply);
     void sendTransfer();
+    void send(const QString& id, const QString& amount);
     void onTransfer(const Json& reply);
-    void askHistory();
+    void emptyForm();
+    // The history, for the list and as what a transfer after a cut is compared with; `then` runs once it has come.
+    void askHistory(Callback then = {});
+    void onSignedInAgain();
+    void holdOk(bool held);
     void search();
     void fillRow(const Node& cell, const TransferRow& row) const;
     void showBalance(Chips gold) const;
@@ -55,6 +72,17 @@ private:
     Label m_name = find<Label>("txtName");
     Page m_page = Page::Transfer;
     std::vector<TransferRow> m_all;
+    // The history as last heard, before the transfer on its way; unknown until it comes and after each success.
+    std::optional<std::vector<TransferRow>> m_known;
+    std::vector<Callback> m_afterHistory;
+    // The transfer on its way: the id and the amount as sent.
+    struct Sent {
+        QString id;
+        QString amount;
+    };
+    std::optional<Sent> m_sent;
+    // The connection broke while it was on its way: nothing more goes until the history has said what became of it.
+    bool m_unsettled = false;
     ListFiller<TransferRow> m_rows{find<CellList>("lvRecord"), find("txtEmpty")};
     // Name lookups sent and answered; a reply counts only when it answers the last one sent for the id still typed.
     int m_lookupsSent = 0;

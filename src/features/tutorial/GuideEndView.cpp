@@ -7,7 +7,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int classicGame = 3001;
 constexpr int classicVariant = 1;
 constexpr int firstLevel = 1;
 
@@ -22,7 +21,7 @@ GuideEndView::GuideEndView(Services& services, const GuideEndData& data)
     // Each tap asks again: the join reply replaces the scene, and nothing here waits for it.
     find("Button_game").onTap([this] {
         m_services.sound.playSound("sound_hall_click");
-        m_services.functions.EnterGameReq(classicGame, classicVariant, firstLevel);
+        m_services.functions.EnterGameReq(GameID::ZJH, classicVariant, firstLevel);
     });
     find("Panel_7").onTap([this] {
         m_services.sound.playSound("sound_hall_click");

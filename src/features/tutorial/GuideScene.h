@@ -2,7 +2,7 @@
 // a server, led step by step by tips and a pointing hand, and ends with a one-time reward.
 #pragma once
 
-#include "features/tutorial/GuideManager.h"
+#include "features/tutorial/TutorialSteps.h"
 #include "services/Waiting.h"
 #include "stage/View.h"
 #include "stage/Widgets.h"
@@ -30,7 +30,7 @@ public:
     static constexpr int lastRound = 8;
 
     // What the table shows, for the script's checks.
-    const GuideManager& guide() const { return m_guide; }
+    const TutorialSteps& guide() const { return m_guide; }
     Chips zongfen() const { return m_zongfen; }
     int lunshu() const { return m_lunshu; }
     int multiple() const { return m_beishu; }
@@ -118,7 +118,7 @@ private:
 
     Services& m_services;
     Node m_widget;
-    GuideManager m_guide;
+    TutorialSteps m_guide;
     PerView<Weak<PlayerBase>> m_seats;
     PerView<Chips> m_money{};
     PerView<std::vector<CardSprite>> m_backs;

@@ -1,6 +1,5 @@
 #include "games/dzpk/BuyChipsLayer.h"
 
-#include "games/dzpk/DataProcessMgrDZPK.h"
 #include "routes/Shop.h"
 #include "services/Services.h"
 #include "wire/DzpkCommands.h"
@@ -12,8 +11,6 @@ BuyChipsLayer::BuyChipsLayer(Services& services) : Dialog(services, "BuyChipsLay
 {
     find("Text_balance").hide();
     m_slider.hide();
-    services.hall.listen<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(
-        this, CMD::SUB_S_EXCHANGE_CHIPS, [this](const auto& reply) { onBuyChips(reply.exchangeresult()); });
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo&) { onReceiverUserInfo(); });
     services.functions.getUserInfo();
 
@@ -62,9 +59,16 @@ void BuyChipsLayer::show(buyin::Choice choice)
     m_slider.setPercent(choice.percent);
 }
 
-void BuyChipsLayer::reqBuyChips() const
+void BuyChipsLayer::reqBuyChips()
 {
-    DataProcessMgrDZPK::sendBuyChips(m_services, *m_chips, find<CheckBox>("CheckBox_1").isChecked());
+    if (m_request.busy())
+        return;
+    TexasHoldem_pb::CMD_C_ExchangeChipsPB request;
+    request.set_chips(*m_chips);
+    request.set_isautosupplychip(find<CheckBox>("CheckBox_1").isChecked() ? 1 : 0);
+    m_request.send<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(
+        CMD::SUB_C_EXCHANGE_CHIPS, request, [this](const auto& reply) { onBuyChips(reply.exchangeresult()); },
+        {.whenDown = WhenDown::Toast, .replyOn = CMD::SUB_S_EXCHANGE_CHIPS});
 }
 
 // A refusal says nothing: the player may change the amount and try again, or close.

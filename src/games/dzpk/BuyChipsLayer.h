@@ -4,6 +4,7 @@
 
 #include "games/dzpk/Rules.h"
 #include "routes/Holdem.h"
+#include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
 
@@ -26,7 +27,7 @@ public:
 private:
     void onReceiverUserInfo();
     void show(buyin::Choice choice);
-    void reqBuyChips() const;
+    void reqBuyChips();
     void onBuyChips(int exchangeResult);
 
     Services& m_services;
@@ -35,6 +36,8 @@ private:
     std::optional<Chips> m_chips;
     Slider m_slider = find<Slider>("Slider_1");
     Label m_count = find<Label>("Text_count");
+    // The buy-in moves chips from the account: one at a time, until its answer, a refusal or the time-out.
+    Waiting m_request{m_services, *this};
 };
 
 } // namespace quorvel::dzpk

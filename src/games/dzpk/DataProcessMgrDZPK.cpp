@@ -124,12 +124,4 @@ void DataProcessMgrDZPK::reqMoneyChange() const
     m_services.hall.send(CMD::ZJH_SUB_MONEY_CHANGE_REQ);
 }
 
-void DataProcessMgrDZPK::sendBuyChips(Services& services, Chips chips, bool autoSupply)
-{
-    pb::CMD_C_ExchangeChipsPB request;
-    request.set_chips(chips);
-    request.set_isautosupplychip(autoSupply ? 1 : 0);
-    services.hall.send(CMD::SUB_C_EXCHANGE_CHIPS, request);
-}
-
 } // namespace quorvel::dzpk

@@ -31,8 +31,6 @@ public:
     void SendZhanQi() const;
     void SendChangeTable() const;
     void reqMoneyChange() const;
-    // The buy-in dialog's request; its answer goes to the dialog.
-    static void sendBuyChips(Services& services, Chips chips, bool autoSupply);
 
 private:
     template <class Message>

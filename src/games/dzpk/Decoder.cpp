@@ -1,5 +1,7 @@
 #include "games/dzpk/Decoder.h"
 
+#include "core/Config.h"
+#include "table/PlayerDecoder.h"
 #include "wire/GamePublic.pb.h"
 #include "wire/Message.h"
 #include "wire/PrivateConfig.pb.h"
@@ -51,25 +53,12 @@ std::chrono::seconds seconds(qint64 count)
 PlayerInfo decode(const pb::UserBasePB& user)
 {
     PlayerInfo player;
-    player.gameId = 5001;
-    player.uid = user.uid();
+    decodePlayerBase(user, holdemSeats, player);
+    player.gameId = GameID::DZPK;
     // What cannot be told apart from a broken packet counts as nothing, rather than overflowing.
     if (__builtin_sub_overflow(user.chip(), user.bettotal(), &player.money))
         player.money = 0;
-    player.winTimes = user.wintimes();
-    player.playTimes = user.playtimes();
-    player.offline = user.offline();
-    player.nickName = fromWire(user.nickname());
-    player.fid = fromWire(user.fid());
-    player.sign = fromWire(user.sign());
-    player.seatId = seat(user.seatid());
-    player.isPlay = user.isplay() == 1;
-    player.betTotal = user.bettotal();
     player.isLose = user.islose() == 1 ? Loss::Folded : Loss::None;
-    player.sex = user.sex();
-    player.level = user.level();
-    player.valid = user.valid();
-    player.svipLevel = user.sviplevel();
     return player;
 }
 

@@ -9,8 +9,10 @@
 
 namespace quorvel::hundreds {
 
-BankLayer::BankLayer(Services& services) : Page(services, "BankLayer")
+BankLayer::BankLayer(Services& services) : Page(services, "BankLayer"), m_rows(find<CellList>("lvBank"))
 {
+    m_rows.setCells(find<Template>("row"),
+                    [this](const Node& row, const RankRow& player, int) { fillRow(row, player); });
     services.ui.onClick(find("btnApply"), [this] { onApply(); });
     services.hall.listen<Hundreds_pb::ServerBankListPB>(this, CMD::SERVER_COMMAND_BANK_LIST,
                                                         [this](const auto& list) { onSocketBankList(decode(list)); });
@@ -29,11 +31,7 @@ void BankLayer::onSocketBankList(const BankList& list)
         .setText(texts("hundreds_dealer_conditions", m_services.formats.getStringGold(list.bankMin)));
     find<Label>("txtLimit").setText(texts("BankLimit", list.continuityBankMax));
 
-    const auto rows = find<ListView>("lvBank");
-    const auto rowTemplate = find<Template>("row");
-    rows.clear();
-    for (const RankRow& player : list.bankList)
-        fillRow(rows.append(rowTemplate), player);
+    m_rows.fill(list.bankList);
     IsShengQing = std::ranges::count(list.bankList, m_services.userInfo.uid, &RankRow::uid) > 0;
 
     const bool leaves = IsShengQing && tableToQueueAt();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/hundreds/Pages.h"
+#include "ui/ListFiller.h"
 
 namespace quorvel::hundreds {
 
@@ -23,6 +24,7 @@ private:
 
     Weak<Scene> g_scene;
     bool IsShengQing = false;
+    ListFiller<RankRow> m_rows;
 };
 
 } // namespace quorvel::hundreds

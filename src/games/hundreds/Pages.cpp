@@ -73,8 +73,10 @@ void TrendLayer::onSocketTrendList(const std::vector<TrendRow>& rows) const
 
 UnSeatLayer::UnSeatLayer(Services& services)
     : Page(services, "UnSeatLayer"),
-      m_pages(services.clock, find<CellList>("lvPlayers"), find("txtEmpty"),
-              [&services](int page) { DataProcessMgrZJH::sendUnseatList(services, page, m_count); }, {.firstPage = 0})
+      m_pages(
+          services.clock, find<CellList>("lvPlayers"), find("txtEmpty"),
+          [&services](int page) { DataProcessMgrZJH::sendUnseatList(services, page, m_count); }, {.firstPage = 0},
+          PageJump::ToThePage)
 {
     m_pages.rows().setCells(find<Template>("row"),
                             [this](const Node& cells, const Row& row, int) { fillRow(cells, row); });

@@ -1,21 +1,27 @@
 import QtQuick
-import QtWebView
 
-// Compiling this starts the web engine, so nothing loads it before the first page opens.
+// Where a web page lies on the screen. The page itself is drawn by a program of its own, in a window over this place;
+// where no window can lie over the game's (the offscreen platform), the page's pictures are drawn here and the taps
+// that fall here are handed to it.
 Item {
     id: page
 
-    property alias url: view.url
-    readonly property bool loading: view.loading
-    // The stage lets the page take its own touches, keys and wheel.
     readonly property string role: "webPage"
     property bool touchable: true
 
-    signal loadReported(url address, int status)
+    // The page's picture, where it is drawn here.
+    property string shot
 
-    WebView {
-        id: view
+    signal tapped(real x, real y)
+
+    Image {
         anchors.fill: parent
-        onLoadingChanged: request => page.loadReported(request.url, request.status)
+        source: page.shot
+        cache: false
+        asynchronous: false
+    }
+
+    TapHandler {
+        onTapped: eventPoint => page.tapped(eventPoint.position.x, eventPoint.position.y)
     }
 }

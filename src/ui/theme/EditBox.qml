@@ -16,6 +16,8 @@ Surface {
     property alias wrap: hint.wrap
     property alias alignment: line.horizontalAlignment
     property int limit: 1000
+    // Takes only what is, or may yet become, a number: digits with a sign before them, a decimal point and an
+    // exponent, and blanks before and after.
     property bool numeric: false
 
     function indexAt(x) { return line.positionAt(x, line.height / 2) }
@@ -45,7 +47,9 @@ Surface {
         font: hint.font
         wrapMode: box.wrap ? TextInput.Wrap : TextInput.NoWrap
         verticalAlignment: box.wrap ? TextInput.AlignTop : TextInput.AlignVCenter
-        inputMethodHints: box.numeric ? Qt.ImhDigitsOnly : Qt.ImhNone
-        validator: RegularExpressionValidator { regularExpression: box.numeric ? /[0-9]*/ : /.*/ }
+        inputMethodHints: box.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        validator: RegularExpressionValidator {
+            regularExpression: box.numeric ? /\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*/ : /.*/
+        }
     }
 }

@@ -1,4 +1,4 @@
-#include "features/guide/GuideMgr.h"
+#include "features/guide/OnboardingChain.h"
 
 #include "services/Services.h"
 
@@ -9,12 +9,12 @@ constexpr const char* savedKey = "GuideMsg";
 
 } // namespace
 
-GuideMgr::GuideMgr(Services& services) : m_services(services)
+OnboardingChain::OnboardingChain(Services& services) : m_services(services)
 {
     services.loginEntered.listen(this, [this] { reset(); });
 }
 
-void GuideMgr::configGuide()
+void OnboardingChain::configGuide()
 {
     if (pending().isEmpty() && m_services.userInfo.register_ && !m_isFinish && !m_builtThisLogin) {
         m_builtThisLogin = true;
@@ -23,7 +23,7 @@ void GuideMgr::configGuide()
     continueGuide();
 }
 
-void GuideMgr::continueGuide()
+void OnboardingChain::continueGuide()
 {
     QStringList list = pending();
     if (list.isEmpty()) {
@@ -46,7 +46,7 @@ void GuideMgr::continueGuide()
     save(list);
 }
 
-QStringList GuideMgr::pending() const
+QStringList OnboardingChain::pending() const
 {
     QStringList list;
     for (const Json& step : m_services.gameData.getData(savedKey).items())
@@ -54,7 +54,7 @@ QStringList GuideMgr::pending() const
     return list;
 }
 
-void GuideMgr::save(const QStringList& list) const
+void OnboardingChain::save(const QStringList& list) const
 {
     m_services.gameData.setData(savedKey, Json(QJsonArray::fromStringList(list)));
 }

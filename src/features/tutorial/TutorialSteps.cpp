@@ -1,4 +1,4 @@
-#include "features/tutorial/GuideManager.h"
+#include "features/tutorial/TutorialSteps.h"
 
 #include "core/Logger.h"
 
@@ -47,7 +47,7 @@ Hint getNextdata(int step)
     return {.step = step};
 }
 
-bool GuideManager::next(int step)
+bool TutorialSteps::next(int step)
 {
     if (step != m_step + 1) {
         m_log.w("tutorial: step", step, "refused after step", m_step);

@@ -37,11 +37,11 @@ struct Hint {
 Hint getNextdata(int step);
 
 // The step counter of one tutorial table. It only ever moves on by one.
-class GuideManager {
+class TutorialSteps {
 public:
     using Show = std::function<void(const Hint&)>;
 
-    GuideManager(Logger& log, Show show) : m_log(log), m_show(std::move(show)) {}
+    TutorialSteps(Logger& log, Show show) : m_log(log), m_show(std::move(show)) {}
 
     int step() const { return m_step; }
     // The table tap of step 4 moves on to step 5 without a hint.

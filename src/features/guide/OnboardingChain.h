@@ -8,12 +8,12 @@ namespace quorvel {
 
 struct Services;
 
-class GuideMgr final : public Onboarding, public Lifetime {
+class OnboardingChain final : public Onboarding, public Lifetime {
 public:
     // Saved with the player, in this order.
     static constexpr std::array steps{"regist", "calendar", "train"};
 
-    explicit GuideMgr(Services& services);
+    explicit OnboardingChain(Services& services);
 
     void configGuide() override;
     void continueGuide() override;
