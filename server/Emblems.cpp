@@ -43,6 +43,16 @@ void drawShape(QPainter& painter, Emblem emblem)
         painter.setBrush(gold);
         painter.drawEllipse(QPointF(50, 76), 3, 3);
         return;
+    case Emblem::Earbuds:
+        // Two buds, each a round head with its stem, standing in their open case.
+        painter.setBrush(QColor(0xfff8ec));
+        painter.drawRoundedRect(QRectF(20, 58, 60, 26), 12, 12);
+        for (const double x : {38.0, 62.0}) {
+            painter.drawEllipse(QPointF(x, 34), 11, 11);
+            painter.drawRoundedRect(QRectF(x - 4, 38, 8, 26), 4, 4);
+        }
+        painter.fillRect(QRectF(22, 60, 56, 4), QColor(0x3a2363));
+        return;
     case Emblem::Gift:
         painter.setBrush(QColor(0xf0605f));
         painter.drawRect(QRectF(24, 42, 52, 38));

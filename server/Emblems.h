@@ -6,7 +6,7 @@
 
 namespace quorvel::server {
 
-enum class Emblem { Coins, CashCard, Phone, Gift, Horn, RenameCard };
+enum class Emblem { Coins, CashCard, Phone, Earbuds, Gift, Horn, RenameCard };
 
 // A PNG of that many pixels across.
 QByteArray drawEmblem(Emblem emblem, int pixels = 160);

@@ -69,8 +69,8 @@ std::vector<Exchange::Prize> catalogue()
          "card.png", 5, 0, 2},
         {21, Tab::Phone, Needs::Phone, "100 THB top-up", "100 THB on your phone within a day.", 90'000, "phone.png", 10,
          0, 2},
-        {22, Tab::Phone, Needs::PhoneAndAddress, "Wireless earbuds", "Posted to your address.", 300'000, "phone.png", 3,
-         0, 1},
+        {22, Tab::Phone, Needs::PhoneAndAddress, "Wireless earbuds", "Posted to your address.", 300'000, "earbuds.png",
+         3, 0, 1},
         {31, Tab::Other, Needs::PhoneAndAddress, "Lucky mug", "A mug with the lucky cat, posted to you.", 60'000,
          "gift.png", 2, 0, 1},
         {32, Tab::Other, Needs::PhoneAndAddress, "Lucky T-shirt", "A T-shirt of the lucky cat, posted to you.", 120'000,
@@ -105,9 +105,15 @@ bool inThai(const Player& player)
     return Profiles::regionOf(player) == thailand;
 }
 
-QString shownTime(const QDateTime& at)
+// In the calendar of the player's language: a Thai player's year is that of the Buddhist era.
+QString shownTime(const QDateTime& at, bool thai)
 {
-    return at.toString("dd/MM/yyyy HH:mm");
+    const QDate day = at.date();
+    return QString("%1/%2/%3 ")
+               .arg(day.day(), 2, 10, QChar('0'))
+               .arg(day.month(), 2, 10, QChar('0'))
+               .arg(day.year() + (thai ? 543 : 0)) +
+           at.toString("HH:mm");
 }
 
 } // namespace
@@ -121,7 +127,7 @@ void addPoints(Player& player, qint64 amount, const QString& event, const QDateT
     rows.append(QJsonObject{{"id", id},
                             {"event", event},
                             {"amount", (amount > 0 ? "+" : "") + QString::number(amount)},
-                            {"time", shownTime(at)},
+                            {"time", shownTime(at, inThai(player))},
                             {"ts", at.toSecsSinceEpoch()}});
     while (rows.size() > keptScoreRows)
         rows.removeFirst();
@@ -133,6 +139,7 @@ Exchange::Exchange(Server& server) : m_server(server), m_prizes(catalogue())
     server.web.publish("exg/coins.png", drawEmblem(Emblem::Coins));
     server.web.publish("exg/card.png", drawEmblem(Emblem::CashCard));
     server.web.publish("exg/phone.png", drawEmblem(Emblem::Phone));
+    server.web.publish("exg/earbuds.png", drawEmblem(Emblem::Earbuds));
     server.web.publish("exg/gift.png", drawEmblem(Emblem::Gift));
 
     Hall& hall = server.hall;
@@ -190,7 +197,7 @@ void Exchange::change(const Request& request)
     taken.append(QJsonObject{{"id", prize.id},
                              {"name", name},
                              {"descr", description},
-                             {"ctime", shownTime(now)},
+                             {"ctime", shownTime(now, inThai(player))},
                              {"timeStamp", now.toSecsSinceEpoch()}});
     while (taken.size() > keptExchanges)
         taken.removeFirst();

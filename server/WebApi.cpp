@@ -2,7 +2,10 @@
 
 #include "base/Json.h"
 
+#include <QDate>
 #include <QHttpServer>
+
+#include <array>
 
 namespace quorvel::server {
 namespace {
@@ -22,29 +25,76 @@ QHttpServerResponse response(const QByteArray& type, int status, const QByteArra
 struct ActivityTexts {
     const char* language;
     const char* title;
-    const char* rule;
+    const char* periodLabel;
+    const char* rulesLabel;
+    std::array<const char*, 4> rules;
     const char* back;
+    // Years are written as the player's calendar counts them.
+    int yearOffset;
 };
 
-const ActivityTexts englishActivity{"en", "Lucky week",
-                                    "Play any table this week: every hand you win counts towards the rebate and the "
-                                    "week's tasks.",
-                                    "Back to the game"};
-const ActivityTexts thaiActivity{"th", "สัปดาห์นำโชค", "เล่นโต๊ะไหนก็ได้ในสัปดาห์นี้ ทุกมือที่ชนะจะนับรวมในเงินคืนและภารกิจประจำสัปดาห์",
-                                 "กลับสู่เกม"};
+const ActivityTexts englishActivity{"en",
+                                    "Lucky week",
+                                    "Runs",
+                                    "How it works",
+                                    {"Play any table this week: three-card, hold'em or Hundreds.",
+                                     "Every hand you win counts towards the rebate and the week's tasks.",
+                                     "The more hands you win, the higher your rebate step.",
+                                     "Rewards are paid into your chips when you claim them in the game."},
+                                    "Back to the game",
+                                    0};
+const ActivityTexts thaiActivity{"th",
+                                 "สัปดาห์นำโชค",
+                                 "ระยะเวลา",
+                                 "กติกา",
+                                 {"เล่นโต๊ะไหนก็ได้ในสัปดาห์นี้ ทั้งไพ่สามใบ โฮลเอ็ม และร้อยคน",
+                                  "ทุกมือที่ชนะจะนับรวมในเงินคืนและภารกิจประจำสัปดาห์", "ยิ่งชนะมาก ขั้นเงินคืนของคุณก็ยิ่งสูง",
+                                  "รางวัลจะเข้าชิปของคุณเมื่อกดรับในเกม"},
+                                 "กลับสู่เกม",
+                                 543};
+
+// The week of the event, Monday to Sunday, with the year of the player's calendar.
+QString activityPeriod(const ActivityTexts& texts, QDate today)
+{
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const auto day = [&](QDate date) {
+        return QString("%1/%2/%3")
+            .arg(date.day(), 2, 10, QChar('0'))
+            .arg(date.month(), 2, 10, QChar('0'))
+            .arg(date.year() + texts.yearOffset);
+    };
+    return day(monday) + " – " + day(monday.addDays(6));
+}
+
+// A four-leaf clover on a gold coin, drawn in the page so that it needs nothing fetched.
+constexpr const char* activityPicture =
+    "<svg viewBox=\"0 0 120 120\" width=\"150\" height=\"150\" aria-hidden=\"true\">"
+    "<circle cx=\"60\" cy=\"60\" r=\"56\" fill=\"#f2c66b\" stroke=\"#b07a1c\" stroke-width=\"6\"/>"
+    "<g fill=\"#2f9e55\"><circle cx=\"46\" cy=\"46\" r=\"16\"/><circle cx=\"74\" cy=\"46\" r=\"16\"/>"
+    "<circle cx=\"46\" cy=\"74\" r=\"16\"/><circle cx=\"74\" cy=\"74\" r=\"16\"/></g>"
+    "<path d=\"M60 62 Q66 88 80 100\" stroke=\"#2f9e55\" stroke-width=\"6\" fill=\"none\"/></svg>";
 
 QByteArray activityPage(const ActivityTexts& texts)
 {
+    QString rules;
+    for (const char* rule : texts.rules)
+        rules += "<li>" + QString::fromUtf8(rule) + "</li>";
     return QString("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
                    "content=\"width=device-width\"><title>%2</title></head>"
-                   "<body style=\"margin:0;height:100vh;display:flex;flex-direction:column;background:#2a1850;"
-                   "color:#fff8ec;font:28px sans-serif;text-align:center\">"
-                   "<h1 style=\"margin:48px 0 12px;color:#ffd95e\">%2</h1>"
-                   "<p style=\"margin:0 40px\">%3</p>"
-                   "<a href=\"test://close\" style=\"flex:1;display:flex;align-items:center;justify-content:center;"
-                   "margin:40px 0 0;background:#f2c66b;color:#4a2a06;font-weight:bold;text-decoration:none\">"
-                   "%4</a></body></html>")
-        .arg(texts.language, QString::fromUtf8(texts.title), QString::fromUtf8(texts.rule),
+                   "<body style=\"margin:0;min-height:100vh;box-sizing:border-box;padding:28px 48px 180px;"
+                   "background:#2a1850;color:#fff8ec;font:24px sans-serif;line-height:1.5\">"
+                   "<header style=\"display:flex;align-items:center;gap:32px\">%3"
+                   "<div><h1 style=\"margin:0;color:#ffd95e;font-size:44px\">%2</h1>"
+                   "<p style=\"margin:4px 0 0;color:#d8c8f0\">%4: <b style=\"color:#fff8ec\">%5</b></p></div>"
+                   "</header>"
+                   "<section style=\"margin:24px 0;padding:16px 28px;background:#3b2470;border:2px solid #7a5cc0;"
+                   "border-radius:18px\"><h2 style=\"margin:0 0 8px;color:#ffd95e;font-size:28px\">%6</h2>"
+                   "<ol style=\"margin:0;padding-left:28px\">%7</ol></section>"
+                   "<a href=\"test://close\" style=\"position:fixed;left:50%;bottom:64px;transform:translateX(-50%);"
+                   "padding:20px 56px;border-radius:40px;background:#f2c66b;color:#4a2a06;font-weight:bold;"
+                   "text-decoration:none;white-space:nowrap\">%8</a></body></html>")
+        .arg(texts.language, QString::fromUtf8(texts.title), activityPicture, QString::fromUtf8(texts.periodLabel),
+             activityPeriod(texts, QDate::currentDate()), QString::fromUtf8(texts.rulesLabel), rules,
              QString::fromUtf8(texts.back))
         .toUtf8();
 }

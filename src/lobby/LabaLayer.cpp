@@ -105,6 +105,7 @@ SpeakRecord::SpeakRecord(Services& services)
               })
 {
     find("pnlMask").onTap([this] { clearDialog(); });
+    m_services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
 }
 
 void SpeakRecord::onShow(const std::vector<HornLine>& lines)

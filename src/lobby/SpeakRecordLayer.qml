@@ -7,7 +7,6 @@ DesignArea {
         width: 820
         height: 560
         caption: "speak_record_title"
-        closable: false
 
         Surface {
             x: 30

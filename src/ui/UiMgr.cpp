@@ -7,12 +7,17 @@
 #include "ui/AnimationMgr.h"
 #include "ui/HeadUtils.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace quorvel {
 namespace {
 
 constexpr int toastZOrder = 10000;
 constexpr int overlayZOrder = 1000;
 constexpr double toastHeight = 78;
+// Between a bubble that gives way and what it gives way to.
+constexpr double toastClearance = 4;
 constexpr Millis hideDelay = 200ms;
 // The overlay's own actions: its removal, after a delay or a hide, and the time-outs of the shares that hold it.
 constexpr int removalTag = 1;
@@ -20,6 +25,44 @@ constexpr int holdTag = 2;
 constexpr double pressedScale = 0.95;
 constexpr QColor chosenTitle(255, 255, 255);
 constexpr QColor otherTitle(220, 161, 141);
+
+// The height, y up, nearest to `wanted` at which a bubble of `height` stays on a screen of `screenHeight` and covers
+// none of `subjects`; `wanted` when it covers none already or when no height does.
+double clearHeight(double wanted, double height, double screenHeight, const std::vector<Rect>& subjects)
+{
+    const auto fits = [&](double y) {
+        if (y - height / 2 < -0.5 || y + height / 2 > screenHeight + 0.5)
+            return false;
+        return std::ranges::none_of(subjects, [&](const Rect& subject) {
+            return y + height / 2 > subject.top() && y - height / 2 < subject.bottom();
+        });
+    };
+    if (subjects.empty() || fits(wanted))
+        return wanted;
+    std::optional<double> best;
+    for (const Rect& subject : subjects) {
+        for (const double y :
+             {subject.bottom() + toastClearance + height / 2, subject.top() - toastClearance - height / 2}) {
+            if (fits(y) && (!best || std::abs(y - wanted) < std::abs(*best - wanted)))
+                best = y;
+        }
+    }
+    return best.value_or(wanted);
+}
+
+// Where a node stands once it, or the dialog that holds it, has grown to its own size, as a dialog does while it opens.
+Rect settledBounds(const Node& node)
+{
+    const Rect bounds = node.boundsInScene();
+    for (Node grower = node; grower.parent(); grower = grower.parent()) {
+        const double scale = grower.scale();
+        if (scale <= 0 || scale == 1)
+            continue;
+        const Point pivot = grower.parent().toScene(grower.position());
+        return {pivot + (bounds.topLeft() - pivot) / scale, bounds.size() / scale};
+    }
+    return bounds;
+}
 
 } // namespace
 
@@ -58,7 +101,7 @@ UiMgr::~UiMgr()
     m_stage.takesBackKey = {};
 }
 
-void UiMgr::showToast(const QString& text, ToastPlace place)
+void UiMgr::showToast(const QString& text, ToastPlace place, const std::vector<Node>& about)
 {
     const Node scene = m_stage.runningScene().node();
     if (!scene)
@@ -72,9 +115,21 @@ void UiMgr::showToast(const QString& text, ToastPlace place)
     const double extraLines = std::max(m_toast.height() - toastHeight, 0.0);
     const double fromTop =
         std::max((toastHeight * m_stage.fit().scaleSlector() + extraLines) / 2, m_toast.height() / 2);
-    m_toast.setPosition(scene.width() / 2, place == top ? scene.height() - fromTop : scene.height() / 2);
+    std::vector<Rect> subjects;
+    for (const Node& subject : about) {
+        if (subject.isShown())
+            subjects.push_back(settledBounds(subject));
+    }
+    const double written = place == top ? scene.height() - fromTop : scene.height() / 2;
+    m_toast.setPosition(scene.width() / 2, clearHeight(written, m_toast.height(), scene.height(), subjects));
     m_toast.setScale(0.2);
     m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
+}
+
+Node UiMgr::onScene(const QString& name) const
+{
+    const Node scene = m_stage.runningScene().node();
+    return scene ? scene.findIfAny(name) : Node();
 }
 
 void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)

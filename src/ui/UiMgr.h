@@ -95,8 +95,13 @@ public:
     UiMgr(const UiMgr&) = delete;
     UiMgr& operator=(const UiMgr&) = delete;
 
-    // Replaces the toast that is showing.
-    void showToast(const QString& text, ToastPlace place = centre);
+    // Replaces the toast that is showing. `about` are the controls and figures that the notice tells of: the bubble
+    // leaves its place for the nearest one above or below them where it covers none of them, and stays where it is
+    // when the screen has no such room.
+    void showToast(const QString& text, ToastPlace place = centre, const std::vector<Node>& about = {});
+    // A node of the running scene under the dialogs, such as the balance that a notice of chips received tells of;
+    // nothing when the scene has none.
+    Node onScene(const QString& name) const;
 
     // Blocks the design area while a request is under way. A second show does not extend the first one's delay; a hide
     // takes 0.2 s unless `now`. Requests hold it with `holdOverlay` instead.

@@ -169,7 +169,8 @@ TEST_F(Activities, ChoosingAnotherActivityEmptiesThePanelAndItsPageClosesOnItsOw
     }));
     ASSERT_TRUE(player.sees("pnlScreen")) << "the page closed before it was drawn";
     player.savePicture("active-web-page");
-    player.tapAt({640, 400});
+    // Y up: the way back stands at the foot of the page.
+    player.tapAt({640, 120});
     ASSERT_TRUE(eventually([&] {
         player.wait();
         return !player.sees("pnlScreen");

@@ -176,7 +176,8 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     ASSERT_TRUE(scene()->endView());
     EXPECT_EQ(scene()->endView()->id(), 2);
     EXPECT_TRUE(player.services().userInfo.newguide);
-    EXPECT_TRUE(player.reads(player.text("get_chips", server::Tutorial::reward)));
+    EXPECT_TRUE(player.reads(
+        player.text("get_chips", player.services().formats.number_format(Chips(server::Tutorial::reward)))));
     EXPECT_TRUE(player.sees("coinRain"));
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
@@ -263,7 +264,7 @@ TEST_F(Tutorial, WithoutAReplyTheFirstTimePlayerStillGetsThePanelAndALateRewardS
     server.hall.send(Packet(CMD::SERVER_GUIDE, late));
     player.wait(100ms);
     EXPECT_TRUE(player.services().userInfo.newguide);
-    EXPECT_TRUE(player.reads(player.text("get_chips", 5'000)));
+    EXPECT_TRUE(player.reads(player.text("get_chips", "5,000")));
     EXPECT_EQ(player.allInSight("GuideEndView").size(), 1U);
 }
 

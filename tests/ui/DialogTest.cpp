@@ -349,6 +349,43 @@ TEST_F(DialogTest, ANewToastReplacesTheOldAndLivesItsOwnTime)
     EXPECT_FALSE(player.sees("Toast"));
 }
 
+TEST_F(DialogTest, AToastGivesWayToTheControlsItTellsOf)
+{
+    // Y up, bottom-left corners: a plate of the given height across the middle of the screen.
+    const auto plate = [&](double bottom, double height) {
+        const Node node = ui.NodeWith9SpriteBG(Size(600, height), Point(340, bottom), "common/datingguangbo.png");
+        player.stage.runningScene().node().addChild(node);
+        return node;
+    };
+    const Node hidden = plate(300, 120);
+    hidden.hide();
+    // A dialog that opens grows from a small size: it counts at its own.
+    const Node growing = plate(290, 120);
+    growing.setScale(0.25);
+    const struct {
+        const char* what;
+        UiMgr::ToastPlace place;
+        std::vector<Node> about;
+        double height;
+    } cases[] = {
+        {"nothing to give way to", UiMgr::centre, {}, 360},
+        {"a hidden control", UiMgr::centre, {hidden}, 360},
+        {"a control beside the place", UiMgr::centre, {plate(500, 60)}, 360},
+        // The nearer side wins: above ends 90 from the middle, below 110.
+        {"a control across the middle", UiMgr::centre, {plate(290, 120)}, 410 + 4 + 39},
+        {"a control that grows in", UiMgr::centre, {growing}, 410 + 4 + 39},
+        {"two controls, one above the other", UiMgr::centre, {plate(290, 120), plate(414, 90)}, 290 - 4 - 39},
+        {"a title under the top place", UiMgr::top, {plate(640, 60)}, 640 - 4 - 39},
+        {"a screen without room", UiMgr::centre, {plate(0, 720)}, 360},
+    };
+    for (const auto& each : cases) {
+        ui.showToast(each.what, each.place, each.about);
+        EXPECT_EQ(player.find("Toast").position(), Point(640, each.height)) << each.what;
+        for (const Node& node : each.about)
+            node.remove();
+    }
+}
+
 TEST_F(DialogTest, ATopToastStaysWholeOnEveryShapeOfScreen)
 {
     for (const QSize frame : {QSize(1280, 720), QSize(2160, 1080), QSize(2048, 1536)}) {

@@ -170,10 +170,13 @@ void InviteActiveView::claimMilestone(int position, const Node& mark, qint64 rew
     m_request.ask<MilestonePaid>(
         CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
         [this, mark, reward](const MilestonePaid& paid) {
-            m_services.ui.showToast(m_services.texts("invite_active_invite_get_intergral_to_rank", reward));
             markClaimed(mark);
-            m_services.dialogs.showDialog(routes::InviteActiveRewardView,
-                                          {.rsp = {.score = reward, .score_icon = paid.score_icon}});
+            const Weak<Dialog> card = m_services.dialogs.showDialog(
+                routes::InviteActiveRewardView, {.rsp = {.score = reward, .score_icon = paid.score_icon}});
+            // The notice tells of the reward card, and stands clear of it.
+            m_services.ui.showToast(
+                m_services.texts("invite_active_invite_get_intergral_to_rank", reward), UiMgr::centre,
+                card ? std::vector{card->find("titleTag"), card->find("Image_bg")} : std::vector<Node>{});
         },
         {.whenDown = WhenDown::Toast, .changes = true, .hold = mark.find("pnlReached/touchArea")});
 }

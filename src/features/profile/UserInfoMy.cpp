@@ -163,7 +163,7 @@ void UserInfoMy::renameFun(bool isBackpack)
         if (user.freeRename <= 0)
             return reqRenameCardCount();
     } else if (user.freeRename > 0) {
-        m_services.ui.showToast(m_services.texts("free_rename_cared"));
+        m_services.ui.showToast(m_services.texts("free_rename_cared"), UiMgr::centre, {find("titleTag"), find("bg")});
     }
     openEditor();
 }
@@ -344,7 +344,7 @@ void UserInfoMy::reqRenameCardCount()
 void UserInfoMy::onReceiveRenameCardCount(const PropCount& cards)
 {
     if (cards.num > 0) {
-        m_services.ui.showToast(m_services.texts("renameTip"));
+        m_services.ui.showToast(m_services.texts("renameTip"), UiMgr::centre, {find("titleTag"), find("bg")});
         return openEditor();
     }
     offerShop(m_services.texts("renameCardNotEnough"));

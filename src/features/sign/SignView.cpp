@@ -126,7 +126,8 @@ void SignView::onGetJiang(Chips gold)
 {
     m_services.functions.getUserInfo();
     GoldAnimation(layout(), m_services.sound, closingDelay);
-    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
+    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top,
+                            {m_services.ui.onScene("coinBg"), find("titleTag"), find("bg")});
     layout().after(closingDelay, [this] {
         if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
             lobby->sendLoginVip();

@@ -199,7 +199,9 @@ void RewardLayer::celebrate(Chips chips)
 {
     // The list comes again behind the celebration, which holds the taps anyway.
     sendTaskList(false);
-    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(chips)), UiMgr::top);
+    m_services.ui.showToast(
+        m_services.texts("get_chips", m_services.formats.number_format(chips)), UiMgr::top,
+        {m_services.ui.onScene("coinBg"), find("titleTag"), find("ListView_task"), find("getAllBtn")});
     GoldAnimation(layout(), m_services.sound, celebration);
     layout().after(
         celebration, [] {}, celebrationTag);

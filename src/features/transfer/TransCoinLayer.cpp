@@ -218,7 +218,8 @@ void TransCoinLayer::onTransfer(int code)
     switch (code) {
     case ok:
         emptyForm();
-        m_services.ui.showToast(texts("TransSucc"));
+        m_services.ui.showToast(texts("TransSucc"), UiMgr::centre,
+                                {find("titleTag"), find("btnTabTrans"), find("pnlTrans"), find("pnlRecord")});
         // The history has a row more, which the next transfer is compared with.
         m_known.reset();
         askHistory();

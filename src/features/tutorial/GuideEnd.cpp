@@ -48,7 +48,8 @@ void GuideScene::ActionList(const common_php_pb::Newguide& reply)
     }
     m_services.userInfo.newguide = true;
     showEnd(2);
-    m_services.ui.showToast(m_services.texts("get_chips", reply.gold()), UiMgr::top);
+    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(Chips(reply.gold()))),
+                            UiMgr::top);
     Gold();
 }
 

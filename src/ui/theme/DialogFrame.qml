@@ -19,6 +19,7 @@ Surface {
     touchable: true
 
     Surface {
+        objectName: "titleTag"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -26
         width: Math.max(300, heading.width + 72, emblem.width + 56)
