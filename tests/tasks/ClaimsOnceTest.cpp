@@ -2,6 +2,7 @@
 // after the server has paid but before its answer came, and an answer that comes after the dialog has gone. Whatever
 // happens, the server pays once, and the client shows the reward at most once.
 #include "driver/InLobby.h"
+#include "driver/Store.h"
 #include "routes/Engagement.h"
 #include "routes/Rebate.h"
 #include "server/Connection.h"
@@ -114,7 +115,8 @@ const std::vector<Claim>& claims()
          },
          [](Claims& t) { t.openOnLobby(routes::CalendarSignView); }, [](Claims& t) { return t.player.find("day3"); },
          CMD::CLIENT_CAL_SIGN_CUR_DAY, [](Claims&) { return Paid{3'500 + 5'000}; }},
-        {"SvipAward", [](Claims& t) { t.player.account().svipLevel = 3; },
+        // SVIP 3 takes 1,000 topped up.
+        {"SvipAward", [](Claims& t) { ASSERT_TRUE(Store(t.player, t.server).topUp(1'000)); },
          [](Claims& t) { t.openOnLobby(routes::CalSignSvipView); },
          [](Claims& t) { return t.player.find("btnGetReward"); }, CMD::CLIENT_CAL_SIGN_SVIP_DAILY,
          [](Claims&) { return Paid{45'000}; }},
@@ -156,7 +158,7 @@ const std::vector<Claim>& claims()
         {"EveryTask", [](Claims& t) { t.play(GameID::ZJH, 5); }, [](Claims& t) { t.openOnLobby(routes::RewardLayer); },
          [](Claims& t) { return t.player.find("getAllBtn"); }, CMD::CLIENT_GET_TASK_MORE,
          [](Claims&) { return Paid{3'000 + 5'000}; }},
-        {"TopUpTier", [](Claims& t) { t.server.module<server::Engagement>().addTopUp(t.player.account(), 600); },
+        {"TopUpTier", [](Claims& t) { ASSERT_TRUE(Store(t.player, t.server).topUp(600)); },
          [](Claims& t) {
              t.player.tap("bgTop/btnPnlActivity");
              t.player.wait(500ms);
