@@ -55,12 +55,6 @@ struct Claims : InLobby, ::testing::WithParamInterface<std::tuple<Claim, Ending>
     size_t claimsSent(Command cmd) const { return sent(cmd) - m_sentAtOpen; }
     void opened(Command cmd) { m_sentAtOpen = sent(cmd); }
     Node row(const QString& list, int index) const { return player.find<ListView>(list).rows().at(index); }
-    // A newcomer whom this player has invited.
-    void invited(int index)
-    {
-        server::Player& other = server.accounts.open("invited-" + QByteArray::number(index), 0);
-        other.extras["invite"] = QJsonObject{{"fromid", qint64(player.account().uid)}};
-    }
     // The server acts on the last request on `cmd`, which it had let pass, and its answers go astray; they come back
     // for a late delivery.
     std::vector<Packet> actAside(Command cmd)
@@ -173,7 +167,7 @@ const std::vector<Claim>& claims()
          [](Claims&) {
              return Paid{0, 50};
          }},
-        {"InviteMilestone", [](Claims& t) { t.invited(1); },
+        {"InviteMilestone", [](Claims& t) { t.bringNewcomer("invited-1"); },
          [](Claims& t) { t.openOnLobby(routes::InviteActiveView, {}, 500ms); },
          [](Claims& t) { return t.player.find("mark1/pnlReached/touchArea"); }, CMD::CLIENT_INV_ACT_GET_FINISH_POINT,
          [](Claims&) {
