@@ -5,6 +5,7 @@
 #include "base/Types.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace PrivateConfig_pb {
@@ -36,6 +37,56 @@ struct RewardItem {
     qint64 prop_num = 0;
 };
 
+// One item of a registration gift; `prop_id` 2 is points, any other chips.
+struct GiftItem {
+    int prop_id = 0;
+    qint64 prop_num = 0;
+    QString img; // A picture in the server's reward folder; empty for the glyph of its kind.
+
+    bool operator==(const GiftItem&) const = default;
+};
+using RegAward = std::vector<GiftItem>;
+
+// An important notice the server asks to show once.
+struct ImportantNotice {
+    QString title;
+    QString content;
+
+    bool operator==(const ImportantNotice&) const = default;
+};
+
+// What an update brought; `msg` is the amount, as the server writes it.
+struct UpdateAward {
+    QString msg;
+
+    bool operator==(const UpdateAward&) const = default;
+};
+
+// The templates of a variant's big-hand notices: one for every level, or one for each level.
+struct WinHorn {
+    std::optional<QString> horn;
+    std::map<QString, QString> levels;
+
+    bool operator==(const WinHorn&) const = default;
+};
+
+// The texts the server configures: the currency label and the big-hand templates by variant (`sgid`).
+struct BroadcastTextConfig {
+    QString currency;
+    std::map<QString, WinHorn> winhorn;
+
+    bool operator==(const BroadcastTextConfig&) const = default;
+};
+
+// Another player's invitation to the table `tid`.
+struct TableInvitation {
+    Uid uid = 0; // 0 when the invitation names nobody.
+    QString nick;
+    int tid = 0;
+
+    bool operator==(const TableInvitation&) const = default;
+};
+
 // The three-card game's join reply, kept until its table has built itself from it.
 using RoomInfo = std::shared_ptr<const PrivateConfig_pb::UserLoginTableSuccessPB>;
 
@@ -52,7 +103,7 @@ struct UserInfo {
     qint64 expires = 0;
     bool register_ = false; // This sign-in created the account.
     QString regtime;
-    std::array<Json, 2> regAward; // For a guest, and for a Facebook or LINE registration.
+    std::array<RegAward, 2> regAward; // For a guest, and for a Facebook or LINE registration.
     int registerDays = 0;
     int trainDays = 0;
 
@@ -72,9 +123,9 @@ struct UserInfo {
 
     // What the server says at sign-in
     int first = 0;
-    Json reward;
-    Json import_gonggao;
-    Json upd;
+    Chips reward = 0;
+    std::optional<ImportantNotice> import_gonggao;
+    std::optional<UpdateAward> upd;
     bool newguide = false;
     int updateNick = 0;
     int freeRename = 0;
@@ -90,7 +141,7 @@ struct UserInfo {
     Chips friendAddCost = 0;
     QString urlWebPay;
     QString webPayIcon;
-    Json broadcastTextConfig;
+    std::optional<BroadcastTextConfig> broadcastTextConfig;
 
     // Connection
     bool isConnect = false;
@@ -107,7 +158,7 @@ struct UserInfo {
     bool frisrSign = false;
     bool fristSignCalendar = false;
     bool isShowInvite = false;
-    std::deque<Json> showInviteList;
+    std::deque<TableInvitation> showInviteList;
 
     // Room
     int _gameId = 101;

@@ -200,7 +200,7 @@ void Offers::askNovice()
 
 void Offers::createRegistLayerNormal()
 {
-    const Json gift = m_services.userInfo.regAward[0];
+    const RegAward gift = m_services.userInfo.regAward[0];
     m_hall.add<RegistReward>(m_services,
                              RegistRewardConfig{
                                  .loginType = LoginType::Guest,
@@ -213,7 +213,7 @@ void Offers::createRegistLayerNormal()
     });
 }
 
-void Offers::afterNormalGift(const Json& gift)
+void Offers::afterNormalGift(const RegAward& gift)
 {
     QueueMgr& queue = m_services.queue;
     if (const auto points = giftPoints(gift)) {

@@ -45,7 +45,7 @@ private:
     void onReceiverGetVipLogin(const Json& reply);
     void showVipLogin(const VipLoginReward& reward);
     void showFirstAboutCalendar();
-    void afterNormalGift(const Json& gift);
+    void afterNormalGift(const RegAward& gift);
     void slideCarousel(int cycle);
 
     HallScene& m_hall;

@@ -27,17 +27,17 @@ RegistReward::RegistReward(Services& services, RegistRewardConfig config)
 void RegistReward::configReward()
 {
     find<Label>("tx_welcome").setText(m_services.texts("welcome_to_dzpk"));
-    const std::vector<Json> items = m_config.regReward.items();
+    const RegAward& items = m_config.regReward;
     const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text();
-    for (int index = 0; const Json& item : items) {
+    for (int index = 0; const GiftItem& item : items) {
         const Node copy = find<Template>("Node_1").copy();
         layout().addChild(copy);
         copy.setAnchor(anchor::centre);
         configPos(copy, ++index, int(items.size()));
-        copy.find<Label>("tx_count").setText("x" + m_services.formats.number_format(item["prop_num"].integerOr(0)));
-        copy.find<Picture>("img").setPicture(item["prop_id"].intOr(0) == pointsProp ? "glyph/💎" : "glyph/💰");
-        if (const QString picture = item["img"].text(); !picture.isEmpty())
-            m_services.heads.download(folder + picture, copy.find<Picture>("img"));
+        copy.find<Label>("tx_count").setText("x" + m_services.formats.number_format(item.prop_num));
+        copy.find<Picture>("img").setPicture(item.prop_id == pointsProp ? "glyph/💎" : "glyph/💰");
+        if (!item.img.isEmpty())
+            m_services.heads.download(folder + item.img, copy.find<Picture>("img"));
         m_items.push_back(copy);
     }
     if (m_config.loginType == LoginType::Facebook)

@@ -14,8 +14,7 @@ struct Services;
 struct RegistRewardConfig {
     // 0 for the gift of every new player; 3 or 4 for the one of a Facebook or LINE registration.
     int loginType = 0;
-    // Items of {prop_id, prop_num, img}; prop_id 2 is points.
-    Json regReward;
+    RegAward regReward;
     Callback closeCallBack;
     Callback sureCallBack;
 };

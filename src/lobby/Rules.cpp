@@ -137,12 +137,12 @@ QString placeText(const QString& rankId)
     return rankId;
 }
 
-std::optional<qint64> giftPoints(const Json& gift)
+std::optional<qint64> giftPoints(const RegAward& gift)
 {
     std::optional<qint64> points;
-    for (const Json& item : gift.items())
-        if (item["prop_id"].intOr(0) == pointsProp)
-            points = item["prop_num"].integerOr(0);
+    for (const GiftItem& item : gift)
+        if (item.prop_id == pointsProp)
+            points = item.prop_num;
     return points;
 }
 

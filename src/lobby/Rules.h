@@ -3,6 +3,7 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "core/UserInfo.h"
 #include "routes/Engagement.h"
 #include "routes/Friends.h"
 #include "routes/Read.h"
@@ -123,7 +124,7 @@ struct MoreNews {
 QString placeText(const QString& rankId);
 
 // The points of a gift: those of its last item of points, if it has one.
-std::optional<qint64> giftPoints(const Json& gift);
+std::optional<qint64> giftPoints(const RegAward& gift);
 
 // The variant that a quick start enters: card exchange for an even draw out of 0 to 100, wild card for an odd one.
 int variantOfDraw(int draw);

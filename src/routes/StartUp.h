@@ -1,8 +1,8 @@
 // The dialogs of the start-up.
 #pragma once
 
-#include "base/Json.h"
 #include "base/Types.h"
+#include "core/UserInfo.h"
 #include "routes/Route.h"
 
 namespace quorvel {
@@ -25,8 +25,8 @@ struct UpdatePromptData {
 namespace routes {
 inline constexpr Route<CountryPickerData> FirstLoginPop{"app.publicSrc.Login.FirstLoginPop"};
 inline constexpr Route<UpdatePromptData> updataView{"app.publicSrc.dialog.updataView"};
-// Takes the login reply's `upd`.
-inline constexpr Route<Json> updataReward{"app.publicSrc.dialog.updataReward"};
+// Takes what the sign-in said an update brought.
+inline constexpr Route<UpdateAward> updataReward{"app.publicSrc.dialog.updataReward"};
 } // namespace routes
 
 } // namespace quorvel

@@ -2,10 +2,17 @@
 
 #include "core/Formats.h"
 #include "core/LanguageMgr.h"
+#include "routes/Read.h"
 
 #include <QRegularExpression>
 
 namespace quorvel {
+namespace {
+
+constexpr qsizetype longestCurrency = 16;
+constexpr qsizetype longestTemplate = 500;
+
+} // namespace
 
 QString loudspeakerText(Uid sender, const QString& nick, const QString& message)
 {
@@ -37,22 +44,50 @@ QString bigWinText(const Json& ext, const LanguageMgr& texts, const Formats& for
     return texts.getLocalLanguage(key, values);
 }
 
-Json getSentence(const Json& winhorn, const Json& ext)
+std::optional<BroadcastTextConfig> readBroadcastTextConfig(const Json& data)
 {
-    const Json entry = winhorn[ext["sgid"].text()];
-    const bool byLevel = std::ranges::any_of(entry.members(), [](const auto& each) { return each.second.isObject(); });
-    return byLevel ? entry[ext["level"].text()] : entry;
+    if (!data.isObject())
+        return std::nullopt;
+    BroadcastTextConfig config{.currency = textOf(data["currency"], longestCurrency)};
+    for (const auto& [sgid, entry] : data["winhorn"].members()) {
+        WinHorn& templates = config.winhorn[sgid];
+        // A variant whose members hold records has a template for each level.
+        const auto members = entry.members();
+        if (std::ranges::any_of(members, [](const auto& each) { return each.second.isObject(); })) {
+            for (const auto& [level, sentence] : members)
+                if (sentence["horn"].isText())
+                    templates.levels[level] = textOf(sentence["horn"], longestTemplate);
+        } else if (entry["horn"].isText()) {
+            templates.horn = textOf(entry["horn"], longestTemplate);
+        }
+    }
+    return config;
 }
 
-std::optional<QString> bigHandText(const Json& winhorn, const Json& ext, const Formats& formats)
+std::optional<QString> getSentence(const BroadcastTextConfig& config, const Json& ext)
 {
-    const Json horn = getSentence(winhorn, ext)["horn"];
-    if (!horn.isText())
+    const auto variant = config.winhorn.find(ext["sgid"].text());
+    if (variant == config.winhorn.end())
+        return std::nullopt;
+    const WinHorn& templates = variant->second;
+    if (templates.levels.empty())
+        return templates.horn;
+    const auto level = templates.levels.find(ext["level"].text());
+    if (level == templates.levels.end())
+        return std::nullopt;
+    return level->second;
+}
+
+std::optional<QString> bigHandText(const std::optional<BroadcastTextConfig>& config, const Json& ext,
+                                   const Formats& formats)
+{
+    const auto sentence = config ? getSentence(*config, ext) : std::nullopt;
+    if (!sentence)
         return {};
 
     // One pass over the template, so that a nick which looks like a placeholder stays as it is.
     static const QRegularExpression placeholder(R"(\{([^{}]*)\})");
-    const QString pattern = horn.text();
+    const QString& pattern = *sentence;
     QString text;
     qsizetype copied = 0;
     for (const auto& match : placeholder.globalMatch(pattern)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Events.h"
+#include "core/UserInfo.h"
 
 namespace quorvel {
 
@@ -16,8 +17,13 @@ MarqueeMessage readMarqueeText(const QString& text);
 // Empty for a key that is no such notice.
 QString bigWinText(const Json& ext, const LanguageMgr& texts, const Formats& formats);
 
+// The text configuration's `data`, read as the server may write it: absent unless it is an object; a variant keeps
+// the templates that are texts, and a template or the currency label longer than its bound is cut.
+std::optional<BroadcastTextConfig> readBroadcastTextConfig(const Json& data);
+
 // The template for the broadcast's variant and level; absent when there is none.
-Json getSentence(const Json& winhorn, const Json& ext);
-std::optional<QString> bigHandText(const Json& winhorn, const Json& ext, const Formats& formats);
+std::optional<QString> getSentence(const BroadcastTextConfig& config, const Json& ext);
+std::optional<QString> bigHandText(const std::optional<BroadcastTextConfig>& config, const Json& ext,
+                                   const Formats& formats);
 
 } // namespace quorvel

@@ -50,7 +50,7 @@ void HallBroadcasts::onSocketHallBroadCast(const Json& broadcast)
         m_marquee.add({bigWinText(ext, m_services.texts, m_services.formats)});
         break;
     case HallEvent::BigHand:
-        if (const auto text = bigHandText(m_services.userInfo.broadcastTextConfig["winhorn"], ext, m_services.formats))
+        if (const auto text = bigHandText(m_services.userInfo.broadcastTextConfig, ext, m_services.formats))
             m_marquee.add({*text});
         break;
     }

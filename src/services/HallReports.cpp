@@ -1,6 +1,7 @@
 #include "services/HallReports.h"
 
 #include "routes/Shop.h"
+#include "services/BroadcastTexts.h"
 #include "services/Services.h"
 #include "wire/Login.pb.h"
 #include "wire/PrivateConfig.pb.h"
@@ -57,11 +58,11 @@ void HallReports::onReceiveUserSvip(const Json& reply)
 
 void HallReports::onRecBroadcastText(const Json& reply)
 {
-    const Json data = dataOf(reply);
-    if (!data.isObject())
+    auto config = readBroadcastTextConfig(dataOf(reply));
+    if (!config)
         return;
-    m_services.userInfo.broadcastTextConfig = data;
-    m_services.userInfo.unit = data["currency"].text();
+    m_services.userInfo.unit = config->currency;
+    m_services.userInfo.broadcastTextConfig = std::move(config);
 }
 
 void HallReports::onSocketPHPResponse(const Packet* packet)

@@ -1,7 +1,9 @@
 #include "services/LoginMessages.h"
 
+#include "base/Utf8.h"
 #include "core/PublicUtils.h"
 #include "core/UserInfo.h"
+#include "routes/Read.h"
 #include "wire/Commands.h"
 #include "wire/packet.pb.h"
 
@@ -9,6 +11,10 @@
 
 namespace quorvel {
 namespace {
+
+constexpr qsizetype longestAddress = 1024;
+constexpr qsizetype longestTitle = 200;
+constexpr qsizetype longestAmount = 32;
 
 // The server writes a switch as a number, as its text, or as true.
 int switchValue(const Json& value)
@@ -33,15 +39,15 @@ void applyIdentity(const Json& data, UserInfo& user)
     user.registerDays = data["registerdays"].intOr(0);
     user.trainDays = data["traindays"].intOr(0);
     if (user.register_)
-        user.regAward = {data["award"].at(0), data["award"].at(1)};
+        user.regAward = {readGift(data["award"].at(0)), readGift(data["award"].at(1))};
 }
 
 void applyOffers(const Json& data, UserInfo& user)
 {
     user.first = switchValue(data["first"]);
-    user.reward = data["reward"];
-    user.import_gonggao = data["import"];
-    user.upd = data["upd"];
+    user.reward = amountOf(data["reward"]);
+    user.import_gonggao = readImportantNotice(data["import"]);
+    user.upd = readUpdateAward(data["upd"]);
     user.newguide = switchValue(data["newguide"]) != 0;
     user.updateNick = switchValue(data["updateNick"]);
     user.freeRename = switchValue(data["free_upnick"]);
@@ -110,6 +116,31 @@ void applyLoginData(const Json& data, UserInfo& user)
     // Requests of their own fill these again.
     user.svipLv = user.svipStatus = user.frientLimit = user.transCoinSVipLv = 0;
     user.broadcastTextConfig = {};
+}
+
+std::vector<GiftItem> readGift(const Json& items)
+{
+    std::vector<GiftItem> gift;
+    for (const Json& item : items.items())
+        if (const auto prop = intIn(item["prop_id"], 0, std::numeric_limits<int>::max()))
+            gift.push_back(
+                {.prop_id = *prop, .prop_num = amountOf(item["prop_num"]), .img = textOf(item["img"], longestAddress)});
+    return gift;
+}
+
+std::optional<ImportantNotice> readImportantNotice(const Json& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    return ImportantNotice{.title = textOf(value["title"], longestTitle),
+                           .content = textOf(value["content"], longestShownText)};
+}
+
+std::optional<UpdateAward> readUpdateAward(const Json& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    return UpdateAward{.msg = textOf(value["msg"], longestAmount)};
 }
 
 Json loginRecord(const Json& reply)

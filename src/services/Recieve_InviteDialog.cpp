@@ -11,10 +11,13 @@ constexpr int longestName = 20;
 
 } // namespace
 
-Recieve_InviteDialog::Recieve_InviteDialog(Services& services, const Json& ext, OnAnswer onAnswer)
+Recieve_InviteDialog::Recieve_InviteDialog(Services& services, const TableInvitation& invitation, OnAnswer onAnswer)
     : Layer(services.stage, "InviteLayer"), m_onAnswer(std::move(onAnswer))
 {
-    const QString inviter = ext["nick"].text(services.texts("invitation_from_id", ext["uid"].text()));
+    const QString inviter =
+        invitation.nick.isEmpty()
+            ? services.texts("invitation_from_id", invitation.uid ? QString::number(invitation.uid) : QString())
+            : invitation.nick;
     find<Label>("txtInvitation").setText(services.texts("invitation_text", limitNickLength(inviter, longestName)));
 
     services.ui.onClick(find("btnAccept"), [this] { answer(true); });

@@ -1,7 +1,7 @@
 // Asks whether to join the table to which another player has invited this one.
 #pragma once
 
-#include "base/Json.h"
+#include "core/UserInfo.h"
 #include "stage/View.h"
 
 namespace quorvel {
@@ -13,7 +13,7 @@ public:
     using OnAnswer = std::function<void(bool accepted)>;
 
     // The answer is given once the dialog has removed itself.
-    Recieve_InviteDialog(Services& services, const Json& ext, OnAnswer onAnswer);
+    Recieve_InviteDialog(Services& services, const TableInvitation& invitation, OnAnswer onAnswer);
 
     // Whether a touch outside the dialog declines.
     Recieve_InviteDialog& setCanTouchOutside(bool declines);

@@ -1,5 +1,6 @@
 #include "services/TableEntry.h"
 
+#include "routes/Read.h"
 #include "routes/Scenes.h"
 #include "services/Recieve_InviteDialog.h"
 #include "services/Services.h"
@@ -9,6 +10,20 @@
 namespace quorvel {
 
 using namespace PrivateConfig_pb;
+
+namespace {
+
+constexpr qsizetype longestNick = 64;
+
+} // namespace
+
+std::optional<TableInvitation> readInvitation(const Json& ext)
+{
+    const auto tid = intIn(ext["tid"], 0, std::numeric_limits<int>::max());
+    if (!tid)
+        return std::nullopt;
+    return TableInvitation{.uid = uidOf(ext["uid"]).value_or(0), .nick = textOf(ext["nick"], longestNick), .tid = *tid};
+}
 
 void TableEntry::OnEnterGame(const JoinReply& reply)
 {
@@ -47,34 +62,35 @@ void TableEntry::onEnterRoomFail(const Packet* packet)
 void TableEntry::onInvitation(const Json& ext)
 {
     UserInfo& user = m_services.userInfo;
-    if (ext["uid"].integer() == user.uid || !ext["tid"].integer() || user._roomId != 0)
+    const auto invitation = readInvitation(ext);
+    if (!invitation || invitation->uid == user.uid || user._roomId != 0)
         return;
     if (user.isShowInvite)
-        user.showInviteList.push_back(ext);
+        user.showInviteList.push_back(*invitation);
     else
-        showInviteDialog(ext);
+        showInviteDialog(*invitation);
 }
 
-void TableEntry::showInviteDialog(const Json& ext)
+void TableEntry::showInviteDialog(const TableInvitation& invitation)
 {
     m_services.userInfo.isShowInvite = true;
     const auto dialog = View::create<Recieve_InviteDialog>(
-        m_services, ext, [this, ext](bool accepted) { answerInvitation(ext, accepted); });
+        m_services, invitation, [this, invitation](bool accepted) { answerInvitation(invitation, accepted); });
     dialog->setCanTouchOutside(false);
     // Whether it is answered or goes with its scene.
     dialog->onExited(this, [this] { m_services.userInfo.isShowInvite = false; });
     m_services.stage.runningScene().node().addChild(dialog.node(), DialogManager::zOrder);
 }
 
-void TableEntry::answerInvitation(const Json& ext, bool accepted)
+void TableEntry::answerInvitation(const TableInvitation& invitation, bool accepted)
 {
     auto& waiting = m_services.userInfo.showInviteList;
     if (accepted) {
         JoinFirend request;
-        request.set_tid(ext["tid"].intOr(0));
+        request.set_tid(invitation.tid);
         m_services.socket.sendPacketAndDelayCall({}, {CMD::SERVER_ENTERROOM, request}, CMD::SERVER_CREATEROOM_SUCCESS);
     } else if (!waiting.empty()) {
-        const Json next = waiting.front();
+        const TableInvitation next = waiting.front();
         waiting.pop_front();
         showInviteDialog(next);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "core/UserInfo.h"
 #include "wire/Packet.h"
 
 namespace PrivateConfig_pb {
@@ -11,6 +12,10 @@ class UserLoginTableSuccessPB;
 namespace quorvel {
 
 struct Services;
+
+// An invitation's `ext` as the server may write it: nothing without a whole table id that the wire can carry; a
+// sender that is no player is 0, and a nick longer than its bound is cut.
+std::optional<TableInvitation> readInvitation(const Json& ext);
 
 class TableEntry : public Lifetime {
 public:
@@ -24,8 +29,8 @@ public:
 
 private:
     void OnEnterGameZJH(const JoinReply& reply);
-    void showInviteDialog(const Json& ext);
-    void answerInvitation(const Json& ext, bool accepted);
+    void showInviteDialog(const TableInvitation& invitation);
+    void answerInvitation(const TableInvitation& invitation, bool accepted);
 
     Services& m_services;
 };

@@ -37,7 +37,7 @@ updataReward::updataReward(UiServices& services) : Dialog(services, "UpdataRewar
 {
     services.ui.onClick(find("Button_sure"), [this] {
         clearDialog();
-        m_services.userInfo.upd = {};
+        m_services.userInfo.upd.reset();
     });
 }
 
@@ -48,11 +48,11 @@ void updataReward::onEnter()
         glow.run(repeatForever(rotateBy(1s, 60)));
 }
 
-void updataReward::onShow(const Json& reward)
+void updataReward::onShow(const UpdateAward& reward)
 {
-    if (!reward["msg"].isSet())
+    if (reward.msg.isEmpty())
         return;
-    const QString amount = reward["msg"].text();
+    const QString& amount = reward.msg;
     const bool english = m_services.config.language == Language::English;
     find<Label>("Text_num").setText(english ? m_services.texts("update_award", amount) : amount);
 }

@@ -4,6 +4,7 @@
 #include "driver/Player.h"
 #include "harness/TestClient.h"
 #include "routes/Route.h"
+#include "server/Request.h"
 #include "server/Room.h"
 #include "server/engagement/Engagement.h"
 #include "wire/Commands.h"
@@ -11,6 +12,8 @@
 namespace quorvel {
 
 struct InLobby : Journey {
+    using Journey::Journey;
+
     void SetUp() override { enterLobby(district()); }
     // The district whose language the player reads; "Thailand" for Thai.
     virtual QString district() const { return "USA"; }
@@ -56,6 +59,14 @@ struct InLobby : Journey {
     }
 
     size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+    // The query of each web request sent on the command, oldest first.
+    QStringList queries(Command cmd) const
+    {
+        QStringList texts;
+        for (const Packet& packet : server.hall.received(cmd))
+            texts.append(QString::fromUtf8(server::queryOf(packet).text()));
+        return texts;
+    }
     // The server's own account of the player: what was really paid.
     Chips money() const { return player.account().money(); }
     qint64 points() const { return player.account().score; }

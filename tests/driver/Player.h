@@ -53,9 +53,11 @@ private:
 };
 
 struct Journey : ::testing::Test {
+    explicit Journey(Deployment deployment = {}) : player(clock, server, std::move(deployment)) {}
+
     ManualClock clock;
     server::Server server{clock};
-    Player player{clock, server};
+    Player player;
 };
 
 } // namespace quorvel

@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/friend/FriendService.h"
 #include "routes/Read.h"
 #include "server/Request.h"
@@ -118,23 +118,13 @@ TEST(FriendRecords, ReadChatLinesAndTheirHistoryAsTheServerMayWriteThem)
     EXPECT_FALSE(TalkHistory::decode(*Json::parse(R"({"0": "x"})")));
 }
 
-struct Friends : Journey {
-    Friends()
+struct Friends : InLobby {
+    void SetUp() override
     {
-        player.signInAsGuest();
+        InLobby::SetUp();
         own = QString::number(services.userInfo.uid);
-        server.hall.forgetReceived();
     }
 
-    QStringList sent(Command cmd) const
-    {
-        QStringList texts;
-        for (const Packet& packet : server.hall.received(cmd))
-            texts.append(QString::fromUtf8(server::queryOf(packet).text()));
-        return texts;
-    }
-
-    Services& services = player.services();
     Lifetime screen;
     FriendService friends{services, Owner(screen)};
     QString own;
@@ -152,13 +142,14 @@ TEST_F(Friends, WriteEachRequestInItsOrderWithTypedTextsEncoded)
     friends.deleteFriend(77);
     friends.clearRequests();
     player.wait();
-    EXPECT_THAT(sent(CMD::CLIENT_FRIEND_LIST),
+    EXPECT_THAT(queries(CMD::CLIENT_FRIEND_LIST),
                 ElementsAre("get_friend.app?uid=" + own + "&nick=a%26b%3Dc%20%E0%B9%84%E0%B8%97%E0%B8%A2"));
-    EXPECT_THAT(sent(CMD::CLIENT_GETSTRANGER), ElementsAre("get_recent_play_list.app?uid=" + own));
-    EXPECT_THAT(sent(CMD::CLIENT_GETSTRANGER_MS), ElementsAre("get_stranger.app?uid=" + own + "&idx=2&count=6"));
-    EXPECT_THAT(sent(CMD::CLIENT_GET_STRANGER_BY_ID), ElementsAre("search_stranger.app?uid=" + own + "&suid=12345678"));
-    EXPECT_THAT(sent(CMD::CLIENT_FRIEND_DEL), ElementsAre("del_friend.app?fid=77&uid=" + own));
-    EXPECT_THAT(sent(CMD::CLIENT_CLEAN_APPLICATION_LIST), ElementsAre("add_friend_rsp.app?uid=" + own));
+    EXPECT_THAT(queries(CMD::CLIENT_GETSTRANGER), ElementsAre("get_recent_play_list.app?uid=" + own));
+    EXPECT_THAT(queries(CMD::CLIENT_GETSTRANGER_MS), ElementsAre("get_stranger.app?uid=" + own + "&idx=2&count=6"));
+    EXPECT_THAT(queries(CMD::CLIENT_GET_STRANGER_BY_ID),
+                ElementsAre("search_stranger.app?uid=" + own + "&suid=12345678"));
+    EXPECT_THAT(queries(CMD::CLIENT_FRIEND_DEL), ElementsAre("del_friend.app?fid=77&uid=" + own));
+    EXPECT_THAT(queries(CMD::CLIENT_CLEAN_APPLICATION_LIST), ElementsAre("add_friend_rsp.app?uid=" + own));
 }
 
 TEST_F(Friends, APaidRequestAsksForTheFeeAndADoubleTapSendsOnce)
@@ -170,7 +161,7 @@ TEST_F(Friends, APaidRequestAsksForTheFeeAndADoubleTapSendsOnce)
     add();
     player.wait(100ms);
     ASSERT_TRUE(player.reads(player.text("friends_add_cost", services.formats.getStringGold(20000.0))));
-    EXPECT_TRUE(sent(CMD::CLIENT_QUANZI_ADD_FRIEND).isEmpty());
+    EXPECT_TRUE(queries(CMD::CLIENT_QUANZI_ADD_FRIEND).isEmpty());
     player.tap("TipsDialogS/btn21");
     player.wait(100ms);
     // Confirmed again while the first waits: refused, nothing more goes out.
@@ -179,7 +170,7 @@ TEST_F(Friends, APaidRequestAsksForTheFeeAndADoubleTapSendsOnce)
     player.tap("TipsDialogS/btn21");
     player.wait(100ms);
     EXPECT_FALSE(player.sees("TipsDialogS"));
-    EXPECT_THAT(sent(CMD::CLIENT_QUANZI_ADD_FRIEND), ElementsAre("add_friend_req.app?uid=" + own + "&fid=88"));
+    EXPECT_THAT(queries(CMD::CLIENT_QUANZI_ADD_FRIEND), ElementsAre("add_friend_req.app?uid=" + own + "&fid=88"));
     // The answer ends it; it tells its status, and success brings the balance up to date.
     server.hall.forgetReceived();
     server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND, {{"status", 0}}));
@@ -196,15 +187,15 @@ TEST_F(Friends, AFreeRequestGoesAtOnceAndASilentServerFreesTheControlInTime)
     friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
     player.wait();
     EXPECT_FALSE(player.sees("TipsDialogS"));
-    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
     friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
     player.wait();
-    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
     // After its time-out the request may go again.
     player.wait(16s);
     friends.addFriend(88, CMD::CLIENT_QUANZI_ADD_FRIEND_UI);
     player.wait();
-    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
+    EXPECT_EQ(queries(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
 }
 
 struct StatusToast {
@@ -241,7 +232,7 @@ TEST_F(Friends, ADeleteClearsTheChatLinesOnlyWhenItWorked)
         player.wait(100ms);
     }
     EXPECT_THAT(deleted, ElementsAre(false, true));
-    EXPECT_THAT(sent(CMD::CLIENT_SENDPHP_DEL_FRIEND), ElementsAre("act=mail.delFriendMsg&touid=77"));
+    EXPECT_THAT(queries(CMD::CLIENT_SENDPHP_DEL_FRIEND), ElementsAre("act=mail.delFriendMsg&touid=77"));
 }
 
 TEST_F(Friends, FollowingSendsTheTableAndTheFriend)

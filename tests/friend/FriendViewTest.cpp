@@ -1,6 +1,6 @@
 #include "features/friend/FriendView.h"
 #include "base/Utf8.h"
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/friend/FriendTalkView.h"
 #include "server/Friends.h"
 #include "server/Request.h"
@@ -30,24 +30,7 @@ TEST(FriendRules, PagesIdsAndBubbles)
     EXPECT_EQ(FriendTalkView::bubbleSize(1200, 58), Size(520, 24 * 4 + 10));
 }
 
-struct FriendsDialog : Journey {
-    explicit FriendsDialog(const QString& district = "USA")
-    {
-        player.signInAsGuest(district);
-        player.wait(1s);
-        services.dialogs.CleanupAllDialog();
-        player.wait(1s);
-        server.hall.forgetReceived();
-    }
-
-    QStringList sent(Command cmd) const
-    {
-        QStringList texts;
-        for (const Packet& packet : server.hall.received(cmd))
-            texts.append(QString::fromUtf8(server::queryOf(packet).text()));
-        return texts;
-    }
-
+struct FriendsDialog : InLobby {
     Weak<FriendView> open()
     {
         player.tap("btnFriend");
@@ -66,8 +49,6 @@ struct FriendsDialog : Journey {
         }
         return shown;
     }
-
-    Services& services = player.services();
 };
 
 TEST_F(FriendsDialog, OpensOnTheFriendListAndClearsTheWaitingRequestsAfterIt)
@@ -85,7 +66,7 @@ TEST_F(FriendsDialog, OpensOnTheFriendListAndClearsTheWaitingRequestsAfterIt)
     server.hall.forgetReceived();
     player.tap("imgBtnSwitchLeft");
     player.wait(300ms);
-    EXPECT_TRUE(sent(CMD::CLIENT_FRIEND_LIST).isEmpty());
+    EXPECT_TRUE(queries(CMD::CLIENT_FRIEND_LIST).isEmpty());
 }
 
 TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
@@ -97,7 +78,7 @@ TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
     player.tap("Panel_mosheng");
     player.wait(300ms);
     ASSERT_FALSE(cards("ScrollView_haoyou").empty());
-    EXPECT_EQ(sent(CMD::CLIENT_GETSTRANGER_MS).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_GETSTRANGER_MS).size(), 1);
 
     const server::Player& bot = *server.accounts.bots().front();
     player.type("TextField_search", QString::number(bot.uid));
@@ -112,7 +93,7 @@ TEST_F(FriendsDialog, FindsAPlayerByIdAddsThemOnceAndChatsBothWays)
     player.wait(300ms);
     player.tap("TipsDialogS/btn21");
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 1);
     EXPECT_EQ(player.account().money(), before - 1000);
     EXPECT_TRUE(player.reads(player.text("Friend_tip_10")));
     player.savePicture("friends-en-added");
@@ -152,19 +133,19 @@ TEST_F(FriendsDialog, TheChatSendsWhatIsTypedAndShowsALineOnlyOnceTheServerTakes
     EXPECT_EQ(player.textOf("Text_name"), "abcdefgh");
     openWith("abcdefghij");
     EXPECT_EQ(player.textOf("Text_name"), "abcdefgh...");
-    EXPECT_THAT(sent(CMD::CLIENT_FRIEND_TALK_LIST).last(1),
+    EXPECT_THAT(queries(CMD::CLIENT_FRIEND_TALK_LIST).last(1),
                 ElementsAre("act=mail.getChartList&touid=" + QString::number(stranger.uid)));
 
     player.tap("Button_send");
     player.wait(300ms);
     EXPECT_TRUE(player.reads(player.text("cannot_be_empty")));
-    EXPECT_TRUE(sent(CMD::CLIENT_FRIEND_TALK).isEmpty());
+    EXPECT_TRUE(queries(CMD::CLIENT_FRIEND_TALK).isEmpty());
 
     // Blanks are a line and go out; refused, they stay in the field and no bubble is added.
     player.type("TextField_send", "   ");
     player.tap("Button_send");
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLIENT_FRIEND_TALK).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_FRIEND_TALK).size(), 1);
     EXPECT_EQ(player.find<EditBox>("TextField_send").text(), "   ");
     EXPECT_EQ(player.find<CellList>("ListView_talk").count(), 0);
 }
@@ -190,7 +171,7 @@ TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
     player.type("TextField_search", "");
     player.pressKey(Qt::Key_Return);
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLIENT_GETSTRANGER).size(), 2);
+    EXPECT_EQ(queries(CMD::CLIENT_GETSTRANGER).size(), 2);
     server.hall.send(server::jsonPacket(CMD::CLIENT_QUANZI_ADD_FRIEND_UI, {{"status", 0}}));
     player.wait(300ms);
     EXPECT_TRUE(player.reads(player.text("Friend_tip_10")));
@@ -199,7 +180,7 @@ TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
     // With no fill between, the answer greys the card that asked.
     player.tap(cards("ScrollView_haoyou")[0].find("Button_talk"));
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
+    EXPECT_EQ(queries(CMD::CLIENT_QUANZI_ADD_FRIEND_UI).size(), 2);
     EXPECT_FALSE(cards("ScrollView_haoyou")[0].find("Button_talk").isTouchEnabled());
     EXPECT_EQ(cards("ScrollView_haoyou")[0].find<Picture>("Button_talk/imgIcon").picture(),
               "friendHall/iconAddFriendGray.png");
@@ -211,7 +192,7 @@ TEST_F(FriendsDialog, AnAnswerLeavesAloneTheCardOfAListFilledAnewMeanwhile)
 }
 
 struct Pictures : FriendsDialog, ::testing::WithParamInterface<const char*> {
-    Pictures() : FriendsDialog(GetParam()) {}
+    QString district() const override { return GetParam(); }
 };
 
 TEST_P(Pictures, OfTheThreeListsTheSearchAndAChat)

@@ -49,10 +49,8 @@ TEST(LobbyRules, TheDayStartsWithTheOfferOnlyOnceForAnOldHand)
 
 TEST(LobbyRules, GiftsAndVariants)
 {
-    const Json gift(QJsonArray{QJsonObject{{"prop_id", 2}, {"prop_num", 1500}}, QJsonObject{{"prop_id", 1}},
-                               QJsonObject{{"prop_id", 2}, {"prop_num", 3000}}});
-    EXPECT_EQ(giftPoints(gift), 3000);
-    EXPECT_EQ(giftPoints(Json(QJsonArray{QJsonObject{{"prop_id", 1}}})), std::nullopt);
+    EXPECT_EQ(giftPoints({{.prop_id = 2, .prop_num = 1500}, {.prop_id = 1}, {.prop_id = 2, .prop_num = 3000}}), 3000);
+    EXPECT_EQ(giftPoints({{.prop_id = 1}}), std::nullopt);
 
     int exchanges = 0;
     for (int draw = 0; draw <= 100; ++draw)

@@ -1,5 +1,5 @@
 #include "server/Mail.h"
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/ToolRewardView.h"
 #include "server/Request.h"
@@ -10,18 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct Mailbox : Journey {
-    explicit Mailbox(const QString& district = "USA")
-    {
-        player.signInAsGuest(district);
-        player.wait(1s);
-        while (player.sees("TipsDialogS") || services.dialogs.HaveDialogShow()) {
-            services.dialogs.CleanupAllDialog();
-            player.wait(1s);
-        }
-        server.hall.forgetReceived();
-    }
-
+struct Mailbox : InLobby {
     void open()
     {
         player.tap("btnMail");
@@ -40,17 +29,7 @@ struct Mailbox : Journey {
         return {};
     }
 
-    QStringList sent(Command cmd) const
-    {
-        QStringList texts;
-        for (const Packet& packet : server.hall.received(cmd))
-            texts.append(QString::fromUtf8(server::queryOf(packet).text()));
-        return texts;
-    }
-
     const std::vector<server::Mail::Payment>& ledger() const { return server.module<server::Mail>().ledger(); }
-
-    Services& services = player.services();
 };
 
 TEST_F(Mailbox, ANewAccountFindsEveryKindOfRowAndTheNotices)
@@ -73,7 +52,7 @@ TEST_F(Mailbox, ANewAccountFindsEveryKindOfRowAndTheNotices)
     player.tap("imgBtnSwitchLeft");
     player.tap("imgBtnSwitchRight");
     player.wait(300ms);
-    EXPECT_THAT(sent(CMD::CLIENT_SYSTEM_REND), ElementsAre("act=mail.read&type=1", "act=mail.read&type=1"));
+    EXPECT_THAT(queries(CMD::CLIENT_SYSTEM_REND), ElementsAre("act=mail.read&type=1", "act=mail.read&type=1"));
 }
 
 TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
@@ -82,12 +61,12 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     const Chips before = player.account().money();
     player.tap(rowTitled("Welcome gift"));
     player.wait(300ms);
-    ASSERT_EQ(sent(CMD::CLIENT_EMAIL_REND).size(), 1);
-    EXPECT_TRUE(sent(CMD::CLIENT_EMAIL_REND)[0].startsWith("act=mail.read&msg_id="));
+    ASSERT_EQ(queries(CMD::CLIENT_EMAIL_REND).size(), 1);
+    EXPECT_TRUE(queries(CMD::CLIENT_EMAIL_REND)[0].startsWith("act=mail.read&msg_id="));
     ASSERT_TRUE(player.sees("TipsDialogS"));
     player.tap("TipsDialogS/btn1");
     player.wait(500ms);
-    EXPECT_EQ(sent(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
     EXPECT_EQ(player.account().money(), before + 50'000);
     ASSERT_EQ(ledger().size(), 1u);
     EXPECT_EQ(ledger()[0].amount, 50'000);
@@ -118,7 +97,7 @@ TEST_F(Mailbox, ADoubleTapWhileTheClaimWaitsSendsOnceAndAnUnansweredClaimKeepsTh
     player.tap("TipsDialogS/btn1");
     player.tap("TipsDialogS/btn1");
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
+    EXPECT_EQ(queries(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
     EXPECT_TRUE(player.sees("TipsDialogS"));
     EXPECT_TRUE(ledger().empty());
 
@@ -329,7 +308,7 @@ TEST_F(Mailbox, EveryEntryOfAClaimIsAnItemWithOrWithoutItsText)
         server.hall.answerNext(c.cmd, {Packet(c.cmd, reply)});
         player.tap(c.button);
         player.wait(500ms);
-        EXPECT_EQ(sent(CMD::CLIENT_EMAIL_GET_LIST).size(), 1) << "the list is asked for again";
+        EXPECT_EQ(queries(CMD::CLIENT_EMAIL_GET_LIST).size(), 1) << "the list is asked for again";
         QStringList counts;
         while (player.sees("JiangView") && counts.size() < 5) {
             counts.append(player.find<Label>("AtlasLabel_num").text());
@@ -344,7 +323,7 @@ TEST_F(Mailbox, EveryEntryOfAClaimIsAnItemWithOrWithoutItsText)
 }
 
 struct Pictures : Mailbox, ::testing::WithParamInterface<const char*> {
-    Pictures() : Mailbox(GetParam()) {}
+    QString district() const override { return GetParam(); }
 };
 
 TEST_P(Pictures, OfTheMailboxItsNoticesAndAClaim)

@@ -1,4 +1,4 @@
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/rank/RankHelp.h"
 #include "features/rank/RankRules.h"
 #include "features/rank/RankView.h"
@@ -45,16 +45,7 @@ TEST(RankRules, NicksPlacesListsAndTheTimeLeft)
     EXPECT_EQ(countdownText("", "d", -5), "0d 00:00:00");
 }
 
-struct Leaderboards : Journey {
-    explicit Leaderboards(const QString& district = "USA")
-    {
-        player.signInAsGuest(district);
-        player.wait(1s);
-        services.dialogs.CleanupAllDialog();
-        player.wait(1s);
-        server.hall.forgetReceived();
-    }
-
+struct Leaderboards : InLobby {
     void open()
     {
         player.tap("btnMore");
@@ -66,14 +57,6 @@ struct Leaderboards : Journey {
     std::vector<Node> rows() const { return player.find<CellList>("lvRank").cells(); }
     int rowCount() const { return player.find<CellList>("lvRank").count(); }
 
-    QStringList sent(Command cmd) const
-    {
-        QStringList texts;
-        for (const Packet& packet : server.hall.received(cmd))
-            texts.append(QString::fromUtf8(server::queryOf(packet).text()));
-        return texts;
-    }
-
     void scrollToTheEnd()
     {
         const Rect list = player.find("lvRank").boundsInScene();
@@ -82,14 +65,12 @@ struct Leaderboards : Journey {
             player.wait(500ms);
         }
     }
-
-    Services& services = player.services();
 };
 
 TEST_F(Leaderboards, PagesThroughTheWeeklyProfitAndShowsTheOwnPlaceUnderIt)
 {
     open();
-    EXPECT_THAT(sent(CMD::CLIENT_TOP_WIN), ElementsAre("act=rank.winchips&page=1"));
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WIN), ElementsAre("act=rank.winchips&page=1"));
     EXPECT_EQ(rowCount(), server::Ranks::pageSize);
     const Node first = rows().front();
     EXPECT_EQ(first.find<Label>("txtPlace").isVisible(), false);
@@ -98,11 +79,11 @@ TEST_F(Leaderboards, PagesThroughTheWeeklyProfitAndShowsTheOwnPlaceUnderIt)
     EXPECT_EQ(player.find<Label>("pnlSelf/txtName").text(), player.account().nick);
 
     const Rect list = player.find("lvRank").boundsInScene();
-    for (int i = 0; i < 3 && sent(CMD::CLIENT_TOP_WIN).size() < 2; ++i) {
+    for (int i = 0; i < 3 && queries(CMD::CLIENT_TOP_WIN).size() < 2; ++i) {
         player.drag(list.center() - Point(0, 150), list.center() + Point(0, 150));
         player.wait(500ms);
     }
-    EXPECT_THAT(sent(CMD::CLIENT_TOP_WIN), ElementsAre("act=rank.winchips&page=1", "act=rank.winchips&page=2"));
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WIN), ElementsAre("act=rank.winchips&page=1", "act=rank.winchips&page=2"));
     EXPECT_EQ(rowCount(), 2 * server::Ranks::pageSize);
     // The list jumps to where the second page begins, half-way down.
     EXPECT_NEAR(player.find<CellList>("lvRank").percent(), 50, 0.5);
@@ -114,7 +95,7 @@ TEST_F(Leaderboards, EachTabAsksForItsOwnListFromTheFirstPage)
     scrollToTheEnd();
     player.tap("btnWealth");
     player.wait(300ms);
-    EXPECT_THAT(sent(CMD::CLIENT_TOP_WEALTH), ElementsAre("act=rank.wealth&page=1"));
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WEALTH), ElementsAre("act=rank.wealth&page=1"));
     EXPECT_EQ(rowCount(), server::Ranks::pageSize);
     // The richest player is first.
     Chips richest = 0;
@@ -125,7 +106,7 @@ TEST_F(Leaderboards, EachTabAsksForItsOwnListFromTheFirstPage)
     // A player with no friends finds only the own place among them; the short list asks once more, and no more.
     player.tap("tabFriend");
     player.wait(300ms);
-    EXPECT_THAT(sent(CMD::CLIENT_TOP_WEALTH_FRIEND),
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WEALTH_FRIEND),
                 ElementsAre("act=rank.wealthFriend&page=1", "act=rank.wealthFriend&page=2"));
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(rows().front().find<Label>("txtName").text(), player.account().nick);
@@ -133,12 +114,12 @@ TEST_F(Leaderboards, EachTabAsksForItsOwnListFromTheFirstPage)
     // The chosen tab, tapped again, loads its first page again.
     player.tap("tabFriend");
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLIENT_TOP_WEALTH_FRIEND).size(), 4);
-    EXPECT_EQ(sent(CMD::CLIENT_TOP_WEALTH_FRIEND)[2], "act=rank.wealthFriend&page=1");
+    EXPECT_EQ(queries(CMD::CLIENT_TOP_WEALTH_FRIEND).size(), 4);
+    EXPECT_EQ(queries(CMD::CLIENT_TOP_WEALTH_FRIEND)[2], "act=rank.wealthFriend&page=1");
 
     player.tap("btnWin");
     player.wait(300ms);
-    EXPECT_THAT(sent(CMD::CLIENT_TOP_WIN_FRIEND).first(1), ElementsAre("act=rank.winchipsFriend&page=1"));
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WIN_FRIEND).first(1), ElementsAre("act=rank.winchipsFriend&page=1"));
 }
 
 TEST_F(Leaderboards, ARowOpensThatPlayersProfile)
@@ -171,7 +152,7 @@ TEST_F(Leaderboards, TheRulesShowTheWeeksTimeLeftAndItsTenPrizes)
     player.tap("btnHelp");
     player.wait(300ms);
     ASSERT_TRUE(player.sees("RankHelp"));
-    EXPECT_THAT(sent(CMD::CLTENT_TOP_RULE), ElementsAre("act=rank.config"));
+    EXPECT_THAT(queries(CMD::CLTENT_TOP_RULE), ElementsAre("act=rank.config"));
     const QString prefix = player.text("rank_help_countdown_tips");
     const auto countdown = [&] {
         for (const QString& text : player.texts("RankHelp"))
@@ -195,10 +176,10 @@ TEST_F(Leaderboards, TheRulesShowTheWeeksTimeLeftAndItsTenPrizes)
     player.wait(300ms);
     EXPECT_TRUE(countdown().isEmpty());
     EXPECT_TRUE(findAll(player.stage, "RankHelp/txtNum").empty());
-    EXPECT_EQ(sent(CMD::CLTENT_TOP_RULE).size(), 1);
+    EXPECT_EQ(queries(CMD::CLTENT_TOP_RULE).size(), 1);
     player.tap("tabWin");
     player.wait(300ms);
-    EXPECT_EQ(sent(CMD::CLTENT_TOP_RULE).size(), 2);
+    EXPECT_EQ(queries(CMD::CLTENT_TOP_RULE).size(), 2);
     EXPECT_FALSE(countdown().isEmpty());
 
     // The close buttons that show close the rules, then the boards.
@@ -211,7 +192,7 @@ TEST_F(Leaderboards, TheRulesShowTheWeeksTimeLeftAndItsTenPrizes)
 }
 
 struct Pictures : Leaderboards, ::testing::WithParamInterface<const char*> {
-    Pictures() : Leaderboards(GetParam()) {}
+    QString district() const override { return GetParam(); }
 };
 
 TEST_P(Pictures, OfTheFourBoardsAndTheRules)

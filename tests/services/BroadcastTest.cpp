@@ -158,8 +158,9 @@ TEST_F(Marquees, OnlyTheWholeLoudspeakerFormNamesASender)
 
 TEST_F(Marquees, BuildsTheNoticesOfBigWinsAndBigHands)
 {
-    user.broadcastTextConfig = *Json::parse(R"({"winhorn": {"1": {"horn": "{nick} {cardtype_val} {n}{n} {none}"},
-                                                            "2": {"100": {"horn": "level {level}"}}}})");
+    user.broadcastTextConfig =
+        readBroadcastTextConfig(*Json::parse(R"({"winhorn": {"1": {"horn": "{nick} {cardtype_val} {n}{n} {none}"},
+                                                            "2": {"100": {"horn": "level {level}"}}}})"));
     const std::pair<const char*, QStringList> cases[]{
         {R"(12, "ext": {"key": "get_bigwin", "paras": ["%s", "12,34567"]})",
          {'|' + player.text("get_bigwin", "%s", "1,234,567")}},

@@ -62,13 +62,13 @@ TEST_F(SignIn, FillsThePlayersRecordAndAsksForTheRest)
     user.money = 5;
     services.gameData.setGameData("LoginMsg", Json(QJsonObject{{"loginType", 3}}));
     signInTo(R"({"act": "login.sign", "code": 500, "data": {"uid": "77", "fid": "f.png", "headimgurl": "",
-        "score": "12", "register": true, "award": [[1], [2], [3]], "invite_switch": true, "thirdid": 4}})");
+        "score": "12", "register": true, "award": [[{"prop_id": 1}], [{"prop_id": 2}], [{"prop_id": 3}]], "invite_switch": true, "thirdid": 4}})");
     EXPECT_THAT(outcomes, ElementsAre("in", "in"));
     EXPECT_EQ(std::tuple(user.uid, user.headIcon, user.score, user.invite_switch, user.loginType),
               std::tuple(77, "f.png", 12, 1, 4));
     EXPECT_EQ(std::tuple(user.nick, user.vip, user.frientLimit), std::tuple("", Vip(), 0));
     EXPECT_EQ(std::tuple(user.exchangeIcon, user.money), std::tuple(1, 5));
-    EXPECT_EQ(user.regAward[1].encode(), "[2]");
+    EXPECT_EQ(user.regAward, (std::array{RegAward{{.prop_id = 1}}, RegAward{{.prop_id = 2}}}));
     EXPECT_EQ(savedLogin().encode(), R"({"act":"login.sign","code":500,"fid":"f.png","headimgurl":"","uid":"77"})");
 }
 

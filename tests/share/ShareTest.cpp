@@ -1,5 +1,5 @@
 #include "routes/Share.h"
-#include "driver/Player.h"
+#include "driver/InLobby.h"
 #include "features/share/GameShareLayer.h"
 #include "features/share/ShareCard.h"
 #include "features/share/ShareRules.h"
@@ -45,15 +45,8 @@ const ShareData aWildStraightAfterAStreak{.sharetype = 3,
                                           .cardlist = {Card::of(2, 9), Card::of(2, 10)},
                                           .winmoney = 450'000};
 
-struct Cards : ::testing::Test {
-    explicit Cards(const QString& district = "USA", Platform platform = Platform::Android)
-        : player(clock, server, {.platform = platform})
-    {
-        player.signInAsGuest(district);
-        player.wait(1s);
-        services.dialogs.CleanupAllDialog();
-        player.wait(1s);
-    }
+struct Cards : InLobby {
+    explicit Cards(Platform platform = Platform::Android) : InLobby({.platform = platform}) {}
 
     // Until the capture has been made and the preview has shrunk.
     template <class Data>
@@ -81,11 +74,6 @@ struct Cards : ::testing::Test {
     }
     // So that a capture and what follows it fall in one second.
     void startASecond() { clock.advance(Millis(1000 - clock.wallTime().time().msec())); }
-
-    ManualClock clock;
-    server::Server server{clock};
-    Player player;
-    Services& services = player.services();
 };
 
 TEST_F(Cards, EachCardIsCapturedIntoAFileOfTheSecondAndShownShrunkAboveItsButtons)
@@ -218,7 +206,7 @@ TEST_F(Cards, TheRankCardShowsAMedalForTheFirstThreeAndThePlaceAfter)
 }
 
 struct CardsOnIos : Cards {
-    CardsOnIos() : Cards("USA", Platform::Ios) {}
+    CardsOnIos() : Cards(Platform::Ios) {}
 };
 
 TEST_F(CardsOnIos, SavingClosesTheCardWhateverTheAnswer)
@@ -283,7 +271,7 @@ TEST_F(Cards, ATipOfAnUnknownKindOpensNothing)
 
 // What a player posts, in both languages.
 struct Pictures : Cards, ::testing::WithParamInterface<QString> {
-    Pictures() : Cards(GetParam()) {}
+    QString district() const override { return GetParam(); }
 };
 
 TEST_P(Pictures, OfEveryCard)

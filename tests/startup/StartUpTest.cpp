@@ -292,21 +292,21 @@ TEST_F(StartUpTest, ADebugBuildLetsTheTesterPickTheServer)
 TEST_F(StartUpTest, TheUpdateRewardIsForgottenOnlyWhenConfirmed)
 {
     Services& services = player.services();
-    services.userInfo.upd = *Json::parse(R"({"msg": 5000})");
+    services.userInfo.upd = UpdateAward{.msg = "5000"};
     player.openEmptyScene("Thailand");
-    services.dialogs.showDialog(routes::updataReward, services.userInfo.upd);
+    services.dialogs.showDialog(routes::updataReward, *services.userInfo.upd);
     EXPECT_EQ(player.textOf("Text_num"), "5000");
     services.dialogs.passBackKey();
 
     player.openEmptyScene("USA");
-    services.dialogs.showDialog(routes::updataReward, services.userInfo.upd);
+    services.dialogs.showDialog(routes::updataReward, *services.userInfo.upd);
     EXPECT_EQ(player.textOf("Text_num"), "5000 chips");
     player.wait(1500ms);
     // Endless motion is drawn at the ambient rate: 60 degrees a second, within one of its frames.
     EXPECT_NEAR(player.find("Image_guang").rotation(), 90, 2.4);
     player.savePicture("update-reward");
     player.tap("Button_sure");
-    EXPECT_FALSE(services.userInfo.upd.isSet());
+    EXPECT_FALSE(services.userInfo.upd);
 }
 
 } // namespace
