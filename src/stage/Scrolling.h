@@ -42,6 +42,31 @@ public:
     void clear() const;
 };
 
+// Fills a list of heavy rows, such as cards, in view first: the rows that the view shows at once are built now, and
+// the rest one a frame after, in order, so that opening the list never waits for rows that nobody sees yet.
+class RowsInViewFirst {
+public:
+    // Lives no longer than its owner, which holds the list.
+    RowsInViewFirst(ListView list, Owner owner) : m_list(std::move(list)), m_building(std::move(owner)) {}
+
+    // Appends `count` rows made by `make`, the first `inView` of them before this returns. Drops the rows of an
+    // earlier `build` that were still to come.
+    void build(int count, int inView, std::function<Node(int row)> make);
+    // The rows still to come are not built.
+    void stop() { m_building.renew(); }
+    // Every row has been built.
+    bool isDone() const { return m_next >= m_count; }
+
+private:
+    void buildNext();
+
+    ListView m_list;
+    Lifetime m_building;
+    std::function<Node(int row)> m_make;
+    int m_count = 0;
+    int m_next = 0;
+};
+
 class GridView : public ListView {
 public:
     using ListView::ListView;

@@ -342,6 +342,27 @@ void ListView::clear() const
         scroller->turnTo(0, false);
 }
 
+void RowsInViewFirst::build(int count, int inView, std::function<Node(int row)> make)
+{
+    stop();
+    m_make = std::move(make);
+    m_count = count;
+    m_next = 0;
+    while (m_next < std::min(count, inView))
+        m_list.append(m_make(m_next++));
+    if (!isDone())
+        m_list.stage()->clock().nextFrame(m_building.owner(), [this] { buildNext(); });
+}
+
+void RowsInViewFirst::buildNext()
+{
+    if (isDone() || !m_list)
+        return;
+    m_list.append(m_make(m_next++));
+    if (!isDone())
+        m_list.stage()->clock().nextFrame(m_building.owner(), [this] { buildNext(); });
+}
+
 namespace {
 
 CellRows* cellsOf(const CellList& list)

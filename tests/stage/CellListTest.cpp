@@ -127,5 +127,38 @@ TEST_F(CellListTest, RowsTakeTheirOwnHeightsAndAReloadMeasuresAndFillsThemAgain)
     EXPECT_EQ(fills, fillsBefore + 2);
 }
 
+// Heavy rows: those in view at once, then one a frame, and a new filling drops what the old one still owed.
+TEST_F(StageFixture, RowsInViewFirstBuildsTheRestOneAFrameAndANewFillingDropsTheOld)
+{
+    const ListView list = scene.add<ListView>(Size(300, 300));
+    Lifetime screen;
+    RowsInViewFirst rows(list, screen.owner());
+    QStringList made;
+    const auto row = [&](const QString& filling) {
+        return [&, filling](int index) {
+            made.append(filling + QString::number(index));
+            return Node::make(stage);
+        };
+    };
+    rows.build(5, 2, row("a"));
+    EXPECT_THAT(made, ElementsAre("a0", "a1"));
+    hands.wait(20ms);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_FALSE(rows.isDone());
+
+    list.clear();
+    rows.build(2, 1, row("b"));
+    hands.wait(1s);
+    EXPECT_THAT(made, ElementsAre("a0", "a1", "a2", "b0", "b1"));
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_TRUE(rows.isDone());
+
+    // Nor is anything built once the screen has gone.
+    rows.build(3, 1, row("c"));
+    screen.end();
+    hands.wait(1s);
+    EXPECT_EQ(list.count(), 3);
+}
+
 } // namespace
 } // namespace quorvel

@@ -1,5 +1,6 @@
-// The figures of the benchmark. Each is measured five times and reported as its median; a figure whose screen does not
-// exist yet says so in place of a number.
+// The figures of the benchmark. Each is measured in several runs and reported as their median with their spread; a
+// time is measured beside a reference of its own kind in the same run, and what is judged is the program's share over
+// that reference. A figure whose screen does not exist yet says so in place of a number.
 #pragma once
 
 #include <QString>
@@ -10,10 +11,12 @@
 
 namespace quorvel::bench {
 
-// One run of a figure: its value, or why it cannot be measured.
+// One run of a figure: its value, or why it cannot be measured. A time's value is the program's share: what it took
+// over the reference, or as a multiple of it, as the figure says; `reference` is what the reference took in that run.
 struct Sample {
     std::optional<double> value;
     QString note;
+    std::optional<double> reference = {};
 };
 
 struct Figure {
@@ -21,9 +24,24 @@ struct Figure {
     // The target: the figure holds when it is at most this. An infinite one is a figure without a target.
     double most;
     std::function<Sample()> run;
+    // How many runs the median is taken of.
+    int runs = 5;
+    // What the reference of a time is, as "an empty dialog".
+    QString reference = {};
 };
 
 double median(std::vector<double> values);
+
+// Of the same run: the median of several openings of a reference, which is what a program's share is taken over.
+class Reference {
+public:
+    void add(double millis) { m_millis.push_back(millis); }
+    bool empty() const { return m_millis.empty(); }
+    double millis() const { return m_millis.empty() ? 0 : median(m_millis); }
+
+private:
+    std::vector<double> m_millis;
+};
 
 // What the client does between frames, measured in this process against the local server on a manual clock.
 Sample toLobby();

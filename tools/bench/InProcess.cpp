@@ -1,6 +1,7 @@
 #include "Figures.h"
 
 #include "../tour/Crawler.h"
+#include "References.h"
 #include "Regulars.h"
 #include "Screens.h"
 #include "routes/Scenes.h"
@@ -97,47 +98,85 @@ struct Slowest {
 } // namespace
 
 // Every dialog that the route registry holds: those that the taps of the crawl reach, with what their callers give
-// them, and each of the rest opened once by its path with an empty record, over the lobby of a signed-in player.
+// them, and each of the rest opened once by its path with an empty record, over the lobby of a signed-in player. Each
+// is judged by what it takes over an empty dialog opened by its path over the lobby, before the walk and after it.
 Sample dialogOpening()
 {
+    constexpr int referenceOpenings = 5;
+    // The slowest of the walk are opened again, each as often, and judged by the median of those openings: a busy
+    // machine makes some opening of the walk slow, but not the same one every time.
+    constexpr int retimed = 5;
+    constexpr int reopenings = 3;
     Bench bench;
-    Slowest slowest;
-    std::set<QString> measured;
-    const auto opened = [&](const QString& path, double millis) {
-        slowest.take(millis, path.section(u'.', -1));
-        measured.insert(path);
-    };
-    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); }, .opened = opened});
-    crawlEverywhere(crawler, bench.server, gameNames(bench.start(), bench.server));
-    const size_t tapped = measured.size();
-
-    QStringList unopened;
+    std::map<QString, double> walked;
+    const auto opened = [&](const QString& path, double millis) { walked[path] = std::max(walked[path], millis); };
     const auto inTheLobby = [&]() -> Player& {
         Player& player = bench.start();
         player.signInAsGuest();
         clearOffers(player);
         return player;
     };
-    openEachDialog(inTheLobby, {measured.begin(), measured.end()},
-                   [&](const QString& path, std::optional<double> millis) {
-                       if (millis)
-                           opened(path, *millis);
-                       else
-                           unopened.append(path.section(u'.', -1));
-                   });
-    if (slowest.which.isEmpty())
+    Reference reference;
+    const auto openReference = [&](Player& player) {
+        for (int opening = 0; opening < referenceOpenings; ++opening)
+            reference.add(emptyDialogMillis(player));
+    };
+    openReference(inTheLobby());
+
+    Crawler crawler({.restart = [&]() -> Player& { return bench.start(); }, .opened = opened});
+    crawlEverywhere(crawler, bench.server, gameNames(bench.start(), bench.server));
+    const size_t tapped = walked.size();
+
+    QStringList unopened;
+    QStringList leaveOut{emptyDialogPath};
+    for (const auto& [path, millis] : walked)
+        leaveOut.append(path);
+    openEachDialog(inTheLobby, leaveOut, [&](const QString& path, std::optional<double> millis) {
+        if (millis)
+            opened(path, *millis);
+        else
+            unopened.append(path.section(u'.', -1));
+    });
+    if (walked.empty())
         return {.note = "no dialog opened"};
-    QString note = QString("%1; %2 dialogs, %3 by a tap").arg(slowest.which).arg(measured.size()).arg(tapped);
+
+    std::vector<std::pair<double, QString>> slowestFirst;
+    for (const auto& [path, millis] : walked)
+        slowestFirst.emplace_back(millis, path);
+    std::ranges::sort(slowestFirst, std::greater());
+    slowestFirst.resize(std::min(slowestFirst.size(), size_t(retimed)));
+    QStringList others = bench.start().services().dialogs.boundPaths();
+    std::map<QString, std::vector<double>> again;
+    for (const auto& [millis, path] : slowestFirst)
+        others.removeAll(path);
+    for (int round = 0; round < reopenings; ++round) {
+        openEachDialog(inTheLobby, others, [&](const QString& path, std::optional<double> millis) {
+            if (millis)
+                again[path].push_back(*millis);
+        });
+    }
+    Slowest slowest;
+    for (const auto& [millis, path] : slowestFirst)
+        slowest.take(again[path].empty() ? millis : median(again[path]), path.section(u'.', -1));
+    openReference(inTheLobby());
+    QString note = QString("%1 %2 ms; %3 dialogs, %4 by a tap")
+                       .arg(slowest.which)
+                       .arg(slowest.millis, 0, 'f', 1)
+                       .arg(walked.size())
+                       .arg(tapped);
     if (!unopened.isEmpty())
         note += "; never opened: " + unopened.join(", ");
-    return {.value = slowest.millis, .note = note};
+    return {.value = slowest.millis - reference.millis(), .note = note, .reference = reference.millis()};
 }
 
 // From the join reply to the table built, at each game; the tutorial's table, which no reply opens, from the asking.
+// Each is judged by what it takes over an empty scene put in its place, in the same client, after it.
 Sample tableOpening()
 {
+    constexpr int referenceOpenings = 3;
     Bench bench;
     Slowest slowest;
+    Reference reference;
     const auto time = [&](const QString& name, const std::function<void(Player&)>& join) -> bool {
         Player& player = bench.start();
         player.signInAsGuest();
@@ -155,9 +194,13 @@ Sample tableOpening()
                 took = millisSince(timer);
         });
         join(player);
-        if (took)
-            slowest.take(*took, name);
-        return took.has_value();
+        watch.end();
+        if (!took)
+            return false;
+        slowest.take(*took, name);
+        for (int opening = 0; opening < referenceOpenings; ++opening)
+            reference.add(emptySceneMillis(player));
+        return true;
     };
     for (const QString& name : gameNames(bench.start(), bench.server)) {
         if (!time(name, [&](Player& player) { joinGame(player, bench.server, name); }))
@@ -168,7 +211,9 @@ Sample tableOpening()
         return {.note = "the tutorial never opened"};
     if (slowest.which.isEmpty())
         return {.note = "no game's table is bound yet"};
-    return {.value = slowest.millis, .note = slowest.which};
+    return {.value = slowest.millis - reference.millis(),
+            .note = QString("%1 %2 ms").arg(slowest.which).arg(slowest.millis, 0, 'f', 1),
+            .reference = reference.millis()};
 }
 
 Sample frameWork()

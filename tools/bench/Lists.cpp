@@ -1,10 +1,12 @@
 // Lists of a thousand rows from the local server: the purchase history, the mailbox, the leaderboard, a friend chat
-// and the mailbox's notices, each timed from the tap that opens it to its first rows drawn. The rows are seeded into
-// the server's accounts, as an accounts file that had gathered them would hold them; the client asks for them as it
-// always does.
+// and the mailbox's notices, each timed from the tap that opens it to its first rows drawn, and judged by what that
+// takes over an empty list of as many rows opened and drawn where its button was tapped, just before. The rows are
+// seeded into the server's accounts, as an accounts file that had gathered them would hold them; the client asks for
+// them as it always does.
 #include "Figures.h"
 
 #include "../tour/Opening.h"
+#include "References.h"
 #include "Screens.h"
 #include "routes/Friends.h"
 #include "server/Mail.h"
@@ -111,7 +113,10 @@ Sample listOpening()
 {
     ManualClock clock;
     server::Server server(clock);
+    constexpr int referenceOpenings = 3;
     double slowest = 0;
+    QString slowestName;
+    Reference allReferences;
     QStringList notes;
     for (const List& list : lists()) {
         std::optional<Player> player;
@@ -123,6 +128,13 @@ Sample listOpening()
         player->wait(settleTime);
         if (!player->canTap(list.button))
             return {.note = "the button of the " + list.name + " cannot be tapped"};
+
+        Reference reference;
+        for (int opening = 0; opening < referenceOpenings; ++opening) {
+            const double millis = emptyListMillis(*player);
+            reference.add(millis);
+            allReferences.add(millis);
+        }
 
         // Rows come with a reply: each is looked for as soon as its handler has run.
         const OpeningTimer opening(*player);
@@ -145,11 +157,19 @@ Sample listOpening()
         drawing.start();
         (void)player->picture();
         const double millis = *rowsAt + double(drawing.nsecsElapsed()) / 1e6;
-        slowest = std::max(slowest, millis);
-        notes.append(QString("%1 %2 (rows in %3)").arg(list.name).arg(millis, 0, 'f', 1).arg(*rowsAt, 0, 'f', 1));
+        const double own = millis - reference.millis();
+        if (own > slowest || slowestName.isEmpty())
+            slowest = own, slowestName = list.name;
+        notes.append(QString("%1 %2 (rows in %3, over %4)")
+                         .arg(list.name)
+                         .arg(own, 0, 'f', 1)
+                         .arg(*rowsAt, 0, 'f', 1)
+                         .arg(reference.millis(), 0, 'f', 1));
         player->wait(settleTime);
     }
-    return {.value = slowest, .note = QString("of %1 rows: %2").arg(rows).arg(notes.join(", "))};
+    return {.value = slowest,
+            .note = QString("of %1 rows: %2").arg(rows).arg(notes.join(", ")),
+            .reference = allReferences.millis()};
 }
 
 } // namespace quorvel::bench

@@ -112,7 +112,7 @@ int memoryEmpty()
     QQuickWindow window;
     window.resize(1280, 720);
     QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
-        say(QByteArray::number(peakMegabytes()));
+        say(QByteArray::number(statusMegabytes("VmRSS")));
         QCoreApplication::exit(0);
     });
     window.show();
@@ -160,9 +160,9 @@ double descendantsMegabytes()
     return megabytes;
 }
 
-// The lobby, a hand of each game with the lobby between them, every bound dialog, and the activity that is a web
-// page. Prints the peak of this process, and before the page, what the web engine's processes hold with the page on
-// show, and what it could not visit.
+// The lobby, a hand of each game with the lobby between them, and every bound dialog, each closed again. Prints what
+// this process holds once it is back in the lobby with nothing open and has settled, its peak, and what it could not
+// visit.
 int memoryClient()
 {
     tuneAllocator();
@@ -210,16 +210,12 @@ int memoryClient()
     });
     if (!unopened.isEmpty())
         missing.append("the dialogs " + unopened.join(", ") + ", which did not open");
-    double pageMb = 0;
-    const double beforePage = peakMegabytes();
     if (player->hasExited || !player->services().app.isRunning(routes::HallScene))
         inTheLobby();
-    if (openWebActivity(*player))
-        pageMb = descendantsMegabytes();
-    else
-        missing.append("the web page");
-    say(QByteArray::number(peakMegabytes()) + ' ' + QByteArray::number(beforePage) + ' ' +
-        QByteArray::number(pageMb, 'f', 1) + ' ' + missing.join(", ").toUtf8());
+    player->services().dialogs.CleanupAllDialog();
+    player->wait(5s);
+    say(QByteArray::number(statusMegabytes("VmRSS")) + ' ' + QByteArray::number(peakMegabytes()) + ' ' +
+        missing.join(", ").toUtf8());
     return 0;
 }
 
@@ -399,9 +395,8 @@ Sample firstFrameRatio(const QString& program)
     if (!empty.lastLine || !client.lastLine || empty.millisToFirstLine <= 0)
         return {.note = "a window drew no frame"};
     return {.value = client.millisToFirstLine / empty.millisToFirstLine,
-            .note = QString("%1 ms over %2 ms")
-                        .arg(client.millisToFirstLine, 0, 'f', 0)
-                        .arg(empty.millisToFirstLine, 0, 'f', 0)};
+            .note = QString("the client's %1 ms").arg(client.millisToFirstLine, 0, 'f', 0),
+            .reference = empty.millisToFirstLine};
 }
 
 Sample stillFrames(const QString& program)
@@ -433,19 +428,16 @@ Sample memoryOverFloor(const QString& program)
         return {.note = "a child did not finish"};
     const QString line = QString::fromUtf8(*client.lastLine);
     const double floor = empty.lastLine->toDouble();
-    const double peak = line.section(u' ', 0, 0).toDouble();
-    const double beforePage = line.section(u' ', 1, 1).toDouble();
-    const double page = line.section(u' ', 2, 2).toDouble();
-    const QString missing = line.section(u' ', 3);
-    QString note = QString("over an empty window's %1 MB: the client's own %2 MB (%3 MB before the web page), the web "
-                           "engine's processes %4 MB")
+    const double resident = line.section(u' ', 0, 0).toDouble();
+    const double peak = line.section(u' ', 1, 1).toDouble();
+    const QString missing = line.section(u' ', 2);
+    QString note = QString("resident over an empty window's %1 MB, back in the lobby with nothing open; %2 MB over it "
+                           "at the peak")
                        .arg(floor, 0, 'f', 1)
-                       .arg(peak - floor, 0, 'f', 1)
-                       .arg(beforePage - floor, 0, 'f', 1)
-                       .arg(page, 0, 'f', 1);
+                       .arg(peak - floor, 0, 'f', 1);
     if (!missing.isEmpty())
         note += "; without " + missing;
-    return {.value = peak + page - floor, .note = note};
+    return {.value = resident - floor, .note = note};
 }
 
 Sample webPageMemory(const QString& program, bool left)

@@ -1,5 +1,12 @@
-// quorvel-bench [NAME...]: prints one "name value" line for each figure, the median of five runs, with its target,
-// and fails when a figure misses it or cannot be measured.
+// quorvel-bench [NAME...]: prints one "name value" line for each figure, with its target, and fails when a figure
+// misses it or cannot be measured. Each figure is the median of several runs (five, or three for those that walk every
+// screen), printed with the spread of the runs, lowest to highest. The machine may be shared and busy, so a time is
+// never judged alone: each run also times a reference of the same kind, and the figure is the program's share over
+// it. The first frame is a multiple of an empty window's, from the start of the process to the first frame on the
+// screen, the two started one after the other. A dialog's opening is what it takes over an empty dialog's, opened
+// in the same way in the same run; a list's over an empty list's of as many rows, opened and drawn as a full window;
+// a table's over an empty scene's. The memory figure is what the client holds once it has opened and closed every
+// screen, tables included, over what an empty window holds.
 #include "Figures.h"
 
 #include "stage/Renderer.h"
@@ -17,14 +24,13 @@ using namespace quorvel::bench;
 
 namespace {
 
-constexpr int runs = 5;
-
 // False when the figure misses its target or cannot be measured.
 bool report(const Figure& figure)
 {
     std::vector<double> values;
+    std::vector<double> references;
     QString note;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < figure.runs; ++run) {
         const Sample sample = figure.run();
         if (!sample.value) {
             std::printf("%s unmeasured: %s\n", qPrintable(figure.name), qPrintable(sample.note));
@@ -32,16 +38,26 @@ bool report(const Figure& figure)
             return false;
         }
         values.push_back(*sample.value);
+        if (sample.reference)
+            references.push_back(*sample.reference);
         note = sample.note;
     }
     const double value = median(values);
+    const int digits = value < 10 ? 2 : 1;
+    const auto [lowest, highest] = std::ranges::minmax(values);
+    QString spread =
+        QString("%1-%2 over %3 runs").arg(lowest, 0, 'f', digits).arg(highest, 0, 'f', digits).arg(values.size());
+    if (!references.empty())
+        spread += QString("; %1 %2 ms").arg(figure.reference).arg(median(references), 0, 'f', 2);
+    // A figure without a bar is printed for what it tells.
     if (std::isinf(figure.most)) {
-        std::printf("%s %.*f  (%s)\n", qPrintable(figure.name), value < 10 ? 2 : 1, value, qPrintable(note));
+        std::printf("%s %.*f  (%s%s%s)\n", qPrintable(figure.name), digits, value, qPrintable(spread),
+                    note.isEmpty() ? "" : "; ", qPrintable(note));
         std::fflush(stdout);
         return true;
     }
-    std::printf("%s %.*f  (at most %g: %s%s%s)\n", qPrintable(figure.name), value < 10 ? 2 : 1, value, figure.most,
-                value <= figure.most ? "holds" : "MISSES", note.isEmpty() ? "" : "; ", qPrintable(note));
+    std::printf("%s %.*f  (%s; at most %g: %s%s%s)\n", qPrintable(figure.name), digits, value, qPrintable(spread),
+                figure.most, value <= figure.most ? "holds" : "MISSES", note.isEmpty() ? "" : "; ", qPrintable(note));
     std::fflush(stdout);
     return value <= figure.most;
 }
@@ -80,14 +96,14 @@ int main(int argc, char** argv)
 
     const QString program = QGuiApplication::applicationFilePath();
     const std::vector<Figure> figures{
-        {"first_frame_ratio", 2, [&] { return firstFrameRatio(program); }},
+        {"first_frame_ratio", 1.5, [&] { return firstFrameRatio(program); }, 5, "an empty window"},
         {"to_lobby_ms", 600, toLobby},
-        {"dialog_open_ms", 25, dialogOpening},
-        {"table_open_ms", 50, tableOpening},
-        {"list_open_ms", 50, listOpening},
+        {"dialog_open_ms", 25, dialogOpening, 3, "over an empty dialog's"},
+        {"table_open_ms", 50, tableOpening, 5, "over an empty scene's"},
+        {"list_open_ms", 50, listOpening, 5, "over an empty list's"},
         {"frame_work_p99_ms", 4, frameWork},
         {"still_frames", 0, [&] { return stillFrames(program); }},
-        {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }},
+        {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }, 3},
         {"web_view_open_ms", 1000, [&] { return webViewOpening(program); }},
         {"web_page_mb", std::numeric_limits<double>::infinity(), [&] { return webPageMemory(program, false); }},
         {"web_page_left_mb", 10, [&] { return webPageMemory(program, true); }},

@@ -43,12 +43,16 @@ QString ChargeActiveNode::imageBase() const
 
 void ChargeActiveNode::refreshListView()
 {
+    // The list is 452 points high and a tier 128: four show at once, and the rest are built over the next frames.
+    constexpr int tiersInView = 4;
+    m_rowsBuilt.stop();
     m_list.clear();
-    for (const ChargeActivity::Tier& tier : m_data.condition) {
-        const Node row = m_list.append(m_template);
+    m_rowsBuilt.build(int(m_data.condition.size()), tiersInView, [this](int tier) {
+        const Node row = m_template.copy();
         row.show();
-        fillRow(row, tier);
-    }
+        fillRow(row, m_data.condition[size_t(tier)]);
+        return row;
+    });
 }
 
 void ChargeActiveNode::fillRow(const Node& row, const ChargeActivity::Tier& tier)

@@ -44,6 +44,7 @@ private:
     Callback m_refresh;
     ListView m_list = find<ListView>("ListView_charge");
     Template m_template = find<Template>("Panel_item");
+    RowsInViewFirst m_rowsBuilt{m_list, owner()};
     PointsCap m_cap{m_services, owner()};
     Waiting m_claim{m_services, owner()};
 };

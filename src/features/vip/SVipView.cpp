@@ -15,6 +15,8 @@ constexpr std::array tiers{std::pair{3, Point(218, 490)}, std::pair{6, Point(218
 const std::array<QColor, 4> numberInk{QColor(0xff, 0xd0, 0xa8), QColor(0xe8, 0xf1, 0xff), QColor(0xff, 0xe4, 0x6b),
                                       QColor(0xff, 0xb0, 0xf0)};
 constexpr int numberSize = 46;
+// The list of cards is 1200 points across and a card 380: four show at once.
+constexpr int cardsInView = 4;
 constexpr Point rowTextAt{98, 34};
 constexpr double rowTextWidth = 264;
 constexpr double rowGap = 10;
@@ -67,8 +69,10 @@ void SVipView::ask()
 
 void SVipView::fill(const SvipInfo& info)
 {
-    if (!m_refresh)
+    if (!m_refresh) {
+        m_cardsBuilt.stop();
         m_cards.clear();
+    }
     if (info.levels.empty())
         return;
     m_rules = info.rules;
@@ -76,9 +80,13 @@ void SVipView::fill(const SvipInfo& info)
     showHeader(info);
     if (m_refresh)
         return;
-    for (auto level = info.levels.rbegin(); level != info.levels.rend(); ++level)
-        m_cards.append(makeCard(level->first, level->second));
+    // Highest first; the cards out of view are built over the frames after the first.
+    std::vector<std::pair<int, SvipLevel>> levels(info.levels.rbegin(), info.levels.rend());
     m_cards.scrollToStart();
+    const int count = int(levels.size());
+    m_cardsBuilt.build(count, cardsInView, [this, levels = std::move(levels)](int card) {
+        return makeCard(levels[size_t(card)].first, levels[size_t(card)].second);
+    });
 }
 
 void SVipView::showHeader(const SvipInfo& info)

@@ -46,6 +46,7 @@ private:
     // Set after a purchase: a fill then changes only the header.
     bool m_refresh = false;
     ListView m_cards = find<ListView>("lvCards");
+    RowsInViewFirst m_cardsBuilt{m_cards, owner()};
     Waiting m_request{m_services, *this};
 };
 
