@@ -39,8 +39,8 @@ HallScene::HallScene(Services& services)
 void HallScene::initUI()
 {
     find("pnlMore").hide();
-    if (m_services.userInfo.upd.isSet())
-        m_services.dialogs.showSubDialog(*this, routes::updataReward, m_services.userInfo.upd);
+    if (const auto reward = UpdateReward::decode(m_services.userInfo.upd))
+        m_services.dialogs.showSubDialog(*this, routes::updataReward, *reward);
     m_offers.thirdRegistLayer();
     m_services.functions.getUserInfo();
     wireGames();

@@ -3,6 +3,7 @@
 
 #include "base/Json.h"
 #include "base/Types.h"
+#include "routes/Read.h"
 #include "routes/Route.h"
 
 namespace quorvel {
@@ -22,11 +23,26 @@ struct UpdatePromptData {
     Callback cancelCallback;
 };
 
+// The reward of an update, from the login reply's `upd`: the amount as the server writes it.
+struct UpdateReward {
+    static constexpr qsizetype amountLimit = 40;
+
+    QString amount;
+
+    bool operator==(const UpdateReward&) const = default;
+    // Nothing without the amount.
+    static std::optional<UpdateReward> decode(const Json& upd)
+    {
+        if (!upd["msg"].isSet())
+            return std::nullopt;
+        return UpdateReward{textOf(upd["msg"], amountLimit)};
+    }
+};
+
 namespace routes {
 inline constexpr Route<CountryPickerData> FirstLoginPop{"app.publicSrc.Login.FirstLoginPop"};
 inline constexpr Route<UpdatePromptData> updataView{"app.publicSrc.dialog.updataView"};
-// Takes the login reply's `upd`.
-inline constexpr Route<Json> updataReward{"app.publicSrc.dialog.updataReward"};
+inline constexpr Route<UpdateReward> updataReward{"app.publicSrc.dialog.updataReward"};
 } // namespace routes
 
 } // namespace quorvel

@@ -48,11 +48,9 @@ void updataReward::onEnter()
         glow.run(repeatForever(rotateBy(1s, 60)));
 }
 
-void updataReward::onShow(const Json& reward)
+void updataReward::onShow(const UpdateReward& reward)
 {
-    if (!reward["msg"].isSet())
-        return;
-    const QString amount = reward["msg"].text();
+    const QString& amount = reward.amount;
     const bool english = m_services.config.language == Language::English;
     find<Label>("Text_num").setText(english ? m_services.texts("update_award", amount) : amount);
 }

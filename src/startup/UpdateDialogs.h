@@ -21,7 +21,7 @@ class updataReward final : public Dialog {
 public:
     explicit updataReward(UiServices& services);
 
-    void onShow(const Json& reward);
+    void onShow(const UpdateReward& reward);
     void onEnter() override;
 
 private:

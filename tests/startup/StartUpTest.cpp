@@ -294,12 +294,12 @@ TEST_F(StartUpTest, TheUpdateRewardIsForgottenOnlyWhenConfirmed)
     Services& services = player.services();
     services.userInfo.upd = *Json::parse(R"({"msg": 5000})");
     player.openEmptyScene("Thailand");
-    services.dialogs.showDialog(routes::updataReward, services.userInfo.upd);
+    services.dialogs.showDialog(routes::updataReward, *UpdateReward::decode(services.userInfo.upd));
     EXPECT_EQ(player.textOf("Text_num"), "5000");
     services.dialogs.passBackKey();
 
     player.openEmptyScene("USA");
-    services.dialogs.showDialog(routes::updataReward, services.userInfo.upd);
+    services.dialogs.showDialog(routes::updataReward, *UpdateReward::decode(services.userInfo.upd));
     EXPECT_EQ(player.textOf("Text_num"), "5000 chips");
     player.wait(1500ms);
     // Endless motion is drawn at the ambient rate: 60 degrees a second, within one of its frames.

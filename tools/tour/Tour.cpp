@@ -149,9 +149,8 @@ const std::map<QString, Sample>& samples()
          }}},
         // Shown only by builds for the developers, to choose a server.
         {routes::PreScene.path, {[](Services& services) { services.app.enterScene(routes::PreScene); }}},
-        {routes::updataReward.path, {[](Services& services) {
-             services.dialogs.showDialog(routes::updataReward, *Json::parse(R"({"msg": "20,000"})"));
-         }}},
+        {routes::updataReward.path,
+         {[](Services& services) { services.dialogs.showDialog(routes::updataReward, {"20,000"}); }}},
     };
     return table;
 }
