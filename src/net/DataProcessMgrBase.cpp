@@ -33,6 +33,12 @@ Registration DataProcessMgrBase::await(Owner owner, Command cmd, Handler handler
     return Registration(queue.back());
 }
 
+void DataProcessMgrBase::withdraw(const Registration& request)
+{
+    for (auto& [cmd, requests] : m_waiting)
+        std::erase_if(requests, [&request](const auto& entry) { return request.isOf(*entry); });
+}
+
 void DataProcessMgrBase::removeAllCMD2Func()
 {
     // The requests that have ended stay in their queues: each still has a reply to take on this connection.
@@ -75,11 +81,11 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
             entry->cancelled = true;
             return entry->handler(packet);
         }
-        // The connection's time-out of the command ends the oldest live request; its reply may still come, and is then
-        // its own to drop.
+        // The connection's time-out of the command ends the oldest live request, which keeps no place.
         const auto live = std::ranges::find_if(requests, [](const auto& entry) { return entry->active(); });
         if (!packet && live != requests.end()) {
             const auto entry = *live;
+            requests.erase(live);
             entry->cancelled = true;
             return entry->handler(nullptr);
         }

@@ -3,8 +3,9 @@
 // A command has two kinds of handler. A request that waits for its reply (`await`) takes the first packet of its reply
 // command that comes after it, in the order the requests were made: the wire names no request, and the one socket
 // keeps the order, so the oldest request still waiting is the one answered. A request that ends before its reply
-// (settled, cancelled, timed out) keeps its place as a placeholder that takes its reply and drops it, so that a late
-// reply never reaches the next request of its command. When the connection closes or opens anew, no reply to the former
+// (settled or cancelled) keeps its place as a placeholder that takes its reply and drops it, so that a late reply never
+// reaches the next request of its command. One that timed out keeps none: a silent server must not starve the requests
+// after it, and a reply that comes later still goes to the next one. When the connection closes or opens anew, no reply to the former
 // one can come: its requests still waiting end as if timed out, and the placeholders go. A listener (`setCMD2Func`,
 // `listen`, ...) gets what no request waits for: pushed messages, and the replies of requests made without `await`.
 #pragma once
@@ -46,6 +47,9 @@ public:
     // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
     // first, before any listener. It ends with that call; ended earlier, it still takes and drops the next packet.
     Registration await(Owner owner, Command cmd, Handler handler);
+    // A request that has given up on its reply after its time-out keeps no place: the server is taken as silent, and
+    // the next reply of its command goes to the next request.
+    void withdraw(const Registration& request);
     // Ends the handlers that have ended already. Removes no handler whose owner is still there: the heartbeat and the
     // open screens outlast a table's exit.
     void removeAllCMD2Func();

@@ -16,6 +16,8 @@ struct Waiting::Pending : Lifetime {
     Callback onFailure;
     Callback onCancel;
     OverlayHold overlay;
+    // Its place in the registry's queue of its reply command.
+    Registration reply;
 };
 
 Waiting::Waiting(Services& services, Owner owner) : m_services(services), m_lifetime(std::move(owner)) {}
@@ -97,6 +99,7 @@ Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, As
     if (asking.timeOut)
         m_services.clock.after(pending, *asking.timeOut, [this, token] {
             m_services.log.w("no reply came on {" + token->replyOn + "} in time");
+            m_services.hall.withdraw(token->reply);
             finish(token, token->onFailure);
         });
     return token;
@@ -122,7 +125,7 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
         return false;
     }
     Pending* const token = admit(packet.cmd().key(), replyOn.key(), asking);
-    m_services.hall.await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
+    token->reply = m_services.hall.await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
         // The shared time-out of the connection, for a command that another caller also waits on.
         if (!reply)
             return finish(token, token->onFailure);

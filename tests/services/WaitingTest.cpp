@@ -286,12 +286,6 @@ INSTANTIATE_TEST_SUITE_P(Waiting, LateReplies,
                                                          return *t.dialog;
                                                      },
                                                      {"5"}},
-                                           LateReply{"TimedOut",
-                                                     [](WaitingTest& t) -> AskingDialog& {
-                                                         t.player.wait(UiMgr::requestTimeOut + 300ms);
-                                                         return *t.dialog;
-                                                     },
-                                                     {"failed", "5"}},
                                            LateReply{"Cancelled",
                                                      [](WaitingTest& t) -> AskingDialog& {
                                                          t.player.pressBack();
@@ -300,6 +294,19 @@ INSTANTIATE_TEST_SUITE_P(Waiting, LateReplies,
                                                      },
                                                      {"failed", "5"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A request that timed out keeps no place: the server is taken as silent, and the next request gets the next reply.
+TEST_F(WaitingTest, ASilenceStarvesNoRequestAfterIt)
+{
+    silent = true;
+    dialog->ask();
+    player.wait(UiMgr::requestTimeOut + 300ms);
+    silent = false;
+    dialog->ask();
+    player.wait();
+    EXPECT_THAT(log, ElementsAre("failed", "5"));
+    EXPECT_TRUE(dialog->button().isEnabled());
+}
 
 // No reply to a connection that has gone can come: what waited on it fails at once, and a request on the new one gets
 // the first reply, past the ended one's placeholder.
