@@ -24,6 +24,9 @@ public:
         return entry && entry->active();
     }
 
+    // Whether this is the receipt of that entry.
+    bool isOf(const Entry& entry) const { return m_entry.lock().get() == &entry; }
+
     void cancel() const
     {
         if (const auto entry = m_entry.lock())

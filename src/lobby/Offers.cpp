@@ -19,6 +19,27 @@ namespace {
 
 enum QueueIndex { guideIndex = 1, exchangeIndex = 2, thirdGiftIndex = 3 };
 constexpr int notNovice = 1001;
+
+// The reply to "novice.getList": a player past the newcomer days, or the list; any other refusal shows it empty.
+struct NoviceReply {
+    bool notNovice = false;
+    NoviceList list;
+
+    // Nothing for a reply that is not an object, or a list that does not read.
+    static std::optional<NoviceReply> decodeReply(const Json& reply)
+    {
+        if (!reply.isObject())
+            return std::nullopt;
+        if (reply["code"].intOr(0) == quorvel::notNovice)
+            return NoviceReply{.notNovice = true};
+        if (!isOk(reply))
+            return NoviceReply{};
+        const auto list = NoviceList::decode(reply["data"]);
+        if (!list)
+            return std::nullopt;
+        return NoviceReply{.list = *list};
+    }
+};
 constexpr Millis carouselRest = 2s;
 constexpr Millis carouselSlide = 2s;
 constexpr int carouselCycles = 4;
@@ -66,20 +87,6 @@ void Offers::initResponse()
                                [this](const Json& reply) { onReceiverGetVipLogin(reply); });
     m_services.hall.listenJson(m_visit, CMD::FIRST_PAY_AND_DAILY,
                                [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
-    m_services.hall.setCMD2Func(m_visit, CMD::NOVICE_GETLIST, [this](const Packet* reply) {
-        const auto json = reply ? reply->readJson() : std::nullopt;
-        if (!json)
-            return;
-        if ((*json)["code"].intOr(0) == notNovice)
-            return m_services.ui.showToast(m_services.texts("not_novice"));
-        // Any other refusal shows the list empty.
-        const auto list = isOk(*json) ? NoviceList::decode((*json)["data"]) : NoviceList{};
-        if (!list) {
-            m_services.log.w("A newcomer list that does not read", QString::fromUtf8(json->encode()));
-            return;
-        }
-        m_services.dialogs.showDialog(routes::NoviceLayer, *list);
-    });
 }
 
 void Offers::addMoreMoney()
@@ -193,7 +200,13 @@ void Offers::askActivities()
 
 void Offers::askNovice()
 {
-    m_services.hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+    m_hall.request().askReply<NoviceReply>(CMD::NOVICE_GETLIST, Query("novice.getList"),
+                                           [this](const NoviceReply& reply) {
+                                               if (reply.notNovice)
+                                                   return m_services.ui.showToast(m_services.texts("not_novice"));
+                                               m_services.dialogs.showDialog(routes::NoviceLayer, reply.list);
+                                           },
+                                           {.overlay = false});
 }
 
 // --- A new player's gifts

@@ -1,4 +1,5 @@
 #include "lobby/RedPoints.h"
+#include "routes/Read.h"
 
 #include "core/Events.h"
 #include "lobby/HallScene.h"
@@ -110,9 +111,9 @@ void RedPoints::getFeedBackRecord()
 
 void RedPoints::sendInvActRedDotTips()
 {
-    m_hall.request().askReply<Acceptance>(
+    m_hall.request().askReply<Outcome>(
         CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
-        [this](const Acceptance& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, reply.accepted); },
+        [this](const Outcome& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, reply.code == codeOk); },
         {.overlay = false});
 }
 

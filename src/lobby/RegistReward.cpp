@@ -1,4 +1,5 @@
 #include "lobby/RegistReward.h"
+#include "routes/Read.h"
 
 #include "routes/Guide.h"
 #include "services/Services.h"
@@ -64,8 +65,8 @@ void RegistReward::claim()
         item.run(spawn(moveTo(flight, target), fadeOut(flight), scaleTo(flight, 0)));
     }
     // Nobody reads its reply: the gift shows as claimed whatever the server says.
-    m_request.ask<Unread>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Unread&) {},
-                          {.changes = true, .overlay = false});
+    m_request.ask<Done>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Done&) {},
+                        {.changes = true, .overlay = false});
     onGetTaskMore();
     if (m_config.sureCallBack)
         m_config.sureCallBack();

@@ -29,17 +29,19 @@ Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler h
 Registration DataProcessMgrBase::await(Owner owner, Command cmd, Handler handler)
 {
     auto& queue = m_waiting[cmd];
-    std::erase_if(queue, [](const auto& entry) { return !entry->active(); });
     queue.push_back(std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
     return Registration(queue.back());
 }
 
+void DataProcessMgrBase::withdraw(const Registration& request)
+{
+    for (auto& [cmd, requests] : m_waiting)
+        std::erase_if(requests, [&request](const auto& entry) { return request.isOf(*entry); });
+}
+
 void DataProcessMgrBase::removeAllCMD2Func()
 {
-    for (auto queue = m_waiting.begin(); queue != m_waiting.end();) {
-        std::erase_if(queue->second, [](const auto& entry) { return !entry->active(); });
-        queue = queue->second.empty() ? m_waiting.erase(queue) : std::next(queue);
-    }
+    // The requests that have ended stay in their queues: each still has a reply to take on this connection.
     for (auto slot = m_subProcesser.begin(); slot != m_subProcesser.end();) {
         std::erase_if(slot->second, [](const auto& entry) { return !entry->active(); });
         slot = slot->second.empty() ? m_subProcesser.erase(slot) : std::next(slot);
@@ -69,14 +71,23 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
 {
     if (const auto queue = m_waiting.find(cmd); queue != m_waiting.end()) {
         auto& requests = queue->second;
-        while (!requests.empty() && !requests.front()->active())
-            requests.pop_front();
-        if (!requests.empty()) {
-            // Out before it is called: one packet answers one request, and its handler may ask again.
+        if (packet && !requests.empty()) {
+            // Out before it is called: one packet answers one request, and its handler may ask again. A request that
+            // has ended (settled, cancelled, timed out) takes the reply that was meant for it, and drops it.
             const auto entry = requests.front();
             requests.pop_front();
+            if (!entry->active())
+                return;
             entry->cancelled = true;
             return entry->handler(packet);
+        }
+        // The connection's time-out of the command ends the oldest live request, which keeps no place.
+        const auto live = std::ranges::find_if(requests, [](const auto& entry) { return entry->active(); });
+        if (!packet && live != requests.end()) {
+            const auto entry = *live;
+            requests.erase(live);
+            entry->cancelled = true;
+            return entry->handler(nullptr);
         }
     }
     const auto slot = m_subProcesser.find(cmd);
@@ -91,9 +102,24 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
     entry->handler(packet);
 }
 
+void DataProcessMgrBase::endRequestsOfFormerConnection()
+{
+    // Taken out first: a handler may ask again, on the connection that comes.
+    const auto former = std::exchange(m_waiting, {});
+    for (const auto& [cmd, requests] : former) {
+        for (const auto& entry : requests) {
+            if (entry->active()) {
+                entry->cancelled = true;
+                entry->handler(nullptr);
+            }
+        }
+    }
+}
+
 void DataProcessMgrBase::setSocketBase(SocketBase& connection)
 {
     m_socketBase = &connection;
+    endRequestsOfFormerConnection();
     // An open drops the former connection without an event, and takes over from a reconnect that was running.
     m_userInfo.isConnect = false;
     m_userInfo.isReconnecting = false;
@@ -101,6 +127,7 @@ void DataProcessMgrBase::setSocketBase(SocketBase& connection)
 
 void DataProcessMgrBase::onConnected()
 {
+    endRequestsOfFormerConnection();
     m_userInfo.isLoginConnect = false;
     if (m_notices.removeDialog())
         m_notices.showToast("on_connected");
@@ -108,6 +135,7 @@ void DataProcessMgrBase::onConnected()
 
 void DataProcessMgrBase::onClosed()
 {
+    endRequestsOfFormerConnection();
     m_userInfo.isConnect = false;
     reConn();
 }

@@ -58,13 +58,6 @@ public:
     // unless a packet of that command comes in time. A later request for the same command starts the wait again.
     void sendPacketAndDelayCall(RawSend, const Packet& packet, std::optional<Command> awaited = {},
                                 Millis time = replyTimeOut);
-    // Without the right, for the screens that still write directly until they ask through their request owner; going
-    // with the last of them.
-    void sendPacket(const Packet& packet) { sendPacket({}, packet); }
-    void sendPacketAndDelayCall(const Packet& packet, std::optional<Command> awaited = {}, Millis time = replyTimeOut)
-    {
-        sendPacketAndDelayCall({}, packet, awaited, time);
-    }
     // For the moment before the process ends.
     void flush() { m_socketServer.flush(); }
 

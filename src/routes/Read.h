@@ -43,7 +43,8 @@ inline QString textOf(const Json& value, qsizetype most)
     return text;
 }
 
-// The record of a reply that is read by its code alone: code 200 is done, and its data is not read.
+// The record of a reply that is read by its code alone: code 200 is done, and its data is not read. Also for a request
+// whose reply nobody reads, sent through the request owner all the same.
 struct Done {
     bool operator==(const Done&) const = default;
     static std::optional<Done> decode(const Json&) { return Done{}; }
@@ -67,19 +68,6 @@ struct Outcome {
     }
 };
 
-// A reply read only for whether the server accepted it (its `code` 200).
-struct Acceptance {
-    bool accepted = false;
-
-    // Nothing for a reply that is not an object.
-    static std::optional<Acceptance> decodeReply(const Json& reply)
-    {
-        if (!reply.isObject())
-            return std::nullopt;
-        return Acceptance{reply["code"].intOr(0) == 200};
-    }
-};
-
 // How many of one prop the player holds, from "prop.getPropInfo": `info.num`, never below nothing.
 struct PropCount {
     int num = 0;
@@ -92,13 +80,6 @@ struct PropCount {
             return std::nullopt;
         return PropCount{int(std::clamp<qint64>(*num, 0, 1'000'000'000))};
     }
-};
-
-// The record of a reply that nobody reads, for a request that goes through the request owner all the same: any reply
-// that comes will do.
-struct Unread {
-    static std::optional<Unread> decodeReply(const Json&) { return Unread{}; }
-    static std::optional<Unread> decode(const Json&) { return Unread{}; }
 };
 
 } // namespace quorvel

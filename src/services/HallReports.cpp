@@ -3,6 +3,7 @@
 #include "routes/Shop.h"
 #include "services/BroadcastTexts.h"
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "wire/Login.pb.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -45,15 +46,8 @@ void HallReports::onReceiverUserinfo(const Json& reply)
 
 void HallReports::onReceiveUserSvip(const Json& reply)
 {
-    const Json state = dataOf(reply)["svipinfo"];
-    if (!state.isObject())
-        return;
-    UserInfo& user = m_services.userInfo;
-    user.svipStatus = state["status"].intOr(0);
-    user.svipLv = state["svip"].intOr(0);
-    user.frientLimit = state["friendlimit"].intOr(0);
-    user.transCoinSVipLv = state["istransfer"].intOr(0);
-    m_services.events.dispatchEvent(Events::sviphead);
+    if (const auto state = SvipState::decode(dataOf(reply)))
+        state->apply(m_services);
 }
 
 void HallReports::onRecBroadcastText(const Json& reply)

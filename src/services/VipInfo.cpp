@@ -15,6 +15,34 @@ std::optional<VipInfoReply> VipInfoReply::decodeReply(const Json& reply)
     return VipInfoReply{.renewal = VipRenewData::decode(reply["data"])};
 }
 
+std::optional<SvipState> SvipState::decode(const Json& data)
+{
+    const Json state = data["svipinfo"];
+    if (!state.isObject())
+        return std::nullopt;
+    const auto read = [&state](const char* key, int high) { return intIn(state[key], 0, high).value_or(0); };
+    return SvipState{.status = read("status", 1'000),
+                     .level = read("svip", topLevel),
+                     .friendLimit = read("friendlimit", 100'000),
+                     .transferLevel = read("istransfer", topLevel)};
+}
+
+void SvipState::apply(Services& services) const
+{
+    UserInfo& user = services.userInfo;
+    user.svipStatus = status;
+    user.svipLv = level;
+    user.frientLimit = friendLimit;
+    user.transCoinSVipLv = transferLevel;
+    services.events.dispatchEvent(Events::sviphead);
+}
+
+bool askSvipState(Services& services, Waiting& request)
+{
+    return request.ask<SvipState>(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"),
+                                  [&services](const SvipState& state) { state.apply(services); }, {.overlay = false});
+}
+
 bool askVipInfo(Services& services, Waiting& request, Node hold)
 {
     return request.askReply<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),

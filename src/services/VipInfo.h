@@ -17,6 +17,26 @@ struct VipInfoReply {
     static std::optional<VipInfoReply> decodeReply(const Json& reply);
 };
 
+// The player's SVIP state, from "svip.getUserLevel": `data.svipinfo`.
+struct SvipState {
+    static constexpr int topLevel = 100;
+
+    int status = 0;
+    int level = 0;
+    int friendLimit = 0;
+    // The lowest SVIP level that may transfer chips.
+    int transferLevel = 0;
+
+    bool operator==(const SvipState&) const = default;
+    // Nothing without the state; a field that does not read, or is out of range, counts as 0.
+    static std::optional<SvipState> decode(const Json& data);
+    // Into the player's record, and tells the marks.
+    void apply(Services& services) const;
+};
+
+// Asks for it through the screen's request owner, and applies it.
+bool askSvipState(Services& services, Waiting& request);
+
 // Asks through the screen's request owner. An offer opens the renewal; a refusal opens the shop on its membership tab
 // in the lobby, and nothing at a table.
 bool askVipInfo(Services& services, Waiting& request, Node hold = {});

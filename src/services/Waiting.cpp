@@ -1,19 +1,23 @@
 #include "services/Waiting.h"
 
 #include "core/Logger.h"
+#include "platform/Device.h"
 
 namespace quorvel {
 
 struct Waiting::Pending : Lifetime {
     using Lifetime::Lifetime;
 
-    Command cmd;
-    Command replyOn;
+    // What a twin change has in common: the request command, or the web action.
+    QString kind;
+    QString replyOn;
     bool changes = false;
     Node held;
     Callback onFailure;
     Callback onCancel;
     OverlayHold overlay;
+    // Its place in the registry's queue of its reply command.
+    Registration reply;
 };
 
 Waiting::Waiting(Services& services, Owner owner) : m_services(services), m_lifetime(std::move(owner)) {}
@@ -28,25 +32,31 @@ Waiting::~Waiting()
     settle();
 }
 
-bool Waiting::askJson(Command cmd, const Query& query, On<Json> onReply, Asking asking)
+bool Waiting::tell(Command cmd, const Query& query, Telling telling)
 {
-    const Command replyOn = asking.replyOn.value_or(cmd);
-    return start(Packet::enveloped(cmd, query), replyOn, std::move(asking), [onReply](const Json& reply) {
-        onReply(reply);
-        return true;
-    });
+    return tellPacket(Packet::enveloped(cmd, query), telling);
 }
 
-bool Waiting::tell(Command cmd, const Query& query, WhenDown whenDown)
+bool Waiting::tell(Command cmd, const WireMessage& message, Telling telling)
+{
+    return tellPacket(Packet(cmd, message), telling);
+}
+
+bool Waiting::tell(Command cmd, Telling telling)
+{
+    return tellPacket(Packet(cmd), telling);
+}
+
+bool Waiting::tellPacket(const Packet& packet, const Telling& telling)
 {
     if (!m_lifetime.owner().alive())
         return false;
     if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
-        if (whenDown == WhenDown::Toast)
+        if (telling.whenDown == WhenDown::Toast)
             m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
         return false;
     }
-    m_services.socket.sendPacket({}, Packet::enveloped(cmd, query));
+    m_services.socket.sendPacketAndDelayCall({}, packet, telling.awaited, telling.patience);
     return true;
 }
 
@@ -65,25 +75,10 @@ bool Waiting::start(const Packet& packet, Command replyOn, Asking asking, Reader
                        });
 }
 
-bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read)
+Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, Asking& asking)
 {
-    if (!m_lifetime.owner().alive())
-        return false;
-    const Command cmd = packet.cmd();
-    // The twin of a change that waits: a second tap, or a second control of the same kind.
-    if (asking.changes &&
-        std::ranges::any_of(m_pending, [cmd](const auto& pending) { return pending->changes && pending->cmd == cmd; }))
-        return false;
-    if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
-        if (asking.whenDown == WhenDown::Toast)
-            m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
-        if (asking.onFailure)
-            asking.onFailure();
-        return false;
-    }
-
     auto& pending = *m_pending.emplace_back(std::make_unique<Pending>(m_lifetime.owner()));
-    pending.cmd = cmd;
+    pending.kind = kind;
     pending.replyOn = replyOn;
     pending.changes = asking.changes;
     pending.onFailure = std::move(asking.onFailure);
@@ -101,7 +96,36 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
         pending.overlay = m_services.ui.holdOverlay(
             [this, token] { finish(token, token->onCancel ? token->onCancel : token->onFailure); }, std::nullopt);
     }
-    m_services.hall.await(pending, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
+    if (asking.timeOut)
+        m_services.clock.after(pending, *asking.timeOut, [this, token] {
+            m_services.log.w("no reply came on {" + token->replyOn + "} in time");
+            m_services.hall.withdraw(token->reply);
+            finish(token, token->onFailure);
+        });
+    return token;
+}
+
+bool Waiting::refusesTwin(const QString& kind, const Asking& asking) const
+{
+    // The twin of a change that waits: a second tap, or a second control of the same kind.
+    return asking.changes && std::ranges::any_of(m_pending, [&kind](const auto& pending) {
+               return pending->changes && pending->kind == kind;
+           });
+}
+
+bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read)
+{
+    if (!m_lifetime.owner().alive() || refusesTwin(packet.cmd().key(), asking))
+        return false;
+    if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
+        if (asking.whenDown == WhenDown::Toast)
+            m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
+        if (asking.onFailure)
+            asking.onFailure();
+        return false;
+    }
+    Pending* const token = admit(packet.cmd().key(), replyOn.key(), asking);
+    token->reply = m_services.hall.await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
         // The shared time-out of the connection, for a command that another caller also waits on.
         if (!reply)
             return finish(token, token->onFailure);
@@ -111,12 +135,30 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
         if (!read(*reply) && failure)
             failure();
     });
-    if (asking.timeOut)
-        m_services.clock.after(pending, *asking.timeOut, [this, token] {
-            m_services.log.w("no reply came on {" + token->replyOn.key() + "} in time");
-            finish(token, token->onFailure);
-        });
     m_services.socket.sendPacket({}, packet);
+    return true;
+}
+
+bool Waiting::startPost(HttpRequest request, Asking asking, Reader read)
+{
+    const QString kind = "web " + request.url;
+    if (!m_lifetime.owner().alive() || refusesTwin(kind, asking))
+        return false;
+    const bool toastRefusal = asking.whenRefused == WhenRefused::Toast;
+    Pending* const token = admit(kind, kind, asking);
+    m_services.device.http.send(*token, std::move(request),
+                                [this, token, toastRefusal, read = std::move(read)](const HttpReply& reply) {
+                                    auto failure = token->onFailure;
+                                    finish(token, {});
+                                    const auto json = reply.ok() ? Json::parse(reply.body) : std::nullopt;
+                                    if (json && read(*json))
+                                        return;
+                                    const QString msg = json ? (*json)["msg"].text() : QString();
+                                    if (toastRefusal && !msg.isEmpty())
+                                        m_services.ui.showToast(msg);
+                                    if (failure)
+                                        failure();
+                                });
     return true;
 }
 
@@ -140,11 +182,6 @@ void Waiting::giveBack(const std::vector<Node>& held)
         if (control && std::ranges::none_of(m_pending, [&](const auto& pending) { return pending->held == control; }))
             control.setEnabled(true);
     }
-}
-
-bool Waiting::busy(Command replyOn) const
-{
-    return std::ranges::any_of(m_pending, [replyOn](const auto& pending) { return pending->replyOn == replyOn; });
 }
 
 void Waiting::settle()

@@ -1,6 +1,7 @@
 // The one way a screen asks the server: a member of the screen that sends, waits and settles each request it makes.
 #pragma once
 
+#include "platform/Http.h"
 #include "services/Services.h"
 
 #include <list>
@@ -45,9 +46,9 @@ struct Asking {
 };
 
 // A record that a successful reply's `data` decodes to: a type with
-// `static std::optional<Record> decode(const Json& data)`. (`Json` itself is on its way out.)
+// `static std::optional<Record> decode(const Json& data)`.
 template <class Record>
-concept ReplyRecord = std::same_as<Record, Json> || requires(const Json& data)
+concept ReplyRecord = requires(const Json& data)
 {
     {
         Record::decode(data)
@@ -62,6 +63,14 @@ concept WholeReplyRecord = requires(const Json& reply)
     {
         Record::decodeReply(reply)
         } -> std::same_as<std::optional<Record>>;
+};
+
+// How a request whose reply a listener reads goes out.
+struct Telling {
+    WhenDown whenDown = WhenDown::Silent;
+    // The reply command whose listener hears (with nothing) that no reply came within `patience`.
+    std::optional<Command> awaited;
+    Millis patience = SocketBase::replyTimeOut;
 };
 
 // Each request ends with its reply, its time-out, a cancel, or the owner's end, whichever comes first, and exactly one
@@ -93,21 +102,17 @@ public:
     ~Waiting();
 
     // An enveloped web-API action answered by {code, msg, data}: code 200 hands `data`, decoded, to the handler.
-    template <ReplyRecord Record = Json>
+    template <ReplyRecord Record>
     bool ask(Command cmd, const Query& query, std::type_identity_t<On<Record>> onReply, Asking asking = {})
     {
         const Command replyOn = asking.replyOn.value_or(cmd);
         return start(Packet::enveloped(cmd, query), replyOn, std::move(asking), [onReply](const Json& reply) {
             if (!isOk(reply))
                 return false;
-            if constexpr (std::same_as<Record, Json>) {
-                onReply(reply["data"]);
-            } else {
-                const auto record = Record::decode(reply["data"]);
-                if (!record)
-                    return false;
-                onReply(*record);
-            }
+            const auto record = Record::decode(reply["data"]);
+            if (!record)
+                return false;
+            onReply(*record);
             return true;
         });
     }
@@ -126,8 +131,18 @@ public:
         });
     }
 
-    // Deprecated, and going once no screen uses it: hands the whole JSON reply over undecoded. Use `askReply`.
-    bool askJson(Command cmd, const Query& query, On<Json> onReply, Asking asking = {});
+    // A form posted to the web API, answered over HTTP by a whole {code, msg, data} reply that `Record::decodeReply`
+    // reads. It ends as a request on the socket does; a transfer that fails, and a body that does not decode, fail.
+    template <WholeReplyRecord Record>
+    bool post(HttpRequest request, std::type_identity_t<On<Record>> onReply, Asking asking = {})
+    {
+        return startPost(std::move(request), std::move(asking), [onReply](const Json& reply) {
+            const auto record = Record::decodeReply(reply);
+            if (record)
+                onReply(*record);
+            return record.has_value();
+        });
+    }
 
     // A bare query text answered by a message.
     template <class Reply>
@@ -143,14 +158,11 @@ public:
         return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply), std::move(asking));
     }
 
-    // An enveloped request whose reply this screen does not read: whatever listens to its command gets it. Nothing is
+    // A request whose reply this screen does not read: whatever listens to its reply command gets it. Nothing is
     // sent while the connection is down; false then.
-    bool tell(Command cmd, const Query& query, WhenDown whenDown = WhenDown::Silent);
-
-    // Any request still waiting; or one waiting for this reply command. Deprecated as a guard of a control, and going
-    // once no screen uses it: a request that changes state says so (`Asking::changes`) and holds its control.
-    bool busy() const { return !m_pending.empty(); }
-    bool busy(Command replyOn) const;
+    bool tell(Command cmd, const Query& query, Telling telling = {});
+    bool tell(Command cmd, const WireMessage& message, Telling telling = {});
+    bool tell(Command cmd, Telling telling = {});
 
     // Ends every request now: nothing more is called.
     void settle();
@@ -173,6 +185,11 @@ private:
         });
     }
     bool start(const Packet& packet, Command replyOn, Asking asking, Reader read);
+    bool startPost(HttpRequest request, Asking asking, Reader read);
+    bool tellPacket(const Packet& packet, const Telling& telling);
+    // Takes the request in: its hold, its overlay and its time-out. Nothing when it is the twin of a change that waits.
+    Pending* admit(const QString& kind, const QString& replyOn, Asking& asking);
+    bool refusesTwin(const QString& kind, const Asking& asking) const;
     // Sends it, or says why not; true when it went out.
     bool startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read);
     // Takes the request out, then calls what its end calls.

@@ -208,8 +208,8 @@ void GameSceneBase::sendGetRebateRedDot()
     // The hold'em table shows no rebate dot.
     if (m_kind == TableKind::Holdem)
         return;
-    m_request.ask(CMD::REBATE_GAME_RED_DOT, Query("rebate.checkAward"),
-                  [this](const Json& data) { showRebateRedDot(data["award"].isSet()); }, {.overlay = false});
+    m_request.ask<RebateDot>(CMD::REBATE_GAME_RED_DOT, Query("rebate.checkAward"),
+                             [this](const RebateDot& dot) { showRebateRedDot(dot.award); }, {.overlay = false});
 }
 
 } // namespace quorvel

@@ -7,6 +7,7 @@
 #include "server/engagement/Engagement.h"
 #include "server/zjh/Dealer.h"
 #include "services/Orders.h"
+#include "services/Waiting.h"
 #include "wire/Commands.h"
 #include "wire/PayTypes.h"
 #include "wire/ZjhCommands.h"
@@ -86,7 +87,8 @@ TEST_F(DailyProgress, APurchaseCountsTowardsTheTopUpActivityWhoseTierIsThenClaim
     player.tap("Button_close");
     player.wait(1s);
     EXPECT_FALSE(player.canTap(player.find<ListView>("ListView_charge").rows().at(0).find("Button_go")));
-    player.services().hall.phpReq(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("act.reward").add("actid", 4).add("tid", "t1"));
+    Waiting(player.services(), player.services().stage.runningScene())
+        .tell(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("act.reward").add("actid", 4).add("tid", "t1"));
     player.wait(1s);
     EXPECT_EQ(player.account().money() - chips, 20'000) << "a tier pays once";
 }

@@ -19,7 +19,8 @@ namespace {
 
 using ::testing::Contains;
 
-struct Lobby : Journey {
+// Writes to the server as a table does, for what the client itself would send.
+struct Lobby : Journey, TableAdapter {
     // The actions that the client asked for since the last look, in order.
     QStringList actionsSent()
     {
@@ -242,7 +243,8 @@ TEST_F(Lobby, LoggingOutForgetsTheSavedSignInAndShowsTheButtons)
     player.wait(1s);
     ASSERT_TRUE(player.sees("HallScene"));
     player.services().userInfo.fristSignCalendar = true;
-    player.services().socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
+    player.services().socket.sendPacketAndDelayCall(sendRight(), Packet(CMD::CLIENT_LOGINOUT),
+                                                    CMD::SERVER_LOGINOUT_SUCCESS);
     player.wait(1s);
     EXPECT_TRUE(player.sees("LoginScene"));
     EXPECT_FALSE(player.services().gameData.getGameData<Json>("logininfo")["loginType"].isSet());
@@ -313,8 +315,9 @@ TEST_F(Lobby, TheServerRefusesALoudspeakerLineInAnotherName)
     enterLobby();
     const size_t lines = server.module<server::Lobby>().hornHistory().size();
     const server::Player& bot = *server.accounts.bots().front();
-    player.services().socket.sendPacketAndDelayCall(Packet::bare(
-        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(bot.uid, bot.nick, "not mine"))));
+    player.services().socket.sendPacketAndDelayCall(
+        sendRight(), Packet::bare(CMD::CLIENT_LABA_GAME,
+                                  Query("user.broadcast").add("msg", loudspeakerText(bot.uid, bot.nick, "not mine"))));
     player.wait(100ms);
     EXPECT_EQ(server.module<server::Lobby>().hornHistory().size(), lines);
 }
@@ -324,10 +327,11 @@ TEST_F(Lobby, TheServerCountsALoudspeakerLineByCharacters)
     enterLobby();
     const auto send = [&](const QString& text) {
         const size_t lines = server.module<server::Lobby>().hornHistory().size();
-        player.services().socket.sendPacketAndDelayCall(Packet::bare(
-            CMD::CLIENT_LABA_GAME,
-            Query("user.broadcast")
-                .add("msg", loudspeakerText(player.services().userInfo.uid, player.services().userInfo.nick, text))));
+        player.services().socket.sendPacketAndDelayCall(
+            sendRight(), Packet::bare(CMD::CLIENT_LABA_GAME,
+                                      Query("user.broadcast")
+                                          .add("msg", loudspeakerText(player.services().userInfo.uid,
+                                                                      player.services().userInfo.nick, text))));
         player.wait(100ms);
         return server.module<server::Lobby>().hornHistory().size() > lines;
     };
@@ -416,7 +420,7 @@ TEST_F(Lobby, OpensTheNewcomerListOnlyWithAListThatReads)
         player.opened.clear();
         server.hall.answerNext(CMD::NOVICE_GETLIST,
                                {server::jsonPacket(CMD::NOVICE_GETLIST, Json::parse(reply)->value().toObject())});
-        player.services().hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+        dynamic_cast<LobbyCalls&>(*player.services().stage.runningScene()).askNovice();
         player.wait(100ms);
         EXPECT_EQ(player.opened.contains(routes::NoviceLayer.path), opens) << reply;
     }

@@ -10,7 +10,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct Mailbox : InLobby {
+// Sends as a table does where a test repeats what the client already sent.
+struct Mailbox : InLobby, TableAdapter {
     void open()
     {
         player.tap("btnMail");
@@ -78,7 +79,8 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     player.tap("Button_close");
     player.wait(300ms);
     server.hall.forgetReceived();
-    services.socket.sendPacket(Packet::bare(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", 4)));
+    services.socket.sendPacket(sendRight(),
+                               Packet::bare(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", 4)));
     player.wait(300ms);
     EXPECT_EQ(player.account().money(), before + 50'000);
     EXPECT_EQ(ledger().size(), 1u);
@@ -161,7 +163,7 @@ TEST_F(Mailbox, AConnectionLostBeforeTheReplyNeitherPaysTwiceNorLosesTheGift)
     open();
     EXPECT_FALSE(player.canTap("getAllbtn"));
     EXPECT_FALSE(rowTitled("Welcome gift").find("Image_gift").isVisible());
-    services.socket.sendPacket(Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
+    services.socket.sendPacket(sendRight(), Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
     player.wait(300ms);
     EXPECT_EQ(ledger().size(), 2u);
     EXPECT_EQ(player.account().money(), before + 50'000);

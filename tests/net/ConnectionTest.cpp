@@ -17,7 +17,8 @@ using testing::IsEmpty;
 constexpr Command ranks = CMD::CLIENT_TOP_DATING;
 constexpr Command mail = CMD::CLIENT_EMAIL_NEW;
 
-class Connection : public testing::Test, public ConnectionNotices, public Lifetime {
+// Writes to the server as a table does.
+class Connection : public testing::Test, public ConnectionNotices, public Lifetime, public TableAdapter {
 protected:
     struct Processor : DataProcessMgrBase {
         using DataProcessMgrBase::DataProcessMgrBase;
@@ -154,9 +155,9 @@ TEST_F(Connection, GivesUpFortySecondsAfterAnOpenAndStaysClosed)
     hall.setListening(true);
     socket.reConnect(true);
     socket.retryConnet();
-    socket.sendPacketAndDelayCall(Packet(mail), mail);
+    socket.sendPacketAndDelayCall(sendRight(), Packet(mail), mail);
     clock.advance(15s);
-    processor.send(mail);
+    processor.send(sendRight(), mail);
     EXPECT_THAT(seen, ElementsAre("40 failed", "60 can_not_connect_to_the_net"));
 
     open();
@@ -197,7 +198,7 @@ TEST_F(Connection, TimesOutByCommand)
     watch(mail);
     const auto request = [this](Command cmd) {
         hall.answerNext(cmd, {});
-        socket.sendPacketAndDelayCall(Packet(cmd), cmd);
+        socket.sendPacketAndDelayCall(sendRight(), Packet(cmd), cmd);
     };
     request(mail);
     request(ranks);
@@ -257,4 +258,35 @@ TEST_F(Connection, NothingOfAnOldConnectionReachesTheNext)
 namespace quorvel {
 // Only the roads to the server can make the right to write to it; a screen cannot.
 static_assert(!std::is_default_constructible_v<RawSend>);
+// Nor is there any way to write without it.
+template <class Socket, class Hall>
+concept WritesWithoutTheRight = requires(Socket& socket, Hall& hall, const Packet& packet, const Query& query)
+{
+    socket.sendPacket(packet);
+}
+|| requires(Socket& socket, const Packet& packet)
+{
+    socket.sendPacket({}, packet);
+}
+|| requires(Socket& socket, const Packet& packet)
+{
+    socket.sendPacketAndDelayCall(packet);
+}
+|| requires(Hall& hall, const Query& query)
+{
+    hall.phpReq(CMD::HEART_MSG, query);
+}
+|| requires(Hall& hall, const Query& query)
+{
+    hall.phpReq({}, CMD::HEART_MSG, query);
+}
+|| requires(Hall& hall)
+{
+    hall.send(CMD::HEART_MSG);
+}
+|| requires(Hall& hall, const Query& query)
+{
+    hall.sendBare(CMD::HEART_MSG, query);
+};
+static_assert(!WritesWithoutTheRight<SocketBase, DataProcessMgrBase>);
 } // namespace quorvel

@@ -234,16 +234,100 @@ TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
     answer(1);
     answer(2);
     player.wait();
-    // An owner that has gone is skipped; what nobody waits for goes to the listener.
+    // An owner that has gone drops the reply that was meant for it; what nobody waits for goes to the listener.
     askFor(first, "first", 3);
     askFor(second, "second", 4);
     first.settle();
     player.wait();
+    answer(3);
     answer(4);
     answer(5);
     player.wait();
     EXPECT_THAT(log, ElementsAre("first asked 1, got 1", "second asked 2, got 2", "second asked 4, got 4"));
     EXPECT_THAT(pushed, ElementsAre("5"));
+}
+
+struct LateReply {
+    const char* name;
+    // Ends the first request before its reply comes, and says who asks next.
+    std::function<AskingDialog&(WaitingTest&)> end;
+    QStringList log;
+};
+
+struct LateReplies : WaitingTest, ::testing::WithParamInterface<LateReply> {};
+
+// The reply of a request that has ended still comes first, and is dropped: the next request gets its own.
+TEST_P(LateReplies, NeverReachTheNextRequestOfTheirCommand)
+{
+    silent = true;
+    dialog->ask();
+    player.wait();
+    AskingDialog& next = GetParam().end(*this);
+    EXPECT_FALSE(overlay());
+    next.ask();
+    player.wait();
+    server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", 9}}}}));
+    player.wait();
+    EXPECT_FALSE(next.button().isEnabled());
+    server.hall.send(server::jsonPacket(answered, reply));
+    player.wait();
+    EXPECT_EQ(log, GetParam().log);
+    EXPECT_TRUE(next.button().isEnabled());
+    EXPECT_EQ(asks, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiting, LateReplies,
+                         ::testing::Values(LateReply{"DialogClosedAndANewOneAsks",
+                                                     [](WaitingTest& t) -> AskingDialog& {
+                                                         t.services.dialogs.closeDialog(asking);
+                                                         t.player.wait(300ms);
+                                                         t.dialog =
+                                                             t.services.dialogs.showDialog(asking).as<AskingDialog>();
+                                                         return *t.dialog;
+                                                     },
+                                                     {"5"}},
+                                           LateReply{"Cancelled",
+                                                     [](WaitingTest& t) -> AskingDialog& {
+                                                         t.player.pressBack();
+                                                         t.player.wait(300ms);
+                                                         return *t.dialog;
+                                                     },
+                                                     {"failed", "5"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A request that timed out keeps no place: the server is taken as silent, and the next request gets the next reply.
+TEST_F(WaitingTest, ASilenceStarvesNoRequestAfterIt)
+{
+    silent = true;
+    dialog->ask();
+    player.wait(UiMgr::requestTimeOut + 300ms);
+    silent = false;
+    dialog->ask();
+    player.wait();
+    EXPECT_THAT(log, ElementsAre("failed", "5"));
+    EXPECT_TRUE(dialog->button().isEnabled());
+}
+
+// No reply to a connection that has gone can come: what waited on it fails at once, and a request on the new one gets
+// the first reply, past the ended one's placeholder.
+TEST_F(WaitingTest, ALostConnectionEndsItsRequests)
+{
+    silent = true;
+    Waiting other(services, services.stage.runningScene());
+    other.ask<Record>(asked, Query("user.getUserInfo").add("id", 8), [](const Record&) {}, {.replyOn = answered});
+    other.settle();
+    dialog->ask();
+    player.wait();
+    server.hall.dropConnections();
+    player.wait(300ms);
+    EXPECT_THAT(log, ElementsAre("failed"));
+    EXPECT_TRUE(dialog->button().isEnabled());
+    ASSERT_TRUE(player.waitUntil([this] { return services.userInfo.isConnect && !overlay(); }, 20s));
+    dialog->ask();
+    player.wait();
+    server.hall.send(server::jsonPacket(answered, reply));
+    player.wait();
+    EXPECT_THAT(log, ElementsAre("failed", "5"));
 }
 
 // The overlay is up exactly while a request holds it, and every request that raises it ends by itself.

@@ -7,6 +7,7 @@
 #include "server/Membership.h"
 #include "server/Shop.h"
 #include "server/Svip.h"
+#include "services/Waiting.h"
 #include "wire/Commands.h"
 
 #include <algorithm>
@@ -88,7 +89,8 @@ struct Membership : Journey {
     // As the lobby's VIP badge asks.
     void openRenewal()
     {
-        player.services().hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+        Waiting(player.services(), player.services().stage.runningScene())
+            .tell(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
         player.wait(1s);
         ASSERT_TRUE(player.sees("VipRenewLayer"));
     }
@@ -236,7 +238,8 @@ TEST_F(Membership, TheLoginRewardIsClaimedOnceADayAndTheBackdropWaitsForTheClaim
     EXPECT_FALSE(player.sees("VipLoginLayer"));
 
     // Today's reward is taken: the lobby opens nothing.
-    player.services().hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
+    Waiting(player.services(), player.services().stage.runningScene())
+        .tell(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
     player.wait(1s);
     EXPECT_FALSE(player.sees("VipLoginLayer"));
 }
@@ -244,7 +247,8 @@ TEST_F(Membership, TheLoginRewardIsClaimedOnceADayAndTheBackdropWaitsForTheClaim
 TEST_F(Membership, AClaimThatSucceedsClosesThePopupWithACoinRain)
 {
     becomeMember(2, 30);
-    player.services().hall.phpReq(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
+    Waiting(player.services(), player.services().stage.runningScene())
+        .tell(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"));
     player.wait(1s);
     ASSERT_TRUE(player.sees("VipLoginLayer"));
     player.savePicture("vip-login");

@@ -12,6 +12,7 @@
 #include "server/Mail.h"
 #include "server/Shop.h"
 #include "services/Orders.h"
+#include "services/Waiting.h"
 #include "stage/Inspection.h"
 #include "wire/PacketParser.h"
 
@@ -916,8 +917,8 @@ TEST_F(Money, CountsWhatGoesTwiceAndWhatIsNeverCredited)
     const server::Player& other = server.accounts.open("somebody else", 0);
     holdTheWire();
     for (int i = 0; i < 2; ++i)
-        player->services().hall.phpReq(CMD::TRANS_COIN,
-                                       Query("pay.goldBusiness").add("touid", other.uid).add("num", 1000));
+        Waiting(player->services(), player->services().stage.runningScene())
+            .tell(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", other.uid).add("num", 1000));
     deliver();
     player->wait(1s);
     EXPECT_EQ(other.money(), server::Accounts::startingChips + 2000) << "both carried out";
@@ -934,8 +935,8 @@ TEST_F(Money, CountsALetterPaidAgainByAnotherRequest)
     server.module<server::Mail>().post(
         account, {.title = "A gift", .content = "Chips", .prize = server::Mail::Chips_, .amount = 5000});
     const int letter = account.extras["mailNext"].toInt() - 1;
-    player->services().hall.phpReq(CMD::CLIENT_EMAIL_GET_REWARD,
-                                   Query("mail.getReward").add("msg_id", letter).add("type", 0));
+    Waiting(player->services(), player->services().stage.runningScene())
+        .tell(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", letter).add("type", 0));
     player->wait(1s);
     ASSERT_EQ(ledger.doubled(), 0);
 
@@ -951,7 +952,8 @@ TEST_F(Money, CountsALetterPaidAgainByAnotherRequest)
     }
     account.extras["mail"] = letters;
     const Chips before = account.money();
-    player->services().hall.phpReq(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"));
+    Waiting(player->services(), player->services().stage.runningScene())
+        .tell(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"));
     player->wait(1s);
     ASSERT_GE(account.money(), before + 5000) << "paid again";
     EXPECT_EQ(ledger.doubled(), 1) << qPrintable(ledger.doubles().join(u'\n'));

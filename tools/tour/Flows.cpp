@@ -268,7 +268,8 @@ void vip(FlowRun& run)
     run.buy({.gid = "203"});
     run.buy({.gid = "202"});
     // As the VIP badge asks.
-    player.services().hall.phpReq(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+    Waiting(player.services(), player.services().stage.runningScene())
+        .tell(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
     if (!run.take("vip-renewal", "VipRenewLayer"))
         return;
     run.tap("btnUpgrade");

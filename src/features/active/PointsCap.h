@@ -41,7 +41,7 @@ struct PointsClaim {
         }
         if (*code == capCode)
             return PointsClaim{.capLeft = amountOf(reply["data"]["score"])};
-        return PointsClaim{.msg = reply["msg"].text().left(msgLimit)};
+        return PointsClaim{.msg = textOf(reply["msg"], msgLimit)};
     }
 };
 

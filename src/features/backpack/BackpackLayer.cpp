@@ -28,11 +28,11 @@ std::optional<Prop> Prop::decode(const Json& prop)
 {
     if (!prop.isObject() || prop["propid"].text().isEmpty())
         return std::nullopt;
-    return Prop{.propid = prop["propid"].text().left(Prop::idLimit),
-                .name = prop["name"].text().left(Prop::textLimit),
+    return Prop{.propid = textOf(prop["propid"], Prop::idLimit),
+                .name = textOf(prop["name"], Prop::textLimit),
                 .num = amountOf(prop["num"]),
-                .icon = prop["icon"].text().left(Prop::addressLimit),
-                .desc = prop["desc"].text().left(Prop::textLimit)};
+                .icon = textOf(prop["icon"], Prop::addressLimit),
+                .desc = textOf(prop["desc"], Prop::textLimit)};
 }
 
 double BackpackLayer::innerHeight(int cells)

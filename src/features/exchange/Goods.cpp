@@ -13,10 +13,10 @@ std::optional<Prize> Prize::decode(const Json& goods)
     return Prize{.id = *id,
                  .tabid = goods["tabid"].intOr(0),
                  .type = goods["type"].intOr(-1),
-                 .name = goods["name"].text().left(PrizeList::nameLimit),
-                 .descr = goods["descr"].text().left(PrizeList::textLimit),
+                 .name = textOf(goods["name"], PrizeList::nameLimit),
+                 .descr = textOf(goods["descr"], PrizeList::textLimit),
                  .score = *score,
-                 .img = goods["img"].text().left(PrizeList::addressLimit),
+                 .img = textOf(goods["img"], PrizeList::addressLimit),
                  .count = std::max<qint64>(goods["count"].integerOr(0), 0)};
 }
 
@@ -45,9 +45,9 @@ std::optional<ScorePage> ScorePage::decode(const Json& data)
     for (const Json& row : data["list"].items()) {
         if (!row.isArray())
             continue;
-        page.rows.push_back({.event = row.at(0).text().left(eventLimit),
-                             .amount = row.at(1).text().left(textLimit),
-                             .time = row.at(2).text().left(textLimit),
+        page.rows.push_back({.event = textOf(row.at(0), eventLimit),
+                             .amount = textOf(row.at(1), textLimit),
+                             .time = textOf(row.at(2), textLimit),
                              .timeStamp = row.at(3).integer()});
     }
     return page;
@@ -57,8 +57,7 @@ std::optional<ExchangeRules> ExchangeRules::decode(const Json& data)
 {
     if (!data.isObject())
         return std::nullopt;
-    return ExchangeRules{.rule = data["rule"].text().left(textLimit),
-                         .explain = data["explain"].text().left(textLimit)};
+    return ExchangeRules{.rule = textOf(data["rule"], textLimit), .explain = textOf(data["explain"], textLimit)};
 }
 
 std::optional<ExchangeOutcome> ExchangeOutcome::decodeReply(const Json& reply)
@@ -66,7 +65,7 @@ std::optional<ExchangeOutcome> ExchangeOutcome::decodeReply(const Json& reply)
     const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!code)
         return std::nullopt;
-    return ExchangeOutcome{.code = *code, .limit = reply["data"]["limit"].text().left(limitLimit)};
+    return ExchangeOutcome{.code = *code, .limit = textOf(reply["data"]["limit"], limitLimit)};
 }
 
 std::optional<ExchangeRecords> ExchangeRecords::decode(const Json& data)
@@ -79,12 +78,12 @@ std::optional<ExchangeRecords> ExchangeRecords::decode(const Json& data)
     for (const Json& record : data.items()) {
         if (!record.isObject())
             continue;
-        const QString nick = record["nick"].text().left(textLimit);
+        const QString nick = textOf(record["nick"], textLimit);
         const auto stamp = record["timeStamp"].integer();
         records.rows.push_back(
-            {.name = record["name"].text().left(nameLimit),
-             .ctime = record["ctime"].text().left(nameLimit),
-             .description = nick.isEmpty() ? record["descr"].text().left(textLimit) : nick,
+            {.name = textOf(record["name"], nameLimit),
+             .ctime = textOf(record["ctime"], nameLimit),
+             .description = nick.isEmpty() ? textOf(record["descr"], textLimit) : nick,
              .timeStamp = stamp && *stamp >= 0 && *stamp <= lastSecond ? stamp : std::optional<qint64>()});
     }
     return records;

@@ -58,8 +58,8 @@ bool FriendService::searchById(Uid suid, On<std::optional<FriendRecord>> onFound
 
 void FriendService::clearRequests()
 {
-    m_request.askReply<Unread>(
-        CMD::CLIENT_CLEAN_APPLICATION_LIST, withOwnUid("add_friend_rsp.app"), [](const Unread&) {}, quiet());
+    m_request.askReply<Outcome>(
+        CMD::CLIENT_CLEAN_APPLICATION_LIST, withOwnUid("add_friend_rsp.app"), [](const Outcome&) {}, quiet());
 }
 
 void FriendService::addFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Callback onSent, Node hold)
@@ -139,8 +139,8 @@ bool FriendService::deleteFriend(Uid fid, On<bool> onDeleted)
 
 void FriendService::deleteChatLines(Uid fid)
 {
-    m_request.ask<Unread>(
-        CMD::CLIENT_SENDPHP_DEL_FRIEND, Query("mail.delFriendMsg").add("touid", fid), [](const Unread&) {}, quiet());
+    m_request.ask<Done>(
+        CMD::CLIENT_SENDPHP_DEL_FRIEND, Query("mail.delFriendMsg").add("touid", fid), [](const Done&) {}, quiet());
 }
 
 void FriendService::follow(const FriendRecord& record)
@@ -148,8 +148,8 @@ void FriendService::follow(const FriendRecord& record)
     PrivateConfig_pb::JoinFirend join;
     join.set_tid(record.tid);
     join.set_fid(record.uid);
-    // Down, the socket tells the player so; the answer is the table entry's, an unknown table's toast included.
-    m_services.socket.sendPacket(Packet(CMD::FRIEND_ENTER_ROOM, join));
+    // The answer is the table entry's, an unknown table's toast included.
+    m_request.tell(CMD::FRIEND_ENTER_ROOM, join, {.whenDown = WhenDown::Toast});
 }
 
 QString FriendService::lastSeen(const QString& login) const

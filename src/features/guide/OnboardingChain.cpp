@@ -1,5 +1,6 @@
 #include "features/guide/OnboardingChain.h"
 
+#include "routes/Lobby.h"
 #include "services/Services.h"
 
 namespace quorvel {
@@ -38,8 +39,8 @@ void OnboardingChain::continueGuide()
         lobby->createRegistLayerNormal();
     else if (step == "calendar")
         lobby->createCalendarSignView();
-    else if (step == "train")
-        m_services.hall.phpReq(CMD::NOVICE_GETLIST, Query("novice.getList"));
+    else if (auto* calls = dynamic_cast<LobbyCalls*>(lobby); calls && step == "train")
+        calls->askNovice();
     else
         return;
     list.removeFirst();

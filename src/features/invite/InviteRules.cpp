@@ -1,4 +1,5 @@
 #include "features/invite/InviteRules.h"
+#include "routes/Read.h"
 
 #include <QRegularExpression>
 
@@ -104,7 +105,7 @@ std::optional<InviteExplainReply> InviteExplainReply::decodeReply(const Json& re
 
 std::optional<MilestonePaid> MilestonePaid::decode(const Json& data)
 {
-    return MilestonePaid{data["score_icon"].text().left(iconLimit)};
+    return MilestonePaid{textOf(data["score_icon"], iconLimit)};
 }
 
 } // namespace quorvel

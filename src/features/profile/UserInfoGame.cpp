@@ -2,7 +2,7 @@
 
 #include "routes/Table.h"
 #include "routes/Tips.h"
-#include "services/Services.h"
+#include "services/VipInfo.h"
 #include "table/CardSprite.h"
 #include "ui/RichLabel.h"
 #include "ui/VipMarks.h"
@@ -29,9 +29,8 @@ UserInfoGame::UserInfoGame(Services& services) : ProfileDialog(services, "UserIn
     find("imgBestHand").hide();
     services.ui.onClick(find("btnAddFriend"), [this] { addFriend(); });
     services.ui.onClick(find("btnDelFriend"), [this] { deleteFriend(); });
-    // Once for the dialog, before the record that its opening asks for. The hall processor reads the answer and
-    // refreshes the player's SVIP marks; nothing here waits for it.
-    services.hall.phpReq(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"));
+    // Once for the dialog, before the record that its opening asks for: the answer refreshes the player's SVIP marks.
+    askSvipState(services, m_request);
 }
 
 void UserInfoGame::onShow(const TableProfileData& data)

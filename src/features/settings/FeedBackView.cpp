@@ -1,6 +1,7 @@
 #include "features/settings/FeedBackView.h"
 
 #include "features/profile/HeadIconLayer.h"
+#include "routes/Read.h"
 #include "wire/Commands.h"
 
 #include <QImageReader>
@@ -25,6 +26,24 @@ constexpr double attachedWidth = 180;
 constexpr double attachedHeight = 160;
 
 enum Code { Success = 200 };
+
+// The answer to a sent form: taken, unless it names a code other than success; a refusal's message cut to its bound.
+struct FeedbackSent {
+    static constexpr qsizetype msgLimit = 200;
+
+    bool refused = false;
+    QString msg;
+
+    // Nothing for a body that is not an object.
+    static std::optional<FeedbackSent> decodeReply(const Json& answer)
+    {
+        if (!answer.isObject())
+            return std::nullopt;
+        if (!answer["code"].isSet() || answer["code"].intOr(0) == Success)
+            return FeedbackSent{};
+        return FeedbackSent{.refused = true, .msg = textOf(answer["msg"], msgLimit)};
+    }
+};
 
 // Of a part of a cell, and the font of its text, read from a copy that goes at once.
 Size partSize(const Template& cell, const QString& part = {})
@@ -140,8 +159,6 @@ void FeedBackView::send()
 
 void FeedBackView::sendData(const QString& path, const QString& text, const QString& kind)
 {
-    const Node button = find("Button_send");
-    button.setTouchEnabled(false);
     const UserInfo& user = m_services.userInfo;
     HttpRequest post{.url = m_services.config.WEBSERVER(),
                      .method = HttpMethod::Post,
@@ -152,19 +169,18 @@ void FeedBackView::sendData(const QString& path, const QString& text, const QStr
                               {"type", kind},
                               {"language", QString::number(m_services.publicUtils.getLanguageID())}},
                      .upload = HttpUpload{"file", path, "multipart/form-data"}};
-    m_services.device.http.send(this, std::move(post), [this, button](const HttpReply& reply) {
-        button.setTouchEnabled(true);
-        if (!reply.ok())
-            return;
-        // A refusal comes over HTTP 200 too, with its own code: the form keeps what was written.
-        const Json answer = Json::parse(reply.body).value_or(Json());
-        if (answer["code"].isSet() && answer["code"].intOr(0) != Success) {
-            const QString why = answer["msg"].text();
-            return m_services.ui.showToast(why.isEmpty() ? m_services.texts("feedback_send_failed") : why);
-        }
-        m_services.ui.showToast(m_services.texts("sended_successfully"));
-        resetForm();
-    });
+    // The upload may take long: the transfer's own time-outs end it.
+    m_request.post<FeedbackSent>(std::move(post),
+                                 [this](const FeedbackSent& sent) {
+                                     // A refusal comes over HTTP 200 too, with its own code: the form keeps what was
+                                     // written.
+                                     if (sent.refused)
+                                         return m_services.ui.showToast(
+                                             sent.msg.isEmpty() ? m_services.texts("feedback_send_failed") : sent.msg);
+                                     m_services.ui.showToast(m_services.texts("sended_successfully"));
+                                     resetForm();
+                                 },
+                                 {.changes = true, .hold = find("Button_send"), .overlay = false, .timeOut = {}});
 }
 
 void FeedBackView::resetForm()

@@ -87,7 +87,7 @@ void SettingInfo::SwitchAccountOnClick()
     // The socket closes after the logout: that is no lost connection.
     m_services.userInfo.isLoginConnect = true;
     // The lobby's handler goes to the login screen on the reply, or after the wait without one.
-    m_services.socket.sendPacketAndDelayCall(Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS, logoutWait);
+    m_request.tell(CMD::CLIENT_LOGINOUT, {.awaited = CMD::SERVER_LOGINOUT_SUCCESS, .patience = logoutWait});
     clearDialog();
 }
 

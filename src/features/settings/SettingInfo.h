@@ -3,6 +3,7 @@
 // version. The switches live in the settings store and take effect at once.
 #pragma once
 
+#include "services/Waiting.h"
 #include "ui/Dialog.h"
 
 #include <array>
@@ -47,6 +48,7 @@ private:
     Node m_parent;
     // True while the switch is off, as it was stored when the panel was built.
     std::array<bool, 4> m_off{};
+    Waiting m_request{m_services, *this};
 };
 
 } // namespace quorvel

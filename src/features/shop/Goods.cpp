@@ -10,7 +10,7 @@ std::optional<PropPurchase> PropPurchase::decodeReply(const Json& reply)
     if (!code)
         return std::nullopt;
     return PropPurchase{.code = *code,
-                        .msg = reply["msg"].text().left(msgLimit),
+                        .msg = textOf(reply["msg"], msgLimit),
                         .quickGood =
                             *code == tooFewChips ? QuickOffer::decode(reply["data"]["quickGood"]) : std::nullopt};
 }

@@ -1,6 +1,6 @@
 #include "features/shop/Relief.h"
 
-#include "services/Services.h"
+#include "services/Waiting.h"
 #include "wire/PrivateConfig.pb.h"
 
 namespace quorvel::relief {
@@ -25,7 +25,9 @@ void tellTable(Services& services, int ret)
         return;
     PrivateConfig_pb::ClientGetBankRuptPB message;
     message.set_ret(ret);
-    services.socket.sendPacket(Packet(CMD::ZJH_SUB_CLIENT_GET_BANKRUPT, message));
+    // The table reads the answer; the scene lasts longer than the dialog that tells it.
+    Waiting(services, services.stage.runningScene())
+        .tell(CMD::ZJH_SUB_CLIENT_GET_BANKRUPT, message, {.whenDown = WhenDown::Toast});
 }
 
 void tellShopDeclined(Services& services)
@@ -34,7 +36,8 @@ void tellShopDeclined(Services& services)
         return;
     PrivateConfig_pb::ClientGoShoping message;
     message.set_ret(0);
-    services.socket.sendPacket(Packet(CMD::ZJH_SUB_CLIENT_GO_SHOPING, message));
+    Waiting(services, services.stage.runningScene())
+        .tell(CMD::ZJH_SUB_CLIENT_GO_SHOPING, message, {.whenDown = WhenDown::Toast});
 }
 
 } // namespace quorvel::relief

@@ -22,9 +22,9 @@ std::optional<PurchaseHistory> PurchaseHistory::decodeReply(const Json& reply)
     for (const Json& row : reply["data"].items()) {
         if (!row.isObject())
             continue;
-        PurchaseRow purchase{.name = row["name"].text().left(PurchaseRow::textLimit),
-                             .money = row["money"].text().left(PurchaseRow::textLimit),
-                             .time = row["time"].text().left(PurchaseRow::textLimit)};
+        PurchaseRow purchase{.name = textOf(row["name"], PurchaseRow::textLimit),
+                             .money = textOf(row["money"], PurchaseRow::textLimit),
+                             .time = textOf(row["time"], PurchaseRow::textLimit)};
         // The stamp may come as a number or as a text that holds one; a fraction of a second is dropped, and a value
         // no date can have counts as none.
         constexpr double latestStamp = 1e12;

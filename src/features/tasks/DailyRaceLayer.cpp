@@ -1,4 +1,5 @@
 #include "features/tasks/DailyRaceLayer.h"
+#include "routes/Read.h"
 
 #include "base/MarkupFill.h"
 #include "services/Services.h"
@@ -26,13 +27,13 @@ constexpr int resultSize = 30;
 
 std::optional<QuizQuestion> QuizQuestion::decode(const Json& row)
 {
-    const QString id = row["id"].text().left(idLimit);
-    const QString question = row["question"].text().left(textLimit);
+    const QString id = textOf(row["id"], idLimit);
+    const QString question = textOf(row["question"], textLimit);
     if (id.isEmpty() || question.isEmpty())
         return std::nullopt;
     QuizQuestion quiz{.id = id, .question = question};
     for (const QString& option : {QString("a"), QString("b"), QString("c")}) {
-        const QString value = row["option" + option].text().left(textLimit);
+        const QString value = textOf(row["option" + option], textLimit);
         // The third is left empty for a question of two.
         if (option == "c" && value.isEmpty())
             break;

@@ -1,4 +1,5 @@
 #include "features/tasks/NoviceLayer.h"
+#include "routes/Read.h"
 
 #include "features/tasks/Jumps.h"
 #include "routes/Lobby.h"
@@ -52,8 +53,7 @@ std::optional<NoviceRewards> NoviceRewards::decode(const Json& data)
     NoviceRewards rewards;
     for (const Json& item : data.items()) {
         if (item.isObject())
-            rewards.entries.push_back(
-                {.note = item["note"].text().left(noteLimit), .img = item["img"].text().left(imgLimit)});
+            rewards.entries.push_back({.note = textOf(item["note"], noteLimit), .img = textOf(item["img"], imgLimit)});
     }
     return rewards;
 }

@@ -26,8 +26,8 @@ std::optional<TransferRow> TransferRow::decode(const Json& record)
         return std::nullopt;
     const auto stamp = record["timeStamp"].integer();
     return TransferRow{
-        .date = record["d"].text().left(8),
-        .clock = record["t"].text().left(6),
+        .date = textOf(record["d"], 8),
+        .clock = textOf(record["t"], 6),
         .touid = *touid,
         .timeStamp = stamp && *stamp >= 0 && *stamp <= lastSecond ? stamp : std::optional<qint64>(),
         .num = *num,
@@ -50,7 +50,7 @@ std::optional<TransferTarget> TransferTarget::decode(const Json& data)
 {
     if (!data.isObject())
         return std::nullopt;
-    return TransferTarget{data["nick"].text().left(nickLimit)};
+    return TransferTarget{textOf(data["nick"], nickLimit)};
 }
 
 std::optional<TransferLimit> TransferLimit::decode(const Json& data)

@@ -19,9 +19,9 @@ BankLayer::BankLayer(Services& services) : Page(services, "BankLayer"), m_rows(f
     sendBankList();
 }
 
-void BankLayer::sendBankList() const
+void BankLayer::sendBankList()
 {
-    m_services.hall.send(CMD::CLIENT_COMMAND_BANK_LIST);
+    m_request.tell(CMD::CLIENT_COMMAND_BANK_LIST, {.whenDown = WhenDown::Toast});
 }
 
 void BankLayer::onSocketBankList(const BankList& list)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/hundreds/Pages.h"
+#include "services/Waiting.h"
 #include "ui/ListFiller.h"
 
 namespace quorvel::hundreds {
@@ -13,7 +14,7 @@ public:
     explicit BankLayer(Services& services);
 
     void onShow(const Weak<Scene>& scene) { g_scene = scene; }
-    void sendBankList() const;
+    void sendBankList();
 
 private:
     void onSocketBankList(const BankList& list);
@@ -25,6 +26,7 @@ private:
     Weak<Scene> g_scene;
     bool IsShengQing = false;
     ListFiller<RankRow> m_rows;
+    Waiting m_request{m_services, *this};
 };
 
 } // namespace quorvel::hundreds
