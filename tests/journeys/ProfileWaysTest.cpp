@@ -1,7 +1,7 @@
 // From the own profile to what it leads to.
 #include "driver/Player.h"
+#include "driver/Store.h"
 #include "harness/TestClient.h"
-#include "server/Svip.h"
 #include "server/Transfer.h"
 
 namespace quorvel {
@@ -19,8 +19,9 @@ TEST_F(Journey, TheOwnProfileLeadsToTheChipTransferOnceTheSvipLevelAllowsIt)
     EXPECT_TRUE(player.reads(player.text("function_svip_lv_limit", player.services().userInfo.transCoinSVipLv)));
     EXPECT_FALSE(player.sees("TransCoinLayer"));
 
-    // A top-up that reaches the transfer's level, as the next sign-in would report it.
-    server::Svip::addRecharge(player.account(), 100);
+    // A top-up at the store reaches the transfer's level.
+    Store store{player, server};
+    ASSERT_TRUE(store.buy("202"));
     player.services().userInfo.isGoldBusiness = 1;
     player.tap("btnTransfer");
     player.wait(1s);
