@@ -31,7 +31,7 @@ public:
             {.goods = {.gid = gid}, .paytype = paytype::google, .always = [result](const PayResult& paid) {
                  *result = paid;
              }});
-        return ordered && m_player.waitUntil([&] { return result->has_value(); }, 10s) && **result == "success";
+        return ordered && m_player.waitUntil([&] { return result->has_value(); }, 10s) && **result == PayResult::Paid;
     }
 
     // Tops up that much in chip packs, dearest first: the amount must be made of them.
