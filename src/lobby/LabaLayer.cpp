@@ -106,12 +106,27 @@ SpeakRecord::SpeakRecord(Services& services)
 {
     find("pnlMask").onTap([this] { clearDialog(); });
     m_services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
+    m_tallestList = find("lvRecord").height();
 }
 
 void SpeakRecord::onShow(const std::vector<HornLine>& lines)
 {
     setZOrder(historyZ);
     m_lines.fill(lines);
+    fitToLines();
+}
+
+void SpeakRecord::fitToLines()
+{
+    // The plate is as tall as its lines, from room for two up to the layout's height, beyond which the list
+    // scrolls. Around the list lie the title, the well's edges and the foot, which keep their sizes.
+    const CellList list = m_lines.list();
+    const Node frame = find("bg");
+    const double around = frame.height() - list.height();
+    const double lines = list.length();
+    frame.setSize({frame.width(), around + std::clamp(lines, shortestHistory, m_tallestList)});
+    // Laid out again at its new height, the list scrolls only when its lines do not fit.
+    list.reload(list.count());
 }
 
 } // namespace quorvel

@@ -37,11 +37,17 @@ class SpeakRecord final : public Dialog {
 public:
     explicit SpeakRecord(Services& services);
 
+    // The list's least height, with the plate around it.
+    static constexpr double shortestHistory = 100;
+
     void onShow(const std::vector<HornLine>& lines);
 
 private:
+    void fitToLines();
+
     Services& m_services;
     HornList m_lines;
+    double m_tallestList = 0;
 };
 
 } // namespace quorvel

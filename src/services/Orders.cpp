@@ -1,6 +1,7 @@
 #include "services/Orders.h"
 
 #include "services/Services.h"
+#include "ui/kit/Notices.h"
 
 namespace quorvel {
 namespace {
@@ -55,6 +56,7 @@ struct Orders::Pending : Lifetime {
     Query order{"pay.order"};
     PurchaseStep step = PurchaseStep::Waiting;
     OverlayHold overlay;
+    Chips balanceAtTap = 0;
 };
 
 Orders::Orders(Services& services) : m_services(services)
@@ -65,6 +67,8 @@ Orders::Orders(Services& services) : m_services(services)
     // No reply owed on a connection comes once it has gone: counted still, they would swallow the replies of the
     // orders after them, and no purchase could start again in the session.
     m_services.socket.closed().listen(owner(), [this] { onConnectionGone(); });
+    m_services.events.addEventListener(Events::userinfo, owner(),
+                                       [this](const UserInfo& user) { onBalance(user.money); });
 }
 
 Orders::~Orders()
@@ -109,6 +113,7 @@ bool Orders::buy(Purchase purchase)
         pending->overlay = m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, limit, *purchase.overlay);
     }
     pending->purchase = std::move(purchase);
+    pending->balanceAtTap = m_services.userInfo.money;
     m_current = pending;
     if (m_owed == 0)
         send(pending);
@@ -227,6 +232,38 @@ void Orders::finish(const std::shared_ptr<Pending>& pending, PayResult result)
         purchase.always(result);
     if (purchase.onScreen && purchase.owner.alive())
         purchase.onScreen(result);
+    if (result == PayResult::Paid)
+        awaitCredit(pending->balanceAtTap, purchase.creditAbout);
+}
+
+void Orders::awaitCredit(Chips balanceAtTap, std::vector<Node> about)
+{
+    m_creditAbout = std::move(about);
+    // The server credits the chips when the payment reaches it, which may be before the channel's answer or after.
+    m_creditAbove = balanceAtTap;
+    m_creditWindow.renew();
+    m_services.clock.after(m_creditWindow, paymentPatience, [this] { m_creditAbove.reset(); });
+    onBalance(m_services.userInfo.money);
+}
+
+void Orders::onBalance(Chips balance)
+{
+    if (m_creditAbove && balance > *m_creditAbove)
+        announceCredit();
+}
+
+void Orders::announceCredit()
+{
+    m_creditAbove.reset();
+    m_creditWindow.renew();
+    UiMgr& ui = m_services.ui;
+    std::vector<Node> about = std::exchange(m_creditAbout, {});
+    std::erase_if(about, [](const Node& node) { return !node; });
+    if (const Node balance = ui.onScene("coinBg"))
+        about.push_back(balance);
+    ui.showToast(m_services.texts("shop_credited", m_services.formats.number_format(m_services.userInfo.money)),
+                 UiMgr::top, about);
+    addFullScreenGold(m_services.stage, m_services.sound);
 }
 
 } // namespace quorvel

@@ -39,6 +39,8 @@ struct Purchase {
     // Runs on the result after `always`, and only while its owner lives.
     Owner owner;
     std::function<void(const PayResult&)> onScreen;
+    // What the notice of its credit leaves clear besides the balance (the screen's tabs, say), if still there.
+    std::vector<Node> creditAbout;
 };
 
 class Orders : private Lifetime {
@@ -75,6 +77,11 @@ private:
     void sendWaiting();
     void onConnectionGone();
     void finish(const std::shared_ptr<Pending>& pending, PayResult result);
+    // A purchase paid for is announced once its chips have come, wherever the player has gone meanwhile: the new
+    // balance in a notice beside the balance shown, and the coin rain.
+    void awaitCredit(Chips balanceAtTap, std::vector<Node> about);
+    void onBalance(Chips balance);
+    void announceCredit();
 
     Services& m_services;
     std::shared_ptr<Pending> m_current;
@@ -83,6 +90,10 @@ private:
     // Order replies still owed to orders given up: the replies carry nothing that names their order.
     int m_owed = 0;
     Lifetime m_owedWindow;
+    // The balance before the purchase that waits for its chips, while one does.
+    std::optional<Chips> m_creditAbove;
+    std::vector<Node> m_creditAbout;
+    Lifetime m_creditWindow;
 };
 
 } // namespace quorvel

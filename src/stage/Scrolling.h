@@ -91,6 +91,8 @@ public:
     void setRowHeights(std::function<double(int row)> height) const;
 
     int count() const;
+    // How tall all the rows are together, with their spacing and padding: what the list needs to show them all.
+    double length() const;
     // Rows past the old count are new, and the scroll position stays: appending never moves what is in view.
     void setCount(int count) const;
     // Every row may have changed: heights are asked again and the cells in view filled again.

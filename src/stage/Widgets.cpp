@@ -403,6 +403,12 @@ int CellList::count() const
     return rows ? rows->count() : 0;
 }
 
+double CellList::length() const
+{
+    const CellRows* rows = cellsOf(*this);
+    return rows ? rows->length() : 0;
+}
+
 void CellList::setCount(int count) const
 {
     if (CellRows* rows = cellsOf(*this))

@@ -121,6 +121,11 @@ void TipsDialogS::becomeMailReward()
     list.append(text);
     const Node circle = find("bgCircle");
     circle.setY(circle.position().y() - 15);
+    if (m_data.num > 0) {
+        const auto count = find<Label>("bgCircle/num");
+        count.setText("x" + m_services.formats.number_format(m_data.num));
+        count.show();
+    }
     m_data.btnList = {titled(m_services.texts("txt_receive"))};
 }
 

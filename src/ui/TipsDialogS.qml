@@ -95,6 +95,19 @@ DesignArea {
                     height: 76
                     name: "glyph/🎁"
                 }
+                // How many of the item come with it, beside its picture.
+                Label {
+                    objectName: "num"
+                    x: parent.width + 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 200
+                    height: 44
+                    visible: false
+                    size: 32
+                    bold: true
+                    color: Theme.amount
+                    horizontalAlignment: Text.AlignLeft
+                }
             }
         }
         MessageButtons {}

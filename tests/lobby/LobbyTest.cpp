@@ -310,6 +310,30 @@ TEST_F(Lobby, TheLoudspeakerSendsALiteralLineAndTheHistoryListsIt)
     player.savePicture("horn-history");
 }
 
+TEST_F(Lobby, TheLoudspeakerHistoryIsAsTallAsItsLinesUpToItsLimit)
+{
+    enterLobby();
+    const auto plateFor = [&](int lines) {
+        player.services().dialogs.CleanupAllDialog();
+        player.services().dialogs.showDialog(routes::SpeakRecord,
+                                             std::vector<HornLine>(size_t(lines), {"A line of the loudspeaker", 7}));
+        player.wait(100ms);
+        return player.find("SpeakRecordLayer/bg").size();
+    };
+    const QSizeF few = plateFor(2), more = plateFor(5), many = plateFor(60);
+    EXPECT_LT(few.height(), more.height());
+    EXPECT_LE(many.height(), 560);
+    EXPECT_GT(many.height(), 500);
+    EXPECT_TRUE(player.find<CellList>("SpeakRecordLayer/lvRecord").canScroll());
+    EXPECT_TRUE(player.canTap("SpeakRecordLayer/btnClose"));
+    plateFor(1);
+    EXPECT_FALSE(player.find<CellList>("SpeakRecordLayer/lvRecord").canScroll());
+    player.savePicture("horn-history-one");
+    player.tap("SpeakRecordLayer/btnClose");
+    player.wait(100ms);
+    EXPECT_FALSE(player.sees("SpeakRecordLayer"));
+}
+
 TEST_F(Lobby, TheServerRefusesALoudspeakerLineInAnotherName)
 {
     enterLobby();

@@ -65,6 +65,9 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     ASSERT_EQ(queries(CMD::CLIENT_EMAIL_REND).size(), 1);
     EXPECT_TRUE(queries(CMD::CLIENT_EMAIL_REND)[0].startsWith("act=mail.read&msg_id="));
     ASSERT_TRUE(player.sees("TipsDialogS"));
+    // The letter says how much it holds, beside the attachment's picture.
+    EXPECT_TRUE(player.sees("TipsDialogS/bgCircle/num"));
+    EXPECT_EQ(player.find<Label>("TipsDialogS/bgCircle/num").text(), "x50,000");
     player.tap("TipsDialogS/btn1");
     player.wait(500ms);
     EXPECT_EQ(queries(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);

@@ -125,6 +125,13 @@ TEST_F(Cards, TheHandsPicturesAndCardsFollowTheTable)
     // Two cards given: the missing third lies face down.
     open(routes::ShareWinAndCTLayer, aWildStraightAfterAStreak);
     EXPECT_EQ(cardsIn("pnlCards"), QStringList({"big_2_9.png", "big_2_10.png", "back.png"}));
+    // The streak's length is the large figure, its own figure the smaller one, and the hand is named by its cards.
+    EXPECT_EQ(Label(inCard("txtStreak").state()).text(), "3");
+    EXPECT_EQ(Label(inCard("BitmapFontLabel_top").state()).text(), "900000");
+    EXPECT_EQ(Label(inCard("txtHand").state()).text(), player.text("card_type_Joker_straight"));
+    services.dialogs.CleanupAllDialog();
+    open(routes::ShareWinAndCTLayer, ShareData{.sharetype = 3, .cardtype = 40});
+    EXPECT_EQ(Label(inCard("txtHand").state()).text(), "");
     services.dialogs.CleanupAllDialog();
 
     // A best hand with a byte that is no card, and only two bytes: a back for each that is missing.

@@ -43,6 +43,27 @@ TEST_F(Shop, ADoubleTapOnChipsPaysOnceAndTheListComesAgain)
     EXPECT_EQ(gained(), 350'000);
     EXPECT_EQ(server.hall.received(CMD::CLIENT_GETSHOPCONFIG).size(), lists + 1) << "refreshed after the payment";
     EXPECT_FALSE(player.sees("PHPLoading"));
+    // Credited, the purchase says so with the balance that it made.
+    const QString balance = player.services().formats.number_format(player.account().money());
+    EXPECT_EQ(player.services().userInfo.money, player.account().money());
+    EXPECT_TRUE(player.reads(player.text("shop_credited", balance)));
+    player.savePicture("shop-credited-en");
+}
+
+TEST_F(Shop, AFailedPaymentAnnouncesNoCredit)
+{
+    signIn();
+    open();
+    player.tap(firstBuy());
+    player.wait(2s);
+    answer(PayAnswer::Decline);
+    EXPECT_EQ(gained(), 0);
+    // A balance that rises later for another reason is no purchase either.
+    server.accounts.grant(player.account(), 1'000);
+    player.services().functions.getUserInfo();
+    player.wait(1s);
+    EXPECT_FALSE(
+        player.reads(player.text("shop_credited", player.services().formats.number_format(player.account().money()))));
 }
 
 TEST_F(Shop, AResultAfterTheShopClosedStillCreditsOnceAndMarksTheVip)
@@ -119,6 +140,9 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     answer(PayAnswer::Approve);
     EXPECT_EQ(gained(), 350'000);
     EXPECT_EQ(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("paytype=11"), true);
+    EXPECT_TRUE(
+        player.reads(player.text("shop_credited", player.services().formats.number_format(player.account().money()))));
+    player.savePicture("shop-credited-th");
 }
 
 TEST_F(Shop, CashCardsChargeByTheirCodeAndAPropTooDearOffersChips)

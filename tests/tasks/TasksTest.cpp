@@ -49,6 +49,12 @@ TEST_F(Tasks, HandsReallyPlayedFinishTasksThatClaimOnceEachAndAllAtOnce)
     EXPECT_TRUE(player.reads("Play 5 hands"));
     EXPECT_TRUE(player.reads("5/5"));
     EXPECT_TRUE(player.canTap("getAllBtn"));
+    // Each row names what it pays, and shows a picture of its kind of task.
+    EXPECT_EQ(row(0).find<Label>("reward/txtReward").text(), "3,000");
+    EXPECT_EQ(row(1).find<Label>("reward/txtReward").text(), "5,000");
+    EXPECT_EQ(row(0).find<Picture>("Image_icon").picture(), "task/play-basechips");
+    EXPECT_EQ(row(1).find<Picture>("Image_icon").picture(), "task/play");
+    EXPECT_EQ(row(2).find<Picture>("Image_icon").picture(), "task/play-blindchips");
     player.savePicture("tasks-list");
     const Chips before = player.account().money();
     const Node claim = row(0).find("Button_lingqu");

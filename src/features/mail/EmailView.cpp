@@ -41,6 +41,7 @@ MailRecord MailRecord::of(const mail_pb::msg& message)
             .read = message.read() != 0,
             .isReward = message.isreward() == 1,
             .prop_img = text(message.prop_img()),
+            .prop_num = std::max<qint64>(message.prop_num(), 0),
             .title = text(message.title()),
             .content = text(message.content()),
             .msgtype = message.msgtype(),
@@ -242,7 +243,8 @@ void EmailView::openMail(const MailRecord& mail)
                                                                 sendGetReward(mail);
                                                             }),
                                                             .isOkKeepOpen = true,
-                                                            .itemicon = mail.prop_img});
+                                                            .itemicon = mail.prop_img,
+                                                            .num = mail.prop_num});
         return;
     }
     m_services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = mail.content,

@@ -17,6 +17,8 @@ struct MailRecord {
     bool read = false;
     bool isReward = false;
     QString prop_img;
+    // How many of the attachment the claim gives.
+    qint64 prop_num = 0;
     QString title;
     QString content;
     int msgtype = 0;

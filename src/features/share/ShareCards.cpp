@@ -12,6 +12,8 @@ constexpr double cardLift = 10;
 constexpr double liftOfTheSmallFan = 15;
 constexpr int firstMedalPicture = 31;
 constexpr int lastMedalPlace = 3;
+// Three aces, the highest code that names a hand.
+constexpr int highestHand = 11;
 const QString handFolder = "Hall/Share/";
 
 // A number between the two fixed texts of its line.
@@ -47,9 +49,13 @@ void ShareCardTypeLayer::onShow(const ShareData& data)
 void ShareWinAndCTLayer::onShow(const ShareData& data)
 {
     const Node picture = find("imgCard");
+    picture.find<Label>("txtStreak").setText(QString::number(data.xrowwintime));
     picture.find<Label>("BitmapFontLabel_top").setText(QString::number(data.xrowwin));
     fillLine(picture.find("lineWin"), m_services.formats.getStringGoldToBairen(data.winmoney));
     drawCards(m_services.stage, picture.find("pnlCards"), data.cardlist, liftOfTheSmallFan, cardScale);
+    // The hand by its name under its cards; a code that names no hand leaves the cards alone.
+    const bool known = data.cardtype >= 0 && data.cardtype <= highestHand;
+    picture.find<Label>("txtHand").setText(known ? m_services.formats.getCardTypeString(data.cardtype) : QString());
     const UserInfo& self = m_services.userInfo;
     init(picture, self.uid, self.headIcon, self.nick);
 }

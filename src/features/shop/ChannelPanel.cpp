@@ -191,12 +191,17 @@ void ChannelPanel::buy(const CoinGoods& goods)
                                                                   .paytype = type,
                                                                   .currency = "THB",
                                                                   .owner = m_shop.owner(),
-                                                                  .onScreen = onPaid()});
+                                                                  .onScreen = onPaid(),
+                                                                  .creditAbout = shopControls(m_shop)});
                                        })});
         return;
     }
     if (type == paytype::linePay) {
-        orders.buy({.goods = {.gid = goods.gid}, .paytype = type, .owner = m_shop.owner(), .onScreen = onPaid()});
+        orders.buy({.goods = {.gid = goods.gid},
+                    .paytype = type,
+                    .owner = m_shop.owner(),
+                    .onScreen = onPaid(),
+                    .creditAbout = shopControls(m_shop)});
         return;
     }
     UiMgr& ui = m_services.ui;
@@ -210,7 +215,8 @@ void ChannelPanel::buy(const CoinGoods& goods)
                             ui.showToast(texts("app_store_not_connect"));
                     },
                 .owner = m_shop.owner(),
-                .onScreen = onPaid()});
+                .onScreen = onPaid(),
+                .creditAbout = shopControls(m_shop)});
 }
 
 void ChannelPanel::charge()
@@ -234,7 +240,8 @@ void ChannelPanel::charge()
                                [this](const PayResult& result) {
                                    if (result == PayResult::Paid)
                                        m_paid();
-                               }});
+                               },
+                           .creditAbout = shopControls(m_shop)});
 }
 
 } // namespace quorvel

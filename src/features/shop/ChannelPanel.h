@@ -8,6 +8,13 @@
 
 namespace quorvel {
 
+// What a notice over the shop leaves clear: its tabs, the buttons beside them, and the goods.
+inline std::vector<Node> shopControls(const Dialog& shop)
+{
+    return {shop.find("btnCoin"),   shop.find("btnTool"),  shop.find("btnVip"),  shop.find("btnSvip"),
+            shop.find("btnRecord"), shop.find("pnlGoods"), shop.find("pnlThird")};
+}
+
 struct Services;
 
 class ChannelPanel : public Lifetime {

@@ -218,7 +218,8 @@ void ShopView::buyCoins(const CoinGoods& goods)
                                [this](const PayResult& result) {
                                    if (result == PayResult::Paid)
                                        paySucceedCallback();
-                               }});
+                               },
+                           .creditAbout = shopControls(*this)});
 }
 
 void ShopView::confirmTool(const ToolGoods& goods)

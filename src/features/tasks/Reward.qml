@@ -45,7 +45,27 @@ DesignArea {
             height: 150
 
             Surface { anchors.fill: parent; look: "row" }
-            Picture { objectName: "Image_icon"; x: 40; y: 15; width: 120; height: 120; name: "glyph/📋" }
+            Picture { objectName: "Image_icon"; x: 24; y: 20; width: 110; height: 110; name: "task/any" }
+            // What the task pays once done.
+            Item {
+                objectName: "reward"
+                x: 140
+                y: 50
+                width: 130
+                height: 50
+
+                Picture { x: 0; y: 7; width: 36; height: 36; name: "common/icon_coin_3" }
+                Label {
+                    objectName: "txtReward"
+                    x: 40
+                    width: parent.width - 40
+                    height: parent.height
+                    size: 26
+                    bold: true
+                    color: Theme.amount
+                    horizontalAlignment: Text.AlignLeft
+                }
+            }
             Label {
                 objectName: "Text_des"
                 x: 278

@@ -22,6 +22,17 @@ bool isAlwaysJump(const std::string& parentClass)
 
 } // namespace
 
+QString RewardLayer::pictureOf(Gallery& gallery, const task_pb::atask& task)
+{
+    // The most particular picture that there is: of the class and its type, of the class, or of any task.
+    const QString kind = "task/" + QString::fromStdString(task.parent_class());
+    for (const QString& name : {kind + "-" + QString::fromStdString(task.type()), kind}) {
+        if (gallery.has(name))
+            return name;
+    }
+    return "task/any";
+}
+
 RewardLayer::RowAction RewardLayer::actionOf(const task_pb::atask& task)
 {
     const bool jumps = isAlwaysJump(task.parent_class());
@@ -132,8 +143,14 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
         bar.find<Label>("Text_preant").setText(QString("%1/%2").arg(task.u_number()).arg(task.number()));
         bar.find<ProgressBar>("LoadingBar_num").setPercent(percentOf(task));
     }
+    // The picture of its kind stands until the server's own arrives, and stays when that fails.
+    const auto icon = row.find<Picture>("Image_icon");
+    icon.setPicture(pictureOf(stage().gallery(), task));
     const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_TASK"].text();
-    m_services.heads.download(folder + QString::fromStdString(task.icon()), row.find<Picture>("Image_icon"));
+    m_services.heads.download(folder + QString::fromStdString(task.icon()), icon);
+    const Node reward = row.find("reward");
+    reward.setVisible(task.prop_num() > 0);
+    reward.find<Label>("txtReward").setText(m_services.formats.number_format(task.prop_num()));
 
     const Button button = row.find<Button>("Button_lingqu");
     const Label caption = button.find<Label>("txt");

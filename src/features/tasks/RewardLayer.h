@@ -4,6 +4,7 @@
 
 #include "routes/Engagement.h"
 #include "services/Waiting.h"
+#include "stage/Gallery.h"
 #include "stage/Scrolling.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -20,6 +21,8 @@ public:
     static RowAction actionOf(const task_pb::atask& task);
     // Whole percent of the bar, at most 100.
     static int percentOf(const task_pb::atask& task);
+    // The row's picture by the kind of task, for as long as the server's own is not there.
+    static QString pictureOf(Gallery& gallery, const task_pb::atask& task);
 
     RewardLayer(Services& services, const Node& parent);
 

@@ -29,6 +29,8 @@ public:
     void refill(int row);
     // Distance of the row from the top of the content.
     double topOf(int row) const;
+    // Of all the rows, with the padding at both ends.
+    double length() const;
     Node cellOf(int row) const;
     // The cells in view, in the order of their rows.
     std::vector<Node> cells() const;
@@ -44,7 +46,6 @@ private:
     };
 
     double heightOf(int row) const;
-    double length() const;
     Node takeCell();
     void park(const Node& cell);
 
