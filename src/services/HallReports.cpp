@@ -52,6 +52,10 @@ void HallReports::onReceiveUserSvip(const Json& reply)
     user.svipLv = state["svip"].intOr(0);
     user.frientLimit = state["friendlimit"].intOr(0);
     user.transCoinSVipLv = state["istransfer"].intOr(0);
+    // The sign-in's transfer flag follows the level that it needs: a player who reaches it (by a top-up) may transfer
+    // now rather than from the next sign-in.
+    if (user.transCoinSVipLv > 0 && user.svipLv >= user.transCoinSVipLv)
+        user.isGoldBusiness = 1;
     m_services.events.dispatchEvent(Events::sviphead);
 }
 

@@ -19,9 +19,10 @@ TEST_F(Journey, TheOwnProfileLeadsToTheChipTransferOnceTheSvipLevelAllowsIt)
     EXPECT_TRUE(player.reads(player.text("function_svip_lv_limit", player.services().userInfo.transCoinSVipLv)));
     EXPECT_FALSE(player.sees("TransCoinLayer"));
 
-    // A top-up that reaches the transfer's level, as the next sign-in would report it.
+    // A top-up that reaches the transfer's level, and the lobby's question for the level that follows a purchase.
     server::Svip::addRecharge(player.account(), 100);
-    player.services().userInfo.isGoldBusiness = 1;
+    player.services().hall.sendUserSVipInfo();
+    player.wait(1s);
     player.tap("btnTransfer");
     player.wait(1s);
     ASSERT_TRUE(player.sees("TransCoinLayer"));
