@@ -67,6 +67,7 @@ void HallSignIn::forget()
     m_signedIn = false;
     m_asked = Asked::Nothing;
     m_timeOutArmed = false;
+    m_unansweredRelogins = 0;
     m_services.userInfo.token.clear();
     m_services.gameData.setGameData(savedLogin, Json(QJsonObject()));
 }
@@ -88,8 +89,15 @@ void HallSignIn::onLoginSuccess(const Packet* reply)
     // leaves the request's time-out running, and the time-out still tells its end.
     if (reply ? m_asked == Asked::Nothing : !m_timeOutArmed)
         return;
-    m_asked = Asked::Nothing;
+    const Asked asked = std::exchange(m_asked, Asked::Nothing);
     m_timeOutArmed = false;
+    // The sign-in again after a reconnect went unanswered: it may have been lost with the line, or the server was not
+    // yet there to hear it. The line is dropped and the reconnect tries again, a few times, before it gives up.
+    if (!reply && asked == Asked::Token && m_services.socket.isConnected() &&
+        m_unansweredRelogins++ < SocketBase::retry_max) {
+        m_services.socket.disconnect();
+        return;
+    }
     const Json body = reply ? reply->readJson().value_or(Json()) : Json();
     if (!namesAPlayer(body))
         return reportFailure(CMD::SERVER_LOGIN_SUCCESS, nullptr);
@@ -130,6 +138,7 @@ void HallSignIn::updateData(const Json& reply)
 {
     UserInfo& user = m_services.userInfo;
     m_signedIn = true;
+    m_unansweredRelogins = 0;
     m_services.gameData.setGameData(savedLogin, loginRecord(reply));
     applyLoginData(reply["data"], user);
     if (user.loginType == LoginType::Guest && !user.token.isEmpty())

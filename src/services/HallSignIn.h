@@ -47,6 +47,8 @@ private:
     bool m_signedIn = false;
     Asked m_asked = Asked::Nothing;
     bool m_timeOutArmed = false;
+    // Sign-ins again after a reconnect that had no answer since the last that had one.
+    int m_unansweredRelogins = 0;
 };
 
 } // namespace quorvel

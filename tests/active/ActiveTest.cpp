@@ -1,10 +1,10 @@
 #include "driver/InLobby.h"
+#include "driver/Store.h"
 #include "features/active/ActiveLayer.h"
 #include "features/active/ChargeActiveExplain.h"
 #include "features/active/ChargeActiveNode.h"
 #include "routes/Tips.h"
 #include "server/Request.h"
-#include "server/engagement/Engagement.h"
 #include "ui/WebView.h"
 #include "wire/Commands.h"
 
@@ -54,7 +54,13 @@ struct Activities : InLobby {
     }
     Node tier(int index) const { return player.find<ListView>("ListView_charge").rows().at(index); }
     size_t claims() const { return sent(CMD::CLIENT_ACTIVE_TASK_REWARD); }
-    server::Engagement& engagement() { return server.module<server::Engagement>(); }
+    // Bought at the store, as a player tops up.
+    void topUp(int amount)
+    {
+        ASSERT_TRUE(Store(player, server).topUp(amount));
+        services.dialogs.CloseAllDialog();
+        player.wait(500ms);
+    }
 };
 
 struct ActivitiesInThai : Activities {
@@ -63,7 +69,7 @@ struct ActivitiesInThai : Activities {
 
 TEST_F(Activities, TheTopUpPaysAReachedTierOnceHoweverOftenItIsTapped)
 {
-    engagement().addTopUp(player.account(), 600);
+    topUp(600);
     open();
     player.savePicture("active-topup");
     EXPECT_TRUE(player.reads("600/100"));
@@ -96,7 +102,7 @@ TEST_F(Activities, TheTopUpPaysAReachedTierOnceHoweverOftenItIsTapped)
 
 TEST_F(Activities, AClaimLostInADropIsPaidOnceWhenTriedAgain)
 {
-    engagement().addTopUp(player.account(), 600);
+    topUp(600);
     open();
     const Chips before = player.account().money();
     player.tap(tier(0).find("Button_go"));
@@ -124,7 +130,7 @@ TEST_F(Activities, AClaimLostInADropIsPaidOnceWhenTriedAgain)
 
 TEST_F(Activities, ThePointsCapAsksOnceAndResendsTheSameTierWithConsent)
 {
-    engagement().addTopUp(player.account(), 10'000);
+    topUp(10'000);
     open();
     const qint64 points = player.account().score;
     player.tap(tier(3).find("Button_go"));
@@ -182,7 +188,7 @@ TEST_F(Activities, ChoosingAnotherActivityEmptiesThePanelAndItsPageClosesOnItsOw
 
 TEST_F(ActivitiesInThai, TheTopUpItsRulesAndItsRewardReadInThai)
 {
-    engagement().addTopUp(player.account(), 600);
+    topUp(600);
     open();
     EXPECT_TRUE(player.reads("โบนัสเติมเงิน"));
     player.savePicture("active-topup-th");
@@ -200,9 +206,8 @@ TEST_F(ActivitiesInThai, TheTopUpItsRulesAndItsRewardReadInThai)
     player.wait(300ms);
 
     // The top tier's points go beyond the day's limit: the player is asked, in Thai.
-    engagement().addTopUp(player.account(), 10'000);
-    player.tap(player.find<ListView>("lvActive").rows().at(0));
-    player.wait(300ms);
+    topUp(10'000);
+    open();
     player.tap(tier(3).find("Button_go"));
     player.wait(300ms);
     ASSERT_TRUE(player.sees("TipsDialogS"));

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "driver/Player.h"
+#include "harness/TestClient.h"
 #include "routes/Route.h"
 #include "server/Room.h"
 #include "server/engagement/Engagement.h"
+#include "wire/Commands.h"
 
 namespace quorvel {
 
@@ -36,6 +38,15 @@ struct InLobby : Journey {
             server.handSettled.notify(player.account(), room, {.net = net});
     }
     void nextDay() { server.module<server::Engagement>().advanceDays(); }
+    // A newcomer on a device of that name signs in and binds this player's id as the inviter's.
+    void bringNewcomer(const QString& device)
+    {
+        server::TestClient newcomer{server, device};
+        const Json bound =
+            newcomer.ask(CMD::CLIENT_INV_ACT_BIND_ID,
+                         Query("invitescore.getReward").add("fromid", QString::number(player.account().uid)));
+        ASSERT_EQ(bound["code"].intOr(0), 207) << "the newcomer is bound";
+    }
     // Opens a dialog over the lobby, as the lobby's own buttons do, and lets it ask and show.
     template <class Data>
     void openOnLobby(Route<Data> route, const Data& data = {}, Millis settle = 400ms)

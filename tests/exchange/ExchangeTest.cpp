@@ -189,6 +189,27 @@ TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
     EXPECT_FALSE(player.sees("btnContact"));
 }
 
+// Four to a row from the grid's left edge, one cell width and 10 apart; each row one cell height and 15 below the one
+// above it, the first 15 below the grid's top.
+TEST_F(PrizeExchange, TheGoodsStandInTheirGridFromItsEdges)
+{
+    const auto grid = player.find<CellList>("lvGoods");
+    const Rect area = grid.boundsInScene();
+    const std::vector<Node> rows = grid.cells();
+    ASSERT_GE(rows.size(), 2U) << "two rows of goods at least";
+    for (size_t row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(QString("row %1, column %2").arg(row + 1).arg(column + 1).toStdString());
+            const Node cell = rows[row].find(QString("cell%1").arg(column + 1));
+            ASSERT_TRUE(cell.isVisible());
+            const Rect bounds = cell.boundsInScene();
+            EXPECT_NEAR(bounds.left() - area.left(), column * (bounds.width() + 10), 0.01);
+            EXPECT_NEAR(std::max(area.top(), area.bottom()) - std::max(bounds.top(), bounds.bottom()),
+                        15 + double(row) * (bounds.height() + 15), 0.01);
+        }
+    }
+}
+
 struct Pictures : PrizeExchange, ::testing::WithParamInterface<const char*> {
     void SetUp() override { open(GetParam()); }
 };

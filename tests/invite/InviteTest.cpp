@@ -57,13 +57,7 @@ struct Invitations : InLobby {
         ASSERT_TRUE(player.sees("InviteActiveLayer"));
     }
     // A newcomer who enters this player's id.
-    server::Player& newcomer(int index)
-    {
-        server::Player& other = server.accounts.open("invited-" + QByteArray::number(index), 0);
-        QJsonObject invite{{"fromid", qint64(player.account().uid)}};
-        other.extras["invite"] = invite;
-        return other;
-    }
+    void newcomer(int index) { bringNewcomer("invited-" + QString::number(index)); }
 
     int refreshes = 0;
 };

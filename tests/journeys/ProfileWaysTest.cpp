@@ -1,7 +1,7 @@
 // From the own profile to what it leads to.
 #include "driver/Player.h"
+#include "driver/Store.h"
 #include "harness/TestClient.h"
-#include "server/Svip.h"
 #include "server/Transfer.h"
 
 namespace quorvel {
@@ -19,9 +19,9 @@ TEST_F(Journey, TheOwnProfileLeadsToTheChipTransferOnceTheSvipLevelAllowsIt)
     EXPECT_TRUE(player.reads(player.text("function_svip_lv_limit", player.services().userInfo.transCoinSVipLv)));
     EXPECT_FALSE(player.sees("TransCoinLayer"));
 
-    // A top-up that reaches the transfer's level, and the lobby's question for the level that follows a purchase.
-    server::Svip::addRecharge(player.account(), 100);
-    player.services().hall.sendUserSVipInfo();
+    // A top-up at the store reaches the transfer's level; the lobby asks for the level that follows it.
+    Store store{player, server};
+    ASSERT_TRUE(store.buy("202"));
     player.wait(1s);
     player.tap("btnTransfer");
     player.wait(1s);

@@ -188,6 +188,39 @@ TEST_F(Mailbox, AConnectionLostBeforeTheReplyNeitherPaysTwiceNorLosesTheGift)
     EXPECT_EQ(player.account().money(), before + 50'000);
 }
 
+// A cut while claim-all waits, or while the list that its reply asks for waits, and the server deaf for a while as the
+// client comes back, so that its first sign-in again is lost: the reconnect signs in all the same, and the mailbox
+// works on the new line.
+struct CutDuringClaimAll : Mailbox, ::testing::WithParamInterface<Command> {};
+
+TEST_P(CutDuringClaimAll, TheReconnectSignsInAgain)
+{
+    const Command waiting = GetParam();
+    open();
+    server.hall.forgetReceived();
+    server.hall.answerNext(waiting, {});
+    player.tap("getAllbtn");
+    player.wait(300ms);
+    ASSERT_EQ(server.hall.received(waiting).size(), 1u);
+    server.hall.setSilent(true);
+    server.hall.dropConnections();
+    ASSERT_TRUE(player.waitUntil([&] { return !server.hall.received(CMD::CLIENT_LOGIN).empty(); }, 30s));
+    player.wait(5s);
+    server.hall.setSilent(false);
+    ASSERT_TRUE(player.waitUntil([&] { return player.account().connection && services.userInfo.isConnect; }, 90s))
+        << "never signed in again; the screen reads " << qUtf8Printable(player.texts().join(u' '));
+    services.dialogs.CleanupAllDialog();
+    player.wait(1s);
+    open();
+    EXPECT_EQ(rows().size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mailbox, CutDuringClaimAll,
+                         ::testing::Values(CMD::CLIENT_EMAIL_GET_QUICK, CMD::CLIENT_EMAIL_GET_LIST),
+                         [](const auto& waiting) {
+                             return waiting.param == CMD::CLIENT_EMAIL_GET_QUICK ? "ClaimWaits" : "ListWaits";
+                         });
+
 TEST_F(Mailbox, ClaimAllShowsEachItemInTurnAndTheBackKeyStillOpensTheNext)
 {
     open();

@@ -16,12 +16,16 @@ using ::testing::ElementsAre;
 
 TEST(RankRules, NicksPlacesListsAndTheTimeLeft)
 {
-    const std::vector<std::pair<QString, QString>> nicks{{"Niran", "Niran"},
-                                                         {"abcdefghij", "abcdefghij"},
-                                                         {"abcdefghijk", "abcdefghijk..."},
-                                                         {"abcdefghijkl", "abcdefghijkl..."},
-                                                         {"abcdefghijklm", "abcdefghijkl..."},
-                                                         {"สมชายใจดีมากมากครับ", "สมชายใจดีมาก..."}};
+    const std::vector<std::pair<QString, QString>> nicks{
+        {"Niran", "Niran"},
+        {"abcdefghij", "abcdefghij"},
+        {"abcdefghijk", "abcdefghijk..."},
+        {"abcdefghijkl", "abcdefghijkl..."},
+        {"abcdefghijklm", "abcdefghijkl..."},
+        {"สมชายใจดีมากมากครับ", "สมชายใจดีมาก..."},
+        // A direction override ends with the name it is in.
+        {QChar(0x202E) + QString("abcdefghijklm"),
+         QChar(0x2068) + (QChar(0x202E) + QString("abcdefghijk")) + QChar(0x2069) + "..."}};
     for (const auto& [nick, shown] : nicks)
         EXPECT_EQ(rowNick(nick), shown) << nick.toStdString();
 

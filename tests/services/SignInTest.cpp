@@ -212,13 +212,21 @@ TEST_F(Reconnect, ARefusedOrUnansweredTokenEndsInTheFailedNotice)
     drop();
     EXPECT_TRUE(player.sees("bgWindows"));
 
+    // Unanswered, the sign-in again is tried once more on a new line, which the server answers.
     signIn();
     server.hall.answerNext(CMD::CLIENT_LOGIN, {});
+    const auto before = logins().size();
     drop();
-    player.wait(19s);
+    player.wait(25s);
     EXPECT_FALSE(player.sees("bgWindows"));
-    player.wait(1s);
-    EXPECT_TRUE(player.sees("bgWindows"));
+    EXPECT_EQ(logins().size(), before + 2);
+    EXPECT_TRUE(user.isConnect && !user.isReconnecting);
+
+    // A server that never answers it: after the retries, the failed notice.
+    for (int unanswered = 0; unanswered <= SocketBase::retry_max; ++unanswered)
+        server.hall.answerNext(CMD::CLIENT_LOGIN, {});
+    drop();
+    EXPECT_TRUE(player.waitUntil([&] { return player.sees("bgWindows"); }, 120s));
 }
 
 TEST_F(Reconnect, SendsNoTokenForSomebodyWhoIsNotSignedIn)

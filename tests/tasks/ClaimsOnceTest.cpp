@@ -2,6 +2,7 @@
 // after the server has paid but before its answer came, and an answer that comes after the dialog has gone. Whatever
 // happens, the server pays once, and the client shows the reward at most once.
 #include "driver/InLobby.h"
+#include "driver/Store.h"
 #include "routes/Engagement.h"
 #include "routes/Rebate.h"
 #include "server/Connection.h"
@@ -54,12 +55,6 @@ struct Claims : InLobby, ::testing::WithParamInterface<std::tuple<Claim, Ending>
     size_t claimsSent(Command cmd) const { return sent(cmd) - m_sentAtOpen; }
     void opened(Command cmd) { m_sentAtOpen = sent(cmd); }
     Node row(const QString& list, int index) const { return player.find<ListView>(list).rows().at(index); }
-    // A newcomer whom this player has invited.
-    void invited(int index)
-    {
-        server::Player& other = server.accounts.open("invited-" + QByteArray::number(index), 0);
-        other.extras["invite"] = QJsonObject{{"fromid", qint64(player.account().uid)}};
-    }
     // The server acts on the last request on `cmd`, which it had let pass, and its answers go astray; they come back
     // for a late delivery.
     std::vector<Packet> actAside(Command cmd)
@@ -114,7 +109,8 @@ const std::vector<Claim>& claims()
          },
          [](Claims& t) { t.openOnLobby(routes::CalendarSignView); }, [](Claims& t) { return t.player.find("day3"); },
          CMD::CLIENT_CAL_SIGN_CUR_DAY, [](Claims&) { return Paid{3'500 + 5'000}; }},
-        {"SvipAward", [](Claims& t) { t.player.account().svipLevel = 3; },
+        // SVIP 3 takes 1,000 topped up.
+        {"SvipAward", [](Claims& t) { ASSERT_TRUE(Store(t.player, t.server).topUp(1'000)); },
          [](Claims& t) { t.openOnLobby(routes::CalSignSvipView); },
          [](Claims& t) { return t.player.find("btnGetReward"); }, CMD::CLIENT_CAL_SIGN_SVIP_DAILY,
          [](Claims&) { return Paid{45'000}; }},
@@ -156,7 +152,7 @@ const std::vector<Claim>& claims()
         {"EveryTask", [](Claims& t) { t.play(GameID::ZJH, 5); }, [](Claims& t) { t.openOnLobby(routes::RewardLayer); },
          [](Claims& t) { return t.player.find("getAllBtn"); }, CMD::CLIENT_GET_TASK_MORE,
          [](Claims&) { return Paid{3'000 + 5'000}; }},
-        {"TopUpTier", [](Claims& t) { t.server.module<server::Engagement>().addTopUp(t.player.account(), 600); },
+        {"TopUpTier", [](Claims& t) { ASSERT_TRUE(Store(t.player, t.server).topUp(600)); },
          [](Claims& t) {
              t.player.tap("bgTop/btnPnlActivity");
              t.player.wait(500ms);
@@ -171,7 +167,7 @@ const std::vector<Claim>& claims()
          [](Claims&) {
              return Paid{0, 50};
          }},
-        {"InviteMilestone", [](Claims& t) { t.invited(1); },
+        {"InviteMilestone", [](Claims& t) { t.bringNewcomer("invited-1"); },
          [](Claims& t) { t.openOnLobby(routes::InviteActiveView, {}, 500ms); },
          [](Claims& t) { return t.player.find("mark1/pnlReached/touchArea"); }, CMD::CLIENT_INV_ACT_GET_FINISH_POINT,
          [](Claims&) {

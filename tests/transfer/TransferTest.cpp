@@ -1,9 +1,9 @@
 #include "server/Transfer.h"
 #include "driver/Player.h"
+#include "driver/Store.h"
 #include "features/transfer/TransCoinLayer.h"
 #include "harness/TestClient.h"
 #include "routes/Read.h"
-#include "server/Svip.h"
 
 namespace quorvel {
 namespace {
@@ -13,7 +13,8 @@ struct ChipTransfer : Journey {
     void signIn(const QString& district = "USA")
     {
         player.signInAsGuest(district);
-        server::Svip::addRecharge(player.account(), 100);
+        // The first SVIP level, which a transfer takes, by a top-up at the store.
+        ASSERT_TRUE(Store(player, server).buy("202"));
     }
     void open(TransCoinData data = {})
     {
@@ -125,7 +126,7 @@ TEST_F(ChipTransfer, AMistypedIdOrAmountMovesNothingAndKeepsTheForm)
     for (const auto& [to, amount, text] :
          std::vector<std::tuple<QString, QString, QString>>{{"99999", "100", "TransToIdFail"},
                                                             {asText(taker.uid()), "1.5", "TransFail"},
-                                                            {asText(taker.uid()), "2000000", "TransCoinNotEnough"},
+                                                            {asText(taker.uid()), "3000000", "TransCoinNotEnough"},
                                                             {asText(taker.uid()), "300000", "TransUpperLimitCoin"}}) {
         player.find<EditBox>("txtId").setText({});
         player.find<EditBox>("txtNum").setText({});

@@ -1,4 +1,5 @@
 #include "driver/Player.h"
+#include "driver/Store.h"
 #include "features/vip/SVipView.h"
 #include "features/vip/VipUpdateView.h"
 #include "platform/PayDesk.h"
@@ -107,6 +108,18 @@ struct Membership : Journey {
         waiting.erase(waiting.begin());
         done(answer);
         player.wait(1s);
+    }
+    // Bought at the store in chip packs, dearest first, as a player tops up.
+    void topUp(int amount)
+    {
+        for (const auto& [price, gid] : Store::packs) {
+            for (; amount >= price; amount -= price) {
+                ASSERT_TRUE(player.services().orders.buy({.goods = {.gid = gid}, .paytype = paytype::google}));
+                player.wait(1s);
+                pay(PayAnswer::Approve);
+            }
+        }
+        ASSERT_EQ(amount, 0);
     }
     int orders() const { return int(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).size()); }
     int daysLeft() const { return server::vipDaysLeft(player.account(), clock.wallTime()); }
@@ -245,7 +258,7 @@ TEST_F(Membership, AClaimThatSucceedsClosesThePopupWithACoinRain)
 
 TEST_F(Membership, TheSvipLadderShowsEveryLevelHighestFirstAndClimbsWithATopUp)
 {
-    server::Svip::addRecharge(player.account(), 950);
+    topUp(935);
     int closed = 0;
     player.services().dialogs.showDialog(routes::SVipView, {.hallHeadLv = [&] { ++closed; }});
     player.wait(1s);
@@ -260,7 +273,7 @@ TEST_F(Membership, TheSvipLadderShowsEveryLevelHighestFirstAndClimbsWithATopUp)
     player.tap("btnUpgrade");
     player.wait(1s);
     pay(PayAnswer::Approve);
-    // 1,050 topped up in all: SVIP 3, and the cards stay as they were.
+    // 1,035 topped up in all: SVIP 3, and the cards stay as they were.
     EXPECT_EQ(player.account().svipLevel, 3);
     EXPECT_TRUE(player.reads("SVIP 4"));
     EXPECT_EQ(cards.count(), 10);
@@ -309,7 +322,7 @@ TEST_P(Pictures, OfTheVipScreens)
 {
     const QString tag = GetParam() == QString("Thailand") ? "th" : "en";
     becomeMember(2, 12);
-    server::Svip::addRecharge(player.account(), 1'500);
+    topUp(1'500);
     openRenewal();
     player.savePicture("vip-" + tag + "-renew");
     player.tap("btnUpgrade");

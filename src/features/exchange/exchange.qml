@@ -58,7 +58,8 @@ DesignArea {
                 height: 510
                 look: "well"
 
-                Scroller { objectName: "lvGoods"; anchors.fill: parent; padding: 10; spacing: 15 }
+                // Each row 15 below the one above, the first 15 below the top; a row spans the whole width.
+                Scroller { objectName: "lvGoods"; anchors.fill: parent; padding: 15; spacing: 15 }
             }
         }
 
@@ -113,7 +114,7 @@ DesignArea {
             objectName: "goodsRow"
 
             Item {
-                width: 964
+                width: 984
                 height: 230
 
                 Repeater {

@@ -27,9 +27,10 @@ RankList rankListOf(Ranking ranking, Scope scope)
 
 QString rowNick(const QString& nick)
 {
+    // Isolated as every shortened name is, so that a direction control in it never turns the dots around.
     if (utf8Length(nick) <= longestWholeNick)
-        return nick;
-    return subUTF8String(nick, 1, shownOfALongNick) + "...";
+        return isolated(nick);
+    return isolated(subUTF8String(nick, 1, shownOfALongNick)) + "...";
 }
 
 int sharePlace(const std::optional<RankRow>& own)
