@@ -186,11 +186,11 @@ DesignArea {
                         look: "pill"
                         visible: false
 
-                        // Its two captions slide in and out at its edges.
+                        // Its two captions slide in and out at its edges: the clip is the pill itself, so that a
+                        // caption passes under its rim rather than stopping short of it.
                         Item {
                             objectName: "pnlItemBg"
-                            x: 6
-                            width: parent.width - 12
+                            width: parent.width
                             height: parent.height
                             clip: true
 

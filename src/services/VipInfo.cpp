@@ -34,6 +34,10 @@ void SvipState::apply(Services& services) const
     user.svipLv = level;
     user.frientLimit = friendLimit;
     user.transCoinSVipLv = transferLevel;
+    // The sign-in's transfer flag follows the level that it needs: a player who reaches it (by a top-up) may transfer
+    // now rather than from the next sign-in.
+    if (user.transCoinSVipLv > 0 && user.svipLv >= user.transCoinSVipLv)
+        user.isGoldBusiness = 1;
     services.events.dispatchEvent(Events::sviphead);
 }
 

@@ -9,6 +9,10 @@ namespace {
 constexpr double headSize = 150;
 constexpr Size plateSize{150, 64};
 constexpr QColor chipsColour{255, 255, 0};
+// The name's line and the chips' line, up from the plate's foot: the name sits low enough that a Thai tone mark over
+// an upper vowel ("น้ำ") stays on the plate, and the chips high enough that they clear the name's lower vowels.
+constexpr double nameLine = 42;
+constexpr double chipsLine = 15;
 
 SeatStyle threeCardStyle()
 {
@@ -37,12 +41,12 @@ PlayerBase::PlayerBase(UiServices& services, int view)
     m_nameLbl = m_plate.add<Label>(QString(), 22, Qt::white);
     m_nameLbl.setName("nameLbl");
     m_nameLbl.setFitWidth(plateSize.width() - 12);
-    m_nameLbl.setPosition(plateSize.width() / 2, plateSize.height() * 3 / 4);
+    m_nameLbl.setPosition(plateSize.width() / 2, nameLine);
     m_jifen = m_plate.add<Label>("0", 22, chipsColour);
     m_jifen.setName("jifen");
     m_jifen.setBold(true);
     m_jifen.setFitWidth(plateSize.width() - 12);
-    m_jifen.setPosition(plateSize.width() / 2, plateSize.height() / 4);
+    m_jifen.setPosition(plateSize.width() / 2, chipsLine);
 
     m_badge = m_plate.add<Surface>("title", Size(plateSize.width() - 10, 30));
     m_badge.setName("img");

@@ -23,7 +23,7 @@ void show(const Picture& target, const LoadedImage& image, const QString& defaul
 HeadUtils::HeadUtils(CoreServices& core, Stage& stage) : loader(core), m_core(core), m_stage(stage) {}
 
 void HeadUtils::GetUserIcon(const LoadId& id, const QString& url, const Node& target, double scale, Point position,
-                            bool upload, int zOrder)
+                            bool upload, int zOrder, const QString& defaultPicture)
 {
     // Whatever its id: a seat's last player must not turn up late, over the next one.
     loader.cancelJobsByOwner(target);
@@ -37,7 +37,7 @@ void HeadUtils::GetUserIcon(const LoadId& id, const QString& url, const Node& ta
         head.setScale(scale);
         head.setPosition(position);
     };
-    getCHeadIcon(target, id, url, defaultHead, put, upload);
+    getCHeadIcon(target, id, url, defaultPicture, put, upload);
 }
 
 void HeadUtils::getCHeadIcon(Owner owner, const LoadId& id, const QString& url, const QString& defaultPicture,

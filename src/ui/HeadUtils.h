@@ -29,9 +29,10 @@ public:
 
     HeadUtils(CoreServices& core, Stage& stage);
 
-    // Puts the round head, 200 points across before scaling, into the target in place of the one it holds.
+    // Puts the round head, 200 points across before scaling, into the target in place of the one it holds; of
+    // `defaultPicture` when the load fails.
     void GetUserIcon(const LoadId& id, const QString& url, const Node& target, double scale, Point position,
-                     bool upload = false, int zOrder = 0);
+                     bool upload = false, int zOrder = 0, const QString& defaultPicture = defaultHead);
     // Hands over a round head that is not yet added anywhere; of the default picture, if any, when the load fails.
     void getCHeadIcon(Owner owner, const LoadId& id, const QString& url, const QString& defaultPicture,
                       std::function<void(const Node& head)> onBuilt, bool upload = false);

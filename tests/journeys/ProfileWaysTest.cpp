@@ -19,10 +19,10 @@ TEST_F(Journey, TheOwnProfileLeadsToTheChipTransferOnceTheSvipLevelAllowsIt)
     EXPECT_TRUE(player.reads(player.text("function_svip_lv_limit", player.services().userInfo.transCoinSVipLv)));
     EXPECT_FALSE(player.sees("TransCoinLayer"));
 
-    // A top-up at the store reaches the transfer's level.
+    // A top-up at the store reaches the transfer's level; the lobby asks for the level that follows it.
     Store store{player, server};
     ASSERT_TRUE(store.buy("202"));
-    player.services().userInfo.isGoldBusiness = 1;
+    player.wait(1s);
     player.tap("btnTransfer");
     player.wait(1s);
     ASSERT_TRUE(player.sees("TransCoinLayer"));

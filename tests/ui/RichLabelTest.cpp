@@ -85,6 +85,20 @@ TEST_F(RichText, NeitherWrappingLabelSplitsAThaiWord)
     EXPECT_THAT(textsInSight(rich), ElementsAre(head, "สูงสุด 20 ล้าน"));
 }
 
+// A count of cards and its classifier ("สามใบ", "3 ใบ": three cards) read as one, so "ใบ" never starts a line alone.
+TEST_F(RichText, AThaiCountKeepsItsClassifier)
+{
+    const QString head = "ทุกคนจะได้ไพ่คว่ำคนละ";
+    for (const QString& count : {QString("สามใบ"), QString(" 3\u00a0ใบ"), QString("ห้าใบ")}) {
+        const int split = int(Label::make(stage, head + count.chopped(2), 26).textSize().width()) + 4;
+        const RichLabel& rich = labelOf(fillMarkup("<default size=26 width=%s/>%s", split, head + count));
+        const QStringList lines = textsInSight(rich);
+        ASSERT_EQ(lines.size(), 2) << qUtf8Printable(count);
+        EXPECT_EQ(lines[0].trimmed(), head);
+        EXPECT_EQ(lines[1], count.trimmed());
+    }
+}
+
 TEST_F(RichText, KeepsCustomNodesAcrossLayoutsAndReportsTaps)
 {
     const Node custom = Sheet::make(stage, Qt::red, {300, 40});

@@ -112,6 +112,9 @@ void FriendView::runTicker()
     const double width = box.width();
     const double textWidth = first.textSize().width();
     if (textWidth <= width) {
+        // A note that fits stands still, at the list's right edge.
+        first.setAnchor({1, 0.5});
+        first.setPosition(width, first.position().y());
         second.hide();
         return;
     }

@@ -72,10 +72,11 @@ DesignArea {
             height: 496
 
             Label { objectName: "Text_friend_des"; x: 8; width: 400; height: 40; size: 22; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
+            // From the header's end to the list's right edge, so that the note reads whole in both languages.
             Item {
                 objectName: "pnlTxtLimit"
-                x: 520
-                width: 484
+                x: 416
+                width: parent.width - 416 - 8
                 height: 40
                 clip: true
 

@@ -190,7 +190,7 @@ DesignArea {
                 Picture { objectName: "imgGift"; x: 30; y: 60; width: 220; height: 220 }
                 Label { objectName: "txtTier"; x: 20; y: 300; width: 240; height: 50; size: 32; bold: true; color: Theme.gold }
                 Column {
-                    x: 290
+                    x: 330
                     y: 20
                     spacing: 14
 
@@ -200,7 +200,7 @@ DesignArea {
                     Label { objectName: "txtPrivilege4"; width: 216; size: 22; wrap: true; horizontalAlignment: Text.AlignLeft }
                 }
                 Column {
-                    x: 540
+                    x: 680
                     y: 20
                     spacing: 14
 
@@ -209,7 +209,7 @@ DesignArea {
                     Label { objectName: "txtPrivilege7"; width: 216; size: 22; wrap: true; horizontalAlignment: Text.AlignLeft }
                 }
                 // Under the right column, clear of the left one, whose lines wrap down to its height.
-                Item { objectName: "upgradePlace"; x: 650; y: 300 }
+                Item { objectName: "upgradePlace"; x: 790; y: 300 }
             }
         }
     }

@@ -4,7 +4,6 @@
 #include "games/hundreds/GameScene.h"
 #include "games/hundreds/Portrait.h"
 #include "services/Services.h"
-#include "table/SystemDealer.h"
 #include "wire/HundredsCommands.h"
 
 namespace quorvel::hundreds {
@@ -44,7 +43,7 @@ void BankLayer::onSocketBankList(const BankList& list)
 void BankLayer::fillRow(const Node& row, const RankRow& player) const
 {
     if (player.uid == 0)
-        showPortrait(m_services, row, 0, systemDealerHead(m_services), m_services.texts("hundreds_dealer"));
+        showDealerPortrait(m_services, row);
     else
         showPortrait(m_services, row, player.uid, player.fid, player.nickName.value_or(""));
     row.find<Label>("txtGold").setText(m_services.formats.getStringGold(player.money));
