@@ -41,7 +41,10 @@ void DataProcessMgrBase::withdraw(const Registration& request)
 
 void DataProcessMgrBase::removeAllCMD2Func()
 {
-    // The requests that have ended stay in their queues: each still has a reply to take on this connection.
+    for (auto queue = m_waiting.begin(); queue != m_waiting.end();) {
+        std::erase_if(queue->second, [](const auto& entry) { return !entry->active(); });
+        queue = queue->second.empty() ? m_waiting.erase(queue) : std::next(queue);
+    }
     for (auto slot = m_subProcesser.begin(); slot != m_subProcesser.end();) {
         std::erase_if(slot->second, [](const auto& entry) { return !entry->active(); });
         slot = slot->second.empty() ? m_subProcesser.erase(slot) : std::next(slot);
@@ -71,13 +74,13 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
 {
     if (const auto queue = m_waiting.find(cmd); queue != m_waiting.end()) {
         auto& requests = queue->second;
+        // A request that has ended (settled, cancelled, timed out) waits no more: the server may never answer it.
+        while (!requests.empty() && !requests.front()->active())
+            requests.pop_front();
         if (packet && !requests.empty()) {
-            // Out before it is called: one packet answers one request, and its handler may ask again. A request that
-            // has ended (settled, cancelled, timed out) takes the reply that was meant for it, and drops it.
+            // Out before it is called: one packet answers one request, and its handler may ask again.
             const auto entry = requests.front();
             requests.pop_front();
-            if (!entry->active())
-                return;
             entry->cancelled = true;
             return entry->handler(packet);
         }

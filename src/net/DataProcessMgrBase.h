@@ -2,11 +2,11 @@
 //
 // A command has two kinds of handler. A request that waits for its reply (`await`) takes the first packet of its reply
 // command that comes after it, in the order the requests were made: the wire names no request, and the one socket
-// keeps the order, so the oldest request still waiting is the one answered. A request that ends before its reply
-// (settled or cancelled) keeps its place as a placeholder that takes its reply and drops it, so that a late reply never
-// reaches the next request of its command. One that timed out keeps none: a silent server must not starve the requests
-// after it, and a reply that comes later still goes to the next one. When the connection closes or opens anew, no reply
-// to the former one can come: its requests still waiting end as if timed out, and the placeholders go. A listener
+// keeps the order, so the oldest request still waiting is the one answered. A request that has ended before its reply
+// (settled, cancelled, timed out) waits no more: a silent server must not starve the requests after it, so a reply that
+// comes late goes to the next request of its command, which the screens read as the answer to what they asked. When the
+// connection closes or opens anew, no reply to the former one can come: its requests still waiting end as if timed out,
+// and they go. A listener
 // (`setCMD2Func`, `listen`, ...) gets what no request waits for: pushed messages, and the replies of requests made
 // without `await`.
 #pragma once
@@ -46,10 +46,9 @@ public:
     // owner's own earlier handler of the command ends.
     Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
     // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
-    // first, before any listener. It ends with that call; ended earlier, it still takes and drops the next packet.
+    // first, before any listener. It ends with that call.
     Registration await(Owner owner, Command cmd, Handler handler);
-    // A request that has given up on its reply after its time-out keeps no place: the server is taken as silent, and
-    // the next reply of its command goes to the next request.
+    // Takes a request that has given up on its reply out of its command's queue.
     void withdraw(const Registration& request);
     // Ends the handlers that have ended already. Removes no handler whose owner is still there: the heartbeat and the
     // open screens outlast a table's exit.
@@ -112,7 +111,7 @@ private:
     }
 
     void dispatch(Command cmd, const Packet* packet);
-    // No reply to a connection that has gone can come: its live requests end as if timed out, its placeholders go.
+    // No reply to a connection that has gone can come: its live requests end as if timed out.
     void endRequestsOfFormerConnection();
 
     SocketBase* m_socketBase;
@@ -121,7 +120,7 @@ private:
     ConnectionNotices& m_notices;
     // Per command, the registrations in the order they were made; the last live one gets the packet.
     std::map<Command, std::vector<std::shared_ptr<Entry>>> m_subProcesser;
-    // Per reply command, the requests in the order they were made, ended ones included; the first gets the packet.
+    // Per reply command, the requests in the order they were made; the first live one gets the packet.
     std::map<Command, std::deque<std::shared_ptr<Entry>>> m_waiting;
 };
 

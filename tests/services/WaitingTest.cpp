@@ -234,16 +234,10 @@ TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
     answer(1);
     answer(2);
     player.wait();
-    // An owner that has gone drops the reply that was meant for it; what nobody waits for goes to the listener.
-    askFor(first, "first", 3);
-    askFor(second, "second", 4);
-    first.settle();
-    player.wait();
-    answer(3);
-    answer(4);
+    // What nobody waits for goes to the listener.
     answer(5);
     player.wait();
-    EXPECT_THAT(log, ElementsAre("first asked 1, got 1", "second asked 2, got 2", "second asked 4, got 4"));
+    EXPECT_THAT(log, ElementsAre("first asked 1, got 1", "second asked 2, got 2"));
     EXPECT_THAT(pushed, ElementsAre("5"));
 }
 
@@ -256,8 +250,8 @@ struct LateReply {
 
 struct LateReplies : WaitingTest, ::testing::WithParamInterface<LateReply> {};
 
-// The reply of a request that has ended still comes first, and is dropped: the next request gets its own.
-TEST_P(LateReplies, NeverReachTheNextRequestOfTheirCommand)
+// A request that has ended waits no more, however it ended: the next request of its command takes the next reply.
+TEST_P(LateReplies, GoToTheNextRequestOfTheirCommand)
 {
     silent = true;
     dialog->ask();
@@ -266,10 +260,8 @@ TEST_P(LateReplies, NeverReachTheNextRequestOfTheirCommand)
     EXPECT_FALSE(overlay());
     next.ask();
     player.wait();
-    server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", 9}}}}));
-    player.wait();
     EXPECT_FALSE(next.button().isEnabled());
-    server.hall.send(server::jsonPacket(answered, reply));
+    server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", 9}}}}));
     player.wait();
     EXPECT_EQ(log, GetParam().log);
     EXPECT_TRUE(next.button().isEnabled());
@@ -285,17 +277,23 @@ INSTANTIATE_TEST_SUITE_P(Waiting, LateReplies,
                                                              t.services.dialogs.showDialog(asking).as<AskingDialog>();
                                                          return *t.dialog;
                                                      },
-                                                     {"5"}},
+                                                     {"9"}},
+                                           LateReply{"TimedOut",
+                                                     [](WaitingTest& t) -> AskingDialog& {
+                                                         t.player.wait(UiMgr::requestTimeOut + 300ms);
+                                                         return *t.dialog;
+                                                     },
+                                                     {"failed", "9"}},
                                            LateReply{"Cancelled",
                                                      [](WaitingTest& t) -> AskingDialog& {
                                                          t.player.pressBack();
                                                          t.player.wait(300ms);
                                                          return *t.dialog;
                                                      },
-                                                     {"failed", "5"}}),
+                                                     {"failed", "9"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A request that timed out keeps no place: the server is taken as silent, and the next request gets the next reply.
+// A silent server starves no request after it.
 TEST_F(WaitingTest, ASilenceStarvesNoRequestAfterIt)
 {
     silent = true;

@@ -230,7 +230,11 @@ void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
         [this](const ExchangeOutcome& outcome) { onExchange(outcome); },
         {.whenDown = WhenDown::Toast, .changes = true, .overlay = false, .timeOut = {}, .onFailure = [this] {
              m_exchangeOverlay.release();
-             m_sent.reset();
+             // Ended by a lost connection, the exchange may have gone: what became of it is asked once signed in.
+             if (m_services.socket.isConnected())
+                 m_sent.reset();
+             else
+                 m_unsettled = true;
          }});
     if (!sent)
         return;

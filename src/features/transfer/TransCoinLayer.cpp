@@ -205,7 +205,11 @@ void TransCoinLayer::send(const QString& id, const QString& amount)
         CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
         [this](const Outcome& outcome) { onTransfer(outcome.code); },
         {.changes = true, .hold = find("btnOk"), .overlay = false, .timeOut = {}, .onFailure = [this] {
-             m_sent.reset();
+             // Ended by a lost connection, the transfer may have gone: what became of it is asked once signed in.
+             if (m_services.socket.isConnected())
+                 m_sent.reset();
+             else
+                 m_unsettled = true;
          }});
     if (sent)
         m_sent = Sent{id, amount};
