@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand
 
 TEST(BackpackReplies, PropsNeedAnIdAndKeepTheirTextsAndCountsInBounds)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     const QByteArray long_(10'000, 'x');
     const struct {
         QByteArray data;

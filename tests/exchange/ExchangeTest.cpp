@@ -290,7 +290,7 @@ TEST(ExchangeRecords, KeepWhatReadsAndBoundTheRest)
 
 TEST(ExchangeReplies, ReadGoodsPagesRulesAndOutcomesOnlyAsTheyCanBe)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     const QByteArray long_(100'000, 'x');
     const struct {
         QByteArray data;

@@ -56,7 +56,7 @@ TEST(FriendRecords, ReadEveryReplyOfTheService)
 // The whole replies of the friend service, as a hostile server may write them.
 TEST(FriendRecords, ReadTheServicesWholeReplies)
 {
-    const auto parsed = [](const char* text) { return *Json::parse(text); };
+    const auto parsed = [](const char* text) { return Json::parse(text).value_or(Json()); };
     using Strangers = FriendListReply<FriendListKind::Strangers>;
     const auto page = Strangers::decodeReply(parsed(R"({"total": "-4", "online": [{"uid": 3}, {"uid": "y"}]})"));
     ASSERT_TRUE(page);

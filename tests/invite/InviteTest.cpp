@@ -211,7 +211,7 @@ TEST(InviteTips, TheInviterIdIsShownAsItStands)
 
 TEST(InviteReplies, TheExplanationTheMilestoneAndTheNewcomersRewardReadOnlyAsTheyCanBe)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     // The explanation is read whatever its own code; only data that is no object is none.
     for (const char* reply : {R"({"code": 300, "data": {"code": 205}})", R"({"data": {}})"})
         EXPECT_TRUE(InviteExplainReply::decodeReply(json(reply))) << reply;

@@ -62,7 +62,7 @@ TEST(LobbyRules, GiftsAndVariants)
 
 Json parsed(const char* text)
 {
-    return *Json::parse(text);
+    return Json::parse(text).value_or(Json());
 }
 
 // What the lobby reads of its replies, however the server writes them: nothing that fails to read reaches a widget,

@@ -176,7 +176,7 @@ TEST_F(RebateInThai, ReadsTheLadderInThaiAndAtTheHundredsTableToo)
 
 TEST(PointsClaims, ReadPaidCapOrRefusalByTheirCode)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     using Claim = PointsClaim<RebatePaid>;
     const struct {
         QByteArray reply;

@@ -296,7 +296,7 @@ TEST_F(ShopOnIos, BuysInTheAppleStoreAndOpensTheWebPay)
 
 TEST(ShopReplies, PropPurchaseVipInfoAndOfferReadOnlyWhatCanBe)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     const struct {
         QByteArray reply;
         std::optional<PropPurchase> purchase;

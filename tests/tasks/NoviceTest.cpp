@@ -255,7 +255,7 @@ TEST_F(NoviceInThai, ListsTheTasksAndAsksTheQuizInThai)
 
 TEST(NoviceReplies, RewardsAndQuestionsReadOnlyAsTheyCanBe)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     const QByteArray long_(10'000, 'x');
     const struct {
         QByteArray data;

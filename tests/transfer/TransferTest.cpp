@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand
 
 TEST(TransferRecords, ReadOnlyWholeAmountsAndRealPlayersFromTheServer)
 {
-    const auto json = [](const char* text) { return *Json::parse(text); };
+    const auto json = [](const char* text) { return Json::parse(text).value_or(Json()); };
     const struct {
         const char* reply;
         std::optional<TransferLimit> limit;
@@ -282,7 +282,7 @@ TEST(TransferRecords, ReadOnlyWholeAmountsAndRealPlayersFromTheServer)
 
 TEST(TransferRecords, ReadTheNickBoundedAndTheOutcomeOnlyByAWholeCode)
 {
-    const auto json = [](const QByteArray& text) { return *Json::parse(text); };
+    const auto json = [](const QByteArray& text) { return Json::parse(text).value_or(Json()); };
     const QByteArray longNick(100'000, 'n');
     const struct {
         QByteArray data;
