@@ -245,18 +245,28 @@ void pump(Player& player, Millis span)
     }
 }
 
+// A guest signed in against a server of its own, drawing, with no offer over the lobby.
+struct InTheLobby {
+    InTheLobby()
+    {
+        player.signInAsGuest();
+        player.setDrawing(true);
+        clearOffers(player);
+    }
+
+    ManualClock clock;
+    server::Server server{clock};
+    Player player{clock, server};
+};
+
 // Signs in and opens the activity that is a web page, then closes it by its close control. Prints what the client and
 // the processes below it hold more than with the activities on show before the page, with the page on show, and 5 s
 // after it closed.
 int webPageChild()
 {
     tuneAllocator();
-    ManualClock clock;
-    server::Server server(clock);
-    Player player(clock, server);
-    player.signInAsGuest();
-    player.setDrawing(true);
-    clearOffers(player);
+    InTheLobby lobby;
+    Player& player = lobby.player;
     double before = 0;
     const bool opened = bool(openWebActivity(player, [&] {
         pump(player, 2s);
@@ -281,13 +291,8 @@ int webPageChild()
 int webView()
 {
     tuneAllocator();
-    ManualClock clock;
-    server::Server server(clock);
-    Player player(clock, server);
-    player.signInAsGuest();
-    player.setDrawing(true);
-    clearOffers(player);
-    const std::optional<double> millis = openWebActivity(player);
+    InTheLobby lobby;
+    const std::optional<double> millis = openWebActivity(lobby.player);
     if (!millis)
         return 1;
     say(QByteArray::number(*millis, 'f', 1));
