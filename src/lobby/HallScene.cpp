@@ -80,7 +80,7 @@ void HallScene::onEnter()
 void HallScene::onExit()
 {
     m_services.dialogs.CloseAllDialog();
-    // Every reply handler and listener of the visit, but the VIP answer, which a table may have taken over already.
+    // Every reply handler and listener of the visit.
     m_visit.renew();
     m_request.settle();
     m_services.sound.stopBackgroundMusic();
@@ -94,7 +94,6 @@ void HallScene::onBackKey()
 
 void HallScene::risghtReceiver()
 {
-    TopBar::listenToVipInfo(m_services);
     m_services.events.addEventListener(Events::vipinfo, this, [this](const Vip&) {
         m_topBar.showVipTitle();
         m_redPoints.sendTask();

@@ -14,11 +14,6 @@ DataProcessMgrBase::DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, L
 Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler handler)
 {
     auto& entries = m_subProcesser[cmd];
-    // An owner has one handler a command: registering again, on every visit of a screen, replaces it.
-    for (const auto& entry : entries) {
-        if (entry->owner == owner)
-            entry->cancelled = true;
-    }
     std::erase_if(entries, [](const auto& entry) { return !entry->active(); });
     if (!entries.empty())
         m_log.w("{" + cmd.key() + "} is taken over from another owner's live handler");
@@ -53,7 +48,9 @@ void DataProcessMgrBase::removeAllCMD2Func()
 
 Registration DataProcessMgrBase::listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise)
 {
-    return listenDecoded<Json>(std::move(owner), cmd, &Packet::readJson, std::move(handler), std::move(otherwise));
+    return listenDecoded<Json>(
+        std::move(owner), cmd, [](const Packet& packet) { return packet.readJson(); }, std::move(handler),
+        std::move(otherwise));
 }
 
 Registration DataProcessMgrBase::listenFor(Owner owner, Command cmd, Callback handler)
@@ -183,6 +180,14 @@ std::vector<Command> DataProcessMgrBase::registeredCommands() const
             commands.push_back(cmd);
     }
     return commands;
+}
+
+size_t DataProcessMgrBase::listenersOf(Command cmd) const
+{
+    const auto slot = m_subProcesser.find(cmd);
+    if (slot == m_subProcesser.end())
+        return 0;
+    return size_t(std::ranges::count_if(slot->second, [](const auto& entry) { return entry->active(); }));
 }
 
 size_t DataProcessMgrBase::liveHandlers() const

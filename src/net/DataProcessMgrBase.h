@@ -42,8 +42,9 @@ public:
     virtual ~DataProcessMgrBase() = default;
 
     // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
-    // latest earlier registration that is still live. Taking it from another owner's live handler logs a warning; the
-    // owner's own earlier handler of the command ends.
+    // latest earlier registration that is still live. Taking it from a live handler logs a warning. Each registration
+    // stands until its owner ends or it is cancelled: what lasts the session is registered once, and what a screen
+    // shows is owned by that screen.
     Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
     // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
     // first, before any listener. It ends with that call.
@@ -57,16 +58,35 @@ public:
     std::vector<Command> registeredCommands() const;
     // The live handlers, listeners and waiting requests together.
     size_t liveHandlers() const;
+    // The live listeners of one command, requests aside.
+    size_t listenersOf(Command cmd) const;
 
-    // Handlers that get what the packet holds. Failure replies, malformed bodies and time-outs go to `otherwise`.
-    template <class Message>
-    Registration listen(Owner owner, Command cmd, On<Message> handler, Callback otherwise = {})
+    // Handlers that get what the packet holds, decoded: a message, or a record of a JSON reply. A record with
+    // `static std::optional<Record> decodeReply(const Json& reply)` reads the whole {code, msg, data}; one with
+    // `static std::optional<Record> decode(const Json& data)` the `data` of a code-200 reply. Refusals, failure
+    // replies, bodies that do not decode and time-outs go to `otherwise`.
+    template <class Reply>
+    Registration listen(Owner owner, Command cmd, On<Reply> handler, Callback otherwise = {})
     {
-        return listenDecoded<Message>(std::move(owner), cmd, &Packet::read<Message>, std::move(handler),
-                                      std::move(otherwise));
+        if constexpr (requires(const Json& reply) { Reply::decodeReply(reply); }) {
+            return listenDecoded<Reply>(
+                std::move(owner), cmd,
+                [](const Packet& packet) { return Reply::decodeReply(packet.readJson().value_or(Json())); },
+                std::move(handler), std::move(otherwise));
+        } else if constexpr (requires(const Json& data) { Reply::decode(data); }) {
+            return listenDecoded<Reply>(
+                std::move(owner), cmd,
+                [](const Packet& packet) -> std::optional<Reply> {
+                    const Json reply = packet.readJson().value_or(Json());
+                    return isOk(reply) ? Reply::decode(reply["data"]) : std::nullopt;
+                },
+                std::move(handler), std::move(otherwise));
+        } else {
+            return listenDecoded<Reply>(
+                std::move(owner), cmd, [](const Packet& packet) { return packet.read<Reply>(); }, std::move(handler),
+                std::move(otherwise));
+        }
     }
-    // Gets the whole {code, msg, data}.
-    Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
     // For a command whose body is not read.
     Registration listenFor(Owner owner, Command cmd, Callback handler);
 
@@ -94,7 +114,14 @@ public:
     void reConn();
     void reConnectFail();
 
+protected:
+    // Gets the whole {code, msg, data}, for the session's own handlers, which read it field by field.
+    Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
+
 private:
+    // The order service reads its replies as the session's handlers do.
+    friend class Orders;
+
     struct Entry : Registration::Entry {
         Handler handler;
     };
@@ -103,7 +130,7 @@ private:
     Registration listenDecoded(Owner owner, Command cmd, auto decode, On<Reply> handler, Callback otherwise)
     {
         return setCMD2Func(std::move(owner), cmd, [=](const Packet* packet) {
-            if (const auto reply = packet && !packet->isFailure() ? (packet->*decode)() : std::nullopt)
+            if (const auto reply = packet && !packet->isFailure() ? decode(*packet) : std::nullopt)
                 handler(*reply);
             else if (otherwise)
                 otherwise();

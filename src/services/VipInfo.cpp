@@ -15,6 +15,14 @@ std::optional<VipInfoReply> VipInfoReply::decodeReply(const Json& reply)
     return VipInfoReply{.renewal = VipRenewData::decode(reply["data"])};
 }
 
+void VipInfoReply::show(Services& services) const
+{
+    if (refused && services.isInLobby())
+        services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
+    else if (renewal)
+        services.dialogs.showDialog(routes::VipRenewLayer, renewal);
+}
+
 std::optional<SvipState> SvipState::decode(const Json& data)
 {
     const Json state = data["svipinfo"];
@@ -50,12 +58,7 @@ bool askSvipState(Services& services, Waiting& request)
 bool askVipInfo(Services& services, Waiting& request, Node hold)
 {
     return request.askReply<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),
-                                          [&services](const VipInfoReply& reply) {
-                                              if (reply.refused && services.isInLobby())
-                                                  services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
-                                              else if (reply.renewal)
-                                                  services.dialogs.showDialog(routes::VipRenewLayer, reply.renewal);
-                                          },
+                                          [&services](const VipInfoReply& reply) { reply.show(services); },
                                           {.hold = hold, .overlay = false});
 }
 

@@ -95,11 +95,9 @@ void GameSceneBase::listenToThreeCardTable()
     hall.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services);
-    listenForJoinFailure(m_services);
-    listenForKick(m_services);
-    listenForStopService(m_services);
-    listenForVipInfo(m_services);
+    listenForFriendAnswer(m_services, this);
+    listenForJoinFailure(m_services, this);
+    listenForKick(m_services, this);
 }
 
 void GameSceneBase::listenToHundredsTable()
@@ -109,17 +107,15 @@ void GameSceneBase::listenToHundredsTable()
     m_services.hall.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToHundredsChat();
     listenToFriendRequests();
-    listenForKick(m_services);
-    listenForStopService(m_services);
-    listenForVipInfo(m_services);
+    listenForKick(m_services, this);
 }
 
 void GameSceneBase::listenToHoldemTable()
 {
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services);
-    listenForKick(m_services);
+    listenForFriendAnswer(m_services, this);
+    listenForKick(m_services, this);
 }
 
 // On entry, because the table that this one replaces closes its own reports as it exits.

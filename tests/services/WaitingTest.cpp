@@ -216,8 +216,8 @@ TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
     Waiting second(services, services.stage.runningScene());
     QStringList pushed;
     Lifetime screen;
-    services.hall.listenJson(screen, answered,
-                             [&](const Json& push) { pushed.append(QString::number(push["data"]["value"].intOr(0))); });
+    services.hall.listen<Record>(screen, answered,
+                                 [&](const Record& push) { pushed.append(QString::number(push.value)); });
     const auto askFor = [&](Waiting& request, const char* who, int uid) {
         request.ask<Record>(asked, Query("user.getUserInfo").add("id", uid),
                             [&log = log, who, uid](const Record& record) {
