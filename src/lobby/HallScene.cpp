@@ -106,14 +106,11 @@ void HallScene::risghtReceiver()
 
 void HallScene::initResponse()
 {
-    m_services.hall.listenFor(m_visit, CMD::SERVER_LOGINOUT_FAILED,
+    m_services.link.listenFor(m_visit, CMD::SERVER_LOGINOUT_FAILED,
                               [this] { m_services.log.w("the server refused the logout"); });
     // The settings' account switch waits 20 s for the reply, and then goes on without it. A reply that nobody awaited
     // signs nobody out.
-    m_services.hall.setCMD2Func(m_visit, CMD::SERVER_LOGINOUT_SUCCESS, [this](const Packet* reply) {
-        if (!reply || (!reply->isFailure() && m_services.socket.isAwaitedReply()))
-            onReceiverLoginoutSuccess();
-    });
+    m_services.link.listenForAwaited(m_visit, CMD::SERVER_LOGINOUT_SUCCESS, [this] { onReceiverLoginoutSuccess(); });
     m_offers.initResponse();
 }
 

@@ -83,9 +83,9 @@ void Offers::listen()
 void Offers::initResponse()
 {
     // The sign-in and the newcomer tasks ask for the VIP login reward too.
-    m_services.hall.listen<VipLoginReward>(m_visit, CMD::CLIENT_LOGIN_VIP,
+    m_services.link.listen<VipLoginReward>(m_visit, CMD::CLIENT_LOGIN_VIP,
                                            [this](const VipLoginReward& reward) { showVipLogin(reward); });
-    m_services.hall.listen<OfferReply>(m_visit, CMD::FIRST_PAY_AND_DAILY,
+    m_services.link.listen<OfferReply>(m_visit, CMD::FIRST_PAY_AND_DAILY,
                                        [this](const OfferReply& reply) { showOffer(reply.offer); });
 }
 

@@ -131,6 +131,13 @@ void DataProcessMgrBase::onConnected()
     m_userInfo.isLoginConnect = false;
     if (m_notices.removeDialog())
         m_notices.showToast("on_connected");
+    opened.notify();
+}
+
+Registration TableAdapter::takePackets(DataProcessMgrBase& hall, Owner owner, Command cmd,
+                                       std::function<void(const Packet*)> handler)
+{
+    return hall.setCMD2Func(std::move(owner), cmd, std::move(handler));
 }
 
 void DataProcessMgrBase::onClosed()

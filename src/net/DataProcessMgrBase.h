@@ -41,16 +41,6 @@ public:
     DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, Logger& log, ConnectionNotices& notices);
     virtual ~DataProcessMgrBase() = default;
 
-    // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
-    // latest earlier registration that is still live. Taking it from a live handler logs a warning. Each registration
-    // stands until its owner ends or it is cancelled: what lasts the session is registered once, and what a screen
-    // shows is owned by that screen.
-    Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
-    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
-    // first, before any listener. It ends with that call.
-    Registration await(Owner owner, Command cmd, Handler handler);
-    // Takes a request that has given up on its reply out of its command's queue.
-    void withdraw(const Registration& request);
     // Ends the handlers that have ended already. Removes no handler whose owner is still there: the heartbeat and the
     // open screens outlast a table's exit.
     void removeAllCMD2Func();
@@ -61,6 +51,53 @@ public:
     // The live listeners of one command, requests aside.
     size_t listenersOf(Command cmd) const;
 
+    // When the connection is down, the player sees a toast.
+    void send(RawSend key, Command cmd) { m_socketBase->sendPacket(key, Packet(cmd)); }
+    void send(RawSend key, Command cmd, const WireMessage& message)
+    {
+        m_socketBase->sendPacket(key, Packet(cmd, message));
+    }
+    void sendBare(RawSend key, Command cmd, const Query& query)
+    {
+        m_socketBase->sendPacket(key, Packet::bare(cmd, query));
+    }
+    // An enveloped request. When the connection is down, nothing is sent and nothing is shown.
+    void phpReq(RawSend key, Command cmd, const Query& query);
+
+    // The connection's hooks.
+    void setSocketBase(SocketBase& connection);
+    void handlePacket(const Packet& packet) { dispatch(packet.cmd(), &packet); }
+    void handlePacketCMD(Command cmd) { dispatch(cmd, nullptr); }
+    virtual void onConnected();
+    void onClosed();
+    void onConnectFailure();
+    void networkBad();
+    void reConn();
+    void reConnectFail();
+
+    // The connection has been opened and is there: the sign-in follows.
+    Signal<> opened;
+
+protected:
+    // Handlers are registered by the session's own services, by the request owner, and by the tables' adapters for
+    // their game's messages; a screen listens through the services' `ServerLink`, which registers only decoded
+    // listeners.
+    friend class ServerLink;
+    friend class SocketBase;
+    friend class Waiting;
+    friend class Orders;
+    friend class TableAdapter;
+
+    // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
+    // latest earlier registration that is still live. Taking it from a live handler logs a warning. Each registration
+    // stands until its owner ends or it is cancelled: what lasts the session is registered once, and what a screen
+    // shows is owned by that screen.
+    Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
+    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
+    // first, before any listener. It ends with that call.
+    Registration await(Owner owner, Command cmd, Handler handler);
+    // Takes a request that has given up on its reply out of its command's queue.
+    void withdraw(const Registration& request);
     // Handlers that get what the packet holds, decoded: a message, or a record of a JSON reply. A record with
     // `static std::optional<Record> decodeReply(const Json& reply)` reads the whole {code, msg, data}; one with
     // `static std::optional<Record> decode(const Json& data)` the `data` of a code-200 reply. Refusals, failure
@@ -90,38 +127,10 @@ public:
     // For a command whose body is not read.
     Registration listenFor(Owner owner, Command cmd, Callback handler);
 
-    // When the connection is down, the player sees a toast.
-    void send(RawSend key, Command cmd) { m_socketBase->sendPacket(key, Packet(cmd)); }
-    void send(RawSend key, Command cmd, const WireMessage& message)
-    {
-        m_socketBase->sendPacket(key, Packet(cmd, message));
-    }
-    void sendBare(RawSend key, Command cmd, const Query& query)
-    {
-        m_socketBase->sendPacket(key, Packet::bare(cmd, query));
-    }
-    // An enveloped request. When the connection is down, nothing is sent and nothing is shown.
-    void phpReq(RawSend key, Command cmd, const Query& query);
-
-    // The connection's hooks.
-    void setSocketBase(SocketBase& connection);
-    void handlePacket(const Packet& packet) { dispatch(packet.cmd(), &packet); }
-    void handlePacketCMD(Command cmd) { dispatch(cmd, nullptr); }
-    virtual void onConnected();
-    void onClosed();
-    void onConnectFailure();
-    void networkBad();
-    void reConn();
-    void reConnectFail();
-
-protected:
     // Gets the whole {code, msg, data}, for the session's own handlers, which read it field by field.
     Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
 
 private:
-    // The order service reads its replies as the session's handlers do.
-    friend class Orders;
-
     struct Entry : Registration::Entry {
         Handler handler;
     };

@@ -93,7 +93,7 @@ void GameSceneBase::onSocketChat(ChatType type, int number, const QString& text,
 
 void GameSceneBase::listenToRoomChat()
 {
-    m_services.hall.listen<pb::UserChatBroadPB>(this, CMD::ZJH_SUB_CHAT_BROAD_CMD, [this](const auto& message) {
+    m_services.link.listen<pb::UserChatBroadPB>(this, CMD::ZJH_SUB_CHAT_BROAD_CMD, [this](const auto& message) {
         ChatLine line = decodeLine(message, m_services.quickTalk.getNormalMsg());
         line.atUid = message.atuid();
         if (line.type == ChatType::Text || line.type == ChatType::Phrase) {
@@ -112,7 +112,7 @@ void GameSceneBase::listenToRoomChat()
 
 void GameSceneBase::listenToHundredsChat()
 {
-    m_services.hall.listen<Hundreds_pb::UserChatBroadPB>(
+    m_services.link.listen<Hundreds_pb::UserChatBroadPB>(
         this, CMD::ZJH_SUB_CHAT_BROAD_CMD, [this](const auto& message) {
             ChatLine line = decodeLine(message, m_services.quickTalk.getHundredMsg());
             line.fid = fromWire(message.fid());
@@ -151,7 +151,7 @@ void GameSceneBase::sendAddFriend(Uid uid)
 
 void GameSceneBase::listenToFriendRequests()
 {
-    m_services.hall.listen<pb::ServerAddFriendReqPB>(
+    m_services.link.listen<pb::ServerAddFriendReqPB>(
         this, CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ, [this](const auto& request) {
             createFriendView({request.fromid(), request.friendid(), fromWire(request.nickname()),
                               fromWire(request.friendname()), request.status()});

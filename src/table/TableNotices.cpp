@@ -26,7 +26,7 @@ TipsData noticeLeadingTo(Services& services, SceneRoute<> scene, const QString& 
 
 void listenForKick(Services& services, Owner table)
 {
-    services.hall.listen<pb::KickOutUser>(table, CMD::SERVER_KICK_OUT_USER, [&services](const auto& kick) {
+    services.link.listen<pb::KickOutUser>(table, CMD::SERVER_KICK_OUT_USER, [&services](const auto& kick) {
         const QString text = services.texts("the_room_is_closed");
         if (kick.errcode() == roomClosed && !MessageDialog::isShowing(services.dialogs, routes::TipsDialogS, text))
             services.dialogs.showDialog(routes::TipsDialogS, noticeLeadingTo(services, routes::HallScene, text));
@@ -35,13 +35,13 @@ void listenForKick(Services& services, Owner table)
 
 void listenForJoinFailure(Services& services, Owner table)
 {
-    services.hall.listenFor(table, CMD::SERVER_JOIN_GAME_FAIL,
+    services.link.listenFor(table, CMD::SERVER_JOIN_GAME_FAIL,
                             [&services] { services.app.enterScene(routes::HallScene); });
 }
 
 void listenForFriendAnswer(Services& services, Owner table)
 {
-    services.hall.listen<pb::ServerResponseAddFriendPB>(
+    services.link.listen<pb::ServerResponseAddFriendPB>(
         table, CMD::ZJH_SUB_SERVER_RESPONSE_ADD_FRIEND, [&services](const auto& message) {
             const FriendMessage answer{message.fromid(), message.friendid(), fromWire(message.nickname()),
                                        fromWire(message.friendname()), message.type()};

@@ -21,8 +21,12 @@ constexpr Command mail = CMD::CLIENT_EMAIL_NEW;
 // Writes to the server as a table does.
 class Connection : public testing::Test, public ConnectionNotices, public Lifetime, public TableAdapter {
 protected:
+    // Registers as the session's own services do.
     struct Processor : DataProcessMgrBase {
         using DataProcessMgrBase::DataProcessMgrBase;
+        using DataProcessMgrBase::listen;
+        using DataProcessMgrBase::listenFor;
+        using DataProcessMgrBase::setCMD2Func;
         Callback connected;
 
         void onConnected() override
@@ -339,4 +343,33 @@ concept WritesWithoutTheRight = requires(Socket& socket, Hall& hall, const Packe
     hall.sendBare(CMD::HEART_MSG, query);
 };
 static_assert(!WritesWithoutTheRight<SocketBase, DataProcessMgrBase>);
+// Nor can a screen register with the hall itself: it listens through the services' link, which takes only decoded
+// listeners, or asks through its request owner.
+template <class Hall>
+concept RegistersAroundTheLink = requires(Hall& hall, Owner owner)
+{
+    hall.setCMD2Func(owner, CMD::HEART_MSG, [](const Packet*) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.await(owner, CMD::HEART_MSG, [](const Packet*) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.listenFor(owner, CMD::HEART_MSG, [] {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.template listen<signcfg_pb::Signcfg>(owner, CMD::HEART_MSG, [](const signcfg_pb::Signcfg&) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.listenJson(owner, CMD::HEART_MSG, [](const Json&) {});
+};
+static_assert(!RegistersAroundTheLink<DataProcessMgrBase>);
+// The hall's own services can, which shows that the check sees a registration.
+struct OwnService : DataProcessMgrBase {
+    using DataProcessMgrBase::listen;
+};
+static_assert(RegistersAroundTheLink<OwnService>);
 } // namespace quorvel

@@ -216,7 +216,7 @@ TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
     Waiting second(services, services.stage.runningScene());
     QStringList pushed;
     Lifetime screen;
-    services.hall.listen<Record>(screen, answered,
+    services.link.listen<Record>(screen, answered,
                                  [&](const Record& push) { pushed.append(QString::number(push.value)); });
     const auto askFor = [&](Waiting& request, const char* who, int uid) {
         request.ask<Record>(asked, Query("user.getUserInfo").add("id", uid),
@@ -408,9 +408,9 @@ TEST_F(WaitingTest, ALaterRegistrationGivesTheCommandBackWhenItEnds)
     QStringList heard;
     Lifetime first;
     Lifetime second;
-    services.hall.listenFor(first, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("first"); });
+    services.link.listenFor(first, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("first"); });
     const Registration taken =
-        services.hall.listenFor(second, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("second"); });
+        services.link.listenFor(second, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("second"); });
     const auto push = [&] {
         server.hall.send(server::jsonPacket(CMD::CLIENT_FRIEND_TIPS, {{"code", 200}}));
         player.wait();

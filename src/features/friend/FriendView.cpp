@@ -74,7 +74,7 @@ FriendView::FriendView(Services& services, const Node& parent)
     });
 
     // The status of an agreed request comes on a command of its own, and is taken as any other.
-    services.hall.listen<FriendStatusReply>(owner(), CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, [this](const auto& reply) {
+    services.link.listen<FriendStatusReply>(owner(), CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, [this](const auto& reply) {
         if (const auto status = addFriendStatusOf(reply.status)) {
             m_friends.showStatus(*status);
             onAddStatus(*status);
