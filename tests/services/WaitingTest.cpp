@@ -425,3 +425,27 @@ TEST_F(WaitingTest, ALaterRegistrationGivesTheCommandBackWhenItEnds)
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+// A screen that holds the services cannot send through the hall's own requests, nor register with it but through the
+// link.
+template <class Hall>
+concept SendsAroundTheOwner = requires(Hall& hall)
+{
+    hall.sendUserSVipInfo();
+}
+|| requires(Hall& hall)
+{
+    hall.sendBroadcastTextConfig();
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.setCMD2Func(owner, CMD::HEART_MSG, [](const Packet*) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.listenFor(owner, CMD::HEART_MSG, [] {});
+};
+static_assert(!SendsAroundTheOwner<HallProcesser>);
+static_assert(requires(ServerLink & link, Owner owner) { link.listenFor(owner, CMD::HEART_MSG, [] {}); });
+} // namespace quorvel
