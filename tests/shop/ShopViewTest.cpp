@@ -47,6 +47,11 @@ TEST_F(Shop, ADoubleTapOnChipsPaysOnceAndTheListComesAgain)
     const QString balance = player.services().formats.number_format(player.account().money());
     EXPECT_EQ(player.services().userInfo.money, player.account().money());
     EXPECT_TRUE(player.reads(player.text("shop_credited", balance)));
+    player.wait(200ms);
+    // The notice leaves the shop's title, its close button and its tabs in sight.
+    const QRectF notice = player.find("Toast").boundsInScene();
+    for (const char* control : {"titleTag", "btnClose", "btnCoin"})
+        EXPECT_FALSE(notice.intersects(player.find(control).boundsInScene())) << control;
     player.savePicture("shop-credited-en");
 }
 
