@@ -166,15 +166,15 @@ void ChannelPanel::fillCell(const Node& cell, int row)
     const Node button = cell.find("btnBuy");
     button.setEnabled(enabled);
     button.setTouchEnabled(enabled);
-    m_services.ui.onClick(button, [this, goods] { buy(goods); });
+    m_services.ui.onClick(button, [this, goods, button] { buy(goods, button); });
     button.setTouchEnabled(enabled);
 }
 
-void ChannelPanel::buy(const CoinGoods& goods)
+void ChannelPanel::buy(const CoinGoods& goods, const Node& button)
 {
     Orders& orders = m_services.orders;
     const int type = current();
-    if (orders.busy() || paytype::isCashCard(type))
+    if (paytype::isCashCard(type))
         return;
     const auto onPaid = [this] {
         return [this](const PayResult& result) {
@@ -186,10 +186,11 @@ void ChannelPanel::buy(const CoinGoods& goods)
         m_services.dialogs.showDialog(routes::TipsDialogS,
                                       {.labTxt = m_services.texts("are_you_sure_buy_coins", goods.money, goods.gold),
                                        .btnList = TipsData::oneButton(),
-                                       .cbOk = m_shop.owner().guard([this, goods, type, onPaid](Weak<Dialog>) {
+                                       .cbOk = m_shop.owner().guard([this, goods, type, onPaid, button](Weak<Dialog>) {
                                            m_services.orders.buy({.goods = {.gid = goods.gid},
                                                                   .paytype = type,
                                                                   .currency = "THB",
+                                                                  .hold = button,
                                                                   .owner = m_shop.owner(),
                                                                   .onScreen = onPaid(),
                                                                   .creditAbout = shopControls(m_shop)});
@@ -199,6 +200,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
     if (type == paytype::linePay) {
         orders.buy({.goods = {.gid = goods.gid},
                     .paytype = type,
+                    .hold = button,
                     .owner = m_shop.owner(),
                     .onScreen = onPaid(),
                     .creditAbout = shopControls(m_shop)});
@@ -209,6 +211,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
     orders.buy({.goods = {.gid = goods.gid},
                 .paytype = type,
                 .overlay = goodsShade,
+                .hold = button,
                 .always =
                     [&ui, &texts](const PayResult& result) {
                         if (result == PayResult::StoreUnreachable)
@@ -222,7 +225,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
 void ChannelPanel::charge()
 {
     const int type = current();
-    if (m_code.isEmpty() || !paytype::isCashCard(type) || m_services.orders.busy())
+    if (m_code.isEmpty() || !paytype::isCashCard(type))
         return;
     UiMgr& ui = m_services.ui;
     const LanguageMgr& texts = m_services.texts;
@@ -230,6 +233,7 @@ void ChannelPanel::charge()
     m_services.orders.buy({.goods = {.gid = "1"},
                            .paytype = type,
                            .cardCode = m_code,
+                           .hold = m_shop.find("pnlThird/pnlCard/btnCharge"),
                            .always =
                                [&ui, &texts](const PayResult& result) {
                                    if (const QString answer = cardAnswer(result); !answer.isEmpty())
