@@ -140,6 +140,7 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     player.wait(1s);
     // While the payment asks, the button is held, so that no second question comes; it is given back at the end.
     EXPECT_FALSE(player.canTap(buy));
+    player.savePicture("shop-held-th");
     answer(PayAnswer::Approve);
     EXPECT_TRUE(player.canTap(buy));
     EXPECT_EQ(ordersSent(), 1);
