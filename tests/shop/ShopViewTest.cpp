@@ -138,7 +138,7 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     EXPECT_EQ(ordersSent(), 0);
     player.tap("TipsDialogS/btn1");
     player.wait(1s);
-    // While the payment asks, the button is held, so that no second question comes; it is given back at the end.
+    // While the payment asks, the goods are held, so that no second question comes; they are given back at the end.
     EXPECT_FALSE(player.canTap(buy));
     player.savePicture("shop-held-th");
     answer(PayAnswer::Approve);

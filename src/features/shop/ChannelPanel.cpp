@@ -166,12 +166,14 @@ void ChannelPanel::fillCell(const Node& cell, int row)
     const Node button = cell.find("btnBuy");
     button.setEnabled(enabled);
     button.setTouchEnabled(enabled);
-    m_services.ui.onClick(button, [this, goods, button] { buy(goods, button); });
+    m_services.ui.onClick(button, [this, goods] { buy(goods); });
     button.setTouchEnabled(enabled);
 }
 
-void ChannelPanel::buy(const CoinGoods& goods, const Node& button)
+void ChannelPanel::buy(const CoinGoods& goods)
 {
+    // The whole list is held while the purchase is on its way: its cells change hands as it scrolls or refills.
+    const Node list = m_goods;
     Orders& orders = m_services.orders;
     const int type = current();
     if (paytype::isCashCard(type))
@@ -186,11 +188,11 @@ void ChannelPanel::buy(const CoinGoods& goods, const Node& button)
         m_services.dialogs.showDialog(routes::TipsDialogS,
                                       {.labTxt = m_services.texts("are_you_sure_buy_coins", goods.money, goods.gold),
                                        .btnList = TipsData::oneButton(),
-                                       .cbOk = m_shop.owner().guard([this, goods, type, onPaid, button](Weak<Dialog>) {
+                                       .cbOk = m_shop.owner().guard([this, goods, type, onPaid, list](Weak<Dialog>) {
                                            m_services.orders.buy({.goods = {.gid = goods.gid},
                                                                   .paytype = type,
                                                                   .currency = "THB",
-                                                                  .hold = button,
+                                                                  .hold = list,
                                                                   .owner = m_shop.owner(),
                                                                   .onScreen = onPaid(),
                                                                   .creditAbout = shopControls(m_shop)});
@@ -200,7 +202,7 @@ void ChannelPanel::buy(const CoinGoods& goods, const Node& button)
     if (type == paytype::linePay) {
         orders.buy({.goods = {.gid = goods.gid},
                     .paytype = type,
-                    .hold = button,
+                    .hold = list,
                     .owner = m_shop.owner(),
                     .onScreen = onPaid(),
                     .creditAbout = shopControls(m_shop)});
@@ -211,7 +213,7 @@ void ChannelPanel::buy(const CoinGoods& goods, const Node& button)
     orders.buy({.goods = {.gid = goods.gid},
                 .paytype = type,
                 .overlay = goodsShade,
-                .hold = button,
+                .hold = list,
                 .always =
                     [&ui, &texts](const PayResult& result) {
                         if (result == PayResult::StoreUnreachable)

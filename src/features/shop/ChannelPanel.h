@@ -36,7 +36,7 @@ private:
     void tapEntry(size_t index);
     void setSmsOpen(bool open);
     void fillCell(const Node& cell, int row);
-    void buy(const CoinGoods& goods, const Node& button);
+    void buy(const CoinGoods& goods);
     void charge();
 
     Services& m_services;
