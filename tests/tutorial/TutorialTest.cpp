@@ -182,6 +182,14 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).front().readPb(), "scmd=43&act=user.newguide");
+    // The reward is named in the shared popup, and the own seat holds the balance that the server now reports.
+    EXPECT_TRUE(player.reads(player.services().formats.number_format(server::Tutorial::reward) +
+                             player.text("invite_active_coin")));
+    player.wait(100ms);
+    EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
+    EXPECT_EQ(player.textOf("seat_3/layer_name/jifen"),
+              player.services().formats.getStringGold(before + server::Tutorial::reward));
+    player.tap("Button_close");
 
     // A replay starts again at step 1, asks for nothing and ends with the replay panel.
     player.tap("Panel_7");
@@ -195,6 +203,8 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_EQ(scene()->endView()->id(), 1);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
+    EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
+    EXPECT_FALSE(player.sees("JiangView"));
 }
 
 TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
@@ -370,6 +380,16 @@ Rect drawnHand(const Node& pointer)
         .boundingRect();
 }
 
+std::string corners(const Rect& rect)
+{
+    return QString("(%1, %2)-(%3, %4)")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.right())
+        .arg(rect.bottom())
+        .toStdString();
+}
+
 // Nothing of a hint covers a seat's head or plate, the tip stays clear of the hand, and the hand lies beside the pot's
 // lines and the control it points at rather than over them.
 void expectHintClear(const Player& player, const char* moment)
@@ -391,9 +411,46 @@ void expectHintClear(const Player& player, const char* moment)
     const Node pointer = player.find("guidePointer");
     const bool pointing = pointer && pointer.isShown();
     const Rect hand = pointing ? drawnHand(pointer) : Rect();
+    // Nor does the tip lie on the pot, wherever its chips may land, on a card, or on a control that is in sight.
+    if (tip) {
+        std::vector<std::pair<QString, Rect>> beneath;
+        for (const char* line : {"Panel_table_info/Label_zongfen", "Panel_table_info/Image_27",
+                                 "Panel_table_info/Label_beishu", "Panel_table_info/Label_lunshu"})
+            beneath.emplace_back(line, player.find(line).boundsInScene());
+        const Node layout = player.services().stage.runningScene().as<GuideScene>()->layout();
+        const std::vector<Node> chips = player.allInSight("JettonSprite");
+        if (!chips.empty()) {
+            // A chip is a picture around the point it lands on.
+            const Size half = chips.front().children().front().size() / 2;
+            const Rect landing(QPointF(640 - 100 - half.width(), 350 - 50 - half.height()),
+                               QPointF(640 + 100 + half.width(), 350 + 50 + half.height()));
+            beneath.emplace_back(
+                "the pot's chips",
+                QRectF(layout.toScene(landing.topLeft()), layout.toScene(landing.bottomRight())).normalized());
+        }
+        for (const Node& card : player.find("layer_top").children()) {
+            if (card.isShown())
+                beneath.emplace_back("a card", card.boundsInScene());
+        }
+        for (const char* bar : {"Panel_game_btn", "Panel_other", "Panel_game_add"}) {
+            for (const Node& control : player.find(bar).children()) {
+                if (control.isShown())
+                    beneath.emplace_back(QString(bar) + "/" + control.name(), control.boundsInScene());
+            }
+        }
+        if (const Node see = player.find("Button_kanpai"); see && see.isShown())
+            beneath.emplace_back("Button_kanpai", see.boundsInScene());
+        for (const auto& [name, bounds] : beneath) {
+            EXPECT_FALSE(tip.boundsInScene().intersects(bounds))
+                << moment << ": the tip " << corners(tip.boundsInScene()) << " over " << name.toStdString() << " "
+                << corners(bounds);
+        }
+    }
     for (const auto& [name, bounds] : covered) {
         if (tip) {
-            EXPECT_FALSE(tip.boundsInScene().intersects(bounds)) << moment << ": the tip over " << name.toStdString();
+            EXPECT_FALSE(tip.boundsInScene().intersects(bounds))
+                << moment << ": the tip " << corners(tip.boundsInScene()) << " over " << name.toStdString() << " "
+                << corners(bounds);
         }
         if (pointing && !QString(moment).endsWith("target")) {
             EXPECT_FALSE(hand.intersects(bounds)) << moment << ": the hand over " << name.toStdString();
@@ -435,10 +492,17 @@ TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
     player.wait(1500ms);
     player.savePicture(name + "-15-end");
     ASSERT_TRUE(scene()->endView());
-    // The reward's toast stands above the end panel's title.
+    // The reward's toast stands above the end panel's title and the popup that names the reward; behind the popup
+    // waits the end panel.
     const Node toast = player.find("Toast");
     ASSERT_TRUE(toast);
-    EXPECT_FALSE(toast.boundsInScene().intersects(player.find("Image_bg/Image_3").boundsInScene()));
+    EXPECT_FALSE(toast.boundsInScene().intersects(player.find("GuideEndView/Image_bg/Image_3").boundsInScene()));
+    for (const char* part : {"JiangView/imgItem", "JiangView/txtCaption", "JiangView/Button_close"})
+        EXPECT_FALSE(toast.boundsInScene().intersects(player.find(part).boundsInScene())) << part;
+    player.tap("JiangView/Button_close");
+    player.savePicture(name + "-16-panel");
+    EXPECT_TRUE(player.canTap("Button_game"));
+    EXPECT_TRUE(player.canTap("Panel_7"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
