@@ -357,6 +357,34 @@ TEST_F(Tutorial, ANewcomerCannotLeaveBeforeTheEndAndTheFollowAllBoxWaitsForItsSt
     EXPECT_FALSE(box.isChecked());
 }
 
+TEST_F(Tutorial, WhileItWaitsForThePlayerTheOwnRingWarnsOnceAndStopsShortOfItsEnd)
+{
+    newcomer();
+    ASSERT_TRUE(enter());
+    player.wait(1s);
+    for (int i = 0; i < 3; ++i)
+        player.tap("guideHand");
+    tapTable();
+    awaitArmed(player, "Panel_game_btn/Button_genzhu");
+    ASSERT_EQ(step(), 6);
+    const Weak<PlayerBase> own(dynamic_cast<PlayerBase*>(player.find("seat_3").view()));
+    ASSERT_TRUE(own && own->Progress());
+    player.device.speaker.effects.clear();
+
+    player.wait(16s);
+    ASSERT_TRUE(own->Progress());
+    const double frozen = own->Progress()->percent();
+    EXPECT_GT(frozen, 0);
+    player.wait(60s);
+    ASSERT_TRUE(own->Progress());
+    EXPECT_EQ(own->Progress()->percent(), frozen);
+    EXPECT_EQ(player.device.speaker.effects.count("sound_time"), 1);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(pot(), 6'000);
+    EXPECT_TRUE(player.sees("guidePointer"));
+    EXPECT_TRUE(player.canTap("Panel_game_btn/Button_genzhu"));
+}
+
 TEST_F(Tutorial, OnlyTheNextStepIsTaken)
 {
     player.openEmptyScene();
