@@ -1,5 +1,6 @@
 #include "services/VipInfo.h"
 
+#include "core/Config.h"
 #include "routes/Read.h"
 #include "routes/Shop.h"
 
@@ -17,7 +18,11 @@ std::optional<VipInfoReply> VipInfoReply::decodeReply(const Json& reply)
 
 void VipInfoReply::show(Services& services) const
 {
-    if (refused && services.isInLobby())
+    // A refusal sends the player to the shop's membership tab from the lobby, and from the hold'em table, whose own
+    // badge is answered as the lobby's is; the other tables only ever open the renewal.
+    const bool answeredAsTheLobby =
+        services.isInLobby() || (services.isAtTable() && services.userInfo.gameid == GameID::DZPK);
+    if (refused && answeredAsTheLobby)
         services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
     else if (renewal)
         services.dialogs.showDialog(routes::VipRenewLayer, renewal);

@@ -103,8 +103,8 @@ TEST_F(SessionHandlers, EachCommandHasAsManyListenersAfterTenVisitsAsAfterOne)
     EXPECT_EQ(seen[Place::ThreeCard].back().at(CMD::SERVER_KICK_OUT_USER.key()), 1u);
 }
 
-// The one handler answers alike after any visit: a refusal opens the shop's membership tab in the lobby and nothing at
-// a table; an offer opens the renewal, once.
+// The one handler answers alike after any visit: a refusal opens the shop's membership tab in the lobby and at the
+// hold'em table, and nothing at the other tables; an offer opens the renewal, once.
 TEST_F(SessionHandlers, AnUnawaitedMembershipAnswerIsAppliedOnceWhereverThePlayerIs)
 {
     const auto opened = [this](const auto& route) { return player.opened.count(route.path); };
@@ -117,7 +117,18 @@ TEST_F(SessionHandlers, AnUnawaitedMembershipAnswerIsAppliedOnceWhereverThePlaye
     ASSERT_TRUE(player.waitUntil([this] { return player.services().isAtTable(); }, 5s));
     player.wait(2s);
     askVipInfoUnawaited();
-    EXPECT_EQ(opened(routes::ShopView), 1);
+    EXPECT_EQ(opened(routes::ShopView), 2);
+    player.services().dialogs.CloseAllDialog();
+    player.tap("btnMenu");
+    player.wait(600ms);
+    player.tap("MenuLayer/Button_back");
+    ASSERT_TRUE(player.waitUntil([this] { return player.services().isInLobby(); }, 10s));
+    player.wait(1s);
+
+    ASSERT_TRUE(player.enterTable(3001, 1, 1));
+    player.wait(2s);
+    askVipInfoUnawaited();
+    EXPECT_EQ(opened(routes::ShopView), 2);
 
     server::grantVip(player.account(), 1, 30, clock.wallTime());
     askVipInfoUnawaited();
