@@ -25,6 +25,7 @@ class RawSend {
     friend class Functions;
     friend class HallSignIn;
     friend class Orders;
+    friend class SignIn;
     friend class TableEntry;
     friend class TableAdapter;
     friend class Waiting;

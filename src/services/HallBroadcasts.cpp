@@ -90,7 +90,7 @@ void HallBroadcasts::onPurchase(const Json& ext)
         m_services.events.dispatchEvent(Events::isPay, true);
         m_services.hall.sendUserSVipInfo();
     } else if (m_services.isAtTable()) {
-        m_services.hall.moneyChangeWanted.notify();
+        m_services.orders.moneyChangeWanted.notify();
     }
 }
 

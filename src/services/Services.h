@@ -9,6 +9,7 @@
 #include "services/Orders.h"
 #include "services/ReConnDialog.h"
 #include "services/ServerLink.h"
+#include "services/SignIn.h"
 #include "ui/UiServices.h"
 
 namespace quorvel {
@@ -33,6 +34,10 @@ struct Services : UiServices {
     HallProcesser hall{*this, reconnectNotices};
     // The face of the connection that screens read and listen through.
     ServerLink link{socket, hall};
+    // What the login scene connects and signs in through.
+    SignIn signIn{socket, hall};
+    // The announcements, which the lobby and the tables show one after another.
+    Marquee& marquee = hall.marquee();
     Orders orders{*this};
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;

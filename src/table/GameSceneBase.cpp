@@ -33,7 +33,7 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     setName("GameSceneBase");
     services.g_GameScene = this;
 
-    services.hall.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
+    services.orders.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
     if (services.platform == Platform::Android)
         services.clock.after(this, backKeyDelay, [this] { m_takesBackKey = true; });
 
@@ -61,7 +61,7 @@ void GameSceneBase::onEnter()
         listenToHoldemTable();
         break;
     }
-    m_services.hall.clearPaoMaDeng();
+    m_services.marquee.clearPaoMaDeng();
 }
 
 void GameSceneBase::onExit()

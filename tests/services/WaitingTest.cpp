@@ -445,7 +445,14 @@ concept SendsAroundTheOwner = requires(Hall& hall)
 || requires(Hall& hall, Owner owner)
 {
     hall.listenFor(owner, CMD::HEART_MSG, [] {});
+}
+|| requires(Hall& hall)
+{
+    hall.sendLogin(LoginType::Guest);
 };
 static_assert(!SendsAroundTheOwner<HallProcesser>);
+// A sign-in goes with the right to write, which the login scene has not: it asks the sign-in. The check sees the call.
+static_assert(requires(HallProcesser & hall, RawSend right) { hall.sendLogin(right, LoginType::Guest); });
+static_assert(requires(SignIn & signIn) { signIn.sendLogin(LoginType::Guest); });
 static_assert(requires(ServerLink & link, Owner owner) { link.listenFor(owner, CMD::HEART_MSG, [] {}); });
 } // namespace quorvel
