@@ -67,8 +67,8 @@ void GameSceneBase::onEnter()
 void GameSceneBase::onExit()
 {
     m_services.userInfo._roomId = 0;
-    m_services.hall.removeAllCMD2Func();
-    m_services.hall.addHandler();
+    m_services.hall(servicesKey()).removeAllCMD2Func();
+    m_services.hall(servicesKey()).addHandler();
     if (m_kind != TableKind::Hundreds) {
         m_services.bridge.closeBattery();
         m_services.bridge.closeNetWork();
@@ -142,7 +142,7 @@ void GameSceneBase::sendLocation(const QString& location) const
     pb::BroadClientInfo report;
     report.set_code(locationReport);
     report.set_info(Json(QJsonObject{{"uid", m_services.userInfo.uid}, {"location", location}}).encode().toStdString());
-    m_services.hall.send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
 }
 
 void GameSceneBase::onSocketSelfExit()

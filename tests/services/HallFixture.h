@@ -72,7 +72,7 @@ struct HallFixture : Journey, Lifetime {
     QString sceneName() const { return services.stage.runningScene()->name(); }
 
     Services& services = player.services();
-    HallProcesser& hall = services.hall;
+    HallProcesser& hall = hallOf(services);
     UserInfo& user = services.userInfo;
     StandIn::Setting login{services.stage, "LoginScene"};
     StandIn::Setting lobby{services.stage, "HallScene"};

@@ -456,3 +456,23 @@ static_assert(requires(HallProcesser & hall, RawSend right) { hall.sendLogin(rig
 static_assert(requires(SignIn & signIn) { signIn.sendLogin(LoginType::Guest); });
 static_assert(requires(ServerLink & link, Owner owner) { link.listenFor(owner, CMD::HEART_MSG, [] {}); });
 } // namespace quorvel
+
+namespace quorvel {
+// Nor can a screen reach the connection or the hall processor behind the services: they take a key that only the
+// services, the application and the tables can make. With one, the check sees the call.
+template <class Held>
+concept ReachesBehindTheServices = requires(Held& services)
+{
+    services.hall({});
+}
+|| requires(Held& services)
+{
+    services.socket({});
+};
+static_assert(!ReachesBehindTheServices<Services>);
+static_assert(!std::is_default_constructible_v<ServicesKey>);
+static_assert(requires(Services & services, ServicesKey key) {
+    services.hall(key);
+    services.socket(key);
+});
+} // namespace quorvel
