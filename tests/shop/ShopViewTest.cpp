@@ -147,6 +147,13 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     EXPECT_EQ(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("paytype=11"), true);
     EXPECT_TRUE(
         player.reads(player.text("shop_credited", player.services().formats.number_format(player.account().money()))));
+    player.wait(200ms);
+    // Below the channel's goods, with the title, the tabs and every row's amount and price in sight.
+    const QRectF notice = player.find("Toast").boundsInScene();
+    for (const char* control : {"titleTag", "btnClose", "btnCoin"})
+        EXPECT_FALSE(notice.intersects(player.find(control).boundsInScene())) << control;
+    for (const Node& buy : player.allInSight("btnBuy"))
+        EXPECT_FALSE(notice.intersects(buy.boundsInScene()));
     player.savePicture("shop-credited-th");
 }
 
