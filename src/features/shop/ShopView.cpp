@@ -322,6 +322,7 @@ void ShopView::showVipPage(int index)
         page.addChild(m_upgrade);
         m_upgrade.setPosition(page.find("upgradePlace").position());
     }
+    // The price straight followed by its currency.
     find<Button>("btnBuyVip").setTitle(m_vip ? m_vip->price + m_services.userInfo.unit : QString());
 }
 
