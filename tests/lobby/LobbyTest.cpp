@@ -518,6 +518,8 @@ TEST_F(Lobby, AFacebookNewcomerGetsBothGiftsOneAfterTheOther)
     EXPECT_FALSE(player.sees("RegistReward"));
     EXPECT_TRUE(player.sees("ExchangeGuide"));
     EXPECT_EQ(player.account().money(), before + 25'000);
+    player.wait(1s);
+    player.savePicture("points-notice-th");
 }
 
 } // namespace
