@@ -163,6 +163,7 @@ void SeatWidget::setWinBadgeShow(bool shown, bool isSmall) const
         return;
     const Animation badge = effect(m_winBadge, "fla_zjh_bipai_win_shang2", Title + 1);
     badge.set("tagBelowMiddle", m_style.winTagBelowMiddle);
+    badge.set("lower", m_style.winBadgeLower);
     showPlaying(badge, shown, isSmall ? "biaoqian_win_shang_xiao" : "biaoqian_win_shang_da");
 }
 
