@@ -439,7 +439,8 @@ void shares(FlowRun& run)
         player.wait(500ms);
     };
     services.dialogs.showDialog(routes::GameShareLayer, {.sharetype = 1, .xrowwintime = 5, .xrowwin = 1'250'000});
-    if (run.take("share-prompt-streak", "pnlStreak")) {
+    // Pictured once its figures have come up over the animation.
+    if (run.take("share-prompt-streak", "pnlStreak/imgStreak")) {
         run.tap("btnSend");
         run.take("share-streak", [&] { return isOpen(player, routes::ShareWinLayer); });
     }
