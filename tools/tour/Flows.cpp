@@ -618,7 +618,8 @@ void calendars(FlowRun& run)
     services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::SignView);
     if (run.take("sign-week", "PrizeNode1/prizeBtn")) {
         run.tap("PrizeNode1/prizeBtn");
-        run.take("sign-week-claimed", [&] { return player.sees("JiangView") || !isOpen(player, routes::SignView); });
+        // With its notice and its coins, before the dialog closes itself.
+        run.take("sign-week-claimed", [&] { return player.sees("JiangView") || player.sees("Toast"); });
     }
     services.dialogs.CloseAllDialog();
     player.wait(500ms);
