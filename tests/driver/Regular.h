@@ -7,10 +7,9 @@
 
 namespace quorvel {
 
-// Takes the picture of a screen, by a name such as "zjh-compare". A scene is also taken at the other screen shapes.
+// Takes the picture of a screen, by a name such as "zjh-compare".
 struct Camera {
     std::function<void(const QString& screen)> shoot;
-    std::function<void(const QString& screen)> shootScene;
 };
 
 class Regular {

@@ -162,6 +162,11 @@ void crawlEverywhere(Crawler& crawler, server::Server& server, const QStringList
 {
     crawler.crawl({.name = "login", .reach = [district](Player& at) { at.startAtLogin(district); }});
     crawler.crawl({.name = "signed in", .reach = [district](Player& at) { at.signInAsGuest(district); }});
+    crawlTables(crawler, server, games, district);
+}
+
+void crawlTables(Crawler& crawler, server::Server& server, const QStringList& games, const QString& district)
+{
     for (const QString& name : games) {
         crawler.crawl({.name = name, .reach = [&server, district, name](Player& at) {
                            at.signInAsGuest(district);

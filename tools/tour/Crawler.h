@@ -57,5 +57,7 @@ private:
 // The login scene, the lobby and each game's table, in that district's language; the client is fresh for each.
 void crawlEverywhere(Crawler& crawler, server::Server& server, const QStringList& games,
                      const QString& district = "USA");
+// Each game's table alone.
+void crawlTables(Crawler& crawler, server::Server& server, const QStringList& games, const QString& district = "USA");
 
 } // namespace quorvel
