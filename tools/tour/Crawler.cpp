@@ -90,6 +90,7 @@ Player& Crawler::reach(const Place& place)
 
 void Crawler::crawl(const Place& place, int depth)
 {
+    m_places.push_back(place);
     reach(place);
     if (m_hooks.arrived) {
         m_hooks.arrived(*m_player, place);
@@ -147,7 +148,8 @@ void Crawler::crawl(const Place& place, int depth)
                                           next.wait(settleTime);
                                           step(next);
                                       },
-                                  .dialog = isDialog ? path : QString()});
+                                  .dialog = isDialog ? path : QString(),
+                                  .atTable = isDialog && player.services().isAtTable()});
             }
         }
         const bool changed = player.opened.size() > before || player.stage.runningScene().node() != scene;
@@ -162,11 +164,6 @@ void crawlEverywhere(Crawler& crawler, server::Server& server, const QStringList
 {
     crawler.crawl({.name = "login", .reach = [district](Player& at) { at.startAtLogin(district); }});
     crawler.crawl({.name = "signed in", .reach = [district](Player& at) { at.signInAsGuest(district); }});
-    crawlTables(crawler, server, games, district);
-}
-
-void crawlTables(Crawler& crawler, server::Server& server, const QStringList& games, const QString& district)
-{
     for (const QString& name : games) {
         crawler.crawl({.name = name, .reach = [&server, district, name](Player& at) {
                            at.signInAsGuest(district);

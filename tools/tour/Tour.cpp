@@ -297,15 +297,29 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
 
     QStringList gameNames(QSize frame) { return quorvel::gameNames(restart(frame), server); }
 
-    // Everywhere at the first shape; only the tables at the others.
-    void crawl(QSize frame, bool everything)
+    // The dialogs that it finds over a table are kept, to be taken again at the other shapes.
+    void crawl(QSize frame)
     {
         Crawler crawler({.restart = [this, frame]() -> Player& { return restart(frame); },
                          .opened = [this](const QString& path, double) { dialogOpened(path); }});
-        if (everything)
-            crawlEverywhere(crawler, server, gameNames(frame), district());
-        else
-            crawlTables(crawler, server, gameNames(frame), district());
+        crawlEverywhere(crawler, server, gameNames(frame), district());
+        std::set<QString> kept;
+        for (const Place& place : crawler.places()) {
+            if (place.atTable && kept.insert(place.dialog).second)
+                m_tableDialogs.push_back(place);
+        }
+    }
+
+    // Each dialog that the crawl found over a table, reached again by the same taps.
+    void tableDialogs(QSize frame)
+    {
+        for (const Place& place : m_tableDialogs) {
+            restart(frame);
+            place.reach(*player);
+            player->wait(1500ms);
+            if (player->services().dialogs.getDialog(place.dialog))
+                dialogOpened(place.dialog);
+        }
     }
 
     // The welcome gift and the lobby's own panels, which are views of its scene rather than routes, each by the tap
@@ -385,6 +399,7 @@ private:
     bool m_leaving = false;
     // By path and width.
     std::set<std::pair<QString, int>> m_shotDialogs;
+    std::vector<Place> m_tableDialogs;
 };
 
 TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
@@ -394,9 +409,12 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
         startUp(shape.frame, shape.everything);
         login(shape.frame);
         games(shape.frame);
-        crawl(shape.frame, shape.everything);
-        if (shape.everything)
+        if (shape.everything) {
+            crawl(shape.frame);
             lobbyViews(shape.frame);
+        } else {
+            tableDialogs(shape.frame);
+        }
         showSamples(shape.frame);
     }
 
