@@ -334,6 +334,14 @@ void DzpkRegular::tour(const Camera& camera)
     EXPECT_EQ(seen.streets.size(), 3u) << "a hold'em street was never pictured";
     EXPECT_TRUE(seen.showdown) << "no hold'em hand was shown down";
     EXPECT_TRUE(seen.sidePot) << "no hold'em side pot was paid";
+    // A last hand that took the whole stack offers the buy-in again, over the table's buttons.
+    EXPECT_TRUE(m_player.waitUntil(
+        [this] {
+            keepSeated();
+            return table()->mySeat() && !m_player.sees("BuyChipsLayer");
+        },
+        10s))
+        << "not seated again after the hands";
 
     shootChat(camera, "dzpk-chat");
 
