@@ -28,6 +28,8 @@ struct SeatStyle {
     Point svipMark;
     // The win badge's tag lies across the lower half of the head, clear of a win amount that rises from above it.
     bool winTagBelowMiddle = false;
+    // How far the crown and the tag stand lower than the head's top edge, in head sizes.
+    double winBadgeLower = 0;
 };
 
 // The head is centred on the widget's position. It decides no rule and sends nothing.
@@ -56,6 +58,7 @@ public:
     const Weak<TurnRing>& Progress() const { return m_progress; }
 
     void setWinBadgeShow(bool shown, bool isSmall) const;
+    bool isWinBadgeShown() const { return m_winBadge.isShown(); }
     void setLightShow(bool shown) const;
     void setAllinShow(bool shown) const;
 
