@@ -499,6 +499,10 @@ void tableProfiles(FlowRun& run)
         run.take("profile-table-other", "UserInfoGame");
     player.pressBack();
     player.wait(500ms);
+    // At a full table the player stands until a seat comes free.
+    for (const char* offer : {"Panel_zhanqi/Button_zhuoxia", "Panel_zhanqi/Button_autosit"})
+        run.tap(offer);
+    (void)player.waitUntil([&] { return bool(headOf(true)); }, 70s);
     if (run.tap(headOf(true)))
         run.take("profile-table-own", "UserInfoGame");
 }
