@@ -33,13 +33,14 @@ public:
     virtual void tour(const Camera& camera) = 0;
 
 protected:
-    // Opens the table's chat panel by its button, takes it, and closes it with a tap beside it.
+    // Opens the table's chat panel by its button, takes it, and closes it with a tap beside it, on the felt's middle
+    // height at every screen shape.
     void shootChat(const Camera& camera, const QString& screen)
     {
         m_player.tap("btnChat");
         m_player.wait(1s);
         camera.shoot(screen);
-        m_player.tapAt({1000, 360});
+        m_player.tapAt({1000, m_player.stage.visibleSize().height() / 2});
         m_player.wait(1s);
     }
 
