@@ -94,6 +94,11 @@ void SeatWidget::setPalyerInfo(const PlayerInfo& player, bool isNarrow)
     showSVipHeadMark(player.svipLevel);
 }
 
+void SeatWidget::showFace(const LoadId& id, const QString& url, const QString& fallback) const
+{
+    m_heads.GetUserIcon(id, url, m_portrait, m_style.pictureScale, m_portrait.centre(), false, 0, fallback);
+}
+
 void SeatWidget::updateVip(int valid, int level) const
 {
     const auto title = getVipStrLevel(valid, level);

@@ -7,6 +7,7 @@
 #include "table/PlayerInfo.h"
 #include "table/TalkBubble.h"
 #include "table/TurnRing.h"
+#include "ui/ImageLoader.h"
 
 namespace quorvel {
 
@@ -40,6 +41,9 @@ public:
     virtual void updateJiFen(Chips amount) = 0;
     void updateVip(int valid, int level) const;
     void showSVipHeadMark(int level);
+    // The head from an address for a seat that has no player of the server's, such as a scripted one: as round and as
+    // large as a player's, and of `fallback` when it does not load.
+    void showFace(const LoadId& id, const QString& url, const QString& fallback) const;
     // The entrance of a VIP.
     void EffectType(const PlayerInfo& player) const;
 
