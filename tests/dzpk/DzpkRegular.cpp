@@ -334,13 +334,17 @@ void DzpkRegular::tour(const Camera& camera)
     EXPECT_EQ(seen.streets.size(), 3u) << "a hold'em street was never pictured";
     EXPECT_TRUE(seen.showdown) << "no hold'em hand was shown down";
     EXPECT_TRUE(seen.sidePot) << "no hold'em side pot was paid";
-    // A last hand that took the whole stack offers the buy-in again, over the table's buttons.
+    // A last hand that took the whole stack stands the player up and offers the buy-in again, over the table's
+    // buttons: seated again with chips first.
+    const Uid me = m_player.services().userInfo.uid;
     EXPECT_TRUE(m_player.waitUntil(
-        [this] {
+        [&] {
             keepSeated();
-            return table()->mySeat() && !m_player.sees("BuyChipsLayer");
+            return table()->mySeat() && !m_player.sees("BuyChipsLayer") &&
+                   std::ranges::any_of(table()->players(),
+                                       [&](const PlayerInfo& seated) { return seated.uid == me && seated.money > 0; });
         },
-        10s))
+        handTime))
         << "not seated again after the hands";
 
     shootChat(camera, "dzpk-chat");
