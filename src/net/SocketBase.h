@@ -30,10 +30,13 @@ class RawSend {
     friend class Waiting;
 };
 
-// What a table and its game's adapter derive from, to write the game's own messages.
+// What a table and its game's adapter derive from, to write the game's own messages, and to read one whose empty
+// body or time-out means something of its own.
 class TableAdapter {
 protected:
     static RawSend sendRight() { return {}; }
+    static Registration takePackets(DataProcessMgrBase& hall, Owner owner, Command cmd,
+                                    std::function<void(const Packet*)> handler);
 };
 
 class SocketBase : public Lifetime {

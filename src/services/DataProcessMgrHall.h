@@ -27,12 +27,8 @@ public:
     {
         m_signIn.sendLogin(loginType, code, replacementId);
     }
-    void sendTokenLogin(const QString& token) { m_signIn.sendTokenLogin(token); }
     // At logout: erases the login token, in memory and in storage.
     void forgetSignIn() { m_signIn.forget(); }
-
-    void sendUserSVipInfo() { phpReq({}, CMD::SVIP_USER_INFO, Query("svip.getUserLevel")); }
-    void sendBroadcastTextConfig() { phpReq({}, CMD::BROADCASR_TEXT, Query("login.cfg")); }
 
     // When the text on show has run past.
     void showPaomadeng() { m_marquee.showPaomadeng(); }
@@ -43,6 +39,12 @@ public:
     Signal<> moneyChangeWanted;
 
 private:
+    // The hall's own requests, whose replies its own handlers read: the sign-in and the broadcasts send them.
+    friend class HallSignIn;
+    friend class HallBroadcasts;
+    void sendUserSVipInfo() { phpReq({}, CMD::SVIP_USER_INFO, Query("svip.getUserLevel")); }
+    void sendBroadcastTextConfig() { phpReq({}, CMD::BROADCASR_TEXT, Query("login.cfg")); }
+
     HallSignIn m_signIn;
     Marquee m_marquee;
     TableEntry m_tableEntry;

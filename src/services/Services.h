@@ -8,6 +8,7 @@
 #include "services/Functions.h"
 #include "services/Orders.h"
 #include "services/ReConnDialog.h"
+#include "services/ServerLink.h"
 #include "ui/UiServices.h"
 
 namespace quorvel {
@@ -30,6 +31,8 @@ struct Services : UiServices {
     Functions functions{*this};
     ReconnectNotices reconnectNotices{*this};
     HallProcesser hall{*this, reconnectNotices};
+    // The face of the connection that screens read and listen through.
+    ServerLink link{socket, hall};
     Orders orders{*this};
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;

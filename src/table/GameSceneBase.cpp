@@ -80,46 +80,42 @@ void GameSceneBase::onExit()
 
 void GameSceneBase::listenToThreeCardTable()
 {
-    auto& hall = m_services.hall;
-    hall.listen<pb::UserBasePB>(this, CMD::ZJH_SUB_JOIN_BROAD_CMD,
+    auto& link = m_services.link;
+    link.listen<pb::UserBasePB>(this, CMD::ZJH_SUB_JOIN_BROAD_CMD,
                                 [this](const auto& user) { playerEnter(decodePlayer(user, threeCardSeats)); });
-    hall.listen<pb::UserExitBroadPB>(this, CMD::ZJH_SUB_EXIT_BROAD_CMD,
+    link.listen<pb::UserExitBroadPB>(this, CMD::ZJH_SUB_EXIT_BROAD_CMD,
                                      [this](const auto& exit) { userExit(exit.theuid()); });
-    hall.listen<pb::UserSitSuccessBroadPB>(this, CMD::ZJH_SUB_USER_SIT_BROAD_CMD, [this](const auto& sat) {
+    link.listen<pb::UserSitSuccessBroadPB>(this, CMD::ZJH_SUB_USER_SIT_BROAD_CMD, [this](const auto& sat) {
         SitDown(decodePlayer(sat.user(), threeCardSeats));
     });
-    hall.listen<pb::UserStandUpBroadPB>(this, CMD::ZJH_SUB_STANDUP_BROAD_CMD, [this](const auto& stood) {
+    link.listen<pb::UserStandUpBroadPB>(this, CMD::ZJH_SUB_STANDUP_BROAD_CMD, [this](const auto& stood) {
         if (const auto seat = threeCardSeats.seat(stood.theseat()))
             StandUp(*seat);
     });
-    hall.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
+    link.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services);
-    listenForJoinFailure(m_services);
-    listenForKick(m_services);
-    listenForStopService(m_services);
-    listenForVipInfo(m_services);
+    listenForFriendAnswer(m_services, this);
+    listenForJoinFailure(m_services, this);
+    listenForKick(m_services, this);
 }
 
 void GameSceneBase::listenToHundredsTable()
 {
-    m_services.hall.listen<Hundreds_pb::UserJoinTableSuccessPB>(this, CMD::SERVER_COMMAND_USER_JOIN_SUCC,
+    m_services.link.listen<Hundreds_pb::UserJoinTableSuccessPB>(this, CMD::SERVER_COMMAND_USER_JOIN_SUCC,
                                                                 [this](const auto& table) { onLoginSucc(table); });
-    m_services.hall.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
+    m_services.link.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToHundredsChat();
     listenToFriendRequests();
-    listenForKick(m_services);
-    listenForStopService(m_services);
-    listenForVipInfo(m_services);
+    listenForKick(m_services, this);
 }
 
 void GameSceneBase::listenToHoldemTable()
 {
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services);
-    listenForKick(m_services);
+    listenForFriendAnswer(m_services, this);
+    listenForKick(m_services, this);
 }
 
 // On entry, because the table that this one replaces closes its own reports as it exits.

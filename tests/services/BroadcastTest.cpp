@@ -64,7 +64,7 @@ struct EagerTable : Scene {
     {
         addLayout("Room");
         setName("GameSceneBase");
-        test.hall.listenFor(this, CMD::ZJH_SUB_CHAT_CMD, [&test] { test.heard.append("chat at the table"); });
+        test.services.link.listenFor(this, CMD::ZJH_SUB_CHAT_CMD, [&test] { test.heard.append("chat at the table"); });
     }
 };
 

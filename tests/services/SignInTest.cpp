@@ -155,6 +155,11 @@ TEST_F(SignIn, ElsewhereLeadsToTheLoginSceneHoweverTheNoticeIsAnswered)
 TEST_F(Reconnect, SignsInAgainByTokenAfterTwoMissedHeartbeats)
 {
     signIn();
+    // What a screen sees of it through the link.
+    Lifetime screen;
+    QStringList seen;
+    services.link.onClosed(screen, [&] { seen.append(services.link.isConnected() ? "closed, connected" : "closed"); });
+    services.link.onOpened(screen, [&] { seen.append(services.link.isConnected() ? "opened" : "opened, down"); });
     server.hall.setSilent(true);
     server.hall.setListening(false);
     player.wait(16s);
@@ -173,6 +178,7 @@ TEST_F(Reconnect, SignsInAgainByTokenAfterTwoMissedHeartbeats)
     EXPECT_EQ(fromWire(lastLogin().data()), "act=login.token&token=" + user.token);
     EXPECT_EQ(user.nick, "Renamed");
     EXPECT_THAT(outcomes, ElementsAre("in"));
+    EXPECT_THAT(seen, ElementsAre("closed", "opened"));
 }
 
 TEST_F(Reconnect, GivesUpAfterTwentyTwoSecondsAndLeadsToTheLoginScene)

@@ -107,7 +107,7 @@ TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoin
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) { showBalance(user.money); });
     // What was waiting for a reply on the lost connection never hears of it. A transfer may have gone all the same:
     // OK stays held until the history, once signed in again, says whether it did.
-    services.socket.closed().listen(this, [this] {
+    services.link.onClosed(this, [this] {
         m_unsettled = m_unsettled || m_sent.has_value();
         m_request.settle();
         m_afterHistory.clear();
@@ -206,7 +206,7 @@ void TransCoinLayer::send(const QString& id, const QString& amount)
         [this](const Outcome& outcome) { onTransfer(outcome.code); },
         {.changes = true, .hold = find("btnOk"), .overlay = false, .timeOut = {}, .onFailure = [this] {
              // Ended by a lost connection, the transfer may have gone: what became of it is asked once signed in.
-             if (m_services.socket.isConnected())
+             if (m_services.link.isConnected())
                  m_sent.reset();
              else
                  m_unsettled = true;

@@ -13,7 +13,7 @@ using namespace Hundreds_pb;
 template <class Message>
 void DataProcessMgrZJH::on(Command cmd, std::function<void(const Message&)> handler)
 {
-    m_services.hall.listen<Message>(this, cmd, [this, handler = std::move(handler)](const Message& message) {
+    m_services.link.listen<Message>(this, cmd, [this, handler = std::move(handler)](const Message& message) {
         if (m_scene.hasJoined())
             handler(message);
     });
@@ -63,7 +63,7 @@ DataProcessMgrZJH::DataProcessMgrZJH(Services& services, GameScene& scene)
     for (const Command cmd :
          {CMD::SERVER_COMMAND_USER_GAME_END, CMD::SERVER_COMMAND_BROAD_JOIN, CMD::SERVER_COMMAND_LUDAN_LIST,
           CMD::SERVER_COMMAND_ODDS_LIST, CMD::SERVER_COMMAND_BROAD_UNSEAT_COUNT})
-        services.hall.listenFor(this, cmd, [] {});
+        services.link.listenFor(this, cmd, [] {});
 }
 
 void DataProcessMgrZJH::sendLogout() const
