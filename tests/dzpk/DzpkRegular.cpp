@@ -346,6 +346,8 @@ void DzpkRegular::tour(const Camera& camera)
         },
         handTime))
         << "not seated again after the hands";
+    // The buy-in that has just been taken closes.
+    m_player.wait(1s);
 
     shootChat(camera, "dzpk-chat");
 
