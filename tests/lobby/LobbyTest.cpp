@@ -390,7 +390,7 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
     EXPECT_EQ(player.account().money(), before + 20'000);
     ASSERT_TRUE(player.waitFor("ExchangeGuide", 2s));
     player.wait(1s);
-    EXPECT_TRUE(player.reads("3000"));
+    EXPECT_TRUE(player.reads("3,000")) << "the points as the gift wrote them";
     player.savePicture("points-notice");
     // The notice leads on to the prizes, and their close to the calendar.
     player.tap("ExchangeGuide/pnlMask");
@@ -518,6 +518,8 @@ TEST_F(Lobby, AFacebookNewcomerGetsBothGiftsOneAfterTheOther)
     EXPECT_FALSE(player.sees("RegistReward"));
     EXPECT_TRUE(player.sees("ExchangeGuide"));
     EXPECT_EQ(player.account().money(), before + 25'000);
+    player.wait(1s);
+    player.savePicture("points-notice-th");
 }
 
 } // namespace
