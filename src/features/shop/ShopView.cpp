@@ -372,7 +372,7 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
                                      return;
                                  services.functions.PayVip(level);
                                  if (store && services.isAtTable())
-                                     services.hall.moneyChangeWanted.notify();
+                                     services.orders.moneyChangeWanted.notify();
                              },
                          .owner = owner(),
                          .onScreen =
