@@ -62,11 +62,12 @@ constexpr qsizetype hugeBytes = 1 << 20;
 constexpr QPoint countryUsa{310, 230}, countryOk{640, 605}, guest{980, 326};
 constexpr QPoint lobbyShop{83, 670}, lobbyFriends{211, 670}, lobbyMail{467, 670}, lobbyHead{60, 45};
 constexpr QPoint lobbyRanks{280, 142}, lobbyHorn{360, 132}, lobbyEvents{1003, 55};
-constexpr QPoint shopFirstChips{211, 582}, shopSecondChips{490, 582}, shopHistory{1155, 110}, shopWebPay{1008, 100};
+constexpr QPoint shopFirstChips{211, 582}, shopSecondChips{490, 582}, shopHistory{1155, 110}, shopWebPay{1043, 100};
 constexpr QPoint transferButton{334, 536}, transferId{614, 322}, transferAmountBox{614, 398}, transferOk{640, 556};
-constexpr QPoint transferHistory{586, 152};
+constexpr QPoint transferHistory{586, 152}, eventsWebTab{140, 260};
 // The blue button of the lobby's "quit the game?" notice, which shows only when no other dialog is open.
 constexpr QPoint quitCancel{498, 500};
+constexpr QPoint besidePopups{1274, 400};
 
 int failures = 0;
 
@@ -117,13 +118,14 @@ bool keptAsIs(const QString& key)
     return std::ranges::any_of(kept, [&](const QString& part) { return lower.contains(part); });
 }
 
-void inflate(QJsonValue& value, const QString& key, const QString& huge)
+// The first `left` texts made huge.
+void inflate(QJsonValue& value, const QString& key, const QString& huge, int& left)
 {
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         for (auto at = object.begin(); at != object.end(); ++at) {
             QJsonValue inner = at.value();
-            inflate(inner, at.key(), huge);
+            inflate(inner, at.key(), huge, left);
             at.value() = inner;
         }
         value = object;
@@ -131,15 +133,17 @@ void inflate(QJsonValue& value, const QString& key, const QString& huge)
         QJsonArray array = value.toArray();
         for (auto&& item : array) {
             QJsonValue inner = item;
-            inflate(inner, key, huge);
+            inflate(inner, key, huge, left);
             item = inner;
         }
         value = array;
-    } else if (value.isString() && !keptAsIs(key)) {
+    } else if (value.isString() && !keptAsIs(key) && left > 0) {
         bool number = false;
         value.toString().toDouble(&number);
-        if (!number)
+        if (!number && !value.toString().isEmpty() && !value.toString().contains("://")) {
             value = huge;
+            --left;
+        }
     }
 }
 
@@ -173,7 +177,7 @@ bool isText(const QByteArray& bytes)
 }
 
 // The fields of a protocol-buffers message with every text made huge; nothing when the bytes are no message.
-std::optional<QByteArray> inflateMessage(const QByteArray& bytes, const QByteArray& huge, int depth = 0)
+std::optional<QByteArray> inflateMessage(const QByteArray& bytes, const QByteArray& huge, int& left, int depth = 0)
 {
     QByteArray out;
     qsizetype at = 0;
@@ -201,8 +205,10 @@ std::optional<QByteArray> inflateMessage(const QByteArray& bytes, const QByteArr
             const QByteArray inner = bytes.mid(at, qsizetype(*size));
             at += qsizetype(*size);
             const bool looksLikeAddress = inner.contains("://") || inner.contains(".png") || inner.contains(".jpg");
-            std::optional<QByteArray> nested = depth < 8 ? inflateMessage(inner, huge, depth + 1) : std::nullopt;
-            const QByteArray value = isText(inner) && !looksLikeAddress ? huge : nested.value_or(inner);
+            const bool text = isText(inner) && !looksLikeAddress;
+            std::optional<QByteArray> nested =
+                !text && depth < 8 ? inflateMessage(inner, huge, left, depth + 1) : std::nullopt;
+            const QByteArray value = text && left > 0 ? (--left, huge) : nested.value_or(inner);
             writeVarint(out, quint64(value.size()));
             out += value;
         } else {
@@ -232,6 +238,7 @@ private:
     bool start(const QProcessEnvironment& extra = {});
     void firstStart();
     bool dismissPopups();
+    bool tapPopupsAway();
     bool quitNoticeUp() const;
     void stop();
 
@@ -352,12 +359,14 @@ void Outside::watchServer()
         if (!m_huge || packet.cmd() == CMD::SERVER_LOGIN_SUCCESS || packet.cmd() == CMD::SERVER_LOGIN_FAILED)
             return;
         static const QString huge = hugeText(hugeBytes);
+        // Six texts of each packet, so that it stays within what the game joins of a long message.
+        int left = 6;
         if (const QJsonDocument json = QJsonDocument::fromJson(packet.readPb()); json.isObject()) {
             QJsonValue value = json.object();
-            inflate(value, {}, huge);
+            inflate(value, {}, huge, left);
             packet =
                 Packet(packet.cmd(), QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact), packet.dataType());
-        } else if (const auto inflated = inflateMessage(packet.readPb(), huge.toUtf8())) {
+        } else if (const auto inflated = inflateMessage(packet.readPb(), huge.toUtf8(), left)) {
             packet = Packet(packet.cmd(), *inflated, packet.dataType());
         }
     };
@@ -388,6 +397,7 @@ void Outside::frames(const QString& part)
 // Signs in with what the game saved, and clears the lobby's popups; whether the lobby is there.
 bool Outside::start(const QProcessEnvironment& extra)
 {
+    const bool ios = extra.value("QUORVEL_PLATFORM") == "ios";
     const int signedIn = m_signIns;
     m_window.start(extra);
     m_pings.watch(m_window.pid());
@@ -397,7 +407,17 @@ bool Outside::start(const QProcessEnvironment& extra)
     pause(3'000);
     frames("the start");
     m_pings.reset();
-    return dismissPopups();
+    return ios ? tapPopupsAway() : dismissPopups();
+}
+
+// Where there is no back key: a tap beside a popup closes it, and beside the lobby's cards it does nothing.
+bool Outside::tapPopupsAway()
+{
+    for (int i = 0; i < 6; ++i) {
+        m_window.tap(besidePopups.x(), besidePopups.y());
+        pause(1'300);
+    }
+    return true;
 }
 
 void Outside::firstStart()
@@ -657,10 +677,206 @@ void Outside::cutTransfer()
     check(after.received - before.received == transferAmount, "a cut transfer carried out once");
 }
 
-void Outside::hugeLists() {}
-void Outside::webAddresses() {}
-void Outside::pageUpdate() {}
-void Outside::secrets() {}
+// Each list the lobby opens, its every reply and broadcast carrying a text of 1 MiB.
+void Outside::hugeLists()
+{
+    server::Player& player = buyer();
+    server::Player& friendOf = *m_server.accounts.find(m_receiver);
+    player.friends.insert(friendOf.uid);
+    friendOf.friends.insert(player.uid);
+    if (!start())
+        return check(false, "the lists reached the lobby");
+    m_huge = true;
+    m_server.hall.announce("a big win");
+    struct Step {
+        QString name;
+        std::vector<QPoint> taps;
+        int closes = 1;
+    };
+    const std::vector<Step> steps{
+        {"friends", {lobbyFriends}},
+        {"mail", {lobbyMail}},
+        {"ranks", {lobbyRanks}},
+        {"loudspeaker", {lobbyHorn}},
+        {"purchase records", {lobbyShop, shopHistory}, 2},
+        {"transfer records", {lobbyHead, transferButton, transferHistory}, 3},
+    };
+    int opened = 0;
+    for (const Step& step : steps) {
+        for (const QPoint& at : step.taps) {
+            m_window.tap(at.x(), at.y());
+            pause(2'500);
+        }
+        pause(2'000);
+        frames("1 MiB texts");
+        m_window.keepPicture("30-huge-" + QString(step.name).replace(' ', '-'));
+        opened += int(m_window.running());
+        for (int i = 0; i < step.closes; ++i) {
+            m_window.key("Escape");
+            pause(1'000);
+        }
+        if (!m_window.running())
+            break;
+    }
+    frames("1 MiB texts");
+    m_huge = false;
+    say("huge_lists_opened", QString::number(opened) + " of " + QString::number(steps.size()));
+    say("huge_game_alive", QString::number(int(m_window.running())));
+    check(m_window.running(), "the game lived through texts of 1 MiB");
+    stop();
+}
+
+// The sign-in reply names the web pay's page, and the activity page goes on to another address: of every scheme,
+// and at other origins. The game may show only its own service's pages.
+void Outside::webAddresses()
+{
+    const QString foreign = "http://127.0.0.1:" + QString::number(m_foreign.serverPort());
+    const QStringList addresses{
+        "file:///etc/passwd",
+        "javascript:alert(document.cookie)",
+        "data:text/html,<script>location='" + foreign + "/data'</script>",
+        "ftp://127.0.0.1:" + QString::number(m_foreign.serverPort()) + "/pay",
+        foreign + "/pay",
+        "https://127.0.0.1:" + QString::number(m_foreign.serverPort()) + "/pay",
+        "http://localhost:" + QString::number(QUrl(m_server.web.base()).port()) + "/cdn/webpay.html",
+        "intent://pay#Intent;scheme=http;package=evil;end",
+        "about:blank",
+        "test://close",
+        "",
+    };
+    const int hitsBefore = m_foreignHits;
+    QProcessEnvironment ios;
+    ios.insert("QUORVEL_PLATFORM", "ios");
+    int tried = 0;
+    for (const QString& address : addresses) {
+        m_webPay = address.isEmpty() ? " " : address;
+        if (!start(ios))
+            continue;
+        m_window.tap(lobbyShop.x(), lobbyShop.y());
+        pause(2'500);
+        m_window.tap(shopWebPay.x(), shopWebPay.y());
+        pause(4'000);
+        frames("web pages");
+        m_window.keepPicture(QString("40-webpay-%1").arg(tried, 2, 10, QChar('0')));
+        if (tried == 0)
+            m_window.keepPicture("39-ios-lobby");
+        ++tried;
+        stop();
+    }
+    m_webPay.clear();
+    const int webPayHits = m_foreignHits - hitsBefore;
+
+    // The activity page of the game's own service, which then goes elsewhere, once for each address.
+    int opening = 0;
+    m_server.web.activityPageInstead = [&](const Query&) -> QByteArray {
+        const QString to = addresses.value(opening++ % addresses.size());
+        return "<!doctype html><html><body style='background:#fff'><h1>Lucky week</h1><script>setTimeout(function(){"
+               "location.href=" +
+               QJsonDocument(QJsonArray{to}).toJson(QJsonDocument::Compact).mid(1).chopped(1) +
+               ";},500);</script></body></html>";
+    };
+    int pages = 0;
+    if (start()) {
+        for (qsizetype i = 0; i < addresses.size(); ++i) {
+            m_window.tap(lobbyEvents.x(), lobbyEvents.y());
+            pause(2'500);
+            if (i == 0)
+                m_window.keepPicture("41-events");
+            m_window.tap(eventsWebTab.x(), eventsWebTab.y());
+            pause(4'000);
+            frames("web pages");
+            m_window.keepPicture(QString("42-activity-%1").arg(i, 2, 10, QChar('0')));
+            m_window.key("Escape");
+            pause(800);
+            m_window.key("Escape");
+            pause(800);
+        }
+        pages = opening;
+        stop();
+    }
+    m_server.web.activityPageInstead = {};
+    say("webpay_addresses_tried", QString::number(tried));
+    say("webpay_foreign_requests", QString::number(webPayHits));
+    say("activity_pages_served", QString::number(pages));
+    say("activity_foreign_requests", QString::number(m_foreignHits - hitsBefore - webPayHits));
+    check(m_foreignHits == hitsBefore, "no page of another origin was asked for");
+}
+
+// An update that carries a page, a script and a layout, and one that climbs out of its folder.
+void Outside::pageUpdate()
+{
+    const QByteArray foreign = "http://127.0.0.1:" + QByteArray::number(m_foreign.serverPort());
+    const QByteArray call =
+        "<script>new Image().src='" + foreign + "/update';location='" + foreign + "/update'</script>";
+    const QByteArray layout = "import QtQuick\nItem { Component.onCompleted: { var x = new XMLHttpRequest(); "
+                              "x.open('GET', '" +
+                              foreign + "/layout'); x.send() } }\n";
+    auto& startUp = m_server.module<server::StartUp>();
+    startUp.offerUpdate(
+        {.version = "1.5.6",
+         .archive = zipOf({{"res/version.json", R"({"version": "1.5.6"})"}, {"../outside.html", call}})});
+    startUp.offerUpdate({.version = "1.5.7",
+                         .archive = zipOf({{"res/version.json", R"({"version": "1.5.7"})"},
+                                           {"res/index.html", call},
+                                           {"res/main.js", "fetch('" + foreign + "/script')"},
+                                           {"res/HallLayer.qml", layout},
+                                           {"res/main/HallLayer.qml", layout}})});
+    const int hitsBefore = m_foreignHits;
+    const bool reached = start();
+    pause(3'000);
+    frames("an update");
+    m_window.keepPicture("50-after-update");
+    stop();
+    const QDir home(m_folder.filePath("home"));
+    say("update_lobby_reached", QString::number(int(reached)));
+    say("update_page_installed", QString::number(int(home.exists("hotupdate/res/index.html"))));
+    say("update_climbed_out",
+        QString::number(int(QFileInfo::exists(m_folder.filePath("outside.html")) || home.exists("outside.html") ||
+                            home.exists("hotupdate/outside.html"))));
+    say("update_foreign_requests", QString::number(m_foreignHits - hitsBefore));
+    check(reached, "the game reached the lobby after the updates");
+    check(m_foreignHits == hitsBefore, "nothing of an update ran");
+}
+
+// Everything the game printed and every file it wrote, searched for what must never leave it.
+void Outside::secrets()
+{
+    struct Secret {
+        QString name;
+        QByteArray value;
+    };
+    std::vector<Secret> secrets{{"store key", m_storeKey}};
+    for (const QString& token : m_tokens)
+        secrets.push_back({"token", token.toUtf8()});
+    if (!m_deviceId.isEmpty())
+        secrets.push_back({"device id", m_deviceId.toUtf8()});
+    QStringList found;
+    const auto search = [&](const QString& where, const QByteArray& bytes) {
+        for (const Secret& secret : secrets) {
+            if (secret.value.size() >= 8 &&
+                (bytes.contains(secret.value) || bytes.contains(QUrl::toPercentEncoding(QString(secret.value))) ||
+                 bytes.contains(secret.value.toBase64())))
+                found.append(secret.name + " in " + where);
+        }
+    };
+    search("what the game printed", m_window.printed());
+    int files = 0;
+    const QString home = m_folder.filePath("home");
+    for (QDirIterator each(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        QFile file(each.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            ++files;
+            search(QDir(home).relativeFilePath(file.fileName()), file.readAll());
+        }
+    }
+    found.removeDuplicates();
+    say("secrets_sought", QString::number(secrets.size()) + " in " + QString::number(files) + " files and " +
+                              QString::number(m_window.printed().size()) + " bytes printed");
+    say("secrets_found", QString::number(found.size()));
+    for (const QString& where : found)
+        std::fprintf(stderr, "secret: %s\n", qPrintable(where));
+    check(found.isEmpty(), "no secret in the game's output or files");
+}
 
 int Outside::run()
 {
@@ -670,6 +886,10 @@ int Outside::run()
     }
     m_receiver = m_server.accounts.open("outside-receiver", 0).uid;
     firstStart();
+    for (const Packet& packet : m_server.hall.received()) {
+        if (const QString device = server::queryOf(packet).value("imei"); !device.isEmpty())
+            m_deviceId = device;
+    }
     stop();
     purchases();
     storeReports();
