@@ -56,6 +56,7 @@ struct Orders::Pending : Lifetime {
     Query order{"pay.order"};
     PurchaseStep step = PurchaseStep::Waiting;
     OverlayHold overlay;
+    Node held;
     Chips balanceAtTap = 0;
 };
 
@@ -76,6 +77,7 @@ Orders::~Orders()
     for (const std::weak_ptr<Pending>& held : m_pendings) {
         if (const auto pending = held.lock()) {
             pending->overlay.release();
+            release(*pending);
             pending->end();
         }
     }
@@ -111,6 +113,11 @@ bool Orders::buy(Purchase purchase)
         // Also through the wait for a reply owed to an order before it.
         const Millis limit = orderPatience + (m_owed > 0 ? latePatience : 0ms);
         pending->overlay = m_services.ui.holdOverlay([this, pending] { giveUp(pending); }, limit, *purchase.overlay);
+    }
+    // A control that is off already is not this purchase's to give back.
+    if (purchase.hold && purchase.hold.isEnabled()) {
+        pending->held = purchase.hold;
+        pending->held.setEnabled(false);
     }
     pending->purchase = std::move(purchase);
     pending->balanceAtTap = m_services.userInfo.money;
@@ -151,10 +158,7 @@ void Orders::onOrder(const Json& reply)
 void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
 {
     pending->step = PurchaseStep::Paying;
-    m_services.clock.after(*pending, paymentPatience, [this, pending] {
-        if (m_current == pending)
-            m_current = nullptr;
-    });
+    m_services.clock.after(*pending, paymentPatience, [this, pending] { release(*pending); });
     const Purchase& purchase = pending->purchase;
     const NativePayments& payments = m_services.nativePayments;
     const Uid uid = m_services.userInfo.uid;
@@ -221,8 +225,7 @@ void Orders::finish(const std::shared_ptr<Pending>& pending, PayResult result)
     if (pending->step == PurchaseStep::Done)
         return;
     pending->step = PurchaseStep::Done;
-    if (m_current == pending)
-        m_current = nullptr;
+    release(*pending);
     // A store's answer, whatever it is, takes the overlay down at once.
     pending->overlay.releaseAtOnce();
     const Purchase purchase = std::move(pending->purchase);
@@ -234,6 +237,14 @@ void Orders::finish(const std::shared_ptr<Pending>& pending, PayResult result)
         purchase.onScreen(result);
     if (result == PayResult::Paid)
         awaitCredit(pending->balanceAtTap, purchase.creditAbout);
+}
+
+void Orders::release(Pending& pending)
+{
+    if (m_current.get() == &pending)
+        m_current = nullptr;
+    if (const Node held = std::exchange(pending.held, {}))
+        held.setEnabled(true);
 }
 
 void Orders::awaitCredit(Chips balanceAtTap, std::vector<Node> about)

@@ -34,6 +34,9 @@ struct Purchase {
     QString cardCode;
     // Store paths: the overlay's shade, 0-255, while the store works.
     std::optional<int> overlay;
+    // The control that bought, held (disabled, and drawn so) while the purchase holds up the next one, and given back
+    // at its end, whichever end. Screens check nothing before they buy: a purchase tapped meanwhile is refused.
+    Node hold;
     // Runs on the result whatever has closed since the tap: it must capture no screen.
     std::function<void(const PayResult&)> always;
     // Runs on the result after `always`, and only while its owner lives.
@@ -59,7 +62,7 @@ public:
     // False, and nothing is sent, while another purchase is on its way or without goods. A store purchase off a phone
     // sends nothing either.
     bool buy(Purchase purchase);
-    // An order or a payment is on its way: a buy control does nothing now.
+    // An order or a payment is on its way, and `buy` refuses another.
     bool busy() const { return m_current != nullptr; }
     // The device's own app store, the one pay type that decides it: Google's where the platform id is 1 (Android and
     // the Windows build), Apple's elsewhere.
@@ -77,6 +80,8 @@ private:
     void sendWaiting();
     void onConnectionGone();
     void finish(const std::shared_ptr<Pending>& pending, PayResult result);
+    // It no longer holds up the next purchase.
+    void release(Pending& pending);
     // A purchase paid for is announced once its chips have come, wherever the player has gone meanwhile: the new
     // balance in a notice beside the balance shown, and the coin rain.
     void awaitCredit(Chips balanceAtTap, std::vector<Node> about);

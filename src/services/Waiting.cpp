@@ -94,7 +94,8 @@ Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, As
         if (!asking.timeOut)
             asking.timeOut = UiMgr::requestTimeOut;
         pending.overlay = m_services.ui.holdOverlay(
-            [this, token] { finish(token, token->onCancel ? token->onCancel : token->onFailure); }, std::nullopt);
+            [this, token] { finish(token, token->onCancel ? token->onCancel : token->onFailure); }, std::nullopt,
+            asking.shade);
     }
     if (asking.timeOut)
         m_services.clock.after(pending, *asking.timeOut, [this, token] {

@@ -33,6 +33,8 @@ struct Asking {
     Node hold;
     // The blocking overlay while it waits; the back key then cancels the request.
     bool overlay = true;
+    // The overlay's shade of black, of 255: clear, or `UiMgr::dimmed` where the whole screen must be seen to wait.
+    int shade = 0;
     // After this the request has failed. Without one it waits for its reply as long as its owner lasts, unless it
     // raises the overlay: that always ends, by default after `UiMgr::requestTimeOut`.
     std::optional<Millis> timeOut = UiMgr::requestTimeOut;

@@ -184,10 +184,10 @@ void GameSceneBase::openProfile(Uid uid, std::optional<Chips> money)
                                   {.scene = this, .uid = uid, .money = money, .isDZPK = m_kind == TableKind::Holdem});
 }
 
-void GameSceneBase::onVipTitleTapped(Uid uid) const
+void GameSceneBase::onVipTitleTapped(Uid uid)
 {
     if (uid == m_services.userInfo.uid)
-        m_services.hall.phpReq(sendRight(), CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
+        m_request.tell(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"));
     else
         openShop("3");
 }

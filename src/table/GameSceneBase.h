@@ -67,7 +67,7 @@ public:
     void openShop(const QString& tab = {}) const;
     void openProfile(Uid uid, std::optional<Chips> money = {});
     // The own title asks about renewal; another player's leads to the shop.
-    void onVipTitleTapped(Uid uid) const;
+    void onVipTitleTapped(Uid uid);
     // The offer for a player whose chips have run out.
     void openQuickShop();
     void openRebate();

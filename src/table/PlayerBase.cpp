@@ -69,14 +69,6 @@ void PlayerBase::setPalyerInfo(const PlayerInfo& player, bool isNarrow)
     m_nameLbl.setText(shownName(player.nickName, player.uid));
 }
 
-void PlayerBase::showPicture(const QString& name) const
-{
-    portrait().removeAllChildren();
-    const Picture picture = portrait().add<Picture>(name);
-    picture.setSize(portrait().size() * threeCardStyle().pictureScale);
-    picture.setPosition(portrait().centre());
-}
-
 void PlayerBase::updateJiFen(Chips amount)
 {
     m_jifen.setText(m_formats.getStringGold(amount));

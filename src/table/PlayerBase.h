@@ -19,8 +19,6 @@ public:
     void setWinShow(bool shown, bool isSmall = false) const;
     // The badge takes the name's place while it shows. Type 1 is the light plate.
     void showStatus(const QString& text, int backgroundType, bool isVisible) const;
-    // A picture of the shipped ones in place of a player's head, for a seat that no account holds.
-    void showPicture(const QString& name) const;
     void setTouchNode(bool on) const { head().setTouchEnabled(on); }
     // During a compare only the head shows.
     void setNameAction(bool shown) const;

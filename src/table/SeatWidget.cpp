@@ -71,6 +71,7 @@ SeatWidget::SeatWidget(Stage& stage, CoreServices& core, HeadUtils& heads, SeatS
     m_winGlow = addToHead<Animation>("fla_zjh_bipai_win_xia", Glow);
     m_winBadge = addToHead<Animation>("fla_zjh_bipai_win_shang2", Title + 1);
     m_winBadge.set("tagBelowMiddle", m_style.winTagBelowMiddle);
+    m_winBadge.set("lower", m_style.winBadgeLower);
     m_allIn = addToHead<Animation>("fla_zjh_bipai_allin", Effect);
     for (const Animation& effect : {m_winGlow, m_winBadge, m_allIn})
         effect.setScale(m_style.effectScale);
@@ -91,6 +92,11 @@ void SeatWidget::setPalyerInfo(const PlayerInfo& player, bool isNarrow)
     if (player.uid != 0)
         m_heads.GetUserIcon(player.uid, player.fid, m_portrait, m_style.pictureScale, m_portrait.centre());
     showSVipHeadMark(player.svipLevel);
+}
+
+void SeatWidget::showFace(const LoadId& id, const QString& url, const QString& fallback) const
+{
+    m_heads.GetUserIcon(id, url, m_portrait, m_style.pictureScale, m_portrait.centre(), false, 0, fallback);
 }
 
 void SeatWidget::updateVip(int valid, int level) const

@@ -7,6 +7,7 @@
 #include "table/PlayerInfo.h"
 #include "table/TalkBubble.h"
 #include "table/TurnRing.h"
+#include "ui/ImageLoader.h"
 
 namespace quorvel {
 
@@ -28,6 +29,8 @@ struct SeatStyle {
     Point svipMark;
     // The win badge's tag lies across the lower half of the head, clear of a win amount that rises from above it.
     bool winTagBelowMiddle = false;
+    // How far the crown and the tag stand lower than the head's top edge, in head sizes.
+    double winBadgeLower = 0;
 };
 
 // The head is centred on the widget's position. It decides no rule and sends nothing.
@@ -38,6 +41,9 @@ public:
     virtual void updateJiFen(Chips amount) = 0;
     void updateVip(int valid, int level) const;
     void showSVipHeadMark(int level);
+    // The head from an address for a seat that has no player of the server's, such as a scripted one: as round and as
+    // large as a player's, and of `fallback` when it does not load.
+    void showFace(const LoadId& id, const QString& url, const QString& fallback) const;
     // The entrance of a VIP.
     void EffectType(const PlayerInfo& player) const;
 
@@ -56,6 +62,7 @@ public:
     const Weak<TurnRing>& Progress() const { return m_progress; }
 
     void setWinBadgeShow(bool shown, bool isSmall) const;
+    bool isWinBadgeShown() const { return m_winBadge.isShown(); }
     void setLightShow(bool shown) const;
     void setAllinShow(bool shown) const;
 

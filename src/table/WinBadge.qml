@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Timeline
 import Quorvel
 
-// A crown drops on the winner's head and a tag pops up across it: across its top edge, clear of the shown cards that hang
-// over the middle of a hold'em head, or across its lower half where a win amount rises from just above the middle.
-// `size` is the head's.
+// A crown drops on the winner's head and a tag pops up across it: across its top edge (`lower` brings both down into the
+// head, clear of what the seat above lays there), or across its lower half where a win amount rises from just above the
+// middle. `size` is the head's.
 Motion {
     id: badge
     property real drop: 0
     property bool tagBelowMiddle: false
+    property real lower: 0
 
     keyframes: [
         KeyframeGroup {
@@ -27,7 +28,7 @@ Motion {
 
     Picture {
         x: -badge.size * 0.56
-        y: -badge.size * (1.2 - 0.48 * badge.drop)
+        y: badge.size * (badge.lower - 1.2 + 0.48 * badge.drop)
         name: "table/crown"
         width: badge.size * 0.46
         height: width
@@ -37,7 +38,7 @@ Motion {
     Surface {
         id: tag
         x: -width / 2
-        y: badge.size * (badge.tagBelowMiddle ? 0.06 : -0.62)
+        y: badge.size * (badge.lower + (badge.tagBelowMiddle ? 0.06 : -0.62))
         width: badge.size * 0.72
         height: badge.size * 0.27
         look: "title"

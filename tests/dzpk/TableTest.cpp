@@ -87,9 +87,11 @@ struct HoldemTable : Journey {
     }
 
     // Another player, who buys in and sits down at the seat.
-    server::TestClient& bring(const QString& name, int seat, Chips chips)
+    server::TestClient& bring(const QString& name, int seat, Chips chips, const QString& nick = {})
     {
         server::TestClient& other = *others.emplace_back(std::make_unique<server::TestClient>(server, name));
+        if (!nick.isEmpty())
+            other.player().nick = nick;
         other.enter(5001, 1, 1);
         TexasHoldem_pb::CMD_C_ExchangeChipsPB buy;
         buy.set_chips(chips);
@@ -256,7 +258,9 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 5s));
     // The side pot goes first, on its way to cid, and the main pot is not shown paid yet.
     ASSERT_TRUE(player.waitUntil([&] { return player.sees("potPayout"); }, 6s, 20ms));
-    player.wait(350ms);
+    // Past the board, which it crosses on the way.
+    player.wait(500ms);
+    EXPECT_TRUE(player.sees("potPayout"));
     player.savePicture("dzpk_side_pots");
     awaitHandEnd();
     expectStacksAsTheServerHasThem();
@@ -264,6 +268,50 @@ TEST_F(HoldemRing, PaysTheSidePotOfAThreeWayAllInBeforeTheMainPot)
     EXPECT_EQ(dealer().chipsOf(cid.player()), 9000);
     EXPECT_EQ(dealer().chipsOf(bob.player()), 0);
 }
+
+// A seat that folded keeps its tag above a neighbour who wins at the showdown, and a Thai name keeps its marks on the
+// plate: the pictures are written when $QUORVEL_PICTURES is set.
+struct HoldemShowdownPicture : HoldemRing, testing::WithParamInterface<const char*> {};
+
+TEST_P(HoldemShowdownPicture, AFoldedNeighboursTagLeavesTheWinnersBadgeInSight)
+{
+    const QString district = GetParam();
+    enter(3000, district);
+    stack("7d 2c As Ad Kd Kc Qd Qc", "2s 7h 9d 4c 3h");
+    sitDown(1);
+    server::TestClient& bob = bring("bob", 0, 6000);
+    server::TestClient& cid = bring("cid", 2, 6000, "น้ำฝน");
+    server::TestClient& dan = bring("dan", 3, 6000, "ปิ่นแก้ว");
+    // Bob and dan go all in, cid folds, and the player calls them.
+    while (scene()->getGameStatus() != TableStatus::End) {
+        ASSERT_TRUE(player.waitUntil(
+            [&] {
+                return scene()->getGameStatus() == TableStatus::End ||
+                       (dealer().hand() && dealer().hand()->turn() >= 0);
+            },
+            30s));
+        if (scene()->getGameStatus() == TableStatus::End)
+            break;
+        const int seat = dealer().hand()->turn();
+        player.wait(1500ms);
+        if (seat == 4)
+            act(player.sees("btnAction2")   ? ActionButton::Call
+                : player.sees("btnAction3") ? ActionButton::AllIn
+                                            : ActionButton::Check);
+        else if (seat == 2)
+            cid.send(CMD::SUB_GIVE_UP_CMD);
+        else
+            allIn(seat == 0 ? bob : dan);
+        player.wait(500ms);
+    }
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->getGameStatus() == TableStatus::End; }, 10s));
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->seatAtView(4).isWinBadgeShown(); }, 10s, 20ms));
+    player.wait(300ms);
+    player.savePicture("dzpk_fold_beside_win_" + district);
+    awaitHandEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HoldemShowdownPicture, testing::Values("USA", "Thailand"));
 
 // Both pots go to the same two players: the side pot's chips land on both seats before the main pot's are added.
 TEST_F(HoldemRing, AddsBothSharedPotsToEachOfTheTwoWinners)

@@ -33,42 +33,66 @@ struct PrizeExchange : Journey {
     const std::vector<server::Exchange::Entry>& ledger = server.module<server::Exchange>().ledger();
 };
 
-TEST_F(PrizeExchange, PointsLeaveOnceAndASuccessThatComesLateIsStillTold)
+// An exchange that ends without its reply, by its time-out or by the back key, may have gone all the same: the own
+// records then say what became of it, and only then may OK send again. The server's reply that comes later finds
+// nothing, and each exchange is in the ledger once.
+TEST_F(PrizeExchange, OneThatEndsWithoutItsReplyIsToldByTheRecordsAndNeverSentTwice)
 {
-    player.tap(firstPrize());
-    player.wait(1s);
-    ASSERT_TRUE(player.sees("TipsDialogS"));
-    // The server carries the exchange out at once; its reply comes long after the overlay has gone.
-    server.module<server::Exchange>().delayReplies(40s);
-    player.tap("btn1");
-    player.wait(5s);
-    EXPECT_TRUE(player.sees("PHPLoading"));
-    EXPECT_FALSE(player.canTap("btn1"));
-    player.wait(11s);
-    EXPECT_FALSE(player.sees("PHPLoading"));
-    // Free of the overlay, the button still sends nothing while the reply is owed.
-    player.tap("btn1");
-    player.wait(1s);
-    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 1U);
-    ASSERT_EQ(ledger.size(), 1U);
-    EXPECT_EQ(player.account().score, 98'000);
-
-    player.wait(25s);
-    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
-    EXPECT_EQ(player.find<Label>("exchange/txtPoints").text(), player.services().formats.number_format(98'000));
-    // The back key lifts the overlay of the next one, which is not given up either.
-    player.pressBack();
-    player.tap(firstPrize());
-    player.wait(1s);
-    player.tap("btn1");
-    player.wait(1s);
-    player.pressBack();
-    EXPECT_FALSE(player.sees("PHPLoading"));
-    EXPECT_TRUE(player.sees("exchange"));
-    player.wait(40s);
-    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    struct Case {
+        const char* name;
+        bool carriedOut;
+        bool backKey;
+    };
+    size_t exchanges = 0;
+    Chips score = 100'000;
+    for (const Case& ending :
+         {Case{"timed out, carried out", true, false}, Case{"back key, carried out", true, true},
+          Case{"timed out, never reached", false, false}, Case{"back key, never reached", false, true}}) {
+        SCOPED_TRACE(ending.name);
+        player.tap(firstPrize());
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("TipsDialogS"));
+        server.module<server::Exchange>().delayReplies(40s);
+        if (!ending.carriedOut)
+            server.hall.answerNext(CMD::CLIENT_EXCHANGE, {});
+        player.tap("btn1");
+        player.wait(5s);
+        // The dimmed overlay stands while the exchange waits, and no second one goes.
+        EXPECT_EQ(player.find("PHPLoading").get("dimming").toInt(), UiMgr::dimmed);
+        EXPECT_FALSE(player.canTap("btn1"));
+        if (ending.backKey)
+            player.pressBack();
+        else
+            player.wait(UiMgr::requestTimeOut - 5s);
+        player.wait(1s);
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        EXPECT_TRUE(player.sees("exchange"));
+        EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), ++exchanges);
+        if (ending.carriedOut) {
+            score -= 2'000;
+            EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+        } else {
+            EXPECT_TRUE(player.reads(player.text("exchange_not_sent")));
+        }
+        // The late reply changes nothing.
+        player.wait(40s);
+        EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), exchanges);
+        EXPECT_EQ(player.account().score, score);
+        EXPECT_EQ(player.find<Label>("exchange/txtPoints").text(), player.services().formats.number_format(score));
+        player.services().dialogs.CleanupAllDialog();
+        player.services().dialogs.showDialog(routes::ExchangeMainView);
+        player.wait(1s);
+    }
     EXPECT_EQ(ledger.size(), 2U);
-    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), 2U);
+    // Answered, the next one goes at once and is told by its own reply.
+    server.module<server::Exchange>().delayReplies(0s);
+    player.tap(firstPrize());
+    player.wait(1s);
+    player.tap("btn1");
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(player.text("exchange_succeed", "20K chips")));
+    EXPECT_EQ(ledger.size(), 3U);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_EXCHANGE).size(), exchanges + 1);
 }
 
 // An exchange whose reply a cut took: nothing more goes until, signed in again, the own records say whether it went.

@@ -70,6 +70,37 @@ TEST_F(Ledger, ADoubleTapOrdersAndCreditsOnce)
 }
 
 // The store's overlay goes the moment the store's answer comes, whichever answer it is, not after the usual 0.2 s.
+// The control that bought is held while its purchase holds up the next one, and given back however that ends.
+TEST_F(Ledger, TheControlThatBoughtIsHeldUntilItsPurchaseEnds)
+{
+    const Button control = Button::make(player.services().stage);
+    player.services().stage.runningScene().node().addChild(control);
+    const auto buy = [&] {
+        Purchase purchase = chips();
+        purchase.hold = control;
+        return orders.buy(purchase) && !control.isEnabled();
+    };
+    for (const PayAnswer choice : {PayAnswer::Approve, PayAnswer::Decline, PayAnswer::Unreachable}) {
+        EXPECT_TRUE(buy());
+        player.wait(1s);
+        EXPECT_FALSE(control.isEnabled());
+        answer(choice);
+        EXPECT_TRUE(control.isEnabled()) << int(choice);
+    }
+    // An order whose reply never comes, and a payment that never answers.
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
+    EXPECT_TRUE(buy());
+    player.wait(Orders::orderPatience + 1s);
+    EXPECT_TRUE(control.isEnabled());
+    player.wait(Orders::latePatience);
+    EXPECT_TRUE(buy());
+    player.wait(Orders::paymentPatience - 1s);
+    EXPECT_FALSE(control.isEnabled());
+    player.wait(2s);
+    EXPECT_TRUE(control.isEnabled());
+    EXPECT_EQ(ordersSent(), 5);
+}
+
 TEST_F(Ledger, EveryStoreAnswerTakesTheOverlayDownAtOnce)
 {
     struct Case {

@@ -47,6 +47,11 @@ TEST_F(Shop, ADoubleTapOnChipsPaysOnceAndTheListComesAgain)
     const QString balance = player.services().formats.number_format(player.account().money());
     EXPECT_EQ(player.services().userInfo.money, player.account().money());
     EXPECT_TRUE(player.reads(player.text("shop_credited", balance)));
+    player.wait(200ms);
+    // The notice leaves the shop's title, its close button and its tabs in sight.
+    const QRectF notice = player.find("Toast").boundsInScene();
+    for (const char* control : {"titleTag", "btnClose", "btnCoin"})
+        EXPECT_FALSE(notice.intersects(player.find(control).boundsInScene())) << control;
     player.savePicture("shop-credited-en");
 }
 
@@ -132,12 +137,18 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     player.wait(300ms);
 
     // SMS asks first, then pays.
-    player.tap(firstBuy());
+    const Node buy = firstBuy();
+    player.tap(buy);
     player.wait(300ms);
     EXPECT_EQ(ordersSent(), 0);
     player.tap("TipsDialogS/btn1");
     player.wait(1s);
+    // While the payment asks, the goods are held, so that no second question comes; they are given back at the end.
+    EXPECT_FALSE(player.canTap(buy));
+    player.savePicture("shop-held-th");
     answer(PayAnswer::Approve);
+    EXPECT_TRUE(player.canTap(buy));
+    EXPECT_EQ(ordersSent(), 1);
     EXPECT_EQ(gained(), 350'000);
     EXPECT_EQ(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("paytype=11"), true);
     EXPECT_TRUE(

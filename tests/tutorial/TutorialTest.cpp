@@ -182,6 +182,14 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).front().readPb(), "scmd=43&act=user.newguide");
+    // The reward is named in the shared popup, and the own seat holds the balance that the server now reports.
+    EXPECT_TRUE(player.reads(player.services().formats.number_format(server::Tutorial::reward) +
+                             player.text("invite_active_coin")));
+    player.wait(100ms);
+    EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
+    EXPECT_EQ(player.textOf("seat_3/layer_name/jifen"),
+              player.services().formats.getStringGold(before + server::Tutorial::reward));
+    player.tap("Button_close");
 
     // A replay starts again at step 1, asks for nothing and ends with the replay panel.
     player.tap("Panel_7");
@@ -195,6 +203,8 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_EQ(scene()->endView()->id(), 1);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
+    EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
+    EXPECT_FALSE(player.sees("JiangView"));
 }
 
 TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
@@ -347,6 +357,34 @@ TEST_F(Tutorial, ANewcomerCannotLeaveBeforeTheEndAndTheFollowAllBoxWaitsForItsSt
     EXPECT_FALSE(box.isChecked());
 }
 
+TEST_F(Tutorial, WhileItWaitsForThePlayerTheOwnRingWarnsOnceAndStopsShortOfItsEnd)
+{
+    newcomer();
+    ASSERT_TRUE(enter());
+    player.wait(1s);
+    for (int i = 0; i < 3; ++i)
+        player.tap("guideHand");
+    tapTable();
+    awaitArmed(player, "Panel_game_btn/Button_genzhu");
+    ASSERT_EQ(step(), 6);
+    const Weak<PlayerBase> own(dynamic_cast<PlayerBase*>(player.find("seat_3").view()));
+    ASSERT_TRUE(own && own->Progress());
+    player.device.speaker.effects.clear();
+
+    player.wait(16s);
+    ASSERT_TRUE(own->Progress());
+    const double frozen = own->Progress()->percent();
+    EXPECT_GT(frozen, 0);
+    player.wait(60s);
+    ASSERT_TRUE(own->Progress());
+    EXPECT_EQ(own->Progress()->percent(), frozen);
+    EXPECT_EQ(player.device.speaker.effects.count("sound_time"), 1);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(pot(), 6'000);
+    EXPECT_TRUE(player.sees("guidePointer"));
+    EXPECT_TRUE(player.canTap("Panel_game_btn/Button_genzhu"));
+}
+
 TEST_F(Tutorial, OnlyTheNextStepIsTaken)
 {
     player.openEmptyScene();
@@ -370,6 +408,16 @@ Rect drawnHand(const Node& pointer)
         .boundingRect();
 }
 
+std::string corners(const Rect& rect)
+{
+    return QString("(%1, %2)-(%3, %4)")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.right())
+        .arg(rect.bottom())
+        .toStdString();
+}
+
 // Nothing of a hint covers a seat's head or plate, the tip stays clear of the hand, and the hand lies beside the pot's
 // lines and the control it points at rather than over them.
 void expectHintClear(const Player& player, const char* moment)
@@ -391,9 +439,46 @@ void expectHintClear(const Player& player, const char* moment)
     const Node pointer = player.find("guidePointer");
     const bool pointing = pointer && pointer.isShown();
     const Rect hand = pointing ? drawnHand(pointer) : Rect();
+    // Nor does the tip lie on the pot, wherever its chips may land, on a card, or on a control that is in sight.
+    if (tip) {
+        std::vector<std::pair<QString, Rect>> beneath;
+        for (const char* line : {"Panel_table_info/Label_zongfen", "Panel_table_info/Image_27",
+                                 "Panel_table_info/Label_beishu", "Panel_table_info/Label_lunshu"})
+            beneath.emplace_back(line, player.find(line).boundsInScene());
+        const Node layout = player.services().stage.runningScene().as<GuideScene>()->layout();
+        const std::vector<Node> chips = player.allInSight("JettonSprite");
+        if (!chips.empty()) {
+            // A chip is a picture around the point it lands on.
+            const Size half = chips.front().children().front().size() / 2;
+            const Rect landing(QPointF(640 - 100 - half.width(), 350 - 50 - half.height()),
+                               QPointF(640 + 100 + half.width(), 350 + 50 + half.height()));
+            beneath.emplace_back(
+                "the pot's chips",
+                QRectF(layout.toScene(landing.topLeft()), layout.toScene(landing.bottomRight())).normalized());
+        }
+        for (const Node& card : player.find("layer_top").children()) {
+            if (card.isShown())
+                beneath.emplace_back("a card", card.boundsInScene());
+        }
+        for (const char* bar : {"Panel_game_btn", "Panel_other", "Panel_game_add"}) {
+            for (const Node& control : player.find(bar).children()) {
+                if (control.isShown())
+                    beneath.emplace_back(QString(bar) + "/" + control.name(), control.boundsInScene());
+            }
+        }
+        if (const Node see = player.find("Button_kanpai"); see && see.isShown())
+            beneath.emplace_back("Button_kanpai", see.boundsInScene());
+        for (const auto& [name, bounds] : beneath) {
+            EXPECT_FALSE(tip.boundsInScene().intersects(bounds))
+                << moment << ": the tip " << corners(tip.boundsInScene()) << " over " << name.toStdString() << " "
+                << corners(bounds);
+        }
+    }
     for (const auto& [name, bounds] : covered) {
         if (tip) {
-            EXPECT_FALSE(tip.boundsInScene().intersects(bounds)) << moment << ": the tip over " << name.toStdString();
+            EXPECT_FALSE(tip.boundsInScene().intersects(bounds))
+                << moment << ": the tip " << corners(tip.boundsInScene()) << " over " << name.toStdString() << " "
+                << corners(bounds);
         }
         if (pointing && !QString(moment).endsWith("target")) {
             EXPECT_FALSE(hand.intersects(bounds)) << moment << ": the hand over " << name.toStdString();
@@ -435,10 +520,17 @@ TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
     player.wait(1500ms);
     player.savePicture(name + "-15-end");
     ASSERT_TRUE(scene()->endView());
-    // The reward's toast stands above the end panel's title.
+    // The reward's toast stands above the end panel's title and the popup that names the reward; behind the popup
+    // waits the end panel.
     const Node toast = player.find("Toast");
     ASSERT_TRUE(toast);
-    EXPECT_FALSE(toast.boundsInScene().intersects(player.find("Image_bg/Image_3").boundsInScene()));
+    EXPECT_FALSE(toast.boundsInScene().intersects(player.find("GuideEndView/Image_bg/Image_3").boundsInScene()));
+    for (const char* part : {"JiangView/imgItem", "JiangView/txtCaption", "JiangView/Button_close"})
+        EXPECT_FALSE(toast.boundsInScene().intersects(player.find(part).boundsInScene())) << part;
+    player.tap("JiangView/Button_close");
+    player.savePicture(name + "-16-panel");
+    EXPECT_TRUE(player.canTap("Button_game"));
+    EXPECT_TRUE(player.canTap("Panel_7"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -201,7 +201,13 @@ TEST_F(Membership, AtATableNothingIsSoldButTheMembershipShows)
 {
     becomeMember(3, 20);
     ASSERT_TRUE(player.enterTable(3001, 1, 1));
-    openRenewal();
+    // The player's own title on the seat asks for the membership, as the lobby's badge does.
+    player.wait(1s);
+    server.hall.forgetReceived();
+    player.tap("seat_3/vipImage");
+    player.wait(1s);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_INFO_VIP).size(), 1U);
+    ASSERT_TRUE(player.sees("VipRenewLayer"));
     EXPECT_TRUE(player.reads(player.text("vip_renew_current_state_max", player.text("vip_type_gold"), 20)));
     for (const char* control : {"btnRenew", "btnUpgrade", "txtPrice"})
         EXPECT_FALSE(player.canTap(control)) << control;

@@ -599,8 +599,12 @@ void tutorial(FlowRun& run)
     run.take("tutorial-14-showdown", [] { return true; });
     player.wait(1600ms);
     run.take("tutorial-15-win", [] { return true; });
-    run.take(
-        "tutorial-16-end", [&] { return scene() && scene()->endView(); }, 30s);
+    // The reward's popup, then the end panel behind it.
+    if (!run.take(
+            "tutorial-16-end", [&] { return scene() && scene()->endView(); }, 30s))
+        return;
+    if (run.tap("JiangView/Button_close"))
+        run.take("tutorial-17-panel", "GuideEndView");
 }
 
 void calendars(FlowRun& run)
@@ -793,7 +797,7 @@ const std::vector<Flow>& flows()
          {"tutorial-01-start", "tutorial-02-stakes", "tutorial-03-rounds", "tutorial-04-deal", "tutorial-05-dealt",
           "tutorial-06-call", "tutorial-07-see", "tutorial-08-raise", "tutorial-09-top-raise", "tutorial-10-compare",
           "tutorial-11-target", "tutorial-12-compared", "tutorial-13-follow-all", "tutorial-14-showdown",
-          "tutorial-15-win", "tutorial-16-end"},
+          "tutorial-15-win", "tutorial-16-end", "tutorial-17-panel"},
          {},
          tutorial,
          true},

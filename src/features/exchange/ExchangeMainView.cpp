@@ -79,15 +79,8 @@ ExchangeMainView::ExchangeMainView(Services& services)
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) {
         find<Label>("txtPoints").setText(m_services.formats.number_format(user.score));
     });
-    services.socket.closed().listen(this, [this] {
-        // No reply comes on a lost connection, but the exchange may have gone all the same: nothing more goes until
-        // the own records, once signed in again, say whether it did.
-        m_unsettled = m_unsettled || m_sent.has_value();
-        m_request.settle();
-        m_exchangeOverlay.release();
-        m_afterRecords.clear();
-    });
-    services.signedIn.listen(this, [this] { onSignedInAgain(); });
+    // A lost connection fails what waited on it; signed in again, the records say what became of the exchange.
+    services.signedIn.listen(this, [this] { settle(WhenDown::Silent); });
     changePanel(Panel::Prize);
     // Until a goods list names a prize that needs one.
     find("btnContact").hide();
@@ -188,10 +181,10 @@ void ExchangeMainView::showCommonDialog(const Prize& goods)
 
 void ExchangeMainView::onConfirm(const Prize& goods)
 {
-    // Points are spent once: a second exchange is refused while one waits for its reply, and after a cut OK asks
-    // again what became of the last one.
+    // Points are spent once: a second exchange is refused while one waits for its reply, and while the last one's
+    // fate is unknown OK asks again what became of it.
     if (m_unsettled)
-        return onSignedInAgain();
+        return settle(WhenDown::Toast);
     const Contact contact = Contact::load(m_services.gameData);
     const bool complete = goods.type == noContact || (goods.type == needsPhone && !contact.phonenum.isEmpty()) ||
                           (goods.type == needsAddress && !contact.phonenum.isEmpty() && !contact.address.isEmpty());
@@ -209,7 +202,7 @@ void ExchangeMainView::send(const Prize& goods, const Contact& contact)
 {
     if (m_known)
         return sendNow(goods, contact);
-    askOwnRecords([this, goods, contact] {
+    askOwnRecords(WhenDown::Toast, [this, goods, contact] {
         if (!m_unsettled)
             sendNow(goods, contact);
     });
@@ -217,6 +210,8 @@ void ExchangeMainView::send(const Prize& goods, const Contact& contact)
 
 void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
 {
+    // Whichever way it ends without its reply, the exchange may have gone: the records tell.
+    const auto unanswered = [this, goods] { unsettle(goods); };
     const bool sent = m_request.askReply<ExchangeOutcome>(
         CMD::CLIENT_EXCHANGE,
         Query("exchange.change")
@@ -227,30 +222,15 @@ void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
             .add("address", contact.address)
             .add("mobile", contact.phonenum)
             .add("type", goods.type),
-        [this](const ExchangeOutcome& outcome) { onExchange(outcome); },
-        {.whenDown = WhenDown::Toast, .changes = true, .overlay = false, .timeOut = {}, .onFailure = [this] {
-             m_exchangeOverlay.release();
-             // Ended by a lost connection, the exchange may have gone: what became of it is asked once signed in.
-             if (m_services.socket.isConnected())
-                 m_sent.reset();
-             else
-                 m_unsettled = true;
-         }});
+        [this, goods](const ExchangeOutcome& outcome) { onExchange(outcome, goods); },
+        {.whenDown = WhenDown::Toast, .changes = true, .shade = UiMgr::dimmed, .onFailure = unanswered});
+    // Not sent for want of a connection: there is nothing to ask after.
     if (!sent)
-        return;
-    m_sent = goods;
-    // The overlay goes after its time, or with the back key, but the exchange is never given up while its reply is
-    // owed: a success that comes late is still reported, and the button stays deaf until then.
-    m_exchangeOverlay = m_services.ui.holdOverlay([] {}, UiMgr::requestTimeOut, UiMgr::dimmed);
-    m_exchangeOverlayTime.renew();
-    m_services.clock.after(m_exchangeOverlayTime.owner(), UiMgr::requestTimeOut,
-                           [this] { m_exchangeOverlay.release(); });
+        m_unsettled.reset();
 }
 
-void ExchangeMainView::onExchange(const ExchangeOutcome& outcome)
+void ExchangeMainView::onExchange(const ExchangeOutcome& outcome, const Prize& goods)
 {
-    m_exchangeOverlay.release();
-    const std::optional<Prize> goods = std::exchange(m_sent, std::nullopt);
     const LanguageMgr& texts = m_services.texts;
     const auto closeConfirmation = [this] {
         if (auto dialog = std::exchange(m_tipsDialog, {}))
@@ -262,15 +242,14 @@ void ExchangeMainView::onExchange(const ExchangeOutcome& outcome)
         m_known.reset();
         closeConfirmation();
         std::optional<QString> second;
-        if (goods && goods->tabid == cashCard)
+        if (goods.tabid == cashCard)
             second = texts("exchange_charge_password");
-        else if (goods && goods->tabid == coins)
+        else if (goods.tabid == coins)
             second = QString();
-        m_services.dialogs.showDialog(routes::TipsDialogS,
-                                      {.winType = TipsData::WinType::exchangeTisp,
-                                       .exchangeType = TipsData::ExchangeType::success,
-                                       .des = texts("exchange_succeed", goods ? goods->name : QString()),
-                                       .des2 = second});
+        m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::exchangeTisp,
+                                                            .exchangeType = TipsData::ExchangeType::success,
+                                                            .des = texts("exchange_succeed", goods.name),
+                                                            .des2 = second});
         return;
     }
     case notExist:
@@ -295,37 +274,46 @@ void ExchangeMainView::onExchange(const ExchangeOutcome& outcome)
     }
 }
 
-void ExchangeMainView::askOwnRecords(Callback then)
+void ExchangeMainView::askOwnRecords(WhenDown whenDown, Callback then)
 {
     m_afterRecords.push_back(std::move(then));
     m_request.ask<ExchangeRecords>(
         CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
         [this](const ExchangeRecords& records) {
             m_records = records.rows;
-            // What an exchange sent from now on is compared with; never records that may hold it.
-            if (!m_unsettled && !m_sent)
+            // What an exchange sent from now on is compared with; never records that may hold one whose fate is owed.
+            if (!m_unsettled)
                 m_known = m_records;
             for (const Callback& next : std::exchange(m_afterRecords, {}))
                 next();
         },
-        {.whenDown = WhenDown::Toast, .overlay = false, .onFailure = [this] { m_afterRecords.clear(); }});
+        {.whenDown = whenDown, .overlay = false, .onFailure = [this] { m_afterRecords.clear(); }});
 }
 
-void ExchangeMainView::onSignedInAgain()
+void ExchangeMainView::unsettle(const Prize& goods)
 {
-    if (!m_unsettled || !m_sent)
+    m_unsettled = goods;
+    // Asked on the same connection, the records come after the exchange's own reply would have; without one, once
+    // signed in again.
+    settle(WhenDown::Silent);
+}
+
+void ExchangeMainView::settle(WhenDown whenDown)
+{
+    if (!m_unsettled)
         return;
-    askOwnRecords([this] {
+    askOwnRecords(whenDown, [this] {
+        if (!m_unsettled)
+            return;
+        const Prize goods = *std::exchange(m_unsettled, std::nullopt);
         const std::vector<ExchangeRecord> known = m_known.value_or(std::vector<ExchangeRecord>{});
         // Newest first: what stands before the newest known record came after it.
         const auto newest = known.empty() ? m_records.end() : std::ranges::find(m_records, known.front());
         const bool went = std::any_of(m_records.begin(), newest,
-                                      [this](const ExchangeRecord& record) { return record.name == m_sent->name; });
-        m_unsettled = false;
+                                      [&goods](const ExchangeRecord& record) { return record.name == goods.name; });
         m_known = m_records;
         if (went)
-            return onExchange({.code = ok});
-        m_sent.reset();
+            return onExchange({.code = ok}, goods);
         m_services.ui.showToast(m_services.texts("exchange_not_sent"));
     });
 }

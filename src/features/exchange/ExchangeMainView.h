@@ -33,12 +33,14 @@ private:
     void onExchangeTap(const Prize& goods);
     void showCommonDialog(const Prize& goods);
     void onConfirm(const Prize& goods);
-    // Once the own records are known, which an exchange after a cut is compared with.
+    // Once the own records are known, which an exchange whose reply never came is compared with.
     void send(const Prize& goods, const Contact& contact);
     void sendNow(const Prize& goods, const Contact& contact);
-    void onExchange(const ExchangeOutcome& outcome);
-    void askOwnRecords(Callback then);
-    void onSignedInAgain();
+    void onExchange(const ExchangeOutcome& outcome, const Prize& goods);
+    void askOwnRecords(WhenDown whenDown, Callback then);
+    // An exchange that ended without its reply may have gone all the same: the own records say whether it did.
+    void unsettle(const Prize& goods);
+    void settle(WhenDown whenDown);
     void showNotEnoughPoints();
 
     void changePanel(Panel panel);
@@ -54,10 +56,9 @@ private:
     std::vector<Prize> m_goods;
     std::map<int, std::vector<Prize>> m_byTab;
     Callback m_closeCallBack;
-    // The exchange in flight: what its reply reports, whichever confirmation shows by then.
-    std::optional<Prize> m_sent;
-    // The connection broke while it was on its way: nothing more goes until the own records say whether it went.
-    bool m_unsettled = false;
+    // The exchange that ended without its reply (a time-out, the back key, a lost connection): nothing more goes until
+    // the own records say whether it went.
+    std::optional<Prize> m_unsettled;
     // The own records as last heard, before the exchange on its way; unknown until they come and after each success.
     std::optional<std::vector<ExchangeRecord>> m_known;
     std::vector<ExchangeRecord> m_records;
@@ -70,8 +71,6 @@ private:
     ListFiller<PrizeRow> m_grid{find<CellList>("lvGoods")};
     PagedList<ScoreRow> m_history;
     Waiting m_request{m_services, *this};
-    OverlayHold m_exchangeOverlay;
-    Lifetime m_exchangeOverlayTime{owner()};
 };
 
 } // namespace quorvel

@@ -172,9 +172,11 @@ void ChannelPanel::fillCell(const Node& cell, int row)
 
 void ChannelPanel::buy(const CoinGoods& goods)
 {
+    // The whole list is held while the purchase is on its way: its cells change hands as it scrolls or refills.
+    const Node list = m_goods;
     Orders& orders = m_services.orders;
     const int type = current();
-    if (orders.busy() || paytype::isCashCard(type))
+    if (paytype::isCashCard(type))
         return;
     const auto onPaid = [this] {
         return [this](const PayResult& result) {
@@ -186,10 +188,11 @@ void ChannelPanel::buy(const CoinGoods& goods)
         m_services.dialogs.showDialog(routes::TipsDialogS,
                                       {.labTxt = m_services.texts("are_you_sure_buy_coins", goods.money, goods.gold),
                                        .btnList = TipsData::oneButton(),
-                                       .cbOk = m_shop.owner().guard([this, goods, type, onPaid](Weak<Dialog>) {
+                                       .cbOk = m_shop.owner().guard([this, goods, type, onPaid, list](Weak<Dialog>) {
                                            m_services.orders.buy({.goods = {.gid = goods.gid},
                                                                   .paytype = type,
                                                                   .currency = "THB",
+                                                                  .hold = list,
                                                                   .owner = m_shop.owner(),
                                                                   .onScreen = onPaid(),
                                                                   .creditAbout = shopControls(m_shop)});
@@ -199,6 +202,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
     if (type == paytype::linePay) {
         orders.buy({.goods = {.gid = goods.gid},
                     .paytype = type,
+                    .hold = list,
                     .owner = m_shop.owner(),
                     .onScreen = onPaid(),
                     .creditAbout = shopControls(m_shop)});
@@ -209,6 +213,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
     orders.buy({.goods = {.gid = goods.gid},
                 .paytype = type,
                 .overlay = goodsShade,
+                .hold = list,
                 .always =
                     [&ui, &texts](const PayResult& result) {
                         if (result == PayResult::StoreUnreachable)
@@ -222,7 +227,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
 void ChannelPanel::charge()
 {
     const int type = current();
-    if (m_code.isEmpty() || !paytype::isCashCard(type) || m_services.orders.busy())
+    if (m_code.isEmpty() || !paytype::isCashCard(type))
         return;
     UiMgr& ui = m_services.ui;
     const LanguageMgr& texts = m_services.texts;
@@ -230,6 +235,7 @@ void ChannelPanel::charge()
     m_services.orders.buy({.goods = {.gid = "1"},
                            .paytype = type,
                            .cardCode = m_code,
+                           .hold = m_shop.find("pnlThird/pnlCard/btnCharge"),
                            .always =
                                [&ui, &texts](const PayResult& result) {
                                    if (const QString answer = cardAnswer(result); !answer.isEmpty())

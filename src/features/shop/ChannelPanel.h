@@ -8,11 +8,27 @@
 
 namespace quorvel {
 
-// What a notice over the shop leaves clear: its tabs, the buttons beside them, and the goods.
+// What a notice over the shop leaves clear: its title and close button, its tabs, the buttons beside them, the channel
+// list, and what each goods cell shows (its picture, amount, words and buy button), so that the notice may lie on a
+// cell's empty foot below the buy buttons where nothing else is free.
+inline void collectGoodsParts(const Node& node, std::vector<Node>& parts)
+{
+    for (const Node& child : node.children()) {
+        const QString name = child.name();
+        if (name == "imgGoods" || name == "txtChips" || name == "txtDesc" || name == "btnBuy")
+            parts.push_back(child);
+        else
+            collectGoodsParts(child, parts);
+    }
+}
+
 inline std::vector<Node> shopControls(const Dialog& shop)
 {
-    return {shop.find("btnCoin"),   shop.find("btnTool"),  shop.find("btnVip"),  shop.find("btnSvip"),
-            shop.find("btnRecord"), shop.find("pnlGoods"), shop.find("pnlThird")};
+    std::vector<Node> controls{shop.find("titleTag"),  shop.find("btnClose"), shop.find("btnCoin"),
+                               shop.find("btnTool"),   shop.find("btnVip"),   shop.find("btnSvip"),
+                               shop.find("btnRecord"), shop.find("pnlThird")};
+    collectGoodsParts(shop.find("pnlGoods"), controls);
+    return controls;
 }
 
 struct Services;

@@ -45,7 +45,7 @@ void OfferDialog::closeWithCalendar()
 
 void OfferDialog::buy()
 {
-    if (m_offer.gid.isEmpty() || m_services.orders.busy())
+    if (m_offer.gid.isEmpty())
         return;
     if (!m_services.switches.isThirdPay())
         return buyInStore(true);
@@ -62,6 +62,7 @@ void OfferDialog::buyInStore(bool shaded)
     services.orders.buy({.goods = {.gid = m_offer.gid},
                          .paytype = services.orders.storeType(),
                          .overlay = shaded ? std::optional(UiMgr::dimmed) : std::nullopt,
+                         .hold = find("btnBuy"),
                          .always =
                              [&services, raised = m_calendarRaised](const PayResult& result) {
                                  if (result == PayResult::StoreUnreachable)
@@ -81,6 +82,7 @@ void OfferDialog::buyByLine()
 {
     m_services.orders.buy({.goods = {.gid = m_offer.gid},
                            .paytype = paytype::linePay,
+                           .hold = find("btnBuy"),
                            .owner = owner(),
                            .onScreen = [this](const PayResult& result) {
                                if (result == PayResult::Paid)

@@ -182,7 +182,8 @@ void ShopView::fillCoinCell(const Node& cell, const CoinGoods& goods)
     const Label price = cell.find<Label>("btnBuy/txtPrice");
     price.setText(goods.money + "\n" + m_services.userInfo.unit);
     price.setFontSize(m_services.config.language == Language::Indonesia ? 26 : 28);
-    m_services.ui.onClick(cell.find("btnBuy"), [this, goods] { buyCoins(goods); });
+    const Node button = cell.find("btnBuy");
+    m_services.ui.onClick(button, [this, goods, button] { buyCoins(goods, button); });
 }
 
 void ShopView::fillToolCell(const Node& cell, const ToolGoods& goods)
@@ -201,13 +202,14 @@ void ShopView::fillToolCell(const Node& cell, const ToolGoods& goods)
     m_services.ui.onClick(cell.find("btnBuy"), [this, goods] { confirmTool(goods); });
 }
 
-void ShopView::buyCoins(const CoinGoods& goods)
+void ShopView::buyCoins(const CoinGoods& goods, const Node& button)
 {
     UiMgr& ui = m_services.ui;
     const LanguageMgr& texts = m_services.texts;
     m_services.orders.buy({.goods = {.gid = goods.gid},
                            .paytype = m_services.orders.storeType(),
                            .overlay = goodsShade,
+                           .hold = button,
                            .always =
                                [&ui, &texts](const PayResult& result) {
                                    if (result == PayResult::StoreUnreachable)
@@ -335,7 +337,7 @@ void ShopView::setRFBtnShow(int index)
 void ShopView::buyVip()
 {
     // Nothing to sell without a tier whose goods are known.
-    if (!m_vip || m_vip->gid.isEmpty() || m_services.orders.busy())
+    if (!m_vip || m_vip->gid.isEmpty())
         return;
     // The tier is the one tapped, whatever page shows when the choice is made or the payment ends.
     const VipTier offer = *m_vip;
@@ -357,6 +359,7 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
     services.orders.buy({.goods = {.gid = offer.gid, .gtype = "1"},
                          .paytype = paytype,
                          .overlay = store ? std::optional(UiMgr::dimmed) : std::nullopt,
+                         .hold = find("btnBuyVip"),
                          .always =
                              [&services, level, store](const PayResult& result) {
                                  if (result == PayResult::StoreUnreachable)

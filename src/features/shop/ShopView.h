@@ -27,7 +27,7 @@ private:
     void refreshListGoldTool();
     void fillCoinCell(const Node& cell, const CoinGoods& goods);
     void fillToolCell(const Node& cell, const ToolGoods& goods);
-    void buyCoins(const CoinGoods& goods);
+    void buyCoins(const CoinGoods& goods, const Node& button);
     void confirmTool(const ToolGoods& goods);
     void reqPurchaseTool(const QString& gid);
     void onPurchaseTool(const PropPurchase& purchase);

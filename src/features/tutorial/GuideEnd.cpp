@@ -2,6 +2,8 @@
 #include "features/tutorial/GuideEndView.h"
 #include "features/tutorial/GuideScene.h"
 
+#include "core/Events.h"
+#include "routes/Engagement.h"
 #include "ui/Rain.h"
 #include "wire/common_php.pb.h"
 
@@ -12,6 +14,7 @@ constexpr Millis endAfterWin = 1s;
 // A first-time player whose claim has no answer by then still gets the panel and a way out.
 constexpr Millis claimPatience = 20s;
 constexpr int endDepth = 100;
+const QString coin = "common/icon_coin_3.png";
 
 // The bare form, whose action is not its first pair.
 Query claimQuery()
@@ -47,9 +50,13 @@ void GuideScene::ActionList(const common_php_pb::Newguide& reply)
         return;
     }
     m_services.userInfo.newguide = true;
+    const Chips gold = reply.gold();
     showEnd(2);
-    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(Chips(reply.gold()))),
-                            UiMgr::top);
+    // The reward is named where the player reads it, as every other reward is; the balance follows from the server.
+    m_services.dialogs.showDialog(routes::CalSignRewardView, {.list = {{.name = m_services.formats.number_format(gold) +
+                                                                                m_services.texts("invite_active_coin"),
+                                                                        .imgPath = coin}}});
+    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
     Gold();
 }
 
@@ -59,6 +66,18 @@ void GuideScene::showEnd(int id)
         return;
     m_endView = m_widget.add<GuideEndView>(m_services, GuideEndData{.id = id});
     m_endView->setZOrder(endDepth);
+    // The hand was played for show: from its end the own seat holds what the server says the player has, and follows
+    // it, so a reward shows there as soon as the server has credited it.
+    showOwnBalance(m_services.userInfo.money);
+    m_services.events.addEventListener(Events::userinfo, this,
+                                       [this](const UserInfo& user) { showOwnBalance(user.money); });
+}
+
+void GuideScene::showOwnBalance(Chips money)
+{
+    m_money[ownView] = money;
+    if (const auto& widget = m_seats[ownView])
+        widget->updateJiFen(money);
 }
 
 void GuideScene::Gold()

@@ -16,6 +16,8 @@ constexpr PerView<QPointF> seatAt{{{{96, 530}, {184, 270}, {467, 147}, {1081, 27
 constexpr PerView<QPointF> dealAt{{{{210, 520}, {303, 262}, {610, 170}, {905, 262}, {1000, 520}}}};
 constexpr PerView<QPointF> resultAt{{{{210, 520}, {154, 270}, {437, 127}, {905, 262}, {1000, 520}}}};
 constexpr std::array playerSeats{1, 2, 3, 5};
+// The stock faces of the face folder that the bots wear, by seat: two women and a man, as their names go.
+const PerView<QString> botFaces{{{"f7100001", "m7100002", {}, {}, "f7100005"}}};
 constexpr QPointF dealOrigin{640, 580};
 constexpr QPointF potCentre{640, 350};
 constexpr QPointF zhuangAt{1050, 580};
@@ -153,8 +155,13 @@ void GuideScene::buildSeats()
             player.nickName = bots.value(n++);
         }
         widget->setPalyerInfo(player, seat != ownView);
-        if (seat != ownView)
-            widget->showPicture(QString("Guide/icon%1.png").arg(seat));
+        if (seat != ownView) {
+            // A bot wears one of the server's stock faces, as every seat does; its own picture stands in when that
+            // does not load.
+            widget->showFace(QString("guide-bot-%1").arg(seat),
+                             m_services.heads.getDownUrl(HeadUtils::faceFolder, botFaces[seat]),
+                             QString("Guide/icon%1.png").arg(seat));
+        }
         widget->show();
         // Only the own ring warns, and no ring ever runs out.
         widget->addVaritorCB([widget, seat] {

@@ -114,6 +114,7 @@ private:
     void GameEnd();
     void ActionList(const common_php_pb::Newguide& reply);
     void showEnd(int id);
+    void showOwnBalance(Chips money);
     void Gold();
 
     Services& m_services;

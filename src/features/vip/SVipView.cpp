@@ -187,13 +187,14 @@ void SVipView::showRules()
 
 void SVipView::upgrade()
 {
-    if (m_gid <= 0 || m_services.orders.busy())
+    if (m_gid <= 0)
         return;
     m_services.sound.playSound("sound_hall_click");
     // The top-up alone, with no membership type, and only ever in the store.
     m_services.orders.buy({.goods = {.gid = QString::number(m_gid)},
                            .paytype = m_services.orders.storeType(),
                            .overlay = storeShade,
+                           .hold = find("btnUpgrade"),
                            .owner = owner(),
                            .onScreen = [this](const PayResult& result) { onPurchase(result); }});
 }

@@ -15,6 +15,7 @@ void buyInStore(Services& services, Owner screen, const VipPurchase& vip)
     services.orders.buy({.goods = vip.goods,
                          .paytype = services.orders.storeType(),
                          .overlay = storeShade,
+                         .hold = vip.hold,
                          .always =
                              [&services, level = vip.level](const PayResult& result) {
                                  if (result == PayResult::Paid)
@@ -32,6 +33,7 @@ void buyWithLinePay(Services& services, const VipPurchase& vip)
 {
     services.orders.buy({.goods = vip.goods,
                          .paytype = paytype::linePay,
+                         .hold = vip.hold,
                          .always = [&services, level = vip.level](const PayResult& result) {
                              if (result == PayResult::Paid)
                                  services.functions.PayVip(level);
@@ -42,7 +44,7 @@ void buyWithLinePay(Services& services, const VipPurchase& vip)
 
 void buyVip(Services& services, Owner screen, const VipPurchase& purchase)
 {
-    if (services.orders.busy() || purchase.goods.gid.isEmpty())
+    if (purchase.goods.gid.isEmpty())
         return;
     if (!services.switches.isThirdPay())
         return buyInStore(services, std::move(screen), purchase);

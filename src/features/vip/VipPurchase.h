@@ -15,10 +15,13 @@ struct VipPurchase {
     int level = 0;
     // The price as the channel question shows it.
     QString price;
+    // The control that buys, held while the purchase is on its way.
+    Node hold;
 };
 
-// Does nothing while another purchase is on its way. The membership is brought up to date even when the screen has
-// closed before the payment ended; only a store that cannot be reached is told on the screen, while it lives.
+// The order service refuses it while another purchase is on its way. The membership is brought up to date even
+// when the screen has closed before the payment ended; only a store that cannot be reached is told on the screen,
+// while it lives.
 void buyVip(Services& services, Owner screen, const VipPurchase& purchase);
 
 } // namespace quorvel

@@ -75,7 +75,10 @@ void VipRenewView::renew()
         return;
     m_services.sound.playSound("sound_hall_click");
     buyVip(m_services, owner(),
-           {.goods = {.gid = m_data->vip.gid, .gtype = "2"}, .level = m_data->level, .price = m_data->vip.money});
+           {.goods = {.gid = m_data->vip.gid, .gtype = "2"},
+            .level = m_data->level,
+            .price = m_data->vip.money,
+            .hold = find("btnRenew")});
 }
 
 void VipRenewView::upgrade()

@@ -83,7 +83,10 @@ void VipUpdateView::buy()
     if (!m_selected)
         return;
     buyVip(m_services, owner(),
-           {.goods = {.gid = m_selected->gid, .gtype = "3"}, .level = m_selected->level, .price = m_selected->money});
+           {.goods = {.gid = m_selected->gid, .gtype = "3"},
+            .level = m_selected->level,
+            .price = m_selected->money,
+            .hold = find("btnBuy")});
 }
 
 } // namespace quorvel

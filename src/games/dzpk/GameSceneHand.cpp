@@ -23,7 +23,7 @@ constexpr Millis payoutPause = 500ms;
 constexpr Millis potFlight = 700ms;
 constexpr Millis riseTime = 500ms;
 // A seat's shown cards hang below the middle of its head, so that the crown and the win badge above stay in sight.
-constexpr Point revealDrop{0, -20};
+constexpr Point revealDrop{0, -32};
 // The amount won rises from over the head by this much. Where that would carry it off the screen, onto a corner button
 // or onto the hand of the seat above, it starts lower, so that it ends at the highest point it may reach.
 constexpr double winLabelRise = 120;

@@ -26,7 +26,10 @@ SeatStyle holdemStyle()
             .narrowScale = 0.8,
             .effectScale = 0.93,
             .vipTitle = {68, 130},
-            .svipMark = {69, 10}};
+            .svipMark = {69, 10},
+            // Inside the head's top, where the tag of the seat above on the same side (views 3 and 7 above 4 and 6)
+            // leaves it in sight, and still above the shown cards.
+            .winBadgeLower = 0.2};
 }
 
 } // namespace
