@@ -469,7 +469,8 @@ void Outside::stop()
 
 void Outside::purchases()
 {
-    std::uniform_int_distribution<int> moment(0, 1'500);
+    // From before the finger lifts to after the desk has reported the payment.
+    std::uniform_int_distribution<int> moment(0, 600);
     const Books before = books();
     const int credited = m_ledger.credited();
     int killedBeforeOrder = 0, killedOrdered = 0, killedPaid = 0, reached = 0;
@@ -482,7 +483,7 @@ void Outside::purchases()
         if (i == 0)
             m_window.keepPicture("10-shop");
         const Books ahead = books();
-        m_window.tap(shopFirstChips.x(), shopFirstChips.y());
+        m_window.tapSoon(shopFirstChips.x(), shopFirstChips.y());
         pause(moment(m_random));
         frames("a purchase");
         m_pings.stop();
@@ -613,7 +614,8 @@ void Outside::topUp()
 void Outside::transfers()
 {
     topUp();
-    std::uniform_int_distribution<int> moment(0, 1'000);
+    // From before the finger lifts to after the reply.
+    std::uniform_int_distribution<int> moment(0, 400);
     const Books before = books();
     const int doneBefore = transfersDone();
     const int askedBefore = m_asked["pay.goldBusiness"];
@@ -623,7 +625,7 @@ void Outside::transfers()
             continue;
         ++reached;
         const int done = transfersDone();
-        m_window.tap(transferOk.x(), transferOk.y());
+        m_window.tapSoon(transferOk.x(), transferOk.y());
         pause(moment(m_random));
         frames("a transfer");
         m_pings.stop();

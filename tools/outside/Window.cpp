@@ -218,6 +218,16 @@ void Window::tap(int x, int y) const
              "mouseup", "1"});
 }
 
+void Window::tapSoon(int x, int y)
+{
+    m_tapping.waitForFinished(1'000);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display);
+    m_tapping.setProcessEnvironment(environment);
+    m_tapping.start("xdotool", {"mousemove", QString::number(x), QString::number(y), "sleep", "0.05", "mousedown", "1",
+                                "sleep", "0.1", "mouseup", "1"});
+}
+
 void Window::type(const QString& text) const
 {
     xdotool({"type", "--delay", "30", text});

@@ -76,6 +76,8 @@ public:
 
     // A tap in the design's points, which are the screen's pixels at 1280 x 720.
     void tap(int x, int y) const;
+    // The same tap, sent without waiting for it: the finger lifts about 150 ms from now.
+    void tapSoon(int x, int y);
     void type(const QString& text) const;
     // An X key name: "Escape", "BackSpace".
     void key(const QString& name) const;
@@ -96,6 +98,7 @@ private:
     QString m_web;
     QString m_pictures;
     QProcess m_process;
+    QProcess m_tapping;
     QByteArray m_printed;
 };
 
