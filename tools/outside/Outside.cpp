@@ -64,10 +64,12 @@ constexpr QPoint lobbyShop{83, 670}, lobbyFriends{211, 670}, lobbyMail{467, 670}
 constexpr QPoint lobbyRanks{280, 142}, lobbyHorn{360, 132}, lobbyEvents{1003, 55};
 constexpr QPoint shopFirstChips{211, 582}, shopSecondChips{490, 582}, shopHistory{1155, 110}, shopWebPay{1043, 100};
 constexpr QPoint transferButton{334, 536}, transferId{614, 322}, transferAmountBox{614, 398}, transferOk{640, 556};
-constexpr QPoint transferHistory{586, 152}, eventsWebTab{140, 260};
+constexpr QPoint transferHistory{586, 152}, eventsWebTab{140, 234}, eventsPage{796, 300};
 // The blue button of the lobby's "quit the game?" notice, which shows only when no other dialog is open.
 constexpr QPoint quitCancel{498, 500};
 constexpr QPoint besidePopups{1274, 400};
+// The start's offer of an update that it may skip.
+constexpr QPoint updateNow{786, 518};
 
 int failures = 0;
 
@@ -785,6 +787,8 @@ void Outside::webAddresses()
             if (i == 0)
                 m_window.keepPicture("41-events");
             m_window.tap(eventsWebTab.x(), eventsWebTab.y());
+            pause(1'500);
+            m_window.tap(eventsPage.x(), eventsPage.y());
             pause(4'000);
             frames("web pages");
             m_window.keepPicture(QString("42-activity-%1").arg(i, 2, 10, QChar('0')));
@@ -824,6 +828,17 @@ void Outside::pageUpdate()
                                            {"res/HallLayer.qml", layout},
                                            {"res/main/HallLayer.qml", layout}})});
     const int hitsBefore = m_foreignHits;
+    // The player takes each update that the start offers.
+    const int signedIn = m_signIns;
+    m_window.start();
+    m_pings.watch(m_window.pid());
+    for (int i = 0; i < 3 && m_signIns == signedIn; ++i) {
+        pause(6'000);
+        m_window.keepPicture(QString("49-update-%1").arg(i));
+        m_window.tap(updateNow.x(), updateNow.y());
+    }
+    waitUntil([&] { return m_signIns > signedIn; }, 30'000);
+    stop();
     const bool reached = start();
     pause(3'000);
     frames("an update");
