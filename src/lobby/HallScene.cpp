@@ -71,7 +71,7 @@ void HallScene::onEnter()
     else
         m_offers.sendCalSignRedDot();
 
-    m_services.hall.clearPaoMaDeng();
+    m_services.marquee.clearPaoMaDeng();
     if (m_services.guide)
         m_services.guide->configGuide();
     m_topBar.showSVipHeadMark();
@@ -80,7 +80,7 @@ void HallScene::onEnter()
 void HallScene::onExit()
 {
     m_services.dialogs.CloseAllDialog();
-    // Every reply handler and listener of the visit, but the VIP answer, which a table may have taken over already.
+    // Every reply handler and listener of the visit.
     m_visit.renew();
     m_request.settle();
     m_services.sound.stopBackgroundMusic();
@@ -94,7 +94,6 @@ void HallScene::onBackKey()
 
 void HallScene::risghtReceiver()
 {
-    TopBar::listenToVipInfo(m_services);
     m_services.events.addEventListener(Events::vipinfo, this, [this](const Vip&) {
         m_topBar.showVipTitle();
         m_redPoints.sendTask();
@@ -107,14 +106,11 @@ void HallScene::risghtReceiver()
 
 void HallScene::initResponse()
 {
-    m_services.hall.listenFor(m_visit, CMD::SERVER_LOGINOUT_FAILED,
+    m_services.link.listenFor(m_visit, CMD::SERVER_LOGINOUT_FAILED,
                               [this] { m_services.log.w("the server refused the logout"); });
     // The settings' account switch waits 20 s for the reply, and then goes on without it. A reply that nobody awaited
     // signs nobody out.
-    m_services.hall.setCMD2Func(m_visit, CMD::SERVER_LOGINOUT_SUCCESS, [this](const Packet* reply) {
-        if (!reply || (!reply->isFailure() && m_services.socket.isAwaitedReply()))
-            onReceiverLoginoutSuccess();
-    });
+    m_services.link.listenForAwaited(m_visit, CMD::SERVER_LOGINOUT_SUCCESS, [this] { onReceiverLoginoutSuccess(); });
     m_offers.initResponse();
 }
 

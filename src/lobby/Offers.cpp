@@ -83,10 +83,10 @@ void Offers::listen()
 void Offers::initResponse()
 {
     // The sign-in and the newcomer tasks ask for the VIP login reward too.
-    m_services.hall.listenJson(m_visit, CMD::CLIENT_LOGIN_VIP,
-                               [this](const Json& reply) { onReceiverGetVipLogin(reply); });
-    m_services.hall.listenJson(m_visit, CMD::FIRST_PAY_AND_DAILY,
-                               [this](const Json& reply) { onReceiveFirstAndDaily(reply); });
+    m_services.link.listen<VipLoginReward>(m_visit, CMD::CLIENT_LOGIN_VIP,
+                                           [this](const VipLoginReward& reward) { showVipLogin(reward); });
+    m_services.link.listen<OfferReply>(m_visit, CMD::FIRST_PAY_AND_DAILY,
+                                       [this](const OfferReply& reply) { showOffer(reply.offer); });
 }
 
 void Offers::addMoreMoney()
@@ -100,11 +100,6 @@ void Offers::askOffer()
     m_hall.request().askReply<OfferReply>(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
                                           [this](const OfferReply& reply) { showOffer(reply.offer); },
                                           {.overlay = false});
-}
-
-void Offers::onReceiveFirstAndDaily(const Json& reply)
-{
-    showOffer(Offer::decode(reply["data"]));
 }
 
 void Offers::showOffer(std::optional<Offer> data)
@@ -152,14 +147,6 @@ void Offers::sendLoginVip()
     m_hall.request().ask<VipLoginReward>(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
                                          [this](const VipLoginReward& reward) { showVipLogin(reward); },
                                          {.overlay = false});
-}
-
-void Offers::onReceiverGetVipLogin(const Json& reply)
-{
-    if (!isOk(reply))
-        return;
-    if (const auto reward = VipLoginReward::decode(reply["data"]))
-        showVipLogin(*reward);
 }
 
 void Offers::showVipLogin(const VipLoginReward& reward)

@@ -38,11 +38,9 @@ public:
     void sendLoginVip();
 
 private:
-    void onReceiveFirstAndDaily(const Json& reply);
     void showOffer(std::optional<Offer> offer);
     void onCalendarCheck(const lobby::CalendarCheck& check, void (Offers::*next)());
     void sendCalSignSVipRedDot();
-    void onReceiverGetVipLogin(const Json& reply);
     void showVipLogin(const VipLoginReward& reward);
     void showFirstAboutCalendar();
     void afterNormalGift(const RegAward& gift);

@@ -32,17 +32,6 @@ TopBar::TopBar(HallScene& hall, Owner visit) : Lifetime(hall), m_hall(hall), m_s
     showOfferPictures();
 }
 
-void TopBar::listenToVipInfo(Services& services)
-{
-    // Captures no screen: a table's dialogs ask too, and the Hundreds table keeps its own over this one.
-    services.hall.listenJson(services, CMD::CLIENT_INFO_VIP, [&services](const Json& reply) {
-        if (!isOk(reply))
-            services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
-        else if (const auto renewal = VipRenewData::decode(reply["data"]))
-            services.dialogs.showDialog(routes::VipRenewLayer, renewal);
-    });
-}
-
 void TopBar::listen()
 {
     m_services.events.addEventListener(Events::userinfo, &m_hall, [this](const UserInfo&) {

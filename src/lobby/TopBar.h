@@ -14,7 +14,6 @@ public:
     TopBar(HallScene& hall, Owner visit);
 
     // On every entry. The handler lasts beyond the lobby, for the dialogs over a table that ask.
-    static void listenToVipInfo(Services& services);
     // On the balance reply.
     void listen();
 

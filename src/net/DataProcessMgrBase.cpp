@@ -14,11 +14,6 @@ DataProcessMgrBase::DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, L
 Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler handler)
 {
     auto& entries = m_subProcesser[cmd];
-    // An owner has one handler a command: registering again, on every visit of a screen, replaces it.
-    for (const auto& entry : entries) {
-        if (entry->owner == owner)
-            entry->cancelled = true;
-    }
     std::erase_if(entries, [](const auto& entry) { return !entry->active(); });
     if (!entries.empty())
         m_log.w("{" + cmd.key() + "} is taken over from another owner's live handler");
@@ -53,7 +48,9 @@ void DataProcessMgrBase::removeAllCMD2Func()
 
 Registration DataProcessMgrBase::listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise)
 {
-    return listenDecoded<Json>(std::move(owner), cmd, &Packet::readJson, std::move(handler), std::move(otherwise));
+    return listenDecoded<Json>(
+        std::move(owner), cmd, [](const Packet& packet) { return packet.readJson(); }, std::move(handler),
+        std::move(otherwise));
 }
 
 Registration DataProcessMgrBase::listenFor(Owner owner, Command cmd, Callback handler)
@@ -134,6 +131,13 @@ void DataProcessMgrBase::onConnected()
     m_userInfo.isLoginConnect = false;
     if (m_notices.removeDialog())
         m_notices.showToast("on_connected");
+    opened.notify();
+}
+
+Registration TableAdapter::takePackets(DataProcessMgrBase& hall, Owner owner, Command cmd,
+                                       std::function<void(const Packet*)> handler)
+{
+    return hall.setCMD2Func(std::move(owner), cmd, std::move(handler));
 }
 
 void DataProcessMgrBase::onClosed()
@@ -183,6 +187,14 @@ std::vector<Command> DataProcessMgrBase::registeredCommands() const
             commands.push_back(cmd);
     }
     return commands;
+}
+
+size_t DataProcessMgrBase::listenersOf(Command cmd) const
+{
+    const auto slot = m_subProcesser.find(cmd);
+    if (slot == m_subProcesser.end())
+        return 0;
+    return size_t(std::ranges::count_if(slot->second, [](const auto& entry) { return entry->active(); }));
 }
 
 size_t DataProcessMgrBase::liveHandlers() const

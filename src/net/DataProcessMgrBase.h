@@ -41,15 +41,6 @@ public:
     DataProcessMgrBase(SocketBase& socket, UserInfo& userInfo, Logger& log, ConnectionNotices& notices);
     virtual ~DataProcessMgrBase() = default;
 
-    // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
-    // latest earlier registration that is still live. Taking it from another owner's live handler logs a warning; the
-    // owner's own earlier handler of the command ends.
-    Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
-    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
-    // first, before any listener. It ends with that call.
-    Registration await(Owner owner, Command cmd, Handler handler);
-    // Takes a request that has given up on its reply out of its command's queue.
-    void withdraw(const Registration& request);
     // Ends the handlers that have ended already. Removes no handler whose owner is still there: the heartbeat and the
     // open screens outlast a table's exit.
     void removeAllCMD2Func();
@@ -57,18 +48,8 @@ public:
     std::vector<Command> registeredCommands() const;
     // The live handlers, listeners and waiting requests together.
     size_t liveHandlers() const;
-
-    // Handlers that get what the packet holds. Failure replies, malformed bodies and time-outs go to `otherwise`.
-    template <class Message>
-    Registration listen(Owner owner, Command cmd, On<Message> handler, Callback otherwise = {})
-    {
-        return listenDecoded<Message>(std::move(owner), cmd, &Packet::read<Message>, std::move(handler),
-                                      std::move(otherwise));
-    }
-    // Gets the whole {code, msg, data}.
-    Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
-    // For a command whose body is not read.
-    Registration listenFor(Owner owner, Command cmd, Callback handler);
+    // The live listeners of one command, requests aside.
+    size_t listenersOf(Command cmd) const;
 
     // When the connection is down, the player sees a toast.
     void send(RawSend key, Command cmd) { m_socketBase->sendPacket(key, Packet(cmd)); }
@@ -94,6 +75,61 @@ public:
     void reConn();
     void reConnectFail();
 
+    // The connection has been opened and is there: the sign-in follows.
+    Signal<> opened;
+
+protected:
+    // Handlers are registered by the session's own services, by the request owner, and by the tables' adapters for
+    // their game's messages; a screen listens through the services' `ServerLink`, which registers only decoded
+    // listeners.
+    friend class ServerLink;
+    friend class SocketBase;
+    friend class Waiting;
+    friend class Orders;
+    friend class TableAdapter;
+
+    // Takes the command over from whoever holds it, until this registration ends: then the command goes back to the
+    // latest earlier registration that is still live. Taking it from a live handler logs a warning. Each registration
+    // stands until its owner ends or it is cancelled: what lasts the session is registered once, and what a screen
+    // shows is owned by that screen.
+    Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
+    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
+    // first, before any listener. It ends with that call.
+    Registration await(Owner owner, Command cmd, Handler handler);
+    // Takes a request that has given up on its reply out of its command's queue.
+    void withdraw(const Registration& request);
+    // Handlers that get what the packet holds, decoded: a message, or a record of a JSON reply. A record with
+    // `static std::optional<Record> decodeReply(const Json& reply)` reads the whole {code, msg, data}; one with
+    // `static std::optional<Record> decode(const Json& data)` the `data` of a code-200 reply. Refusals, failure
+    // replies, bodies that do not decode and time-outs go to `otherwise`.
+    template <class Reply>
+    Registration listen(Owner owner, Command cmd, On<Reply> handler, Callback otherwise = {})
+    {
+        if constexpr (requires(const Json& reply) { Reply::decodeReply(reply); }) {
+            return listenDecoded<Reply>(
+                std::move(owner), cmd,
+                [](const Packet& packet) { return Reply::decodeReply(packet.readJson().value_or(Json())); },
+                std::move(handler), std::move(otherwise));
+        } else if constexpr (requires(const Json& data) { Reply::decode(data); }) {
+            return listenDecoded<Reply>(
+                std::move(owner), cmd,
+                [](const Packet& packet) -> std::optional<Reply> {
+                    const Json reply = packet.readJson().value_or(Json());
+                    return isOk(reply) ? Reply::decode(reply["data"]) : std::nullopt;
+                },
+                std::move(handler), std::move(otherwise));
+        } else {
+            return listenDecoded<Reply>(
+                std::move(owner), cmd, [](const Packet& packet) { return packet.read<Reply>(); }, std::move(handler),
+                std::move(otherwise));
+        }
+    }
+    // For a command whose body is not read.
+    Registration listenFor(Owner owner, Command cmd, Callback handler);
+
+    // Gets the whole {code, msg, data}, for the session's own handlers, which read it field by field.
+    Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
+
 private:
     struct Entry : Registration::Entry {
         Handler handler;
@@ -103,7 +139,7 @@ private:
     Registration listenDecoded(Owner owner, Command cmd, auto decode, On<Reply> handler, Callback otherwise)
     {
         return setCMD2Func(std::move(owner), cmd, [=](const Packet* packet) {
-            if (const auto reply = packet && !packet->isFailure() ? (packet->*decode)() : std::nullopt)
+            if (const auto reply = packet && !packet->isFailure() ? decode(*packet) : std::nullopt)
                 handler(*reply);
             else if (otherwise)
                 otherwise();

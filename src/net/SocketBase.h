@@ -16,6 +16,8 @@ class TableEntry;
 class TableAdapter;
 class Waiting;
 
+class ServicesKey;
+
 class RawSend {
     RawSend() = default;
 
@@ -25,15 +27,21 @@ class RawSend {
     friend class Functions;
     friend class HallSignIn;
     friend class Orders;
+    friend class SignIn;
     friend class TableEntry;
     friend class TableAdapter;
     friend class Waiting;
 };
 
-// What a table and its game's adapter derive from, to write the game's own messages.
+// What a table and its game's adapter derive from, to write the game's own messages, and to read one whose empty
+// body or time-out means something of its own.
 class TableAdapter {
 protected:
     static RawSend sendRight() { return {}; }
+    // The services' connection and hall processor themselves.
+    static ServicesKey servicesKey();
+    static Registration takePackets(DataProcessMgrBase& hall, Owner owner, Command cmd,
+                                    std::function<void(const Packet*)> handler);
 };
 
 class SocketBase : public Lifetime {

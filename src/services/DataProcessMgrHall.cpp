@@ -1,14 +1,20 @@
 #include "services/DataProcessMgrHall.h"
 
 #include "services/Services.h"
+#include "services/VipInfo.h"
 #include "wire/PrivateConfig.pb.h"
 
 namespace quorvel {
 
 DataProcessMgrHall::DataProcessMgrHall(Services& services, ConnectionNotices& notices)
-    : DataProcessMgrBase(services.socket, services.userInfo, services.log, notices), m_signIn(services, notices),
+    : DataProcessMgrBase(services.socket({}), services.userInfo, services.log, notices), m_signIn(services, notices),
       m_marquee(services), m_tableEntry(services), m_broadcasts(services, m_marquee, m_tableEntry), m_reports(services)
 {
+    // Registered once, for the session: the membership's answer that no request waits for (a table's seat asks so),
+    // and the service's stop, wherever the player is.
+    listen<VipInfoReply>(*this, CMD::CLIENT_INFO_VIP, [&services](const VipInfoReply& reply) { reply.show(services); });
+    listen<PrivateConfig_pb::StopSvrMsgPB>(*this, CMD::ZJH_SUB_EXIT_APP_CMD,
+                                           std::bind_front(&HallReports::onStopService, &m_reports));
     addHandler();
 }
 

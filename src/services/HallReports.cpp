@@ -1,9 +1,13 @@
 #include "services/HallReports.h"
 
+#include "routes/Read.h"
+#include "routes/Scenes.h"
 #include "routes/Shop.h"
+#include "routes/Tips.h"
 #include "services/BroadcastTexts.h"
 #include "services/Services.h"
 #include "services/VipInfo.h"
+#include "ui/MessageDialog.h"
 #include "wire/Login.pb.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -27,6 +31,39 @@ bool offersHundredsChips(int code)
 }
 
 } // namespace
+
+ServiceStop ServiceStop::decode(const std::string& notice)
+{
+    ServiceStop stop;
+    const auto texts = Json::parse(QByteArray::fromStdString(notice));
+    if (!texts)
+        return stop;
+    for (const auto& [language, text] : texts->members()) {
+        if (qsizetype(stop.texts.size()) == mostLanguages)
+            break;
+        if (text.isText())
+            stop.texts[language] = textOf(text, longest);
+    }
+    return stop;
+}
+
+QString ServiceStop::in(Language language) const
+{
+    const auto text = texts.find(languageName(language));
+    return text == texts.end() ? QString() : text->second;
+}
+
+void HallReports::onStopService(const PrivateConfig_pb::StopSvrMsgPB& message)
+{
+    const QString text = ServiceStop::decode(message.strinfo()).in(m_services.config.language);
+    if (MessageDialog::isShowing(m_services.dialogs, routes::TipsDialogS, text))
+        return;
+    m_services.dialogs.showDialog(
+        routes::TipsDialogS, {.labTxt = text,
+                              .titleImgPath = "Hall/dialog/txt_title_stop_service.png",
+                              .btnList = TipsData::oneButton(),
+                              .cbOk = [&services = m_services](auto) { services.app.enterScene(routes::LoginScene); }});
+}
 
 void HallReports::onReceiverUserinfo(const Json& reply)
 {

@@ -1,5 +1,6 @@
 #include "services/VipInfo.h"
 
+#include "core/Config.h"
 #include "routes/Read.h"
 #include "routes/Shop.h"
 
@@ -13,6 +14,18 @@ std::optional<VipInfoReply> VipInfoReply::decodeReply(const Json& reply)
     if (*code != codeOk)
         return VipInfoReply{.refused = true};
     return VipInfoReply{.renewal = VipRenewData::decode(reply["data"])};
+}
+
+void VipInfoReply::show(Services& services) const
+{
+    // A refusal sends the player to the shop's membership tab from the lobby, and from the hold'em table, whose own
+    // badge is answered as the lobby's is; the other tables only ever open the renewal.
+    const bool answeredAsTheLobby =
+        services.isInLobby() || (services.isAtTable() && services.userInfo.gameid == GameID::DZPK);
+    if (refused && answeredAsTheLobby)
+        services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
+    else if (renewal)
+        services.dialogs.showDialog(routes::VipRenewLayer, renewal);
 }
 
 std::optional<SvipState> SvipState::decode(const Json& data)
@@ -50,12 +63,7 @@ bool askSvipState(Services& services, Waiting& request)
 bool askVipInfo(Services& services, Waiting& request, Node hold)
 {
     return request.askReply<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),
-                                          [&services](const VipInfoReply& reply) {
-                                              if (reply.refused && services.isInLobby())
-                                                  services.dialogs.showDialog(routes::ShopView, {.Goldtype = "3"});
-                                              else if (reply.renewal)
-                                                  services.dialogs.showDialog(routes::VipRenewLayer, reply.renewal);
-                                          },
+                                          [&services](const VipInfoReply& reply) { reply.show(services); },
                                           {.hold = hold, .overlay = false});
 }
 

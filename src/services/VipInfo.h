@@ -15,6 +15,8 @@ struct VipInfoReply {
     bool operator==(const VipInfoReply&) const = default;
     // Nothing without a whole code.
     static std::optional<VipInfoReply> decodeReply(const Json& reply);
+    // An offer opens the renewal; a refusal opens the shop on its membership tab in the lobby, and nothing at a table.
+    void show(Services& services) const;
 };
 
 // The player's SVIP state, from "svip.getUserLevel": `data.svipinfo`.

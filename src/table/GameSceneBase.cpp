@@ -33,7 +33,7 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     setName("GameSceneBase");
     services.g_GameScene = this;
 
-    services.hall.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
+    services.orders.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
     if (services.platform == Platform::Android)
         services.clock.after(this, backKeyDelay, [this] { m_takesBackKey = true; });
 
@@ -61,14 +61,14 @@ void GameSceneBase::onEnter()
         listenToHoldemTable();
         break;
     }
-    m_services.hall.clearPaoMaDeng();
+    m_services.marquee.clearPaoMaDeng();
 }
 
 void GameSceneBase::onExit()
 {
     m_services.userInfo._roomId = 0;
-    m_services.hall.removeAllCMD2Func();
-    m_services.hall.addHandler();
+    m_services.hall(servicesKey()).removeAllCMD2Func();
+    m_services.hall(servicesKey()).addHandler();
     if (m_kind != TableKind::Hundreds) {
         m_services.bridge.closeBattery();
         m_services.bridge.closeNetWork();
@@ -80,46 +80,42 @@ void GameSceneBase::onExit()
 
 void GameSceneBase::listenToThreeCardTable()
 {
-    auto& hall = m_services.hall;
-    hall.listen<pb::UserBasePB>(this, CMD::ZJH_SUB_JOIN_BROAD_CMD,
+    auto& link = m_services.link;
+    link.listen<pb::UserBasePB>(this, CMD::ZJH_SUB_JOIN_BROAD_CMD,
                                 [this](const auto& user) { playerEnter(decodePlayer(user, threeCardSeats)); });
-    hall.listen<pb::UserExitBroadPB>(this, CMD::ZJH_SUB_EXIT_BROAD_CMD,
+    link.listen<pb::UserExitBroadPB>(this, CMD::ZJH_SUB_EXIT_BROAD_CMD,
                                      [this](const auto& exit) { userExit(exit.theuid()); });
-    hall.listen<pb::UserSitSuccessBroadPB>(this, CMD::ZJH_SUB_USER_SIT_BROAD_CMD, [this](const auto& sat) {
+    link.listen<pb::UserSitSuccessBroadPB>(this, CMD::ZJH_SUB_USER_SIT_BROAD_CMD, [this](const auto& sat) {
         SitDown(decodePlayer(sat.user(), threeCardSeats));
     });
-    hall.listen<pb::UserStandUpBroadPB>(this, CMD::ZJH_SUB_STANDUP_BROAD_CMD, [this](const auto& stood) {
+    link.listen<pb::UserStandUpBroadPB>(this, CMD::ZJH_SUB_STANDUP_BROAD_CMD, [this](const auto& stood) {
         if (const auto seat = threeCardSeats.seat(stood.theseat()))
             StandUp(*seat);
     });
-    hall.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
+    link.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services);
-    listenForJoinFailure(m_services);
-    listenForKick(m_services);
-    listenForStopService(m_services);
-    listenForVipInfo(m_services);
+    listenForFriendAnswer(m_services, this);
+    listenForJoinFailure(m_services, this);
+    listenForKick(m_services, this);
 }
 
 void GameSceneBase::listenToHundredsTable()
 {
-    m_services.hall.listen<Hundreds_pb::UserJoinTableSuccessPB>(this, CMD::SERVER_COMMAND_USER_JOIN_SUCC,
+    m_services.link.listen<Hundreds_pb::UserJoinTableSuccessPB>(this, CMD::SERVER_COMMAND_USER_JOIN_SUCC,
                                                                 [this](const auto& table) { onLoginSucc(table); });
-    m_services.hall.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
+    m_services.link.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToHundredsChat();
     listenToFriendRequests();
-    listenForKick(m_services);
-    listenForStopService(m_services);
-    listenForVipInfo(m_services);
+    listenForKick(m_services, this);
 }
 
 void GameSceneBase::listenToHoldemTable()
 {
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services);
-    listenForKick(m_services);
+    listenForFriendAnswer(m_services, this);
+    listenForKick(m_services, this);
 }
 
 // On entry, because the table that this one replaces closes its own reports as it exits.
@@ -146,7 +142,7 @@ void GameSceneBase::sendLocation(const QString& location) const
     pb::BroadClientInfo report;
     report.set_code(locationReport);
     report.set_info(Json(QJsonObject{{"uid", m_services.userInfo.uid}, {"location", location}}).encode().toStdString());
-    m_services.hall.send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
 }
 
 void GameSceneBase::onSocketSelfExit()

@@ -1,4 +1,7 @@
 // The social half of GameSceneBase: chat, thrown props, friend requests and the share banner.
+#include "table/GameSceneTalk.h"
+
+#include "routes/Read.h"
 #include "table/GameSceneBase.h"
 
 #include "routes/Share.h"
@@ -30,20 +33,14 @@ ChatLine decodeLine(const auto& message, const QStringList& phrases)
     return line;
 }
 
-// Puts the notice in place of the JSON text that the line came with; false when that is no JSON.
+// Puts the notice in place of the JSON text that the line came with; false when that does not read.
 bool composeRedPacket(ChatLine& line, const Services& services)
 {
-    const auto packet = Json::parse(line.text.toUtf8());
-    if (!packet)
+    const auto notice = RedPacketNotice::decode(line.text);
+    if (!notice)
         return false;
-    QStringList values;
-    for (const Json& value : (*packet)["paras"].items())
-        values.append(value.text());
-
-    const auto isSys = (*packet)["isSys"].integer();
-    line.text = isSys == 0 ? services.texts.getLocalLanguage("send_all", std::as_const(values)) : QString();
-    if (isSys == 1) {
-        line.text = services.texts.getLocalLanguage("send_hongbao", std::as_const(values));
+    line.text = services.texts.getLocalLanguage(notice->fromDealer ? "send_hongbao" : "send_all", notice->values);
+    if (notice->fromDealer) {
         line.nickName = services.texts("hundreds_dealer");
         line.fid = systemDealerHead(services);
     }
@@ -67,6 +64,23 @@ constexpr Point bannerLift{0, 3};
 
 } // namespace
 
+std::optional<RedPacketNotice> RedPacketNotice::decode(const QString& text)
+{
+    const auto packet = Json::parse(text.toUtf8());
+    if (!packet || !packet->isObject())
+        return std::nullopt;
+    const auto sender = intIn((*packet)["isSys"], 0, 1);
+    if (!sender)
+        return std::nullopt;
+    RedPacketNotice notice{.fromDealer = *sender == 1};
+    for (const Json& value : (*packet)["paras"].items()) {
+        if (notice.values.size() == mostValues)
+            break;
+        notice.values.append(value.isText() || value.isNumber() ? textOf(value, longestValue) : QString());
+    }
+    return notice;
+}
+
 void GameSceneBase::onSocketChat(ChatType type, int number, const QString& text, Uid atUid)
 {
     pb::UserChatPB chat;
@@ -74,12 +88,12 @@ void GameSceneBase::onSocketChat(ChatType type, int number, const QString& text,
     chat.set_chatnum(number);
     chat.set_context(toWire(text));
     chat.set_atuid(atUid);
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_CHAT_CMD, chat);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CHAT_CMD, chat);
 }
 
 void GameSceneBase::listenToRoomChat()
 {
-    m_services.hall.listen<pb::UserChatBroadPB>(this, CMD::ZJH_SUB_CHAT_BROAD_CMD, [this](const auto& message) {
+    m_services.link.listen<pb::UserChatBroadPB>(this, CMD::ZJH_SUB_CHAT_BROAD_CMD, [this](const auto& message) {
         ChatLine line = decodeLine(message, m_services.quickTalk.getNormalMsg());
         line.atUid = message.atuid();
         if (line.type == ChatType::Text || line.type == ChatType::Phrase) {
@@ -98,7 +112,7 @@ void GameSceneBase::listenToRoomChat()
 
 void GameSceneBase::listenToHundredsChat()
 {
-    m_services.hall.listen<Hundreds_pb::UserChatBroadPB>(
+    m_services.link.listen<Hundreds_pb::UserChatBroadPB>(
         this, CMD::ZJH_SUB_CHAT_BROAD_CMD, [this](const auto& message) {
             ChatLine line = decodeLine(message, m_services.quickTalk.getHundredMsg());
             line.fid = fromWire(message.fid());
@@ -132,12 +146,12 @@ void GameSceneBase::sendAddFriend(Uid uid)
 {
     pb::ClientAddFriendReqPB request;
     request.set_friendid(uid);
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
 }
 
 void GameSceneBase::listenToFriendRequests()
 {
-    m_services.hall.listen<pb::ServerAddFriendReqPB>(
+    m_services.link.listen<pb::ServerAddFriendReqPB>(
         this, CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ, [this](const auto& request) {
             createFriendView({request.fromid(), request.friendid(), fromWire(request.nickname()),
                               fromWire(request.friendname()), request.status()});

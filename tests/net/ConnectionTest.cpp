@@ -1,5 +1,6 @@
 #include "core/CoreServices.h"
 #include "net/DataProcessMgrBase.h"
+#include "server/Player.h"
 #include "server/Server.h"
 #include "support/TestDevice.h"
 #include "support/Testing.h"
@@ -20,8 +21,12 @@ constexpr Command mail = CMD::CLIENT_EMAIL_NEW;
 // Writes to the server as a table does.
 class Connection : public testing::Test, public ConnectionNotices, public Lifetime, public TableAdapter {
 protected:
+    // Registers as the session's own services do.
     struct Processor : DataProcessMgrBase {
         using DataProcessMgrBase::DataProcessMgrBase;
+        using DataProcessMgrBase::listen;
+        using DataProcessMgrBase::listenFor;
+        using DataProcessMgrBase::setCMD2Func;
         Callback connected;
 
         void onConnected() override
@@ -234,6 +239,55 @@ TEST_F(Connection, ARegistrationRemovesOnlyItself)
     EXPECT_THAT(seen, ElementsAre("0 second", "0 third c"));
 }
 
+// A record of a reply's `data`, and one of the whole reply, as a pushed reply's listeners take them.
+struct Value {
+    int value = 0;
+    static std::optional<Value> decode(const Json& data)
+    {
+        const auto value = data["value"].integer();
+        return value ? std::optional(Value{int(*value)}) : std::nullopt;
+    }
+};
+struct Whole {
+    int code = 0;
+    static std::optional<Whole> decodeReply(const Json& reply)
+    {
+        const auto code = reply["code"].integer();
+        return code ? std::optional(Whole{int(*code)}) : std::nullopt;
+    }
+};
+
+TEST_F(Connection, APushedReplyReachesItsListenerDecodedOrNotAtAll)
+{
+    processor.listen<Value>(
+        this, ranks, [this](const Value& got) { note(fill("value %d", got.value)); }, [this] { note("value none"); });
+    processor.listen<Whole>(
+        this, mail, [this](const Whole& got) { note(fill("code %d", got.code)); }, [this] { note("code none"); });
+    const struct {
+        Packet reply;
+        const char* value;
+        const char* code;
+    } replies[] = {
+        {server::jsonPacket(ranks, {{"code", 200}, {"data", QJsonObject{{"value", 5}}}}), "value 5", "code 200"},
+        // A refusal is no record of `data`, but the whole reply reads.
+        {server::jsonPacket(ranks, {{"code", 500}, {"data", QJsonObject{{"value", 5}}}}), "value none", "code 500"},
+        {server::jsonPacket(ranks, {{"code", 200}, {"data", QJsonObject{{"value", "five"}}}}), "value none",
+         "code 200"},
+        {server::jsonPacket(ranks, {{"code", 200}, {"data", "five"}}), "value none", "code 200"},
+        {server::jsonPacket(ranks, {{"msg", "no code"}}), "value none", "code none"},
+        {server::jsonPacket(ranks, {{"code", 200}, {"data", QJsonObject{{"value", 5}}}}, ContentType::Failure),
+         "value none", "code none"},
+        {Packet(ranks, "{\"code\": 200, \"data\""), "value none", "code none"},
+        {Packet(ranks, "[200]"), "value none", "code none"},
+    };
+    for (const auto& [reply, value, code] : replies) {
+        seen.clear();
+        processor.handlePacket(reply);
+        processor.handlePacket(Packet(mail, reply.readPb(), reply.dataType()));
+        EXPECT_THAT(seen, ElementsAre(QString("0 ") + value, QString("0 ") + code)) << reply.readPb().toStdString();
+    }
+}
+
 TEST_F(Connection, NothingOfAnOldConnectionReachesTheNext)
 {
     open();
@@ -289,4 +343,33 @@ concept WritesWithoutTheRight = requires(Socket& socket, Hall& hall, const Packe
     hall.sendBare(CMD::HEART_MSG, query);
 };
 static_assert(!WritesWithoutTheRight<SocketBase, DataProcessMgrBase>);
+// Nor can a screen register with the hall itself: it listens through the services' link, which takes only decoded
+// listeners, or asks through its request owner.
+template <class Hall>
+concept RegistersAroundTheLink = requires(Hall& hall, Owner owner)
+{
+    hall.setCMD2Func(owner, CMD::HEART_MSG, [](const Packet*) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.await(owner, CMD::HEART_MSG, [](const Packet*) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.listenFor(owner, CMD::HEART_MSG, [] {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.template listen<signcfg_pb::Signcfg>(owner, CMD::HEART_MSG, [](const signcfg_pb::Signcfg&) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.listenJson(owner, CMD::HEART_MSG, [](const Json&) {});
+};
+static_assert(!RegistersAroundTheLink<DataProcessMgrBase>);
+// The hall's own services can, which shows that the check sees a registration.
+struct OwnService : DataProcessMgrBase {
+    using DataProcessMgrBase::listen;
+};
+static_assert(RegistersAroundTheLink<OwnService>);
 } // namespace quorvel

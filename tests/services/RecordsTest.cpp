@@ -1,6 +1,7 @@
 // The player's records that the sign-in, the text configuration and the invitations fill, read from replies as the
 // server may write them.
 #include "services/BroadcastTexts.h"
+#include "services/HallReports.h"
 #include "services/LoginMessages.h"
 #include "services/TableEntry.h"
 #include "support/Testing.h"
@@ -147,6 +148,42 @@ TEST(PlayerRecords, AnInvitationNeedsATableTheWireCanCarry)
 
     const auto named = readInvitation(json(qPrintable(fill(R"({"tid": 1, "nick": "%s"})", QString(1000, u'\u0e01')))));
     EXPECT_EQ(named->nick.size(), 64);
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(HallRecords, AServiceStopKeepsItsTextsByLanguageEachCut)
+{
+    const std::string longText = R"({"English": ")" + std::string(400, 'x') + R"("})";
+    const std::string many = [] {
+        std::string all = "{";
+        for (int language = 0; language < 20; ++language)
+            all += (language ? "," : "") + QString("\"l%1\": \"t\"").arg(language).toStdString();
+        return all + "}";
+    }();
+    struct Case {
+        std::string notice;
+        QString english;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {R"({"Thailand": "ปิดปรับปรุง", "English": "Closed for repairs"})", "Closed for repairs", 2},
+        {R"({"English": 5, "Thailand": ["a"], "Indonesia": null})", "", 0},
+        {longText, QString(300, u'x'), 1},
+        {many, "", 8},
+        {R"(["English", "Closed"])", "", 0},
+        {"Closed for repairs", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& [notice, english, kept] : cases) {
+        const ServiceStop stop = ServiceStop::decode(notice);
+        EXPECT_EQ(stop.in(Language::English), english) << notice;
+        EXPECT_EQ(stop.texts.size(), kept) << notice;
+    }
 }
 
 } // namespace

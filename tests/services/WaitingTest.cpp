@@ -216,8 +216,8 @@ TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
     Waiting second(services, services.stage.runningScene());
     QStringList pushed;
     Lifetime screen;
-    services.hall.listenJson(screen, answered,
-                             [&](const Json& push) { pushed.append(QString::number(push["data"]["value"].intOr(0))); });
+    services.link.listen<Record>(screen, answered,
+                                 [&](const Record& push) { pushed.append(QString::number(push.value)); });
     const auto askFor = [&](Waiting& request, const char* who, int uid) {
         request.ask<Record>(asked, Query("user.getUserInfo").add("id", uid),
                             [&log = log, who, uid](const Record& record) {
@@ -408,9 +408,9 @@ TEST_F(WaitingTest, ALaterRegistrationGivesTheCommandBackWhenItEnds)
     QStringList heard;
     Lifetime first;
     Lifetime second;
-    services.hall.listenFor(first, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("first"); });
+    services.link.listenFor(first, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("first"); });
     const Registration taken =
-        services.hall.listenFor(second, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("second"); });
+        services.link.listenFor(second, CMD::CLIENT_FRIEND_TIPS, [&] { heard.append("second"); });
     const auto push = [&] {
         server.hall.send(server::jsonPacket(CMD::CLIENT_FRIEND_TIPS, {{"code", 200}}));
         player.wait();
@@ -424,4 +424,55 @@ TEST_F(WaitingTest, ALaterRegistrationGivesTheCommandBackWhenItEnds)
 }
 
 } // namespace
+} // namespace quorvel
+
+namespace quorvel {
+// A screen that holds the services cannot send through the hall's own requests, nor register with it but through the
+// link.
+template <class Hall>
+concept SendsAroundTheOwner = requires(Hall& hall)
+{
+    hall.sendUserSVipInfo();
+}
+|| requires(Hall& hall)
+{
+    hall.sendBroadcastTextConfig();
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.setCMD2Func(owner, CMD::HEART_MSG, [](const Packet*) {});
+}
+|| requires(Hall& hall, Owner owner)
+{
+    hall.listenFor(owner, CMD::HEART_MSG, [] {});
+}
+|| requires(Hall& hall)
+{
+    hall.sendLogin(LoginType::Guest);
+};
+static_assert(!SendsAroundTheOwner<HallProcesser>);
+// A sign-in goes with the right to write, which the login scene has not: it asks the sign-in. The check sees the call.
+static_assert(requires(HallProcesser & hall, RawSend right) { hall.sendLogin(right, LoginType::Guest); });
+static_assert(requires(SignIn & signIn) { signIn.sendLogin(LoginType::Guest); });
+static_assert(requires(ServerLink & link, Owner owner) { link.listenFor(owner, CMD::HEART_MSG, [] {}); });
+} // namespace quorvel
+
+namespace quorvel {
+// Nor can a screen reach the connection or the hall processor behind the services: they take a key that only the
+// services, the application and the tables can make. With one, the check sees the call.
+template <class Held>
+concept ReachesBehindTheServices = requires(Held& services)
+{
+    services.hall({});
+}
+|| requires(Held& services)
+{
+    services.socket({});
+};
+static_assert(!ReachesBehindTheServices<Services>);
+static_assert(!std::is_default_constructible_v<ServicesKey>);
+static_assert(requires(Services & services, ServicesKey key) {
+    services.hall(key);
+    services.socket(key);
+});
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "stage/Scrolling.h"
 #include "table/ChatPanel.h"
 #include "table/GameSceneBase.h"
+#include "table/GameSceneTalk.h"
 #include "wire/Commands.h"
 #include "wire/Hundreds.pb.h"
 #include "wire/Packet.h"
@@ -30,7 +31,7 @@ struct TableMessages : Journey {
     Uid self() const { return player.services().userInfo.uid; }
     void receive(Command cmd, const WireMessage& message) const
     {
-        player.services().hall.handlePacket(Packet(cmd, message));
+        hallOf(player.services()).handlePacket(Packet(cmd, message));
     }
     void say(Uid sender, ChatType type, int number, const QString& text, Chips money = 0, int freemagic = 0) const
     {
@@ -238,6 +239,35 @@ TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
         EXPECT_TRUE(player.reads(told)) << qPrintable(player.textOf({}));
         player.wait(5s);
     }
+}
+
+TEST(RedPacketNotice, ReadsASenderItKnowsAndBoundsItsValues)
+{
+    const QString longNick(200, u'n');
+    const QString pairs = QString(39, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        QString text;
+        std::optional<RedPacketNotice> notice;
+    };
+    const Case cases[] = {
+        {R"({"paras": ["Bob", 500], "isSys": 0})", RedPacketNotice{.values = {"Bob", "500"}}},
+        {R"({"paras": [1200], "isSys": "1"})", RedPacketNotice{.fromDealer = true, .values = {"1200"}}},
+        {R"({"isSys": 1})", RedPacketNotice{.fromDealer = true}},
+        {R"({"paras": "Bob", "isSys": 0})", RedPacketNotice{}},
+        {R"({"paras": [{"nick": "Bob"}, null, true], "isSys": 0})", RedPacketNotice{.values = {"", "", ""}}},
+        {R"({"paras": [1, 2, 3, 4, 5, 6, 7], "isSys": 0})", RedPacketNotice{.values = {"1", "2", "3", "4"}}},
+        {R"({"paras": [")" + longNick + R"("], "isSys": 0})", RedPacketNotice{.values = {QString(40, u'n')}}},
+        // A character of two halves is not cut in two.
+        {R"({"paras": [")" + pairs + R"("], "isSys": 0})", RedPacketNotice{.values = {QString(39, u'a')}}},
+        {R"({"paras": [500], "isSys": 2})", std::nullopt},
+        {R"({"paras": [500], "isSys": -1})", std::nullopt},
+        {R"({"paras": [500]})", std::nullopt},
+        {R"([0, 500])", std::nullopt},
+        {"500 chips for all", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, notice] : cases)
+        EXPECT_EQ(RedPacketNotice::decode(text), notice) << qPrintable(text);
 }
 
 TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubbleAndTheRecordKeepsTheNewestLines)

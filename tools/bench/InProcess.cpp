@@ -272,8 +272,7 @@ Sample parsing()
     constexpr int count = 200'000;
     int handled = 0;
     Lifetime owner;
-    const auto registration =
-        player.services().hall.setCMD2Func(owner, probe, [&handled](const Packet* packet) { handled += bool(packet); });
+    const auto registration = player.services().link.listenFor(owner, probe, [&handled] { ++handled; });
     const QByteArray one = *PacketBuilder(probe, QByteArray(48, 'x')).writeEnd();
     QByteArray stream;
     for (int i = 0; i < count; ++i)
@@ -287,7 +286,7 @@ Sample parsing()
     for (qsizetype at = 0; at < stream.size(); at += segment) {
         for (const Packet& packet :
              parser.read(QByteArrayView(stream).sliced(at, std::min(segment, stream.size() - at))).packets)
-            player.services().hall.handlePacket(packet);
+            hallOf(player.services()).handlePacket(packet);
     }
     const double ns = double(timer.nsecsElapsed()) / count;
     if (handled != count)

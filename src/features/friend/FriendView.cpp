@@ -74,8 +74,8 @@ FriendView::FriendView(Services& services, const Node& parent)
     });
 
     // The status of an agreed request comes on a command of its own, and is taken as any other.
-    services.hall.listenJson(owner(), CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, [this](const Json& reply) {
-        if (const auto status = addFriendStatusOf(reply)) {
+    services.link.listen<FriendStatusReply>(owner(), CMD::CLIENT_QUANZI_ADD_FRIEND_TONGYI, [this](const auto& reply) {
+        if (const auto status = addFriendStatusOf(reply.status)) {
             m_friends.showStatus(*status);
             onAddStatus(*status);
         }

@@ -75,7 +75,7 @@ void UserInfoOther::deleteFriend()
             showFriendButtons(true, false);
         });
         // Nothing can go out: the friends dialog still asks for its list, and the profile goes.
-        if (!sent && m_isFriendUi && !(m_services.socket.isConnected() && m_services.userInfo.isConnect)) {
+        if (!sent && m_isFriendUi && !(m_services.link.isConnected() && m_services.userInfo.isConnect)) {
             if (FriendListCalls* list = friendsDialog())
                 list->onUpdataFriend(viewedUid());
             clearDialog();

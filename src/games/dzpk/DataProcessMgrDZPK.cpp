@@ -17,7 +17,7 @@ namespace pb = TexasHoldem_pb;
 template <class Message>
 void DataProcessMgrDZPK::on(Command cmd, std::function<void(const Message&)> handler)
 {
-    m_services.hall.listen<Message>(this, cmd, [this, handler = std::move(handler)](const Message& message) {
+    m_services.link.listen<Message>(this, cmd, [this, handler = std::move(handler)](const Message& message) {
         if (m_scene.hasJoined())
             handler(message);
     });
@@ -34,8 +34,8 @@ DataProcessMgrDZPK::DataProcessMgrDZPK(Services& services, GameScene_dzpk& scene
                                       [&scene](const auto& m) { scene.onSocketOfflineIcon(m.uid(), m.flag()); });
     on<GamePublic_pb::TexasFlowPB>(CMD::SUB_GAME_END_BROAD_CMD,
                                    [&scene](const auto& m) { scene.onSocketGameEnd(decode(m)); });
-    services.hall.listenFor(this, CMD::SUB_BANKRUPT_CMD, [&scene] { scene.openQuickShop(); });
-    services.hall.listenFor(this, CMD::ZJH_SUB_SERVER_BANKRUPT_MONEY_LESS,
+    services.link.listenFor(this, CMD::SUB_BANKRUPT_CMD, [&scene] { scene.openQuickShop(); });
+    services.link.listenFor(this, CMD::ZJH_SUB_SERVER_BANKRUPT_MONEY_LESS,
                             [&services] { services.ui.showToast(services.texts("chip_is_not_enough")); });
     on<pb::UserSitSuccessBroadPB>(CMD::SUB_USER_SIT_BROAD_CMD,
                                   [&scene](const auto& m) { scene.onSocketSitDown(decode(m)); });
@@ -44,11 +44,11 @@ DataProcessMgrDZPK::DataProcessMgrDZPK(Services& services, GameScene_dzpk& scene
     on<pb::CMD_S_SendCardPB>(CMD::SUB_SEND_CENTRE_CARD_CMD,
                              [&scene](const auto& m) { scene.onSendPublicCards(decode(m)); });
     // A second snapshot comes after a reconnection.
-    services.hall.listen<pb::UserLoginTableSuccessPB>(this, CMD::SUB_USER_JOIN_SUCC,
+    services.link.listen<pb::UserLoginTableSuccessPB>(this, CMD::SUB_USER_JOIN_SUCC,
                                                       [&scene](const auto& m) { scene.onLoginSucc(decode(m)); });
     // The base reads the exit broadcast for every table; seats are freed by stand-ups.
-    services.hall.listenFor(this, CMD::SUB_EXIT_BROAD_CMD, [] {});
-    services.hall.listenFor(this, CMD::SUB_EXIT_BACK_CMD, [&scene] { scene.onSocketSelfExit(); });
+    services.link.listenFor(this, CMD::SUB_EXIT_BROAD_CMD, [] {});
+    services.link.listenFor(this, CMD::SUB_EXIT_BACK_CMD, [&scene] { scene.onSocketSelfExit(); });
     on<pb::UserBasePB>(CMD::SUB_JOIN_BROAD_CMD, [&scene](const auto& m) { scene.playerEnter(decode(m)); });
     on<pb::UserStandUpBroadPB>(CMD::SUB_STANDUP_BROAD_CMD, [&scene](const auto& m) { scene.standUp(decode(m)); });
     on<pb::CMD_CS_PreOperatePB>(CMD::SUB_S_PRE_OPERATE,
@@ -61,7 +61,7 @@ void DataProcessMgrDZPK::sendSitDown(Seat seat) const
 {
     pb::UserRequestSitPB request;
     request.set_seatid(seat.number);
-    m_services.hall.send(sendRight(), CMD::SUB_USER_SIT_CMD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_USER_SIT_CMD, request);
 }
 
 void DataProcessMgrDZPK::sendBet(Operate type, Chips amount) const
@@ -69,7 +69,7 @@ void DataProcessMgrDZPK::sendBet(Operate type, Chips amount) const
     pb::CMD_C_AddBetPB request;
     request.set_operatetype(int(type));
     request.set_bet(amount);
-    m_services.hall.send(sendRight(), CMD::SUB_BET_CMD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_BET_CMD, request);
 }
 
 void DataProcessMgrDZPK::sendCheck() const
@@ -94,34 +94,34 @@ void DataProcessMgrDZPK::sendAllin() const
 
 void DataProcessMgrDZPK::sendQipai() const
 {
-    m_services.hall.send(sendRight(), CMD::SUB_GIVE_UP_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_GIVE_UP_CMD);
 }
 
 void DataProcessMgrDZPK::sendPreOperation(PreAction type) const
 {
     pb::CMD_CS_PreOperatePB request;
     request.set_preoperatetype(int(type));
-    m_services.hall.send(sendRight(), CMD::SUB_C_PRE_OPERATE, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_C_PRE_OPERATE, request);
 }
 
 void DataProcessMgrDZPK::SendExit() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_EXIT_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_EXIT_CMD);
 }
 
 void DataProcessMgrDZPK::SendZhanQi() const
 {
-    m_services.hall.send(sendRight(), CMD::SUB_STANDUP_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_STANDUP_CMD);
 }
 
 void DataProcessMgrDZPK::SendChangeTable() const
 {
-    m_services.hall.send(sendRight(), CMD::SUB_CHANGE_TABLE_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_CHANGE_TABLE_CMD);
 }
 
 void DataProcessMgrDZPK::reqMoneyChange() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_MONEY_CHANGE_REQ);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_MONEY_CHANGE_REQ);
 }
 
 } // namespace quorvel::dzpk

@@ -13,7 +13,7 @@ BankLayer::BankLayer(Services& services) : Page(services, "BankLayer"), m_rows(f
     m_rows.setCells(find<Template>("row"),
                     [this](const Node& row, const RankRow& player, int) { fillRow(row, player); });
     services.ui.onClick(find("btnApply"), [this] { onApply(); });
-    services.hall.listen<Hundreds_pb::ServerBankListPB>(this, CMD::SERVER_COMMAND_BANK_LIST,
+    services.link.listen<Hundreds_pb::ServerBankListPB>(this, CMD::SERVER_COMMAND_BANK_LIST,
                                                         [this](const auto& list) { onSocketBankList(decode(list)); });
     sendBankList();
 }

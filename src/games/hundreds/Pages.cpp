@@ -51,7 +51,7 @@ QString ColorLayer::handName(int cardType) const
 
 TrendLayer::TrendLayer(Services& services) : Page(services, "TrendLayer")
 {
-    services.hall.listen<ServerLudanListPB>(this, CMD::SERVER_COMMAND_LUDAN_LIST,
+    services.link.listen<ServerLudanListPB>(this, CMD::SERVER_COMMAND_LUDAN_LIST,
                                             [this](const auto& list) { onSocketTrendList(decode(list)); });
     DataProcessMgrZJH::sendTrend(services);
 }
@@ -80,7 +80,7 @@ UnSeatLayer::UnSeatLayer(Services& services)
 {
     m_pages.rows().setCells(find<Template>("row"),
                             [this](const Node& cells, const Row& row, int) { fillRow(cells, row); });
-    services.hall.listen<ServerUnSeatListPB>(this, CMD::SERVER_COMMAND_UNSEAT_LIST,
+    services.link.listen<ServerUnSeatListPB>(this, CMD::SERVER_COMMAND_UNSEAT_LIST,
                                              [this](const auto& page) { onSocketUnSeatList(decode(page)); });
     m_pages.reload();
 }

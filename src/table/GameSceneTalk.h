@@ -1,0 +1,26 @@
+// What the table's chat reads from the lines that come with it.
+#pragma once
+
+#include "base/Json.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace quorvel {
+
+// The notice of a red packet at the Hundreds table, which comes as a JSON text in place of a chat line's words: who
+// hands it out (a player, or the dealer), and the values that fill its notice.
+struct RedPacketNotice {
+    static constexpr qsizetype mostValues = 4;
+    static constexpr qsizetype longestValue = 40;
+
+    bool fromDealer = false;
+    QStringList values;
+
+    bool operator==(const RedPacketNotice&) const = default;
+    // Nothing for a text that is no JSON object, or whose sender is neither a player nor the dealer. The values past
+    // the notice's own are dropped, each cut to its bound; one that is neither text nor a number counts as empty.
+    static std::optional<RedPacketNotice> decode(const QString& text);
+};
+
+} // namespace quorvel
