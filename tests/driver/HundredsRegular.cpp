@@ -98,7 +98,9 @@ void HundredsRegular::tour(const Camera& camera)
     ASSERT_TRUE(m_player.waitUntil([this] { return !m_player.canTap("area1"); }, handTime));
     m_player.wait(4s);
     camera.shootScene("hundreds-cards");
-    m_player.wait(4s);
+    // Settled once the last area's hand is turned and named, with the results on the areas.
+    ASSERT_TRUE(m_player.waitUntil([this] { return m_player.sees("imgType4"); }, handTime));
+    m_player.wait(500ms);
     camera.shootScene("hundreds-settlement");
     ASSERT_TRUE(waitForNextRound());
     camera.shootScene("hundreds-next");

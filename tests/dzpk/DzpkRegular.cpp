@@ -461,11 +461,11 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
     const auto inHand = std::ranges::count_if(table()->players(), &PlayerInfo::inHand);
     if (inHand >= 2) {
         // The hands are turned and the last pot is on its way to its winner; with a side pot, that one is paid first,
-        // and its chips are caught half way to the seat.
-        constexpr Millis turned = 2600ms, halfWay = 350ms;
+        // and its chips are caught two thirds of the way to the seat, past the board that the first half crosses.
+        constexpr Millis turned = 2600ms, pastTheBoard = 450ms;
         if (sidePot && !seen.sidePot) {
             if (m_player.waitUntil([this] { return m_player.sees("potPayout"); }, 6s, 20ms)) {
-                m_player.wait(halfWay);
+                m_player.wait(pastTheBoard);
                 camera.shootScene("dzpk-side-pot");
                 seen.sidePot = true;
             }

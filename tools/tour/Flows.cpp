@@ -439,7 +439,8 @@ void shares(FlowRun& run)
         player.wait(500ms);
     };
     services.dialogs.showDialog(routes::GameShareLayer, {.sharetype = 1, .xrowwintime = 5, .xrowwin = 1'250'000});
-    if (run.take("share-prompt-streak", "pnlStreak")) {
+    // Pictured once its figures have come up over the animation.
+    if (run.take("share-prompt-streak", "pnlStreak/imgStreak")) {
         run.tap("btnSend");
         run.take("share-streak", [&] { return isOpen(player, routes::ShareWinLayer); });
     }
@@ -617,7 +618,8 @@ void calendars(FlowRun& run)
     services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::SignView);
     if (run.take("sign-week", "PrizeNode1/prizeBtn")) {
         run.tap("PrizeNode1/prizeBtn");
-        run.take("sign-week-claimed", [&] { return player.sees("JiangView") || !isOpen(player, routes::SignView); });
+        // With its notice and its coins, before the dialog closes itself.
+        run.take("sign-week-claimed", [&] { return player.sees("JiangView") || player.sees("Toast"); });
     }
     services.dialogs.CloseAllDialog();
     player.wait(500ms);
