@@ -17,13 +17,14 @@ QByteArray Credentials::value(const QString& key) const
     return m_known.value(key);
 }
 
-void Credentials::setValue(const QString& key, const QByteArray& secret)
+bool Credentials::setValue(const QString& key, const QByteArray& secret)
 {
     m_known.insert(key, secret);
-    if (m_keychain && m_keychain->write(key, secret))
+    if (m_keychain && m_keychain->write(key, secret)) {
         QFile::remove(pathOf(key));
-    else
-        files::writeSealed(pathOf(key), secret, m_fileKey);
+        return true;
+    }
+    return files::writeSealed(pathOf(key), secret, m_fileKey);
 }
 
 QByteArray Credentials::load(const QString& key) const

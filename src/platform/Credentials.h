@@ -12,9 +12,13 @@ public:
     // The keychain may be null.
     Credentials(std::unique_ptr<Keychain> keychain, QString directory, QByteArray fileKey);
 
+    // The id that a guest signs in by and that the social stand-ins derive their tokens from.
+    static constexpr auto deviceIdKey = "deviceId";
+
     // Empty for a key that was never written.
     QByteArray value(const QString& key) const;
-    void setValue(const QString& key, const QByteArray& secret);
+    // The value holds for this run; false when it could not be stored for the next.
+    bool setValue(const QString& key, const QByteArray& secret);
 
 private:
     QByteArray load(const QString& key) const;

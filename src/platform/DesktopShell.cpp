@@ -77,8 +77,9 @@ PayDesk::Chooser payChooser(const QString& setting, Owner owner)
 
 } // namespace
 
-DesktopShell::DesktopShell(Clock& clock, Settings& settings, Deployment deployment, QStringList picker)
-    : SimulatedShell(clock, settings), m_deployment(std::move(deployment)),
+DesktopShell::DesktopShell(Clock& clock, Settings& settings, Credentials& credentials, Deployment deployment,
+                           QStringList picker)
+    : SimulatedShell(clock, credentials), m_deployment(std::move(deployment)),
       m_picker(picker.isEmpty() ? QStringList{QCoreApplication::applicationDirPath() + "/quorvel-picker"}
                                 : std::move(picker)),
       m_http(clock), m_payDesk(clock, m_http, m_deployment.web, storeKeyOf(m_deployment),

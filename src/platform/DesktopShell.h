@@ -14,7 +14,8 @@ class DesktopShell final : public SimulatedShell {
 public:
     // The picker is a program and its arguments that print the path of the chosen picture; by default the file
     // chooser that ships beside the game.
-    DesktopShell(Clock& clock, Settings& settings, Deployment deployment, QStringList picker = {});
+    DesktopShell(Clock& clock, Settings& settings, Credentials& credentials, Deployment deployment,
+                 QStringList picker = {});
 
     std::optional<NetType> netType() const override;
 

@@ -9,7 +9,6 @@ namespace quorvel {
 namespace {
 
 constexpr auto keyName = "stateKey";
-constexpr auto deviceName = "deviceId";
 constexpr qsizetype keyBytes = 16;
 
 bool isKey(const QByteArray& key)
@@ -40,24 +39,37 @@ QByteArray stateKeyOf(const Deployment& deployment, Settings& settings, Keychain
     return QByteArray::fromHex(settings.randomOnce(keyName));
 }
 
-// The device's id names a guest's account, and is kept with the credentials as well, so that damage to the settings
-// does not sign the player in as somebody new.
+bool isDeviceId(const QByteArray& id)
+{
+    return id.size() == 2 * keyBytes && QByteArray::fromHex(id).toHex() == id.toLower();
+}
+
+// The device's id names a guest's account, so it is a credential. Earlier runs kept it in the plain settings: that
+// one moves over unchanged, so the guest keeps his account, and leaves the settings once it is stored.
 void keepDeviceId(Settings& settings, Credentials& credentials)
 {
-    const QByteArray kept = credentials.value(deviceName);
-    const bool valid = kept.size() == 2 * keyBytes && QByteArray::fromHex(kept).toHex() == kept.toLower();
-    if (valid && settings.value(deviceName) != kept)
-        settings.setValue(deviceName, kept);
-    else if (!valid)
-        credentials.setValue(deviceName, settings.randomOnce(deviceName));
+    const QByteArray name = Credentials::deviceIdKey;
+    if (isDeviceId(credentials.value(name))) {
+        settings.remove(name);
+        return;
+    }
+    QByteArray id = settings.value(name);
+    if (!isDeviceId(id)) {
+        QByteArray random(keyBytes, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(random.begin(), random.end());
+        id = random.toHex();
+    }
+    if (credentials.setValue(name, id))
+        settings.remove(name);
 }
 
 } // namespace
 
 Device::Device(Clock& clock, const Deployment& deployment)
-    : Device(clock, deployment, {makeSystemKeychain(deployment.home), makeSystemAudio(), [&](Settings& store) {
-                                     return std::make_unique<DesktopShell>(clock, store, deployment);
-                                 }})
+    : Device(clock, deployment,
+             {makeSystemKeychain(deployment.home), makeSystemAudio(), [&](Settings& store, Credentials& credentials) {
+                  return std::make_unique<DesktopShell>(clock, store, credentials, deployment);
+              }})
 {}
 
 Device::Device(Clock& clock, const Deployment& deployment, Peripherals peripherals)
@@ -66,7 +78,8 @@ Device::Device(Clock& clock, const Deployment& deployment, Peripherals periphera
       stateKey(stateKeyOf(deployment, settings, peripherals.keychain.get())),
       credentials(std::move(peripherals.keychain), deployment.writablePath("credentials"), stateKey), http(clock),
       m_audio(std::move(peripherals.audio)),
-      m_shell((keepDeviceId(settings, credentials), peripherals.makeShell(settings))), audio(*m_audio), shell(*m_shell)
+      m_shell((keepDeviceId(settings, credentials), peripherals.makeShell(settings, credentials))), audio(*m_audio),
+      shell(*m_shell)
 {
     resources.purged.listen(m_lifetime, [this] { audio.purge(); });
 }

@@ -17,7 +17,7 @@ namespace quorvel {
 struct Peripherals {
     std::unique_ptr<Keychain> keychain; // May be null.
     std::unique_ptr<Audio> audio;
-    std::function<std::unique_ptr<NativeShell>(Settings&)> makeShell;
+    std::function<std::unique_ptr<NativeShell>(Settings&, Credentials&)> makeShell;
 };
 
 struct Device {

@@ -1,7 +1,7 @@
 #include "platform/SimulatedShell.h"
 
+#include "platform/Credentials.h"
 #include "platform/Files.h"
-#include "platform/Settings.h"
 
 #include <QJsonObject>
 #include <QSysInfo>
@@ -32,7 +32,7 @@ QString textOf(const QJsonObject& record)
 
 } // namespace
 
-SimulatedShell::SimulatedShell(Clock& clock, Settings& settings) : m_clock(clock), m_settings(settings)
+SimulatedShell::SimulatedShell(Clock& clock, Credentials& credentials) : m_clock(clock), m_credentials(credentials)
 {
     offerSignIn();
     offerPayments();
@@ -52,7 +52,7 @@ NativeResult SimulatedShell::call(const NativeCall& call)
 
 QString SimulatedShell::deviceId()
 {
-    return m_settings.randomOnce("deviceId");
+    return QString::fromLatin1(m_credentials.value(Credentials::deviceIdKey));
 }
 
 void SimulatedShell::offerActions(const QStringList& names, const std::function<void(const NativeCall&)>& action)

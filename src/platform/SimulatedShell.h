@@ -1,4 +1,4 @@
-// A native shell with no phone behind it. It answers as one would, and touches nothing outside the settings store.
+// A native shell with no phone behind it. It answers as one would, and touches nothing outside the credentials.
 #pragma once
 
 #include "base/Clock.h"
@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-class Settings;
+class Credentials;
 
 // Its social sign-ins hand out tokens that begin with "local:", which no real service accepts. Its payments report
 // success and move no money.
@@ -16,7 +16,7 @@ class SimulatedShell : public NativeShell, public Lifetime {
 public:
     using Method = std::function<NativeResult(const NativeCall&)>;
 
-    SimulatedShell(Clock& clock, Settings& settings);
+    SimulatedShell(Clock& clock, Credentials& credentials);
 
     NativeResult call(const NativeCall& call) override;
     std::optional<NetType> netType() const override { return NetType::WiFi; }
@@ -46,7 +46,7 @@ private:
     void reportBattery(const NativeCall& call);
 
     Clock& m_clock;
-    Settings& m_settings;
+    Credentials& m_credentials;
     QHash<QString, Method> m_methods;
     Lifetime m_batteryReports;
 };

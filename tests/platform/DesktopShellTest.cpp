@@ -1,4 +1,5 @@
 #include "platform/DesktopShell.h"
+#include "platform/Credentials.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "support/Testing.h"
@@ -57,8 +58,9 @@ struct DesktopShellTest : ::testing::Test, Lifetime {
     ManualClock clock;
     QTemporaryDir home;
     Settings settings{home.filePath("settings")};
+    Credentials credentials{nullptr, home.filePath("credentials"), QByteArray(16, 'k')};
     // The file chooser's stand-in names the chosen file at once.
-    DesktopShell shell{clock, settings, Deployment{.home = home.path()},
+    DesktopShell shell{clock, settings, credentials, Deployment{.home = home.path()},
                        QStringList{"/bin/sh", "-c", "printf %s \"$0\"", home.filePath("chosen.png")}};
     QStringList picked;
 };

@@ -126,8 +126,9 @@ struct DeviceStorage : StorageTest {
     {
         return std::make_unique<Device>(clock, Deployment{.home = home.path()},
                                         Peripherals{keychain ? std::make_unique<FakeKeychain>(*keychain) : nullptr,
-                                                    std::make_unique<RecordedAudio>(), [this](Settings& store) {
-                                                        return std::make_unique<ScriptedShell>(clock, store);
+                                                    std::make_unique<RecordedAudio>(),
+                                                    [this](Settings&, Credentials& credentials) {
+                                                        return std::make_unique<ScriptedShell>(clock, credentials);
                                                     }});
     }
 
@@ -158,15 +159,42 @@ TEST_F(DeviceStorage, TheKeyOfSavedSecretsLeavesTheFolderWhereAKeychainAnswers)
     EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
 }
 
-TEST_F(DeviceStorage, ADamagedDeviceIdComesBackFromTheCredentials)
+TEST_F(DeviceStorage, TheDeviceIdIsACredentialAndAnEarlierRunsIdMovesThereUnchanged)
 {
-    const QString id = start(nullptr)->shell.deviceId();
-    for (const QByteArray& damage : {QByteArray("0123"), QByteArray(), QByteArray(32, 'z')}) {
-        files::write(path("settings/deviceId"), damage);
-        EXPECT_EQ(start(nullptr)->shell.deviceId(), id);
+    const auto inTheClear = [this](const QByteArray& id) {
+        QStringList holders;
+        for (const auto& [name, content] : tree("").asKeyValueRange())
+            if (content.contains(id) || content.contains(id.toUpper()))
+                holders << name;
+        return holders;
+    };
+    const QByteArray earlier = "0123456789abcdef0123456789abcdef";
+    for (const bool keychain : {false, true}) {
+        SCOPED_TRACE(keychain ? "keychain" : "sealed file");
+        FakeKeychain::Store store;
+        QDir(home.path()).removeRecursively();
+        files::write(path("settings/deviceId"), earlier);
+        files::write(path("settings/district"), "Thailand");
+
+        EXPECT_EQ(start(keychain ? &store : nullptr)->shell.deviceId(), earlier);
+        EXPECT_FALSE(files::isFileExist(path("settings/deviceId")));
+        EXPECT_EQ(files::read(path("settings/district")), "Thailand");
+        EXPECT_EQ(inTheClear(earlier), QStringList());
+        EXPECT_EQ(start(keychain ? &store : nullptr)->shell.deviceId(), earlier);
+
+        // A damaged copy in the settings neither replaces the kept id nor stays.
+        files::write(path("settings/deviceId"), "0123");
+        EXPECT_EQ(start(keychain ? &store : nullptr)->shell.deviceId(), earlier);
+        EXPECT_FALSE(files::isFileExist(path("settings/deviceId")));
     }
-    QFile::remove(path("settings/deviceId"));
-    EXPECT_EQ(start(nullptr)->shell.deviceId(), id);
+
+    // A first start makes an id of its own, and keeps it only sealed.
+    QDir(home.path()).removeRecursively();
+    const QString made = start(nullptr)->shell.deviceId();
+    EXPECT_EQ(made.size(), 32);
+    EXPECT_NE(made.toLatin1(), earlier);
+    EXPECT_EQ(inTheClear(made.toLatin1()), QStringList());
+    EXPECT_EQ(start(nullptr)->shell.deviceId(), made);
 }
 
 struct ZipTest : StorageTest {

@@ -123,13 +123,13 @@ TEST_F(SignIn, AGuestComesBackByTokenThoughTheDeviceIdIsLost)
     const qint64 uid = user.uid;
     const QByteArray id = services.device.shell.deviceId().toUtf8();
     hall.forgetSignIn();
-    services.device.settings.setValue("deviceId", "damaged");
+    services.device.credentials.setValue(Credentials::deviceIdKey, "damaged");
     signIn();
     EXPECT_EQ(user.uid, uid);
     EXPECT_EQ(fromWire(lastLogin().data()).section(u'&', 0, 0), "act=login.token");
 
     // A token that the server no longer knows falls back to the device.
-    services.device.settings.setValue("deviceId", id);
+    services.device.credentials.setValue(Credentials::deviceIdKey, id);
     player.account().token.clear();
     signIn();
     EXPECT_EQ(user.uid, uid);

@@ -104,9 +104,11 @@ struct TemporaryHome {
 // A deployment without a home gets a temporary one. For a second start, pass the first device's deployment.
 struct TestDevice : private TemporaryHome, Device {
     explicit TestDevice(Clock& clock, const Deployment& deployment = {})
-        : Device(clock, housed(deployment),
-                 {.audio = std::make_unique<RecordedAudio>(),
-                  .makeShell = [&clock](Settings& store) { return std::make_unique<ScriptedShell>(clock, store); }})
+        : Device(
+              clock, housed(deployment),
+              {.audio = std::make_unique<RecordedAudio>(), .makeShell = [&clock](Settings&, Credentials& credentials) {
+                   return std::make_unique<ScriptedShell>(clock, credentials);
+               }})
     {}
 
     RecordedAudio& speaker = static_cast<RecordedAudio&>(audio);

@@ -22,7 +22,7 @@ struct PickedHead : PictureFixture {
 
     const QString choice = device.deployment.writablePath("holiday.png");
     Settings settings{device.deployment.writablePath("desktop")};
-    DesktopShell shell{manualClock, settings, device.deployment,
+    DesktopShell shell{manualClock, settings, device.credentials, device.deployment,
                        QStringList{"/bin/sh", "-c", "printf %s \"$0\"", choice}};
     HeadUtils heads{*this, stage};
     QString picked;
