@@ -385,7 +385,11 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
 
     player.tap("bt_get");
     EXPECT_FALSE(player.canTap("bt_get"));
-    player.wait(2600ms);
+    // Answered, it stays claimed: no second claim can go.
+    player.wait(100ms);
+    EXPECT_FALSE(player.canTap("bt_get"));
+    EXPECT_EQ(server.hall.received(CMD::NOVICE_GET_REWARD).size(), 1u);
+    player.wait(2500ms);
     EXPECT_FALSE(player.sees("RegistReward"));
     EXPECT_EQ(player.account().money(), before + 20'000);
     ASSERT_TRUE(player.waitFor("ExchangeGuide", 2s));
