@@ -56,6 +56,30 @@ TEST_F(Mailbox, ANewAccountFindsEveryKindOfRowAndTheNotices)
     EXPECT_THAT(queries(CMD::CLIENT_SYSTEM_REND), ElementsAre("act=mail.read&type=1", "act=mail.read&type=1"));
 }
 
+TEST_F(Mailbox, TheTabsWaitForTheFirstListAndAnswerAfterItWhateverItsEnd)
+{
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "time-out");
+        const auto read = queries(CMD::CLIENT_SYSTEM_REND).size();
+        server.hall.answerNext(CMD::CLIENT_EMAIL_GET_LIST, {});
+        player.tap("btnMail");
+        player.wait(300ms);
+        EXPECT_FALSE(player.find("imgBtnSwitchRight").isEnabled());
+        if (backKey)
+            player.pressBack();
+        else
+            player.wait(UiMgr::requestTimeOut);
+        player.wait(300ms);
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        ASSERT_TRUE(player.sees("EmailLayer/Text_des"));
+        player.tap("imgBtnSwitchRight");
+        player.wait(300ms);
+        EXPECT_EQ(queries(CMD::CLIENT_SYSTEM_REND).size(), read + 1);
+        player.services().dialogs.CleanupAllDialog();
+        player.wait(300ms);
+    }
+}
+
 TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
 {
     open();
