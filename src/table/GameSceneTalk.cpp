@@ -149,7 +149,8 @@ void GameSceneBase::sendAddFriend(Uid uid)
     // It costs a fee: a second one goes only once the table has told of the first. The table's notice is the answer,
     // read as every notice of a friend request is.
     m_request.send<pb::ServerAddFriendReqPB>(
-        CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request, [this](const pb::ServerAddFriendReqPB& notice) { onFriendRequest(notice); },
+        CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request,
+        [this](const pb::ServerAddFriendReqPB& notice) { onFriendRequest(notice); },
         {.whenDown = WhenDown::Toast,
          .changes = true,
          .overlay = false,
@@ -164,8 +165,8 @@ void GameSceneBase::listenToFriendRequests()
 
 void GameSceneBase::onFriendRequest(const pb::ServerAddFriendReqPB& request)
 {
-    createFriendView({request.fromid(), request.friendid(), fromWire(request.nickname()), fromWire(request.friendname()),
-                      request.status()});
+    createFriendView({request.fromid(), request.friendid(), fromWire(request.nickname()),
+                      fromWire(request.friendname()), request.status()});
 }
 
 void GameSceneBase::createFriendView(const FriendMessage& request)
