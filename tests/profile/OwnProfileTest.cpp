@@ -143,16 +143,6 @@ TEST_F(OwnProfile, TheSexFlipsOnceAMinuteAndComesBackWhenRefused)
     player.wait(300ms);
     EXPECT_EQ(player.services().userInfo.sex, shown);
     EXPECT_EQ(player.find<Picture>("UserInfoMy/imgSex").picture(), other);
-
-    // So does a save that is never answered, once its time-out has passed.
-    player.wait(UserInfoMy::sexLock);
-    server.hall.answerNext(CMD::CLIENT_EDIT_USERINFO_SEX, {});
-    player.tap("btnSex");
-    player.wait(300ms);
-    EXPECT_NE(player.services().userInfo.sex, shown);
-    player.wait(UiMgr::requestTimeOut);
-    EXPECT_EQ(player.services().userInfo.sex, shown);
-    EXPECT_EQ(player.find<Picture>("UserInfoMy/imgSex").picture(), other);
 }
 
 TEST_F(OwnProfile, TheSignatureIsSavedAndAnEmptyOneIsNotSent)

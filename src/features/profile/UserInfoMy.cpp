@@ -271,12 +271,12 @@ void UserInfoMy::sendEditSex()
     UserInfo& user = m_services.userInfo;
     const int old = user.sex;
     const int next = old == 1 ? 2 : 1;
-    // The reply's note is the server's word, whatever its status. A failure reply or none in time puts the old sex
-    // back; no connection fails at once, before anything has changed.
+    // The reply's note is the server's word, whatever its status. A failure reply puts the old sex back; no
+    // connection fails at once, before anything has changed.
     const bool sent = m_request.askBare<statusnote_pb::notes>(
         CMD::CLIENT_EDIT_USERINFO_SEX, Query("user.updateUinfo").add("sex", next),
         [this](const statusnote_pb::notes& reply) { m_services.ui.showToast(QString::fromStdString(reply.note())); },
-        {.changes = true, .overlay = false, .onFailure = [this, old] {
+        {.changes = true, .overlay = false, .timeOut = {}, .onFailure = [this, old] {
              if (!m_sexing)
                  return;
              m_services.userInfo.sex = old;
