@@ -1,4 +1,5 @@
 #include "server/Mail.h"
+#include "base/Utf8.h"
 #include "driver/InLobby.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/ToolRewardView.h"
@@ -386,6 +387,34 @@ TEST_P(Pictures, OfTheMailboxItsNoticesAndAClaim)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand"));
+
+// A server may send a title or a notice of any length: what reaches the rows is cut to what a label shows, so the
+// notice's row is measured on that and not on the whole text, which took minutes.
+TEST_F(Mailbox, ATextOfAMegabyteIsCutBeforeItsRowIsLaidOut)
+{
+    const std::string huge = std::string(1 << 20, 'w') + "end";
+    mail_pb::mailList list;
+    auto* letter = list.add_msg_list();
+    letter->set_id(1);
+    letter->set_title(huge);
+    letter->set_content(huge);
+    list.add_notice_list()->set_content(huge);
+    server.hall.answerNext(CMD::CLIENT_EMAIL_GET_LIST, {Packet(CMD::CLIENT_EMAIL_GET_LIST, list)});
+    open();
+
+    const auto isCut = [](const QString& text) { return text.size() == longestShownText + 3 && text.endsWith("..."); };
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_TRUE(isCut(rows().front().find<Label>("Text_des").text()));
+    EXPECT_TRUE(isCut(MailRecord::of(*letter).content));
+
+    player.tap("imgBtnSwitchRight");
+    player.wait(300ms);
+    const std::vector<Node> notices = rows("ListView_notice");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(isCut(notices[0].find<Label>("Text_des").text()));
+    // The row still grows to show the whole of what is left.
+    EXPECT_GT(notices[0].height(), 500);
+}
 
 } // namespace
 } // namespace quorvel

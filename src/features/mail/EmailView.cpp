@@ -32,6 +32,13 @@ QString text(const std::string& bytes)
     return decodeUtf8(bytes);
 }
 
+// A title, a letter or a notice goes on screen whole, and a notice's row is as tall as its text: cut to what a label
+// shows before anything measures it.
+QString shownText(const std::string& bytes)
+{
+    return boundText(text(bytes));
+}
+
 } // namespace
 
 MailRecord MailRecord::of(const mail_pb::msg& message)
@@ -42,8 +49,8 @@ MailRecord MailRecord::of(const mail_pb::msg& message)
             .isReward = message.isreward() == 1,
             .prop_img = text(message.prop_img()),
             .prop_num = std::max<qint64>(message.prop_num(), 0),
-            .title = text(message.title()),
-            .content = text(message.content()),
+            .title = shownText(message.title()),
+            .content = shownText(message.content()),
             .msgtype = message.msgtype(),
             .timestamp = message.timestamp()};
 }
