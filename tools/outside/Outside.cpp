@@ -61,7 +61,7 @@ constexpr qsizetype hugeBytes = 1 << 20;
 // Where the lobby's controls are, in the design's points.
 constexpr QPoint countryUsa{310, 230}, countryOk{640, 605}, guest{980, 326};
 constexpr QPoint lobbyShop{83, 670}, lobbyFriends{211, 670}, lobbyMail{467, 670}, lobbyHead{60, 45};
-constexpr QPoint lobbyRanks{280, 142}, lobbyHorn{360, 132}, lobbyEvents{1003, 55};
+constexpr QPoint lobbyRanks{280, 142}, lobbyHorn{360, 132}, lobbyEvents{1003, 55}, mailNotices{636, 142};
 constexpr QPoint shopFirstChips{211, 582}, shopSecondChips{490, 582}, shopHistory{1155, 110}, shopWebPay{1043, 100};
 constexpr QPoint transferButton{334, 536}, transferId{614, 322}, transferAmountBox{614, 398}, transferOk{640, 556};
 constexpr QPoint transferHistory{586, 152}, eventsWebTab{140, 234}, eventsPage{796, 300};
@@ -692,6 +692,9 @@ void Outside::hugeLists()
         return check(false, "the lists reached the lobby");
     m_huge = true;
     m_server.hall.announce("a big win");
+    pause(2'500);
+    frames("1 MiB texts: marquee");
+    QStringList stalls{"marquee=" + QString::number(m_stalls["1 MiB texts: marquee"], 'f', 0)};
     struct Step {
         QString name;
         std::vector<QPoint> taps;
@@ -700,6 +703,7 @@ void Outside::hugeLists()
     const std::vector<Step> steps{
         {"friends", {lobbyFriends}},
         {"mail", {lobbyMail}},
+        {"notices", {lobbyMail, mailNotices}},
         {"ranks", {lobbyRanks}},
         {"loudspeaker", {lobbyHorn}},
         {"purchase records", {lobbyShop, shopHistory}, 2},
@@ -712,18 +716,21 @@ void Outside::hugeLists()
             pause(2'500);
         }
         pause(2'000);
-        frames("1 MiB texts");
         m_window.keepPicture("30-huge-" + QString(step.name).replace(' ', '-'));
         opened += int(m_window.running());
         for (int i = 0; i < step.closes; ++i) {
             m_window.key("Escape");
             pause(1'000);
         }
+        // Each list's stall apart, its closing included, so that the longest names its list.
+        const QString part = "1 MiB texts: " + step.name;
+        frames(part);
+        stalls << QString(step.name).replace(' ', '-') + u'=' + QString::number(m_stalls[part], 'f', 0);
         if (!m_window.running())
             break;
     }
-    frames("1 MiB texts");
     m_huge = false;
+    say("huge_stalls_ms", stalls.join(u' '));
     say("huge_lists_opened", QString::number(opened) + " of " + QString::number(steps.size()));
     say("huge_game_alive", QString::number(int(m_window.running())));
     check(m_window.running(), "the game lived through texts of 1 MiB");
