@@ -34,6 +34,8 @@ public:
     explicit StartUp(Server& server);
 
     void offerUpdate(const Update& update);
+    // Offers no update from now on, as a service does that takes back one which clients refused.
+    void withdrawUpdates() { m_updates.clear(); }
     // Offered to clients that have chosen a language and whose pack version is lower.
     void offerLanguagePack(const QString& version, const QByteArray& archive);
 

@@ -824,41 +824,62 @@ void Outside::pageUpdate()
     const QByteArray layout = "import QtQuick\nItem { Component.onCompleted: { var x = new XMLHttpRequest(); "
                               "x.open('GET', '" +
                               foreign + "/layout'); x.send() } }\n";
+    const QDir home(m_folder.filePath("home"));
     auto& startUp = m_server.module<server::StartUp>();
+    const int hitsBefore = m_foreignHits;
+    // The player takes each update that the start offers; whether it then signed in.
+    const auto takeUpdates = [&](const QString& picture) {
+        const int signedIn = m_signIns;
+        m_window.start();
+        m_pings.watch(m_window.pid());
+        for (int i = 0; i < 3 && m_signIns == signedIn; ++i) {
+            pause(6'000);
+            m_window.keepPicture(QString("%1-%2").arg(picture).arg(i));
+            m_window.tap(updateNow.x(), updateNow.y());
+        }
+        waitUntil([&] { return m_signIns > signedIn; }, 15'000);
+        const bool went = m_signIns > signedIn;
+        stop();
+        return went;
+    };
+
+    // An archive with an entry outside its folder is refused whole: the start stops at its notice and goes no further,
+    // as it does for any archive that does not unpack, and the service takes the update back.
     startUp.offerUpdate(
         {.version = "1.5.6",
          .archive = zipOf({{"res/version.json", R"({"version": "1.5.6"})"}, {"../outside.html", call}})});
+    const bool escapeSignedIn = takeUpdates("48-escaping-update");
+    startUp.withdrawUpdates();
+    say("update_escape_signed_in", QString::number(int(escapeSignedIn)));
+    say("update_climbed_out",
+        QString::number(int(QFileInfo::exists(m_folder.filePath("outside.html")) || home.exists("outside.html") ||
+                            home.exists("hotupdate/outside.html"))));
+    QFile version(home.filePath("hotupdate/res/version.json"));
+    check(!version.open(QIODevice::ReadOnly) || !version.readAll().contains("1.5.6"),
+          "an archive that climbs out is installed in no part");
+
+    // Pages, scripts and layouts that an update carries are installed as files, and none of them runs.
     startUp.offerUpdate({.version = "1.5.7",
                          .archive = zipOf({{"res/version.json", R"({"version": "1.5.7"})"},
                                            {"res/index.html", call},
                                            {"res/main.js", "fetch('" + foreign + "/script')"},
                                            {"res/HallLayer.qml", layout},
                                            {"res/main/HallLayer.qml", layout}})});
-    const int hitsBefore = m_foreignHits;
-    // The player takes each update that the start offers.
-    const int signedIn = m_signIns;
-    m_window.start();
-    m_pings.watch(m_window.pid());
-    for (int i = 0; i < 3 && m_signIns == signedIn; ++i) {
-        pause(6'000);
-        m_window.keepPicture(QString("49-update-%1").arg(i));
-        m_window.tap(updateNow.x(), updateNow.y());
-    }
-    waitUntil([&] { return m_signIns > signedIn; }, 30'000);
-    stop();
+    takeUpdates("49-update");
     const bool reached = start();
     pause(3'000);
     frames("an update");
     m_window.keepPicture("50-after-update");
     stop();
-    const QDir home(m_folder.filePath("home"));
+    startUp.withdrawUpdates();
     say("update_lobby_reached", QString::number(int(reached)));
     say("update_page_installed", QString::number(int(home.exists("hotupdate/res/index.html"))));
-    say("update_climbed_out",
-        QString::number(int(QFileInfo::exists(m_folder.filePath("outside.html")) || home.exists("outside.html") ||
-                            home.exists("hotupdate/outside.html"))));
     say("update_foreign_requests", QString::number(m_foreignHits - hitsBefore));
+    check(!home.exists("outside.html") && !home.exists("hotupdate/outside.html") &&
+              !QFileInfo::exists(m_folder.filePath("outside.html")),
+          "no file of an update outside its folder");
     check(reached, "the game reached the lobby after the updates");
+    check(home.exists("hotupdate/res/index.html"), "the update that carries a page installed");
     check(m_foreignHits == hitsBefore, "nothing of an update ran");
 }
 
