@@ -10,7 +10,8 @@
 //  - the store's payment report posted as a player could: without a signature, with a wrong one, and a good one again;
 //  - the web pay address of the sign-in reply in every scheme and at other origins, and an activity page that goes to
 //    them: the game never shows another origin's page, and no request reaches another origin;
-//  - an update that carries a page and a script: the game installs files and runs nothing;
+//  - an update with an entry outside its folder, refused whole, and one that carries a page, a script and layouts: the
+//    game installs files and runs nothing, and reaches the lobby once the service takes the refused one back;
 //  - texts of 1 MiB in every list the lobby shows (friends, chat, mail, notices, ranks, loudspeaker, records): every
 //    string of every reply and broadcast made that long;
 //  - the token, the store's key and the device id looked for in all the game printed and all the files it wrote.
