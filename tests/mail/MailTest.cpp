@@ -402,9 +402,12 @@ TEST_F(Mailbox, ATextOfAMegabyteIsCutBeforeItsRowIsLaidOut)
     server.hall.answerNext(CMD::CLIENT_EMAIL_GET_LIST, {Packet(CMD::CLIENT_EMAIL_GET_LIST, list)});
     open();
 
-    const auto isCut = [](const QString& text) { return text.size() == longestShownText + 3 && text.endsWith("..."); };
+    const auto isCut = [](const QString& text, int most = longestShownText) {
+        return text.size() == most + 3 && text.endsWith("...");
+    };
     ASSERT_EQ(rows().size(), 1u);
-    EXPECT_TRUE(isCut(rows().front().find<Label>("Text_des").text()));
+    // A title fills one line of its row, and is cut far shorter.
+    EXPECT_TRUE(isCut(rows().front().find<Label>("Text_des").text(), 100));
     EXPECT_TRUE(isCut(MailRecord::of(*letter).content));
 
     player.tap("imgBtnSwitchRight");

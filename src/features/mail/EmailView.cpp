@@ -32,11 +32,14 @@ QString text(const std::string& bytes)
     return decodeUtf8(bytes);
 }
 
+// A title fits one line of its row, so far fewer characters than that are ever seen of it.
+constexpr int longestTitle = 100;
+
 // A title, a letter or a notice goes on screen whole, and a notice's row is as tall as its text: cut to what a label
-// shows before anything measures it.
-QString shownText(const std::string& bytes)
+// shows before anything lays it out.
+QString shownText(const std::string& bytes, int most = longestShownText)
 {
-    return boundText(text(bytes));
+    return boundText(text(bytes), most);
 }
 
 } // namespace
@@ -49,7 +52,7 @@ MailRecord MailRecord::of(const mail_pb::msg& message)
             .isReward = message.isreward() == 1,
             .prop_img = text(message.prop_img()),
             .prop_num = std::max<qint64>(message.prop_num(), 0),
-            .title = shownText(message.title()),
+            .title = shownText(message.title(), longestTitle),
             .content = shownText(message.content()),
             .msgtype = message.msgtype(),
             .timestamp = message.timestamp()};
