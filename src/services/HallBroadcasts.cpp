@@ -1,5 +1,6 @@
 #include "services/HallBroadcasts.h"
 
+#include "routes/Read.h"
 #include "routes/Shop.h"
 #include "routes/Tips.h"
 #include "services/BroadcastTexts.h"
@@ -61,7 +62,7 @@ void HallBroadcasts::onNotice(const Json& ext, const Json& body)
     QStringList texts;
     for (const Json& text : {ext["msg"], body["content"]}) {
         if (text.isSet())
-            texts.append(text.text());
+            texts.append(textOf(text, bound::page));
     }
     if (body["content"].isSet() && body["num"].integer() == 2)
         m_services.clock.after(this, secondShowing, [this, text = texts.last()] { m_marquee.add({text}); });

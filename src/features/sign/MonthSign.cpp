@@ -59,7 +59,7 @@ std::optional<MonthConfig> MonthConfig::decode(const Json& data)
     MonthConfig config;
     for (const auto& [number, cell] : byNumber(data["signaward"], mostSignIns)) {
         MonthDay day{.number = number,
-                     .img = cell["img"].text(),
+                     .img = textOf(cell["img"], bound::address),
                      .reward = amountOf(cell["reward"]),
                      .svip = countIn(cell["svip"], mostLevel)};
         if (cell["newuser"].isSet())
@@ -90,7 +90,7 @@ std::optional<MonthSignResult> MonthSignResult::decode(const Json& data)
     if (reached.isObject() && !reached["reward"].items().empty()) {
         MilestoneReached milestone{.continueday = countIn(reached["continueday"], longestRun)};
         for (const Json& reward : reached["reward"].items())
-            milestone.reward.append(reward.text());
+            milestone.reward.append(textOf(reward, bound::title));
         result.continueInfo = std::move(milestone);
     }
     return result;
