@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/Types.h"
 #include "base/Utf8.h"
 
 #include <algorithm>
@@ -51,6 +52,18 @@ inline constexpr qsizetype address = 1024;
 // A text of several lines: rules, a notice, a mail, a message, a signature.
 inline constexpr qsizetype page = longestShownText;
 } // namespace bound
+
+// The most chips one amount may be: far more than any balance or reward, and few enough that thousands of them add up
+// within 64 bits.
+inline constexpr Chips mostChips = 1'000'000'000'000'000;
+
+// Chips from 0 to `mostChips`; nothing for any other amount.
+inline std::optional<Chips> chipsIn(qint64 amount)
+{
+    if (amount < 0 || amount > mostChips)
+        return std::nullopt;
+    return amount;
+}
 
 // A text cut to at most `most` characters, never inside a character of two halves: for texts that go on screen.
 inline QString textOf(QString text, qsizetype most)

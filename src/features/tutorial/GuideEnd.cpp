@@ -4,6 +4,7 @@
 
 #include "core/Events.h"
 #include "routes/Engagement.h"
+#include "routes/Rewards.h"
 #include "ui/Rain.h"
 #include "wire/common_php.pb.h"
 
@@ -35,22 +36,22 @@ void GuideScene::GameEnd()
         }
         m_rewardAsked = true;
         // No time-out of the request itself: a reward that comes late is still announced.
-        const bool sent = m_request.askBare<common_php_pb::Newguide>(
-            CMD::SERVER_GUIDE, claimQuery(), [this](const common_php_pb::Newguide& reply) { ActionList(reply); },
+        const bool sent = m_request.askBare<TutorialReward>(
+            CMD::SERVER_GUIDE, claimQuery(), [this](const TutorialReward& reward) { ActionList(reward); },
             {.overlay = false, .timeOut = std::nullopt, .onFailure = [this] { showEnd(1); }});
         if (sent)
             m_services.clock.after(this, claimPatience, [this] { showEnd(1); });
     });
 }
 
-void GuideScene::ActionList(const common_php_pb::Newguide& reply)
+void GuideScene::ActionList(const TutorialReward& reward)
 {
-    if (reply.gold() <= 0) {
+    if (reward.gold <= 0) {
         showEnd(1);
         return;
     }
     m_services.userInfo.newguide = true;
-    const Chips gold = reply.gold();
+    const Chips gold = reward.gold;
     showEnd(2);
     // The reward is named where the player reads it, as every other reward is; the balance follows from the server.
     m_services.dialogs.showDialog(routes::CalSignRewardView, {.list = {{.name = m_services.formats.number_format(gold) +
