@@ -91,7 +91,7 @@ void MyApp::loadCfg()
     m_services->app.restartWanted.listen(this,
                                          [this] { m_device.clock.after(*m_services, 0ms, [this] { restart(); }); });
     m_services->app.exitWanted.listen(this, [this] {
-        m_services->socket.flush();
+        m_services->socket({}).flush();
         exited.notify();
     });
 }
@@ -129,9 +129,9 @@ void MyApp::netChanged(const QString& isConn)
 {
     if (isConn == "1") {
         const auto type = m_device.shell.netType();
-        m_services->socket.reConnect(std::exchange(m_curNetType, type) == type);
+        m_services->socket({}).reConnect(std::exchange(m_curNetType, type) == type);
     } else if (isConn == "0") {
-        m_services->socket.reConnect(false);
+        m_services->socket({}).reConnect(false);
     }
 }
 

@@ -52,7 +52,7 @@ void HallMarquee::showPaomadeng(const MarqueeMessage& message)
     const Millis time(qint64(distance / speed * 1000));
     text.run(sequence(moveBy(time, {-distance, 0}), call([this, strip] {
                           strip.removeAllChildren();
-                          m_services.hall.showPaomadeng();
+                          m_services.marquee.showPaomadeng();
                       })));
 }
 

@@ -71,7 +71,7 @@ void HallScene::onEnter()
     else
         m_offers.sendCalSignRedDot();
 
-    m_services.hall.clearPaoMaDeng();
+    m_services.marquee.clearPaoMaDeng();
     if (m_services.guide)
         m_services.guide->configGuide();
     m_topBar.showSVipHeadMark();

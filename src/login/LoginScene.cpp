@@ -159,19 +159,15 @@ void LoginScene::requestAddress()
 
 void LoginScene::ConnectSocket(const QString& ip, quint16 port)
 {
-    HallProcesser& hall = m_services.hall;
-    hall.removeAllCMD2Func();
-    hall.removeLoginCall();
-    hall.addHandler();
-    hall.addLoginCall(this, CMD::SERVER_LOGIN_SUCCESS, [this](const Packet* reply) { onLoginSuccess(reply); });
-    hall.addLoginCall(this, CMD::SERVER_LOGIN_FAILED, [this](const Packet* reply) { onLoginFailed(reply); });
     m_services.userInfo.isLoginConnect = true;
-    m_services.socket.OpenAndsetProcesser(ip, port, hall);
+    m_services.signIn.connect(
+        ip, port, this, [this](const Packet* reply) { onLoginSuccess(reply); },
+        [this](const Packet* reply) { onLoginFailed(reply); });
 }
 
 bool LoginScene::isConnected() const
 {
-    return m_services.userInfo.isConnect && m_services.socket.isConnected();
+    return m_services.userInfo.isConnect && m_services.signIn.isConnected();
 }
 
 // The wait is not cut short by a connection that opens earlier.
@@ -248,7 +244,7 @@ void LoginScene::sendLogin(int loginType, const QString& token, const std::optio
     m_services.gameData.setGameData("LoginMsg", Json(lastLogin));
     m_services.userInfo.loginType = loginType;
     m_awaitsReply = true;
-    m_services.hall.sendLogin(loginType, token, replacementId);
+    m_services.signIn.sendLogin(loginType, token, replacementId);
     m_services.gameData.setLoginInfo(loginType, token);
 }
 
@@ -261,7 +257,7 @@ void LoginScene::onLoginSuccess(const Packet* reply)
         return onLoginFailed(nullptr);
     m_services.userInfo._roomId = 0;
     m_services.app.enterScene(routes::HallScene);
-    m_services.hall.removeLoginCall();
+    m_services.signIn.removeLoginCall();
 }
 
 void LoginScene::onLoginFailed(const Packet* reply)

@@ -16,6 +16,8 @@ class TableEntry;
 class TableAdapter;
 class Waiting;
 
+class ServicesKey;
+
 class RawSend {
     RawSend() = default;
 
@@ -25,6 +27,7 @@ class RawSend {
     friend class Functions;
     friend class HallSignIn;
     friend class Orders;
+    friend class SignIn;
     friend class TableEntry;
     friend class TableAdapter;
     friend class Waiting;
@@ -35,6 +38,8 @@ class RawSend {
 class TableAdapter {
 protected:
     static RawSend sendRight() { return {}; }
+    // The services' connection and hall processor themselves.
+    static ServicesKey servicesKey();
     static Registration takePackets(DataProcessMgrBase& hall, Owner owner, Command cmd,
                                     std::function<void(const Packet*)> handler);
 };

@@ -7,7 +7,7 @@
 namespace quorvel {
 
 DataProcessMgrHall::DataProcessMgrHall(Services& services, ConnectionNotices& notices)
-    : DataProcessMgrBase(services.socket, services.userInfo, services.log, notices), m_signIn(services, notices),
+    : DataProcessMgrBase(services.socket({}), services.userInfo, services.log, notices), m_signIn(services, notices),
       m_marquee(services), m_tableEntry(services), m_broadcasts(services, m_marquee, m_tableEntry), m_reports(services)
 {
     // Registered once, for the session: the membership's answer that no request waits for (a table's seat asks so),

@@ -23,20 +23,15 @@ public:
     void addLoginCall(Owner owner, Command cmd, Handler call) { m_signIn.addLoginCall(owner, cmd, std::move(call)); }
     void removeLoginCall() { m_signIn.removeLoginCall(); }
     // The code is the access token of a Facebook or LINE sign-in. A replacement id is sent in place of the device's.
-    void sendLogin(int loginType, const QString& code = {}, const std::optional<QString>& replacementId = {})
+    void sendLogin(RawSend, int loginType, const QString& code = {}, const std::optional<QString>& replacementId = {})
     {
         m_signIn.sendLogin(loginType, code, replacementId);
     }
     // At logout: erases the login token, in memory and in storage.
     void forgetSignIn() { m_signIn.forget(); }
 
-    // When the text on show has run past.
-    void showPaomadeng() { m_marquee.showPaomadeng(); }
-    // When the lobby or a table starts.
-    void clearPaoMaDeng() { m_marquee.clearPaoMaDeng(); }
-
-    // A purchase was credited at a table, whose adapter should ask for the player's chips again.
-    Signal<> moneyChangeWanted;
+    // The queue of announcements that the broadcasts fill.
+    Marquee& marquee() { return m_marquee; }
 
 private:
     // The hall's own requests, whose replies its own handlers read: the sign-in and the broadcasts send them.

@@ -16,13 +16,13 @@ Functions::Functions(Services& services) : m_services(services)
 
 void Functions::phpReq(Command cmd, const Query& query)
 {
-    m_services.hall.phpReq({}, cmd, query);
+    m_services.hall({}).phpReq({}, cmd, query);
 }
 
 void Functions::askToQuit()
 {
     const auto quit = [&services = m_services](auto) {
-        services.socket.sendPacketAndDelayCall({}, Packet(CMD::CLIENT_LOGINOUT));
+        services.socket({}).sendPacketAndDelayCall({}, Packet(CMD::CLIENT_LOGINOUT));
         services.app.exit();
     };
     m_services.dialogs.showDialog(
@@ -46,7 +46,7 @@ void Functions::EnterGameReq(int gameId, int subGameId, int level)
     request.set_gameid(gameId);
     request.set_subgameid(subGameId);
     request.set_level(level);
-    m_services.socket.sendPacket({}, Packet(CMD::CLIENT_COMM_USER_LOGIN_ROOM, request));
+    m_services.socket({}).sendPacket({}, Packet(CMD::CLIENT_COMM_USER_LOGIN_ROOM, request));
 }
 
 void Functions::QuickGameReq(int gameId, int subGameId)
@@ -54,7 +54,7 @@ void Functions::QuickGameReq(int gameId, int subGameId)
     Common_pb::QuickEnterRoom request;
     request.set_gameid(gameId);
     request.set_subgameid(subGameId);
-    m_services.socket.sendPacket({}, Packet(CMD::SERVER_QUICKENTERROOM, request));
+    m_services.socket({}).sendPacket({}, Packet(CMD::SERVER_QUICKENTERROOM, request));
 }
 
 void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::optional<Chips> money)

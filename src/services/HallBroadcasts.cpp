@@ -89,9 +89,9 @@ void HallBroadcasts::onPurchase(const Json& ext)
                                             ext["type"].text());
     if (m_services.isInLobby()) {
         m_services.events.dispatchEvent(Events::isPay, true);
-        m_services.hall.sendUserSVipInfo();
+        m_services.hall({}).sendUserSVipInfo();
     } else if (m_services.isAtTable()) {
-        m_services.hall.moneyChangeWanted.notify();
+        m_services.orders.moneyChangeWanted.notify();
     }
 }
 

@@ -55,10 +55,10 @@ void HallSignIn::sendTokenLogin(const QString& token)
 void HallSignIn::send(int loginType, const Query& query, Asked asked)
 {
     m_asked = asked;
-    m_timeOutArmed = m_services.socket.isConnected();
+    m_timeOutArmed = m_services.socket({}).isConnected();
     m_services.userInfo.isFirstLogin = false;
     m_services.userInfo.isTokenLogin = asked != Asked::SignIn;
-    m_services.socket.sendPacketAndDelayCall(
+    m_services.socket({}).sendPacketAndDelayCall(
         {}, loginRequest(m_services.config, m_services.publicUtils, loginType, query), CMD::SERVER_LOGIN_SUCCESS);
 }
 
@@ -93,9 +93,9 @@ void HallSignIn::onLoginSuccess(const Packet* reply)
     m_timeOutArmed = false;
     // The sign-in again after a reconnect went unanswered: it may have been lost with the line, or the server was not
     // yet there to hear it. The line is dropped and the reconnect tries again, a few times, before it gives up.
-    if (!reply && asked == Asked::Token && m_services.socket.isConnected() &&
+    if (!reply && asked == Asked::Token && m_services.socket({}).isConnected() &&
         m_unansweredRelogins++ < SocketBase::retry_max) {
-        m_services.socket.disconnect();
+        m_services.socket({}).disconnect();
         return;
     }
     const Json body = reply ? reply->readJson().value_or(Json()) : Json();
@@ -157,8 +157,8 @@ void HallSignIn::updateData(const Json& reply)
                  services.app.enterScene(routes::HallScene);
              }});
     }
-    m_services.hall.sendUserSVipInfo();
-    m_services.hall.sendBroadcastTextConfig();
+    m_services.hall({}).sendUserSVipInfo();
+    m_services.hall({}).sendBroadcastTextConfig();
     // What moved while the connection was down (a transfer whose reply was lost, a credit) shows at once.
     m_services.functions.getUserInfo();
     m_services.signedIn.notify();

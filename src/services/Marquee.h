@@ -14,11 +14,16 @@ class Marquee {
 public:
     explicit Marquee(Services& services) : m_services(services) {}
 
-    void add(const QStringList& texts);
+    // When the text on show has run past.
     void showPaomadeng();
+    // When the lobby or a table starts.
     void clearPaoMaDeng();
 
 private:
+    // The broadcasts alone bring texts.
+    friend class HallBroadcasts;
+    void add(const QStringList& texts);
+
     Services& m_services;
     std::deque<QString> m_msglist;
     // From the moment a text is taken until the queue is found empty.

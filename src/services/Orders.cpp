@@ -63,11 +63,11 @@ struct Orders::Pending : Lifetime {
 Orders::Orders(Services& services) : m_services(services)
 {
     // The service's own handler lasts the session: no screen's handler ever gets an order reply.
-    m_services.hall.listenJson(
+    m_services.hall({}).listenJson(
         owner(), CMD::CLIENT_PAYSHOPCONFIG, [this](const Json& reply) { onOrder(reply); }, [this] { onOrder(Json()); });
     // No reply owed on a connection comes once it has gone: counted still, they would swallow the replies of the
     // orders after them, and no purchase could start again in the session.
-    m_services.socket.closed().listen(owner(), [this] { onConnectionGone(); });
+    m_services.socket({}).closed().listen(owner(), [this] { onConnectionGone(); });
     m_services.events.addEventListener(Events::userinfo, owner(),
                                        [this](const UserInfo& user) { onBalance(user.money); });
 }
@@ -96,7 +96,7 @@ bool Orders::buy(Purchase purchase)
         return false;
     if (store && m_services.platform != Platform::Android && m_services.platform != Platform::Ios)
         return false;
-    if (!m_services.socket.isConnected()) {
+    if (!m_services.socket({}).isConnected()) {
         m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
         return false;
     }
@@ -134,7 +134,7 @@ void Orders::send(const std::shared_ptr<Pending>& pending)
         if (pending->step == PurchaseStep::Ordering)
             giveUp(pending);
     });
-    m_services.socket.sendPacket({}, Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, pending->order));
+    m_services.socket({}).sendPacket({}, Packet::enveloped(CMD::CLIENT_PAYSHOPCONFIG, pending->order));
 }
 
 void Orders::onOrder(const Json& reply)

@@ -27,7 +27,7 @@ void ReConnDialog::tick()
     if (--m_countTime >= 0)
         return;
     m_countTime = countdown;
-    m_services.socket.retryConnet();
+    m_services.socket({}).retryConnet();
 }
 
 void ReConnDialog::backToLogin()

@@ -4,12 +4,17 @@
 
 namespace quorvel {
 
-Services::Services(Device& device, Stage& stage) : UiServices(device, stage), app(*this), socket(clock, device.tcp) {}
+Services::Services(Device& device, Stage& stage) : UiServices(device, stage), app(*this), m_socket(clock, device.tcp) {}
+
+ServicesKey TableAdapter::servicesKey()
+{
+    return {};
+}
 
 // Screens and dialogs go first, while everything that they use on their way out is still here.
 Services::~Services()
 {
-    socket.ExitSocket();
+    m_socket.ExitSocket();
     stage.clear();
 }
 

@@ -9,9 +9,33 @@
 #include "services/Orders.h"
 #include "services/ReConnDialog.h"
 #include "services/ServerLink.h"
+#include "services/SignIn.h"
 #include "ui/UiServices.h"
 
 namespace quorvel {
+
+class MyApp;
+class ReConnDialog;
+struct ServicesForTests;
+
+// The right to the connection and the hall processor themselves, which only the services, the application, the tables
+// and their adapters have: a screen reads and listens through `link` and asks through its request owner.
+class ServicesKey {
+    ServicesKey() = default;
+
+    friend class DataProcessMgrHall;
+    friend class Functions;
+    friend class HallBroadcasts;
+    friend class HallSignIn;
+    friend class MyApp;
+    friend class Orders;
+    friend class ReConnDialog;
+    friend class ReconnectNotices;
+    friend class TableAdapter;
+    friend class TableEntry;
+    friend class Waiting;
+    friend struct ServicesForTests;
+};
 
 struct Services : UiServices {
     Services(Device& device, Stage& stage);
@@ -26,13 +50,28 @@ struct Services : UiServices {
     // A sign-in reply has been applied: the player is signed in, for the first time or again after a cut.
     Signal<> signedIn;
 
+    SocketHelper& socket(ServicesKey) { return m_socket; }
+    HallProcesser& hall(ServicesKey) { return m_hall; }
+
     AppBase app;
-    SocketHelper socket;
+
+private:
+    SocketHelper m_socket;
+
+public:
     Functions functions{*this};
     ReconnectNotices reconnectNotices{*this};
-    HallProcesser hall{*this, reconnectNotices};
+
+private:
+    HallProcesser m_hall{*this, reconnectNotices};
+
+public:
     // The face of the connection that screens read and listen through.
-    ServerLink link{socket, hall};
+    ServerLink link{m_socket, m_hall};
+    // What the login scene connects and signs in through.
+    SignIn signIn{m_socket, m_hall};
+    // The announcements, which the lobby and the tables show one after another.
+    Marquee& marquee = m_hall.marquee();
     Orders orders{*this};
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;

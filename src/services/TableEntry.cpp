@@ -88,7 +88,8 @@ void TableEntry::answerInvitation(const TableInvitation& invitation, bool accept
     if (accepted) {
         JoinFirend request;
         request.set_tid(invitation.tid);
-        m_services.socket.sendPacketAndDelayCall({}, {CMD::SERVER_ENTERROOM, request}, CMD::SERVER_CREATEROOM_SUCCESS);
+        m_services.socket({}).sendPacketAndDelayCall({}, {CMD::SERVER_ENTERROOM, request},
+                                                     CMD::SERVER_CREATEROOM_SUCCESS);
     } else if (!waiting.empty()) {
         const TableInvitation next = waiting.front();
         waiting.pop_front();

@@ -51,12 +51,12 @@ bool Waiting::tellPacket(const Packet& packet, const Telling& telling)
 {
     if (!m_lifetime.owner().alive())
         return false;
-    if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
+    if (!m_services.socket({}).isConnected() || !m_services.userInfo.isConnect) {
         if (telling.whenDown == WhenDown::Toast)
             m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
         return false;
     }
-    m_services.socket.sendPacketAndDelayCall({}, packet, telling.awaited, telling.patience);
+    m_services.socket({}).sendPacketAndDelayCall({}, packet, telling.awaited, telling.patience);
     return true;
 }
 
@@ -100,7 +100,7 @@ Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, As
     if (asking.timeOut)
         m_services.clock.after(pending, *asking.timeOut, [this, token] {
             m_services.log.w("no reply came on {" + token->replyOn + "} in time");
-            m_services.hall.withdraw(token->reply);
+            m_services.hall({}).withdraw(token->reply);
             finish(token, token->onFailure);
         });
     return token;
@@ -118,7 +118,7 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
 {
     if (!m_lifetime.owner().alive() || refusesTwin(packet.cmd().key(), asking))
         return false;
-    if (!m_services.socket.isConnected() || !m_services.userInfo.isConnect) {
+    if (!m_services.socket({}).isConnected() || !m_services.userInfo.isConnect) {
         if (asking.whenDown == WhenDown::Toast)
             m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
         if (asking.onFailure)
@@ -126,17 +126,18 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
         return false;
     }
     Pending* const token = admit(packet.cmd().key(), replyOn.key(), asking);
-    token->reply = m_services.hall.await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
-        // The shared time-out of the connection, for a command that another caller also waits on.
-        if (!reply)
-            return finish(token, token->onFailure);
-        // The reply is read once the request is over, so that its handler may ask again.
-        auto failure = token->onFailure;
-        finish(token, {});
-        if (!read(*reply) && failure)
-            failure();
-    });
-    m_services.socket.sendPacket({}, packet);
+    token->reply =
+        m_services.hall({}).await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
+            // The shared time-out of the connection, for a command that another caller also waits on.
+            if (!reply)
+                return finish(token, token->onFailure);
+            // The reply is read once the request is over, so that its handler may ask again.
+            auto failure = token->onFailure;
+            finish(token, {});
+            if (!read(*reply) && failure)
+                failure();
+        });
+    m_services.socket({}).sendPacket({}, packet);
     return true;
 }
 

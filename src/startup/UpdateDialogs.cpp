@@ -52,6 +52,7 @@ void updataReward::onShow(const UpdateAward& reward)
 {
     if (reward.msg.isEmpty())
         return;
+    // The amount as the server writes it.
     const QString& amount = reward.msg;
     const bool english = m_services.config.language == Language::English;
     find<Label>("Text_num").setText(english ? m_services.texts("update_award", amount) : amount);

@@ -33,7 +33,7 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     setName("GameSceneBase");
     services.g_GameScene = this;
 
-    services.hall.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
+    services.orders.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
     if (services.platform == Platform::Android)
         services.clock.after(this, backKeyDelay, [this] { m_takesBackKey = true; });
 
@@ -61,14 +61,14 @@ void GameSceneBase::onEnter()
         listenToHoldemTable();
         break;
     }
-    m_services.hall.clearPaoMaDeng();
+    m_services.marquee.clearPaoMaDeng();
 }
 
 void GameSceneBase::onExit()
 {
     m_services.userInfo._roomId = 0;
-    m_services.hall.removeAllCMD2Func();
-    m_services.hall.addHandler();
+    m_services.hall(servicesKey()).removeAllCMD2Func();
+    m_services.hall(servicesKey()).addHandler();
     if (m_kind != TableKind::Hundreds) {
         m_services.bridge.closeBattery();
         m_services.bridge.closeNetWork();
@@ -142,7 +142,7 @@ void GameSceneBase::sendLocation(const QString& location) const
     pb::BroadClientInfo report;
     report.set_code(locationReport);
     report.set_info(Json(QJsonObject{{"uid", m_services.userInfo.uid}, {"location", location}}).encode().toStdString());
-    m_services.hall.send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
 }
 
 void GameSceneBase::onSocketSelfExit()

@@ -88,7 +88,7 @@ void GameSceneBase::onSocketChat(ChatType type, int number, const QString& text,
     chat.set_chatnum(number);
     chat.set_context(toWire(text));
     chat.set_atuid(atUid);
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_CHAT_CMD, chat);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CHAT_CMD, chat);
 }
 
 void GameSceneBase::listenToRoomChat()
@@ -146,7 +146,7 @@ void GameSceneBase::sendAddFriend(Uid uid)
 {
     pb::ClientAddFriendReqPB request;
     request.set_friendid(uid);
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
 }
 
 void GameSceneBase::listenToFriendRequests()

@@ -47,7 +47,7 @@ void Player::watch(Services& watched)
 void Player::settle()
 {
     const bool settled =
-        eventually([this] { return !device.busy() && m_server.hall.isSettledWith(services().socket.traffic()); });
+        eventually([this] { return !device.busy() && m_server.hall.isSettledWith(socketOf(services()).traffic()); });
     if (!settled) {
         ADD_FAILURE() << "the network did not come to rest";
         m_clock.setSettler({});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/MyApp.h"
+#include "driver/ServicesForTests.h"
 #include "hands/Hands.h"
 #include "server/Server.h"
 #include "services/Services.h"

@@ -124,7 +124,7 @@ TEST_P(RequestEndings, LeaveTheScreenFree)
         break;
     case End::NoConnection:
         // Down, as between a drop and the reconnect notice.
-        player.services().socket.ExitSocket();
+        socketOf(player.services()).ExitSocket();
         player.services().userInfo.isConnect = false;
         break;
     }

@@ -84,7 +84,7 @@ TEST_F(Lobby, EnteredWithoutAConnectionTheLobbySaysSoAndNothingShows)
 {
     enterLobby();
     Services& services = player.services();
-    services.socket.ExitSocket();
+    socketOf(services).ExitSocket();
     services.userInfo.isConnect = false;
     server.hall.forgetReceived();
     services.app.enterScene(routes::HallScene);
@@ -243,8 +243,8 @@ TEST_F(Lobby, LoggingOutForgetsTheSavedSignInAndShowsTheButtons)
     player.wait(1s);
     ASSERT_TRUE(player.sees("HallScene"));
     player.services().userInfo.fristSignCalendar = true;
-    player.services().socket.sendPacketAndDelayCall(sendRight(), Packet(CMD::CLIENT_LOGINOUT),
-                                                    CMD::SERVER_LOGINOUT_SUCCESS);
+    socketOf(player.services())
+        .sendPacketAndDelayCall(sendRight(), Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
     player.wait(1s);
     EXPECT_TRUE(player.sees("LoginScene"));
     EXPECT_FALSE(player.services().gameData.getGameData<Json>("logininfo")["loginType"].isSet());
@@ -339,9 +339,11 @@ TEST_F(Lobby, TheServerRefusesALoudspeakerLineInAnotherName)
     enterLobby();
     const size_t lines = server.module<server::Lobby>().hornHistory().size();
     const server::Player& bot = *server.accounts.bots().front();
-    player.services().socket.sendPacketAndDelayCall(
-        sendRight(), Packet::bare(CMD::CLIENT_LABA_GAME,
-                                  Query("user.broadcast").add("msg", loudspeakerText(bot.uid, bot.nick, "not mine"))));
+    socketOf(player.services())
+        .sendPacketAndDelayCall(
+            sendRight(),
+            Packet::bare(CMD::CLIENT_LABA_GAME,
+                         Query("user.broadcast").add("msg", loudspeakerText(bot.uid, bot.nick, "not mine"))));
     player.wait(100ms);
     EXPECT_EQ(server.module<server::Lobby>().hornHistory().size(), lines);
 }
@@ -351,11 +353,12 @@ TEST_F(Lobby, TheServerCountsALoudspeakerLineByCharacters)
     enterLobby();
     const auto send = [&](const QString& text) {
         const size_t lines = server.module<server::Lobby>().hornHistory().size();
-        player.services().socket.sendPacketAndDelayCall(
-            sendRight(), Packet::bare(CMD::CLIENT_LABA_GAME,
-                                      Query("user.broadcast")
-                                          .add("msg", loudspeakerText(player.services().userInfo.uid,
-                                                                      player.services().userInfo.nick, text))));
+        socketOf(player.services())
+            .sendPacketAndDelayCall(
+                sendRight(), Packet::bare(CMD::CLIENT_LABA_GAME,
+                                          Query("user.broadcast")
+                                              .add("msg", loudspeakerText(player.services().userInfo.uid,
+                                                                          player.services().userInfo.nick, text))));
         player.wait(100ms);
         return server.module<server::Lobby>().hornHistory().size() > lines;
     };
@@ -390,7 +393,7 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
     EXPECT_EQ(player.account().money(), before + 20'000);
     ASSERT_TRUE(player.waitFor("ExchangeGuide", 2s));
     player.wait(1s);
-    EXPECT_TRUE(player.reads("3000"));
+    EXPECT_TRUE(player.reads("3,000")) << "the points as the gift wrote them";
     player.savePicture("points-notice");
     // The notice leads on to the prizes, and their close to the calendar.
     player.tap("ExchangeGuide/pnlMask");
@@ -518,6 +521,8 @@ TEST_F(Lobby, AFacebookNewcomerGetsBothGiftsOneAfterTheOther)
     EXPECT_FALSE(player.sees("RegistReward"));
     EXPECT_TRUE(player.sees("ExchangeGuide"));
     EXPECT_EQ(player.account().money(), before + 25'000);
+    player.wait(1s);
+    player.savePicture("points-notice-th");
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(LoginSceneTest, ATapWithoutAConnectionWaitsFifteenSecondsAndARetryFetches
     EXPECT_EQ(server.web.received().size(), 4);
     EXPECT_EQ(server.web.received().back().value("imei"), player->device.shell.deviceId());
     EXPECT_EQ(logins(), 0);
-    EXPECT_TRUE(player->services().socket.isConnected());
+    EXPECT_TRUE(socketOf(player->services()).isConnected());
 }
 
 TEST_F(LoginSceneTest, AConnectionThatOpensLateDoesNotCutTheWaitShort)
@@ -116,7 +116,7 @@ TEST_F(LoginSceneTest, AConnectionThatOpensLateDoesNotCutTheWaitShort)
     player->tap("btnGuess");
     server.hall.setListening(true);
     player->wait(14999ms);
-    EXPECT_TRUE(player->services().socket.isConnected());
+    EXPECT_TRUE(socketOf(player->services()).isConnected());
     EXPECT_EQ(logins(), 0);
     player->wait(1ms);
     EXPECT_TRUE(isInLobby());

@@ -83,8 +83,8 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     player.tap("Button_close");
     player.wait(300ms);
     server.hall.forgetReceived();
-    services.socket.sendPacket(sendRight(),
-                               Packet::bare(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", 4)));
+    socketOf(services).sendPacket(sendRight(),
+                                  Packet::bare(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", 4)));
     player.wait(300ms);
     EXPECT_EQ(player.account().money(), before + 50'000);
     EXPECT_EQ(ledger().size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(Mailbox, AConnectionLostBeforeTheReplyNeitherPaysTwiceNorLosesTheGift)
     open();
     EXPECT_FALSE(player.canTap("getAllbtn"));
     EXPECT_FALSE(rowTitled("Welcome gift").find("Image_gift").isVisible());
-    services.socket.sendPacket(sendRight(), Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
+    socketOf(services).sendPacket(sendRight(), Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
     player.wait(300ms);
     EXPECT_EQ(ledger().size(), 2u);
     EXPECT_EQ(player.account().money(), before + 50'000);

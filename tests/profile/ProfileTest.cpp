@@ -190,7 +190,7 @@ TEST_F(Profiles, ADeleteFromTheFriendsDialogClosesTheProfileAndAsksForTheListAga
     // With no connection nothing goes, and the profile still goes back to the list.
     services().functions.openUserInfoUi(8, true);
     player.wait(1s);
-    services().socket.ExitSocket();
+    socketOf(services()).ExitSocket();
     services().userInfo.isConnect = false;
     player.tap("btnDelFriend");
     player.tap("TipsDialogS/btn21");

@@ -71,7 +71,7 @@ struct EagerTable : Scene {
 TEST_F(Broadcasts, SomeAreForTheLobbyOnly)
 {
     int refreshes = 0;
-    hall.moneyChangeWanted.listen(this, [&] { ++refreshes; });
+    services.orders.moneyChangeWanted.listen(this, [&] { ++refreshes; });
     const auto heardOf = [this](std::initializer_list<int> events) {
         QStringList all;
         for (const int event : events)
@@ -109,7 +109,7 @@ TEST_F(Marquees, TextsWaitTheirTurnAndANoticeMayComeBack)
                 ElementsAre("|a"));
     EXPECT_THAT(announce(loudspeakerText(1001, "Lucky7", "hi: there")), IsEmpty());
     for (int i = 0; i < 3; ++i)
-        hall.showPaomadeng();
+        services.marquee.showPaomadeng();
     player.wait(299s);
     EXPECT_THAT(heard, ElementsAre("|b", "Lucky7:|hi: there"));
     player.wait(1s);
@@ -122,7 +122,7 @@ TEST_F(Marquees, ATextTakenElsewhereIsDroppedAndTheRestWaitForTheLobby)
     announce("lost");
     services.app.enterScene(routes::HallScene);
     EXPECT_THAT(announce("kept"), IsEmpty());
-    hall.clearPaoMaDeng();
+    services.marquee.clearPaoMaDeng();
     EXPECT_THAT(heard, ElementsAre("|kept"));
 }
 
@@ -173,7 +173,7 @@ TEST_F(Marquees, BuildsTheNoticesOfBigWinsAndBigHands)
     };
     for (const auto& [fields, shown] : cases) {
         EXPECT_EQ(broadcast(fill(R"({"event": %s})", fields)), shown) << fields;
-        hall.showPaomadeng();
+        services.marquee.showPaomadeng();
     }
 }
 

@@ -20,7 +20,7 @@ struct FunctionsTest : Journey, Lifetime {
 
     void connect()
     {
-        services.socket.OpenAndsetProcesser("127.0.0.1", server.hall.port(), services.hall);
+        socketOf(services).OpenAndsetProcesser("127.0.0.1", server.hall.port(), hallOf(services));
         player.wait();
     }
 

@@ -36,24 +36,24 @@ struct HallFixture : Journey, Lifetime {
     {
         services.app.enterScene(routes::LoginScene);
         const auto scene = services.stage.runningScene();
-        hall.addLoginCall(scene, CMD::SERVER_LOGIN_SUCCESS, [this](const Packet* reply) {
-            outcomes.append(reply ? "in" : "nothing");
-            if (!reply)
-                return;
-            user._roomId = 0;
-            services.app.enterScene(routes::HallScene);
-        });
-        hall.addLoginCall(scene, CMD::SERVER_LOGIN_FAILED,
-                          [this](const Packet* reply) { outcomes.append(reply->readJson().value()["code"].text()); });
         user.isLoginConnect = true;
-        services.socket.OpenAndsetProcesser("127.0.0.1", server.hall.port(), hall);
+        services.signIn.connect(
+            "127.0.0.1", server.hall.port(), scene,
+            [this](const Packet* reply) {
+                outcomes.append(reply ? "in" : "nothing");
+                if (!reply)
+                    return;
+                user._roomId = 0;
+                services.app.enterScene(routes::HallScene);
+            },
+            [this](const Packet* reply) { outcomes.append(reply->readJson().value()["code"].text()); });
         player.wait();
     }
 
     void signIn()
     {
         connect();
-        hall.sendLogin(LoginType::Guest);
+        services.signIn.sendLogin(LoginType::Guest);
         player.wait();
     }
 
@@ -72,7 +72,7 @@ struct HallFixture : Journey, Lifetime {
     QString sceneName() const { return services.stage.runningScene()->name(); }
 
     Services& services = player.services();
-    HallProcesser& hall = services.hall;
+    HallProcesser& hall = hallOf(services);
     UserInfo& user = services.userInfo;
     StandIn::Setting login{services.stage, "LoginScene"};
     StandIn::Setting lobby{services.stage, "HallScene"};

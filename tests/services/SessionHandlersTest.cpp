@@ -80,7 +80,7 @@ struct SessionHandlers : Journey {
     }
 
     HundredsRegular hundreds{player, server};
-    HallProcesser& hall = player.services().hall;
+    HallProcesser& hall = hallOf(player.services());
     std::map<Place, std::vector<Listeners>> seen;
 };
 

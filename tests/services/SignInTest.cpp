@@ -38,7 +38,7 @@ TEST_F(SignIn, SendsTheQueryOfItsKindInAFullEnvelope)
     const std::pair<int, std::string> tails[]{
         {3, "&access_token=t%26k&thirdid=3"}, {4, "&token=t%26k&thirdid=4"}, {7, ""}, {0, "&thirdid=0"}};
     for (const auto& [kind, tail] : tails) {
-        hall.sendLogin(kind, "t&k", "other id");
+        services.signIn.sendLogin(kind, "t&k", "other id");
         player.wait();
         EXPECT_EQ(lastLogin().data(),
                   "act=login.sign&imei=other%20id&phoneMode=A%26B%20%3D1&realPhone=1&AFID=&ADID=" + tail);
@@ -94,7 +94,7 @@ TEST_F(SignIn, RepliesThatNobodyAskedForChangeNothing)
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(user.uid, 0);
 
-    hall.sendLogin(LoginType::Guest);
+    services.signIn.sendLogin(LoginType::Guest);
     player.wait();
     const Json saved = savedLogin();
     const qint64 uid = user.uid;

@@ -445,7 +445,34 @@ concept SendsAroundTheOwner = requires(Hall& hall)
 || requires(Hall& hall, Owner owner)
 {
     hall.listenFor(owner, CMD::HEART_MSG, [] {});
+}
+|| requires(Hall& hall)
+{
+    hall.sendLogin(LoginType::Guest);
 };
 static_assert(!SendsAroundTheOwner<HallProcesser>);
+// A sign-in goes with the right to write, which the login scene has not: it asks the sign-in. The check sees the call.
+static_assert(requires(HallProcesser & hall, RawSend right) { hall.sendLogin(right, LoginType::Guest); });
+static_assert(requires(SignIn & signIn) { signIn.sendLogin(LoginType::Guest); });
 static_assert(requires(ServerLink & link, Owner owner) { link.listenFor(owner, CMD::HEART_MSG, [] {}); });
+} // namespace quorvel
+
+namespace quorvel {
+// Nor can a screen reach the connection or the hall processor behind the services: they take a key that only the
+// services, the application and the tables can make. With one, the check sees the call.
+template <class Held>
+concept ReachesBehindTheServices = requires(Held& services)
+{
+    services.hall({});
+}
+|| requires(Held& services)
+{
+    services.socket({});
+};
+static_assert(!ReachesBehindTheServices<Services>);
+static_assert(!std::is_default_constructible_v<ServicesKey>);
+static_assert(requires(Services & services, ServicesKey key) {
+    services.hall(key);
+    services.socket(key);
+});
 } // namespace quorvel

@@ -193,7 +193,7 @@ TEST_F(Ledger, AnOrderWhoseConnectionDroppedHoldsUpNoLaterPurchase)
     ASSERT_TRUE(orders.buy(chips()));
     player.wait(1s);
     server.hall.dropConnections();
-    ASSERT_TRUE(player.waitUntil([this] { return player.services().socket.isConnected(); }, 20s));
+    ASSERT_TRUE(player.waitUntil([this] { return socketOf(player.services()).isConnected(); }, 20s));
     player.wait(1s);
     EXPECT_FALSE(orders.busy()) << "its reply went with the connection";
     EXPECT_EQ(results, QStringList{""});
@@ -217,7 +217,7 @@ TEST_F(Ledger, ADropWhileTheStoreAsksLosesNoCredit)
     answer(PayAnswer::Approve);
     EXPECT_EQ(results, QStringList{"paid"});
     EXPECT_EQ(gained(), 350'000);
-    ASSERT_TRUE(player.waitUntil([this] { return player.services().socket.isConnected(); }, 20s));
+    ASSERT_TRUE(player.waitUntil([this] { return socketOf(player.services()).isConnected(); }, 20s));
     player.wait(2s);
     EXPECT_EQ(player.services().userInfo.money, player.account().money()) << "the balance shown once reconnected";
     EXPECT_EQ(shop().paidOrders(player.account()), 1);

@@ -121,7 +121,7 @@ TEST_F(Short, AGrantThatIsNoGrantFreesTheButtonsAndTellsTheTableNothing)
     // A grant that cannot go out locks nothing.
     player.services().dialogs.showDialog(routes::PoChanView, PoChanData{.gold = 20'000, .cur = 1, .count = 3});
     player.wait(1s);
-    player.services().socket.ExitSocket();
+    socketOf(player.services()).ExitSocket();
     player.services().userInfo.isConnect = false;
     tapAndWait("PaoChanView/btnSure");
     EXPECT_EQ(told(CMD::CLIENT_POCHAN_REWARD), 1u);

@@ -136,11 +136,13 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     player.tap("btnDtac");
     player.wait(300ms);
 
-    // SMS asks first, then pays.
+    // SMS asks first, with the chips in full, then pays.
     const Node buy = firstBuy();
     player.tap(buy);
     player.wait(300ms);
     EXPECT_EQ(ordersSent(), 0);
+    EXPECT_TRUE(player.reads(player.text("are_you_sure_buy_coins", "35", "350,000")));
+    player.savePicture("shop-sms-confirm-th");
     player.tap("TipsDialogS/btn1");
     player.wait(1s);
     // While the payment asks, the goods are held, so that no second question comes; they are given back at the end.
@@ -153,6 +155,13 @@ TEST_F(Shop, TheThaiCoinTabIsTheChannelList)
     EXPECT_EQ(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("paytype=11"), true);
     EXPECT_TRUE(
         player.reads(player.text("shop_credited", player.services().formats.number_format(player.account().money()))));
+    player.wait(200ms);
+    // Below the channel's goods, with the title, the tabs and every row's amount and price in sight.
+    const QRectF notice = player.find("Toast").boundsInScene();
+    for (const char* control : {"titleTag", "btnClose", "btnCoin"})
+        EXPECT_FALSE(notice.intersects(player.find(control).boundsInScene())) << control;
+    for (const Node& buy : player.allInSight("btnBuy"))
+        EXPECT_FALSE(notice.intersects(buy.boundsInScene()));
     player.savePicture("shop-credited-th");
 }
 
@@ -226,6 +235,13 @@ TEST_P(ShopLook, EveryTabReadsInEitherLanguage)
     EXPECT_TRUE(player.reads(player.services().formats.getStringGold(50'000, 1) + "\n" + player.text("shop_coin")));
     EXPECT_TRUE(player.reads(thai ? QString::fromUtf8("ลำโพง x5\n") : "Loudspeaker x5\n")) << "a prop says its name";
     player.savePicture("shop-tools-" + district);
+    // A prop's price is read in full before it is spent.
+    player.tap(firstBuy());
+    player.wait(300ms);
+    EXPECT_TRUE(player.reads(
+        player.text("comfirm_to_buy", "50,000", thai ? QString::fromUtf8("ลำโพง x5") : QString("Loudspeaker x5"))));
+    player.savePicture("shop-tool-confirm-" + district);
+    tapAndWait("TipsDialogS/btn22", 300ms);
 
     tapAndWait("btnVip", 300ms);
     EXPECT_TRUE(player.sees("pnlVip"));

@@ -31,7 +31,7 @@ struct TableMessages : Journey {
     Uid self() const { return player.services().userInfo.uid; }
     void receive(Command cmd, const WireMessage& message) const
     {
-        player.services().hall.handlePacket(Packet(cmd, message));
+        hallOf(player.services()).handlePacket(Packet(cmd, message));
     }
     void say(Uid sender, ChatType type, int number, const QString& text, Chips money = 0, int freemagic = 0) const
     {

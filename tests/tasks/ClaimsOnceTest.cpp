@@ -218,7 +218,7 @@ TEST_P(Claims, PayOnceAndShowAtMostOnce)
         ASSERT_EQ(claimsSent(claim.cmd), 1u);
         actAside(claim.cmd);
         server.hall.dropConnections();
-        ASSERT_TRUE(player.waitUntil([this] { return services.socket.isConnected(); }, 30s));
+        ASSERT_TRUE(player.waitUntil([this] { return socketOf(services).isConnected(); }, 30s));
         // Whatever waited has given up by now, and the player tries again.
         player.wait(UiMgr::requestTimeOut + 1s);
         services.dialogs.CloseAllDialog();

@@ -4,6 +4,7 @@
 #include "features/transfer/TransCoinLayer.h"
 #include "harness/TestClient.h"
 #include "routes/Read.h"
+#include "server/Player.h"
 
 namespace quorvel {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(ChipTransfer, ThaiAndFullWidthDigitsAreReadAsTheDigitsTheyAre)
     EXPECT_FALSE(player.reads(player.text("TransFail")));
 }
 
-// A transfer whose reply a cut took: OK stays deaf until, signed in again, the history says whether it went. Both
+// A transfer whose reply a cut took: nothing more goes until, signed in again, the history says whether it went. Both
 // ways, the ledger has it once, and the balance is the server's.
 TEST_F(ChipTransfer, AfterACutOkShowsWhatBecameOfTheTransferBeforeItSendsAgain)
 {
@@ -90,7 +91,7 @@ TEST_F(ChipTransfer, AfterACutOkShowsWhatBecameOfTheTransferBeforeItSendsAgain)
     };
     fill(taker.uid(), "0700");
     player.tap("btnOk");
-    player.wait(2min);
+    player.wait(2s);
     EXPECT_FALSE(player.canTap("btnOk"));
     reconnect();
     EXPECT_TRUE(player.reads(player.text("TransSucc")));
@@ -117,6 +118,62 @@ TEST_F(ChipTransfer, AfterACutOkShowsWhatBecameOfTheTransferBeforeItSendsAgain)
     ASSERT_EQ(ledger.size(), 2U);
     EXPECT_EQ(ledger[1].amount, 300);
     EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + 1000);
+}
+
+// A transfer whose reply never comes ends at its time-out, and the history then says what became of it: shown as sent
+// only when the server carried it out, never sent twice, and a reply that comes later changes nothing.
+TEST_F(ChipTransfer, OneWhoseReplyNeverComesIsToldByTheHistoryAndNeverSentTwice)
+{
+    open();
+    size_t transfers = 0;
+    Chips given = 0;
+    for (const bool carriedOut : {true, false}) {
+        SCOPED_TRACE(carriedOut ? "carried out, its reply lost" : "never reached");
+        bool lose = carriedOut;
+        server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
+            const bool silent = packet.cmd() == CMD::TRANS_COIN && std::exchange(lose, false);
+            server.hall.setSilent(silent);
+            handle();
+            server.hall.setSilent(false);
+        };
+        if (!carriedOut)
+            server.hall.answerNext(CMD::TRANS_COIN, {});
+        fill(taker.uid(), "400");
+        player.tap("btnOk");
+        player.wait(UiMgr::requestTimeOut - 1s);
+        // Held while it waits, and no second one goes.
+        EXPECT_FALSE(player.canTap("btnOk"));
+        EXPECT_EQ(sent(), ++transfers);
+        player.wait(2s);
+        if (carriedOut) {
+            given += 400;
+            EXPECT_TRUE(player.reads(player.text("TransSucc")));
+            EXPECT_EQ(player.find<EditBox>("txtId").text(), "");
+        } else {
+            EXPECT_TRUE(player.reads(player.text("TransNotSent")));
+            EXPECT_EQ(player.find<EditBox>("txtNum").text(), "400");
+        }
+        EXPECT_TRUE(player.canTap("btnOk"));
+        // A success that comes late finds no transfer waiting for it.
+        server.hall.send(server::jsonPacket(CMD::TRANS_COIN, {{"code", 200}, {"msg", ""}}));
+        player.wait(3s);
+        if (!carriedOut) {
+            EXPECT_FALSE(player.reads(player.text("TransSucc")));
+        }
+        EXPECT_EQ(sent(), transfers);
+        EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + given);
+        player.find<EditBox>("txtId").setText({});
+        player.find<EditBox>("txtNum").setText({});
+    }
+    EXPECT_EQ(ledger.size(), 1U);
+    // Answered, the next one goes at once and is told by its own reply.
+    fill(taker.uid(), "400");
+    player.tap("btnOk");
+    player.wait(1s);
+    EXPECT_TRUE(player.reads(player.text("TransSucc")));
+    EXPECT_EQ(sent(), transfers + 1);
+    EXPECT_EQ(ledger.size(), 2U);
+    EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + given + 400);
 }
 
 TEST_F(ChipTransfer, AMistypedIdOrAmountMovesNothingAndKeepsTheForm)

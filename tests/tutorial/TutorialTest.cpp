@@ -302,7 +302,7 @@ TEST_F(Tutorial, ARefusalNothingGrantedOrNoConnectionEndsWithThePanelAtOnce)
         ASSERT_TRUE(scene);
         quorvel::playHand(journey.player);
         if (end == End::NoConnection) {
-            journey.player.services().socket.ExitSocket();
+            socketOf(journey.player.services()).ExitSocket();
             journey.player.services().userInfo.isConnect = false;
         }
         journey.player.wait(3s);

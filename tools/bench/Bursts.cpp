@@ -2,6 +2,7 @@
 // and in its lobby in a real window, tells what its memory rose to and the longest it went without drawing a frame.
 #include "Children.h"
 #include "Figures.h"
+#include "driver/ServicesForTests.h"
 
 #include "routes/Scenes.h"
 #include "server/Server.h"
@@ -206,9 +207,9 @@ int burstChild()
         sinceFrame.start();
     });
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.socket.isConnected()) {
+        if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.signIn.isConnected()) {
             step = Step::ToLobby;
-            services.hall.sendLogin(LoginType::Guest);
+            services.signIn.sendLogin(LoginType::Guest);
         } else if (step == Step::ToLobby && services.app.isRunning(routes::HallScene)) {
             step = Step::Settling;
             since.start();
@@ -219,14 +220,14 @@ int burstChild()
             restartPeak();
             longestGap = 0;
             QByteArray line = "ready";
-            for (const Command cmd : services.hall.registeredCommands())
+            for (const Command cmd : hallOf(services).registeredCommands())
                 line += ' ' + cmd.key().toUtf8();
             say(line);
         }
     });
     poll.start(100);
     Lifetime listening;
-    services.socket.delivered().listen(listening, [&](const Packet& packet) {
+    socketOf(services).delivered().listen(listening, [&](const Packet& packet) {
         if (packet.cmd() != marker)
             return;
         QTimer::singleShot(afterBurst, [&] {

@@ -286,7 +286,7 @@ Sample parsing()
     for (qsizetype at = 0; at < stream.size(); at += segment) {
         for (const Packet& packet :
              parser.read(QByteArrayView(stream).sliced(at, std::min(segment, stream.size() - at))).packets)
-            player.services().hall.handlePacket(packet);
+            hallOf(player.services()).handlePacket(packet);
     }
     const double ns = double(timer.nsecsElapsed()) / count;
     if (handled != count)

@@ -140,7 +140,7 @@ Sample listOpening()
         const OpeningTimer opening(*player);
         std::optional<double> rowsAt;
         Lifetime watch;
-        player->services().socket.delivered().listen(watch, [&](const Packet&) {
+        socketOf(player->services()).delivered().listen(watch, [&](const Packet&) {
             if (!rowsAt && !player->find<CellList>(list.list).cells().empty())
                 rowsAt = opening.elapsed();
         });

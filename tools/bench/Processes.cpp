@@ -345,9 +345,9 @@ int idle(bool atTable)
     double cpuAtStart = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.socket.isConnected()) {
+        if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.signIn.isConnected()) {
             step = Step::ToLobby;
-            services.hall.sendLogin(LoginType::Guest);
+            services.signIn.sendLogin(LoginType::Guest);
         } else if (step == Step::ToLobby && services.app.isRunning(routes::HallScene)) {
             step = atTable ? Step::ToTable : Step::Settling;
             if (atTable)

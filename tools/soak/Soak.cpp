@@ -315,7 +315,7 @@ struct Soak : ::testing::Test, Lifetime {
     {
         if (!overhearing)
             return;
-        player->services().socket.delivered().listen(*this, [this](const Packet& packet) {
+        socketOf(player->services()).delivered().listen(*this, [this](const Packet& packet) {
             if (packet.isFailure())
                 return;
             std::vector<QByteArray>& heard = m_heard[packet.cmd()];
@@ -511,7 +511,7 @@ struct Hostile : Soak {
         if (commands.empty())
             return true;
         for (int i = 0; i < share; ++i, ++sent) {
-            if (!player->services().socket.traffic())
+            if (!socketOf(player->services()).traffic())
                 return false;
             watchdog.beat();
             const Command cmd = commands[turn % commands.size()];
@@ -558,7 +558,7 @@ TEST_F(Hostile, Packets)
         scenes[scene]();
         const QString where = player->stage.runningScene().node().name();
         const int share = std::min(packets / 2 - sent, std::max(1, packets / int(scenes.size()) / 8));
-        (void)sendOver(where, player->services().hall.registeredCommands(), share, visits[scene]);
+        (void)sendOver(where, hallOf(player->services()).registeredCommands(), share, visits[scene]);
     }
     // The rest at every screen that the crawl finds, and at least one on each command that is registered there.
     int screens = 0;
@@ -570,7 +570,7 @@ TEST_F(Hostile, Packets)
         std::set<Command> seenHere;
         for (int attempt = 0; attempt < 8 && !HasFatalFailure(); ++attempt) {
             reachWaiting(place);
-            std::vector<Command> commands = player->services().hall.registeredCommands();
+            std::vector<Command> commands = hallOf(player->services()).registeredCommands();
             for (const Command cmd : seenHere) {
                 if (std::ranges::find(commands, cmd) == commands.end())
                     commands.push_back(cmd);
@@ -708,7 +708,7 @@ struct Money : Soak {
     {
         clock.setSettler([this] {
             (void)eventually([this] {
-                return !player->device.busy() && server.hall.isSettledWith(player->services().socket.traffic());
+                return !player->device.busy() && server.hall.isSettledWith(socketOf(player->services()).traffic());
             });
         });
         player->wait();

@@ -30,15 +30,15 @@ OpeningTimer::OpeningTimer(Player& player) : m_press(std::make_unique<PressWatch
         if (std::exchange(m_opening, true))
             return;
         start();
-        const std::vector<Command> known = services.hall.registeredCommands();
+        const std::vector<Command> known = hallOf(services).registeredCommands();
         // Runs as soon as the opening's own handling is over.
         services.clock.after(m_watch, 0ms, [this, &services, known] {
             m_millis = double(m_timer.nsecsElapsed()) / 1e6;
-            std::ranges::set_difference(services.hall.registeredCommands(), known, std::back_inserter(m_asked));
+            std::ranges::set_difference(hallOf(services).registeredCommands(), known, std::back_inserter(m_asked));
         });
     });
     // Heard after the handler has run.
-    services.socket.delivered().listen(m_watch, [this](const Packet& packet) {
+    socketOf(services).delivered().listen(m_watch, [this](const Packet& packet) {
         if (m_opening && std::ranges::find(m_asked, packet.cmd()) != m_asked.end())
             m_millis = double(m_timer.nsecsElapsed()) / 1e6;
     });

@@ -20,6 +20,7 @@ std::vector<RewardShown> ChargeActiveNode::rewardsOf(const std::vector<ChargeAwa
     for (const ChargeAward& award : awards) {
         if (award.num > 0)
             list.push_back(
+                // The amount as the server counts it, straight before the award's name.
                 {.name = QString::number(award.num) + award.name, .img = award.img, .dUrl = imageBase + award.img});
     }
     return list;

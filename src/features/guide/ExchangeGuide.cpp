@@ -25,9 +25,14 @@ void ExchangeGuide::onShow(const ExchangeGuideData& data)
     const auto tag = spot.add<Animation>("fla_hw_dhtk");
     tag.playOnce("biaoqian_dhtk_chuxian", [this, tag, plate] {
         tag.loop("biaoqian_dhtk_xunhuan");
-        const QString text = m_data.type == 1
-                                 ? m_services.texts.markup("get_reward_points", m_data.t1)
-                                 : m_services.texts.markup("get_reward_points_second_day", m_data.t1, m_data.t2);
+        // The points in full, as the reward that gave them wrote them; a text that is no number stays as it came.
+        const auto points = [this](const QString& amount) {
+            const QString grouped = m_services.formats.number_format(amount);
+            return grouped.isEmpty() ? amount : grouped;
+        };
+        const QString text = m_data.type == 1 ? m_services.texts.markup("get_reward_points", points(m_data.t1))
+                                              : m_services.texts.markup("get_reward_points_second_day",
+                                                                        points(m_data.t1), points(m_data.t2));
         plate.show();
         const auto label = plate.add<RichLabel>(m_services.stage, text);
         label->setAnchor(anchor::centre);

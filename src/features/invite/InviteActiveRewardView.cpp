@@ -15,6 +15,7 @@ std::vector<RewardShown> InviteActiveRewardView::entriesOf(const InviteReward& r
              .dUrl = base + reward.gold_icon,
              .imgPath = "glyph/💰"});
     if (reward.score > 0)
+        // The chips are short and the points written as the server counts them.
         list.push_back({.name = QString::number(reward.score) + services.texts("invite_active_intergral"),
                         .img = reward.score_icon,
                         .dUrl = base + reward.score_icon,

@@ -140,6 +140,7 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
         const Label count = mark.find<Label>("txtCount");
         count.setText(counted(milestone.count, count.text(), "invite_node_friend"));
         const Label reward = mark.find<Label>("txtReward");
+        // The points as the server counts them, straight before the layout's word.
         reward.setText(QString::number(milestone.reward) + reward.text());
         const Node reached = mark.find("pnlReached");
         const Node touch = reached.find("touchArea");

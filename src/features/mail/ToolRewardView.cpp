@@ -55,6 +55,7 @@ void ToolRewardView::onShow(const ToolRewardData& data)
     if (!data.config.prop_img.isEmpty())
         m_services.heads.download(
             m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text() + data.config.prop_img, m_tool);
+    // The bare count in the digit font, beside the layout's multiplication sign.
     m_number.setText(QString::number(data.config.prop_num));
     const Node sign = find("Image_x");
     const double left = m_number.position().x() - m_number.textSize().width() / 2;

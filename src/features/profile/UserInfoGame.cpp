@@ -84,7 +84,8 @@ void UserInfoGame::updateView(const Profile& profile)
         const Chips price = talk ? talk->getImageGold() : 100;
         const int free = talk ? talk->getFreeImage() : 0;
         showHeader(headerStyle + (free > 0 ? m_services.texts.markup("zjh_free_magic_emoji", free)
-                                           : m_services.texts.markup("zjh_cost_magic_emoji", price)));
+                                           : m_services.texts.markup("zjh_cost_magic_emoji",
+                                                                     m_services.formats.number_format(price))));
         showProps();
     }
     showSVipMark(profile.svipLevel);

@@ -185,8 +185,11 @@ void ChannelPanel::buy(const CoinGoods& goods)
         };
     };
     if (paytype::isSms(type)) {
+        // The chips as the goods' row writes them, and the price as its buy button does.
+        const QString chips =
+            coinText(goods.gold, [this](const QString& amount) { return m_services.formats.number_format(amount); });
         m_services.dialogs.showDialog(routes::TipsDialogS,
-                                      {.labTxt = m_services.texts("are_you_sure_buy_coins", goods.money, goods.gold),
+                                      {.labTxt = m_services.texts("are_you_sure_buy_coins", goods.money, chips),
                                        .btnList = TipsData::oneButton(),
                                        .cbOk = m_shop.owner().guard([this, goods, type, onPaid, list](Weak<Dialog>) {
                                            m_services.orders.buy({.goods = {.gid = goods.gid},

@@ -8,9 +8,10 @@
 
 namespace quorvel {
 
-// What a notice over the shop leaves clear: its title and close button, its tabs, the buttons beside them, the channel
-// list, and what each goods cell shows (its picture, amount, words and buy button), so that the notice may lie on a
-// cell's empty foot below the buy buttons where nothing else is free.
+// What a notice over the shop leaves clear: its title and close button, its tabs, the buttons beside them, what each
+// goods cell or row shows (its picture, amount, words and buy button) and a cash card's code box, so that the notice
+// may lie on a cell's empty foot below the buy buttons, or below the channel's goods, where nothing else is free. The
+// list of channels beside the goods is no part of what it tells of, and its column runs the panel's whole height.
 inline void collectGoodsParts(const Node& node, std::vector<Node>& parts)
 {
     for (const Node& child : node.children()) {
@@ -26,8 +27,9 @@ inline std::vector<Node> shopControls(const Dialog& shop)
 {
     std::vector<Node> controls{shop.find("titleTag"),  shop.find("btnClose"), shop.find("btnCoin"),
                                shop.find("btnTool"),   shop.find("btnVip"),   shop.find("btnSvip"),
-                               shop.find("btnRecord"), shop.find("pnlThird")};
+                               shop.find("btnRecord"), shop.find("pnlCard")};
     collectGoodsParts(shop.find("pnlGoods"), controls);
+    collectGoodsParts(shop.find("lvThirdGoods"), controls);
     return controls;
 }
 

@@ -50,7 +50,7 @@ void ChipOffer::buy()
                                                   if (result == PayResult::StoreUnreachable)
                                                       services.ui.showToast(services.texts("app_store_not_connect"));
                                                   else if (result == PayResult::Paid && services.isAtTable())
-                                                      services.hall.moneyChangeWanted.notify();
+                                                      services.orders.moneyChangeWanted.notify();
                                               }});
     // The purchase goes on without the offer.
     if (started)

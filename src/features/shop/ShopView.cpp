@@ -226,8 +226,11 @@ void ShopView::buyCoins(const CoinGoods& goods, const Node& button)
 
 void ShopView::confirmTool(const ToolGoods& goods)
 {
+    // The price in full, read before it is spent; a price that is no number stays as the server wrote it.
+    const QString grouped = m_services.formats.number_format(goods.money);
+    const QString price = grouped.isEmpty() ? goods.money : grouped;
     m_services.dialogs.showDialog(
-        routes::TipsDialogS, {.labTxt = m_services.texts("comfirm_to_buy", goods.money, goods.local_name),
+        routes::TipsDialogS, {.labTxt = m_services.texts("comfirm_to_buy", price, goods.local_name),
                               .btnList = TipsData::twoButtons(),
                               .cbOk = owner().guard([this, gid = goods.gid](Weak<Dialog>) { reqPurchaseTool(gid); })});
 }
@@ -324,6 +327,7 @@ void ShopView::showVipPage(int index)
         page.addChild(m_upgrade);
         m_upgrade.setPosition(page.find("upgradePlace").position());
     }
+    // The price straight followed by its currency.
     find<Button>("btnBuyVip").setTitle(m_vip ? m_vip->price + m_services.userInfo.unit : QString());
 }
 
@@ -368,7 +372,7 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
                                      return;
                                  services.functions.PayVip(level);
                                  if (store && services.isAtTable())
-                                     services.hall.moneyChangeWanted.notify();
+                                     services.orders.moneyChangeWanted.notify();
                              },
                          .owner = owner(),
                          .onScreen =

@@ -142,6 +142,7 @@ void CalSignSvipView::placeIcons(const SvipDailyAward& award, svip::Rows rows)
         bar.addChild(icon);
         icon.show();
         icon.find<Label>("bitFontSvip").setText(m_services.texts("cal_sign_svip_badge", level.level));
+        // A capital X and a blank before the full amount, in the award bar's own style.
         icon.find<Label>("txtNum").setText("X " + m_services.formats.number_format(level.reward));
         if (!level.img.isEmpty())
             m_services.heads.download(signFolder() + level.img, icon.find<Picture>("icon"));

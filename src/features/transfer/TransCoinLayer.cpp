@@ -105,15 +105,8 @@ TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoin
     find("pnlMask").onTap([this] { clearDialog(); });
 
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) { showBalance(user.money); });
-    // What was waiting for a reply on the lost connection never hears of it. A transfer may have gone all the same:
-    // OK stays held until the history, once signed in again, says whether it did.
-    services.link.onClosed(this, [this] {
-        m_unsettled = m_unsettled || m_sent.has_value();
-        m_request.settle();
-        m_afterHistory.clear();
-        holdOk(m_unsettled);
-    });
-    services.signedIn.listen(this, [this] { onSignedInAgain(); });
+    // A lost connection fails what waited on it; signed in again, the history says what became of the transfer.
+    services.signedIn.listen(this, [this] { settle(); });
 }
 
 void TransCoinLayer::onShow(const TransCoinData& data)
@@ -182,9 +175,9 @@ void TransCoinLayer::lookUp(const QString& id)
 
 void TransCoinLayer::sendTransfer()
 {
-    // OK asks again what became of the transfer that the cut interrupted, and sends nothing.
+    // Chips move once: while the last transfer's fate is unknown, OK asks again what became of it and sends nothing.
     if (m_unsettled)
-        return onSignedInAgain();
+        return settle();
     const QString id = m_id.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("TransToIdFail"));
@@ -200,24 +193,27 @@ void TransCoinLayer::send(const QString& id, const QString& amount)
 {
     if (m_unsettled)
         return;
-    // Freed only by the reply, a lost connection or the dialog's end: a retry after a late success would send twice.
+    const Sent transfer{id, amount};
     const bool sent = m_request.askReply<Outcome>(
         CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
-        [this](const Outcome& outcome) { onTransfer(outcome.code); },
-        {.changes = true, .hold = find("btnOk"), .overlay = false, .timeOut = {}, .onFailure = [this] {
-             // Ended by a lost connection, the transfer may have gone: what became of it is asked once signed in.
-             if (m_services.link.isConnected())
-                 m_sent.reset();
-             else
-                 m_unsettled = true;
+        [this](const Outcome& outcome) {
+            m_sent.reset();
+            onTransfer(outcome.code);
+        },
+        // Whichever way it ends without its reply (a time-out, a lost connection, a reply that cannot be read), the
+        // transfer may have gone: the history tells.
+        {.changes = true, .hold = find("btnOk"), .overlay = false, .onFailure = [this, transfer] {
+             unsettle(transfer);
          }});
-    if (sent)
-        m_sent = Sent{id, amount};
+    // Not sent for want of a connection: there is nothing to ask after.
+    if (!sent)
+        m_unsettled.reset();
+    else
+        m_sent = transfer;
 }
 
 void TransCoinLayer::onTransfer(int code)
 {
-    m_sent.reset();
     const LanguageMgr& texts = m_services.texts;
     switch (code) {
     case ok:
@@ -269,12 +265,23 @@ void TransCoinLayer::askHistory(Callback then)
                                    {.overlay = false, .onFailure = [this] { m_afterHistory.clear(); }});
 }
 
-void TransCoinLayer::onSignedInAgain()
+void TransCoinLayer::unsettle(const Sent& transfer)
 {
-    if (!m_unsettled || !m_sent)
+    m_sent.reset();
+    m_unsettled = transfer;
+    // Asked on the same connection, the history comes after the transfer's own reply would have; without one, once
+    // signed in again.
+    settle();
+}
+
+void TransCoinLayer::settle()
+{
+    if (!m_unsettled)
         return;
     askHistory([this] {
-        const Sent sent = *std::exchange(m_sent, std::nullopt);
+        if (!m_unsettled)
+            return;
+        const Sent sent = *std::exchange(m_unsettled, std::nullopt);
         const std::vector<TransferRow> newer = newerThan(m_all, m_known.value_or(std::vector<TransferRow>{}));
         // As the server reads them: "0700" went as 700.
         bool idRead = false;
@@ -284,20 +291,13 @@ void TransCoinLayer::onSignedInAgain()
         const bool went = idRead && amountRead && std::ranges::any_of(newer, [&](const TransferRow& row) {
                               return row.touid == id && row.num == amount;
                           });
-        m_unsettled = false;
         m_known = m_all;
-        holdOk(false);
         if (!went)
             return m_services.ui.showToast(m_services.texts("TransNotSent"));
         emptyForm();
         m_services.ui.showToast(m_services.texts("TransSucc"));
         askLimit();
     });
-}
-
-void TransCoinLayer::holdOk(bool held)
-{
-    find("btnOk").setEnabled(!held);
 }
 
 void TransCoinLayer::search()

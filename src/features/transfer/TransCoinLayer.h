@@ -75,10 +75,13 @@ private:
     void send(const QString& id, const QString& amount);
     void onTransfer(int code);
     void emptyForm();
-    // The history, for the list and as what a transfer after a cut is compared with; `then` runs once it has come.
+    // The history, for the list and as what a transfer without its reply is compared with; `then` runs once it has
+    // come.
     void askHistory(Callback then = {});
-    void onSignedInAgain();
-    void holdOk(bool held);
+    struct Sent;
+    // A transfer that ended without its reply may have gone all the same: the history says whether it did.
+    void unsettle(const Sent& transfer);
+    void settle();
     void search();
     void fillRow(const Node& cell, const TransferRow& row) const;
     void showBalance(Chips gold) const;
@@ -93,16 +96,17 @@ private:
     // The history as last heard, before the transfer on its way; unknown until it comes and after each success.
     std::optional<std::vector<TransferRow>> m_known;
     std::vector<Callback> m_afterHistory;
-    // The transfer on its way: the id and the amount as sent.
+    // A transfer: the id and the amount as sent.
     struct Sent {
         QString id;
         QString amount;
     };
+    // The transfer on its way.
     std::optional<Sent> m_sent;
-    // The connection broke while it was on its way: nothing more goes until the history has said what became of it.
-    bool m_unsettled = false;
+    // The transfer that ended without its reply (a time-out, a lost connection): nothing more goes until the history
+    // says whether it went.
+    std::optional<Sent> m_unsettled;
     ListFiller<TransferRow> m_rows{find<CellList>("lvRecord"), find("txtEmpty")};
-    // The transfer waits for its reply without a time-out, since a late success retried would send twice.
     Waiting m_request{m_services, *this};
 };
 

@@ -24,6 +24,7 @@ void VipLoginView::onShow(const std::optional<VipLoginReward>& reward)
 
 void VipLoginView::fill(const VipLoginReward& reward)
 {
+    // The total in full over its two parts, which show as the server writes them.
     find<Label>("txtGold").setText("x " + m_services.formats.number_format(reward.gold));
     find<Label>("txtLoginGold").setText(reward.login_gold);
     find<Label>("txtAddGold").setText(reward.login_add_gold);

@@ -34,6 +34,7 @@ void VipRenewView::fill(const VipRenewData& data)
     const VipOffer& offer = data.vip;
     fillPrivileges(m_services, find<ListView>("lvPrivilege"), offer);
     find<Label>("txtOffer").setText(offerLine(m_services, offer));
+    // The price straight followed by its currency, as on the shop's VIP button.
     find<Label>("txtPrice").setText(offer.money + m_services.userInfo.unit);
 
     const int level = data.level;

@@ -39,6 +39,7 @@ BuyChipsLayer::BuyChipsLayer(Services& services) : Dialog(services, "BuyChipsLay
 void BuyChipsLayer::onShow(const BuyChipsData& data)
 {
     m_data = data;
+    // The limits and the amount chosen are written out whole; only the balance is short.
     find<Label>("Text_min").setText(QString::number(data.min));
     find<Label>("Text_max").setText(QString::number(data.max));
 }

@@ -61,7 +61,7 @@ void DataProcessMgrDZPK::sendSitDown(Seat seat) const
 {
     pb::UserRequestSitPB request;
     request.set_seatid(seat.number);
-    m_services.hall.send(sendRight(), CMD::SUB_USER_SIT_CMD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_USER_SIT_CMD, request);
 }
 
 void DataProcessMgrDZPK::sendBet(Operate type, Chips amount) const
@@ -69,7 +69,7 @@ void DataProcessMgrDZPK::sendBet(Operate type, Chips amount) const
     pb::CMD_C_AddBetPB request;
     request.set_operatetype(int(type));
     request.set_bet(amount);
-    m_services.hall.send(sendRight(), CMD::SUB_BET_CMD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_BET_CMD, request);
 }
 
 void DataProcessMgrDZPK::sendCheck() const
@@ -94,34 +94,34 @@ void DataProcessMgrDZPK::sendAllin() const
 
 void DataProcessMgrDZPK::sendQipai() const
 {
-    m_services.hall.send(sendRight(), CMD::SUB_GIVE_UP_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_GIVE_UP_CMD);
 }
 
 void DataProcessMgrDZPK::sendPreOperation(PreAction type) const
 {
     pb::CMD_CS_PreOperatePB request;
     request.set_preoperatetype(int(type));
-    m_services.hall.send(sendRight(), CMD::SUB_C_PRE_OPERATE, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_C_PRE_OPERATE, request);
 }
 
 void DataProcessMgrDZPK::SendExit() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_EXIT_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_EXIT_CMD);
 }
 
 void DataProcessMgrDZPK::SendZhanQi() const
 {
-    m_services.hall.send(sendRight(), CMD::SUB_STANDUP_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_STANDUP_CMD);
 }
 
 void DataProcessMgrDZPK::SendChangeTable() const
 {
-    m_services.hall.send(sendRight(), CMD::SUB_CHANGE_TABLE_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::SUB_CHANGE_TABLE_CMD);
 }
 
 void DataProcessMgrDZPK::reqMoneyChange() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_MONEY_CHANGE_REQ);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_MONEY_CHANGE_REQ);
 }
 
 } // namespace quorvel::dzpk

@@ -117,6 +117,7 @@ void GameScene_dzpk::updateOperationBtn()
         button.setPosition(OPERATION_BTN_POS[slot++]);
         button.show();
     }
+    // The word and the whole amount to call, with nothing between them.
     operateBtns[ActionButton::Call].setTitle(services().texts("call") + QString::number(limits.turnLessBet));
     for (int slot = 0; const PreAction type : preActionBar(state)) {
         const Button& button = preOperateBtns[type];

@@ -357,6 +357,7 @@ void GameScene_dzpk::onSendPublicCards(const StreetCards& street)
     curPlayerId = street.curPlayerId;
     const Chips pot = betTotal;
     recoverChips([this, street, pot] {
+        // The pot is written out whole, without units or separators.
         m_potLabel.setText(QString::number(pot));
         m_flights.after(streetPause, [this, street] {
             const Millis shorter = street.round == 1 ? 1300ms : 1000ms;

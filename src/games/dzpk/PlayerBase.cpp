@@ -72,6 +72,7 @@ void PlayerBase::setPalyerInfo(const PlayerInfo& player, bool isNarrow)
 void PlayerBase::updateJiFen(Chips amount)
 {
     m_player.money = amount;
+    // Every digit, without units or separators: the seat is where a player reads his exact stack.
     m_jifen.setText(QString::number(amount));
 }
 

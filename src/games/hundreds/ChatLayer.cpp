@@ -22,6 +22,7 @@ ChatLayer::ChatLayer(GameSceneBase& scene)
     const Node place = footer.find("description");
     const auto description =
         place.add<RichLabel>(stage(), RichOptions{.size = {500, 0}, .fontSize = 26, .align = RichAlign::Center});
+    // Written as the server's red-packet notices and their toasts write the same amount: whole and ungrouped.
     description->setRichString(scene.services().texts.markup("hundreds_red_packet_des", redPacketAmount));
     description->setAnchor(anchor::centre);
     description->setPosition(place.centre());

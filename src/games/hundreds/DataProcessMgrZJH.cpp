@@ -68,14 +68,14 @@ DataProcessMgrZJH::DataProcessMgrZJH(Services& services, GameScene& scene)
 
 void DataProcessMgrZJH::sendLogout() const
 {
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_USER_LOGOUT);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_USER_LOGOUT);
 }
 
 void DataProcessMgrZJH::sendSelectBank(BankRequest flag) const
 {
     UserSelectBankPB request;
     request.set_flag(int(flag));
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_SELECT_BANK, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_SELECT_BANK, request);
 }
 
 void DataProcessMgrZJH::sendUserBet(Area area, Chips betNum) const
@@ -83,39 +83,39 @@ void DataProcessMgrZJH::sendUserBet(Area area, Chips betNum) const
     UserBetPB request;
     request.set_plot(area.plot());
     request.set_betnum(betNum);
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_USER_BET, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_USER_BET, request);
 }
 
 void DataProcessMgrZJH::SendUserStandUp() const
 {
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_USER_STAND_UP);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_USER_STAND_UP);
 }
 
 void DataProcessMgrZJH::sendUserSitDown(Seat seat) const
 {
     UserSitPB request;
     request.set_seatid(seat.number);
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_USER_SIT_DOWD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_USER_SIT_DOWD, request);
 }
 
 void DataProcessMgrZJH::reqMoneyChange() const
 {
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_MONEY_CHANGE);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_MONEY_CHANGE);
 }
 
 void DataProcessMgrZJH::SendColorInfo() const
 {
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_COLOR_INFO);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_COLOR_INFO);
 }
 
 void DataProcessMgrZJH::SendUserChat() const
 {
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_USER_CHAT);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_USER_CHAT);
 }
 
 void DataProcessMgrZJH::SendOddsList() const
 {
-    m_services.hall.send(sendRight(), CMD::CLIENT_COMMAND_ODDS_LIST);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_ODDS_LIST);
 }
 
 void DataProcessMgrZJH::sendUnseatList(Services& services, int page, int count)
@@ -123,12 +123,12 @@ void DataProcessMgrZJH::sendUnseatList(Services& services, int page, int count)
     ClientGetUnSeatListPB request;
     request.set_page(page);
     request.set_count(count);
-    services.hall.send(sendRight(), CMD::CLIENT_COMMAND_UNSEAT_LIST, request);
+    services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_UNSEAT_LIST, request);
 }
 
 void DataProcessMgrZJH::sendTrend(Services& services)
 {
-    services.hall.send(sendRight(), CMD::CLIENT_COMMAND_LUDAN_LIST);
+    services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_COMMAND_LUDAN_LIST);
 }
 
 } // namespace quorvel::hundreds

@@ -8,6 +8,7 @@ namespace quorvel::hundreds {
 
 namespace {
 
+// A settlement's amounts are whole and ungrouped, as the table's number fonts have always written them.
 QString signedText(Chips amount, bool isGain)
 {
     return (isGain && amount > 0 ? "+" : "") + QString::number(amount);

@@ -35,7 +35,7 @@ DataProcessMgrZJH::DataProcessMgrZJH(Services& services, GameScene_jindian& scen
     on<StartGameBroadPB>(CMD::ZJH_SUB_START_GAME_BROAD_CMD,
                          [&scene](const auto& message) { scene.onSocketStart(decode(message)); });
     // An end of hand that carries nothing still clears the table.
-    takePackets(services.hall, this, CMD::ZJH_SUB_BROAD_GAME_END_CMD, [&scene](const Packet* packet) {
+    takePackets(services.hall(servicesKey()), this, CMD::ZJH_SUB_BROAD_GAME_END_CMD, [&scene](const Packet* packet) {
         const auto message = packet && !packet->isFailure() && !packet->readPb().isEmpty()
                                  ? packet->read<GameEndBroadCastPB>()
                                  : std::nullopt;
@@ -76,7 +76,7 @@ DataProcessMgrZJH::DataProcessMgrZJH(Services& services, GameScene_jindian& scen
 
 void DataProcessMgrZJH::sendSitDown() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_USER_SIT_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_USER_SIT_CMD);
 }
 
 void DataProcessMgrZJH::sendJiaZhu(Bet bet) const
@@ -84,51 +84,51 @@ void DataProcessMgrZJH::sendJiaZhu(Bet bet) const
     UserBetPB request;
     request.set_betnum(bet.amount);
     request.set_times(bet.multiple);
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_BET_CMD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_BET_CMD, request);
 }
 
 void DataProcessMgrZJH::sendKanPai() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_SEE_CARDS_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_SEE_CARDS_CMD);
 }
 
 void DataProcessMgrZJH::sendBiPai(Seat seat) const
 {
     UserCompareCarsPB request;
     request.set_seatid(seat.number);
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_COMPARE_CARDS_CMD, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_COMPARE_CARDS_CMD, request);
 }
 
 void DataProcessMgrZJH::sendQipai() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_GIVE_UP_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_GIVE_UP_CMD);
 }
 
 void DataProcessMgrZJH::SendExit() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_EXIT_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_EXIT_CMD);
 }
 
 void DataProcessMgrZJH::SendZhanQi() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_STANDUP_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_STANDUP_CMD);
 }
 
 void DataProcessMgrZJH::SendChangeTable() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_CHANGE_TABLE_CMD);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CHANGE_TABLE_CMD);
 }
 
 void DataProcessMgrZJH::reqMoneyChange() const
 {
-    m_services.hall.send(sendRight(), CMD::ZJH_SUB_MONEY_CHANGE_REQ);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_MONEY_CHANGE_REQ);
 }
 
 void DataProcessMgrZJH::SendRemandCard(int changeCard) const
 {
     UserChangeCardPB request;
     request.set_changecard(changeCard);
-    m_services.hall.send(sendRight(), CMD::CLIENT_CHANGECARDS, request);
+    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_CHANGECARDS, request);
 }
 
 } // namespace quorvel::zjh
