@@ -58,7 +58,8 @@ std::optional<FriendRequestList> FriendRequestList::decodeReply(const Json& repl
     for (const Json& request : reply["req"].items()) {
         if (list.requests.size() == most)
             break;
-        list.requests.push_back(request);
+        if (auto record = FriendRecord::decode(request))
+            list.requests.push_back(std::move(*record));
     }
     return list;
 }
@@ -119,13 +120,13 @@ void FriendNews::talk(Uid uid)
     shown = true;
 }
 
-void FriendNews::request(const Json& request)
+void FriendNews::request(const FriendRecord& request)
 {
     requests.push_back(request);
     shown = true;
 }
 
-std::pair<std::vector<Uid>, std::vector<Json>> FriendNews::take()
+std::pair<std::vector<Uid>, std::vector<FriendRecord>> FriendNews::take()
 {
     return {std::exchange(talks, {}), std::exchange(requests, {})};
 }

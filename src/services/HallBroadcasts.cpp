@@ -1,5 +1,6 @@
 #include "services/HallBroadcasts.h"
 
+#include "routes/Friends.h"
 #include "routes/Read.h"
 #include "routes/Shop.h"
 #include "routes/Tips.h"
@@ -31,11 +32,13 @@ void HallBroadcasts::onSocketHallBroadCast(const Json& broadcast)
         onNotice(ext, broadcast["body"]);
         break;
     case HallEvent::FriendChat:
-        m_services.events.dispatchEvent(Events::FriendTips, ext);
+        // A line that names no writer goes to no chat.
+        if (const auto line = TalkLine::decode(ext); line && line->uid != 0)
+            m_services.events.dispatchEvent(Events::FriendTips, *line);
         break;
     case HallEvent::FriendRequest:
-        if (m_services.isInLobby())
-            m_services.events.dispatchEvent(Events::SQFriendTips, broadcast["req"]);
+        if (const auto request = FriendRecord::decode(broadcast["req"]); request && m_services.isInLobby())
+            m_services.events.dispatchEvent(Events::SQFriendTips, *request);
         break;
     case HallEvent::VipExpired:
         onVipExpired();

@@ -477,7 +477,7 @@ TEST_F(Lobby, RedPointsFollowTheirRepliesAndTheHallsEvents)
     events.dispatchEvent(Events::feedbackRedPoint, false);
     EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMore/imgRed"));
     EXPECT_FALSE(player.sees("btnFriend/imgRed"));
-    events.dispatchEvent(Events::FriendTips, Json(QJsonObject{{"uid", 77}, {"content", "hi"}}));
+    events.dispatchEvent(Events::FriendTips, TalkLine{.uid = 77, .content = "hi"});
     EXPECT_TRUE(player.sees("btnFriend/imgRed"));
     events.dispatchEvent(Events::exchange, true);
     EXPECT_TRUE(player.sees("btnExchange/imgRed"));
