@@ -8,12 +8,7 @@ namespace quorvel {
 void fetchHornHistory(CoreServices& core, Owner owner, std::function<void(const std::vector<HornLine>&)> received)
 {
     const auto onReply = [received = std::move(received)](const std::optional<Json>& reply) {
-        std::vector<HornLine> lines;
-        for (const Json& entry : reply.value_or(Json())["data"].items()) {
-            const auto uid = entry["uid"].integer();
-            lines.push_back({entry["content"].text(), uid == 0 ? std::nullopt : uid});
-        }
-        received(lines);
+        received(HornHistory::decodeReply(reply.value_or(Json())).value_or(HornHistory{}).lines);
     };
     core.http.POST_URL(
         std::move(owner), core.config.WEBSERVER(), {{"act", "user.getHornList"}}, onReply,
