@@ -136,10 +136,18 @@ std::optional<Art> Gallery::resolve(const QString& name, int aliasDepth)
     const QString stem = Resources::stemOf(name);
     if (const auto frame = m_frames.constFind(stem); frame != m_frames.constEnd())
         return *frame;
-    if (!m_files.contains(stem))
-        m_files[stem] = fromFile(stem);
-    if (const auto& file = m_files[stem])
-        return file;
+    if (const std::optional<Art>* file = m_files.object(stem)) {
+        if (*file)
+            return *file;
+    } else if (std::optional<Art> read = fromFile(stem)) {
+        // A picture's art holds its decoded pixels; a drawing's, only what it draws.
+        const bool pixels = read->key.startsWith(QLatin1String("image:"));
+        const qsizetype bytes = pixels ? qsizetype(read->naturalSize.width() * read->naturalSize.height() * 4) + 1 : 1;
+        m_files.insert(stem, new std::optional<Art>(*read), bytes);
+        return read;
+    } else {
+        m_files.insert(stem, new std::optional<Art>(), 1);
+    }
 
     if (!m_table)
         m_table = m_resources.table("pictures");

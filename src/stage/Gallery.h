@@ -5,6 +5,7 @@
 #include "base/Lifetime.h"
 #include "stage/Art.h"
 
+#include <QCache>
 #include <QHash>
 #include <QSet>
 #include <QVariantMap>
@@ -40,6 +41,9 @@ public:
     // Of the font file or the system font of that name; the theme's when there is neither.
     QString fontFamily(const QString& name);
 
+    // What the picture files read from disk hold at most, decoded.
+    static constexpr qsizetype filesBytes = 16 << 20;
+
 private:
     std::optional<Art> resolve(const QString& name, int aliasDepth = 0);
     std::optional<Art> fromFile(const QString& stem) const;
@@ -52,7 +56,8 @@ private:
     QHash<QString, Look> m_looks;
     QHash<QString, ArtFamily> m_families;
     std::optional<QHash<QString, Json>> m_table;
-    QHash<QString, std::optional<Art>> m_files;
+    // Picture files as they were read, and those that are missing: the pixels of those no longer asked for go first.
+    QCache<QString, std::optional<Art>> m_files{filesBytes};
     QHash<QString, Art> m_frames;
     QHash<QString, QString> m_fontFamilies; // By file.
     QSet<QString> m_reported;

@@ -128,10 +128,11 @@ void Label::setAlignment(Qt::Alignment alignment) const
 
 void Label::setWrapWidth(double width) const
 {
-    set("wrap", true);
-    // It grows instead of shrinking, and Text.Fit shrinks even a text whose height is free.
+    // It grows instead of shrinking, and Text.Fit shrinks even a text whose height is free. Each of these lays the
+    // text out again: the size is fixed first, so that none of them searches for a size that fits.
     set("fontSizeMode", "FixedSize");
     set("width", width);
+    set("wrap", true);
     if (*this)
         state()->item.resetHeight();
 }

@@ -58,6 +58,7 @@ ChatPanel::ChatPanel(GameSceneBase& scene, const ChatStyle& style)
 
 void ChatPanel::onShow(ChatPage page)
 {
+    m_faces.prepare();
     show();
     showPage(page);
     m_panel.stopAllActions();

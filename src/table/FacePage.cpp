@@ -18,7 +18,12 @@ FacePage::FacePage(const Node& page, const CoreServices& core, Listeners listene
     page.find("Button_standard").onTap([this] { showSet(FaceSet::Standard); });
     page.find("Button_vip").onTap([this] { showSet(FaceSet::Vip); });
     page.find("Button_vipShop").onTap(m_listeners.shopWanted);
-    showSet(FaceSet::Standard);
+}
+
+void FacePage::prepare()
+{
+    if (!m_set)
+        showSet(FaceSet::Standard);
 }
 
 void FacePage::showSet(FaceSet set)

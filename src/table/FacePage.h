@@ -17,6 +17,8 @@ public:
     };
 
     FacePage(const Node& page, const CoreServices& core, Listeners listeners);
+    // The faces are laid out the first time the panel opens.
+    void prepare();
 
 private:
     void showSet(FaceSet set);

@@ -68,15 +68,7 @@ SeatWidget::SeatWidget(Stage& stage, CoreServices& core, HeadUtils& heads, SeatS
     m_vipImage.setName("vipImage");
     m_vipImage.setPosition(m_style.vipTitle);
 
-    m_winGlow = addToHead<Animation>("fla_zjh_bipai_win_xia", Glow);
-    m_winBadge = addToHead<Animation>("fla_zjh_bipai_win_shang2", Title + 1);
-    m_winBadge.set("tagBelowMiddle", m_style.winTagBelowMiddle);
-    m_winBadge.set("lower", m_style.winBadgeLower);
-    m_allIn = addToHead<Animation>("fla_zjh_bipai_allin", Effect);
-    for (const Animation& effect : {m_winGlow, m_winBadge, m_allIn})
-        effect.setScale(m_style.effectScale);
-    for (const Node& part :
-         std::initializer_list<Node>{m_graybg, m_offlineIcon, m_vipImage, m_winGlow, m_winBadge, m_allIn})
+    for (const Node& part : std::initializer_list<Node>{m_graybg, m_offlineIcon, m_vipImage})
         part.hide();
 }
 
@@ -159,19 +151,37 @@ void SeatWidget::warnOfTime()
     m_timeEffectID = m_core.sound.playSound("sound_time");
 }
 
+// Most seats never win or go all in while the player watches, and a table opens sooner without them: each effect is
+// made the first time it shows.
+Animation SeatWidget::effect(Animation& made, const char* name, int layer) const
+{
+    if (!made) {
+        made = addToHead<Animation>(name, layer);
+        made.setScale(m_style.effectScale);
+    }
+    return made;
+}
+
 void SeatWidget::setWinBadgeShow(bool shown, bool isSmall) const
 {
-    showPlaying(m_winBadge, shown, isSmall ? "biaoqian_win_shang_xiao" : "biaoqian_win_shang_da");
+    if (!shown && !m_winBadge)
+        return;
+    const Animation badge = effect(m_winBadge, "fla_zjh_bipai_win_shang2", Title + 1);
+    badge.set("tagBelowMiddle", m_style.winTagBelowMiddle);
+    badge.set("lower", m_style.winBadgeLower);
+    showPlaying(badge, shown, isSmall ? "biaoqian_win_shang_xiao" : "biaoqian_win_shang_da");
 }
 
 void SeatWidget::setLightShow(bool shown) const
 {
-    showPlaying(m_winGlow, shown, "biaoqian_win_xia");
+    if (shown || m_winGlow)
+        showPlaying(effect(m_winGlow, "fla_zjh_bipai_win_xia", Glow), shown, "biaoqian_win_xia");
 }
 
 void SeatWidget::setAllinShow(bool shown) const
 {
-    showPlaying(m_allIn, shown, "biaoqian_allin_quan");
+    if (shown || m_allIn)
+        showPlaying(effect(m_allIn, "fla_zjh_bipai_allin", Effect), shown, "biaoqian_allin_quan");
 }
 
 void SeatWidget::initTalk(TalkBubble::Growth growth, std::optional<Point> place)

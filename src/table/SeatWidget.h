@@ -93,6 +93,7 @@ private:
     void onCleanup() override { StopTimeAction(); }
     template <class Handle>
     Handle addToHead(const QString& name, int layer) const;
+    Animation effect(Animation& made, const char* name, int layer) const;
     void showFace(FaceSet set, int number);
 
     CoreServices& m_core;
@@ -105,9 +106,9 @@ private:
     Picture m_vipImage;
     Picture m_graybg;
     Picture m_offlineIcon;
-    Animation m_winGlow;
-    Animation m_winBadge;
-    Animation m_allIn;
+    mutable Animation m_winGlow;
+    mutable Animation m_winBadge;
+    mutable Animation m_allIn;
     Node m_svipHeadMark;
     Node m_face;
     Weak<TalkBubble> m_talk;

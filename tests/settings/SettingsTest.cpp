@@ -198,6 +198,58 @@ TEST_F(Settings, AQuestionWithoutItsAnswerIsLeftOutAndATopicWithoutPairsStillHas
     EXPECT_EQ(player.find<ListView>("ListView_wenti").count(), 0);
 }
 
+// A long topic comes in view first and the rest over the next frames; a tab chosen meanwhile shows only its own.
+TEST_F(Settings, ALongTopicEndsWithEveryQuestionInOrderAndAnotherTabDropsWhatWasStillToCome)
+{
+    signIn();
+    server.hall.onAction("setting.getQuestion", [](const server::Request& request) {
+        question_pb::Question reply;
+        auto* longTopic = reply.add_qlist();
+        longTopic->set_tab("Long");
+        for (int pair = 1; pair <= 30; ++pair) {
+            auto* qa = longTopic->add_qa();
+            qa->set_q(QString("Question %1").arg(pair).toStdString());
+            qa->set_a(QString("An answer that runs on over more than one line of the list. ")
+                          .repeated(pair % 3 + 1)
+                          .toStdString());
+        }
+        auto* shortTopic = reply.add_qlist();
+        shortTopic->set_tab("Short");
+        auto* qa = shortTopic->add_qa();
+        qa->set_q("Only one");
+        qa->set_a("Answered");
+        request.reply(reply);
+    });
+    const auto questions = [this] {
+        QStringList asked;
+        for (const Node& row : player.find<ListView>("ListView_wenti").rows())
+            asked.append(row.find<Label>("Label_Wen").text());
+        return asked;
+    };
+    player.services().dialogs.showDialog(routes::WentiView);
+    player.wait();
+    ASSERT_FALSE(questions().isEmpty());
+    EXPECT_LT(questions().size(), 30);
+    player.tap(player.find<ListView>("lvTabs").rows()[1]);
+    player.wait(1s);
+    EXPECT_EQ(questions(), QStringList({"1.Only one"}));
+
+    player.tap(player.find<ListView>("lvTabs").rows()[0]);
+    player.wait(1s);
+    const std::vector<Node> rows = player.find<ListView>("ListView_wenti").rows();
+    ASSERT_EQ(rows.size(), 30u);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].find<Label>("Label_Wen").text(), QString("%1.Question %1").arg(row + 1));
+        // Each answer wraps inside its row, below its question.
+        const Label answer = rows[row].find<Label>("Label_da");
+        EXPECT_GT(answer.height(), 0);
+        EXPECT_GE(rows[row].height(), rows[row].find<Label>("Label_Wen").height() + answer.height());
+        if (row > 0) {
+            EXPECT_GT(rows[row - 1].boundsInScene().center().y(), rows[row].boundsInScene().center().y());
+        }
+    }
+}
+
 TEST_F(Settings, TheLegalTextsOpenInTheLongTextDialog)
 {
     signIn();

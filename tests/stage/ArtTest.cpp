@@ -1,7 +1,10 @@
 #include "stage/Art.h"
+#include "platform/Resources.h"
+#include "stage/Gallery.h"
 #include "support/Testing.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 
@@ -60,6 +63,35 @@ TEST(ArtTest, AnEmojiIsPaintedInColourAndNothingOfItStaysOnceItsPictureHasGone)
     }
     // Eighty faces of 50 kB each.
     EXPECT_LT(heapBytes() - before, 1 << 20);
+}
+
+// Picture files that an update brought are read once and kept while there is room: a player who looked through a
+// thousand of them holds only the newest few.
+TEST(ArtTest, PictureFilesReadFromDiskAreKeptWithinTheirBound)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("pictures"));
+    constexpr int files = 40;
+    QImage plain(512, 512, QImage::Format_ARGB32);
+    for (int file = 0; file < files; ++file) {
+        plain.fill(QColor(file * 6, 90, 200));
+        ASSERT_TRUE(plain.save(QString("%1/pictures/big%2.png").arg(folder.path()).arg(file)));
+    }
+    Resources resources;
+    resources.setSearchPaths({folder.path()});
+    Gallery gallery(resources, [](const QString& key) { return key; });
+    (void)gallery.art("big0");
+    const qint64 before = heapBytes();
+    for (int file = 0; file < files; ++file) {
+        const Art art = gallery.art(QString("big%1").arg(file));
+        EXPECT_EQ(art.naturalSize, Size(512, 512));
+    }
+    // A megabyte each, decoded.
+    EXPECT_LT(heapBytes() - before, Gallery::filesBytes + (4 << 20));
+    // One asked for again, and still kept, is the same art.
+    const QString key = gallery.art("big39").key;
+    EXPECT_EQ(gallery.art("big39").key, key);
+    EXPECT_FALSE(key.isEmpty());
 }
 
 } // namespace

@@ -176,6 +176,33 @@ TEST_F(TablePieces, EveryFaceAndEverySeatEffectHasItsArt)
     hands.savePicture("table-seats");
 }
 
+// A seat's win and all-in effects are made when they first show, and are the same ones each time after.
+TEST_F(TablePieces, ASeatMakesEachEffectOnceWhenItFirstShows)
+{
+    const auto seat = addSeat();
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> effects{
+        {"fla_zjh_bipai_win_shang2", [&](bool shown) { seat->setWinBadgeShow(shown, true); }},
+        {"fla_zjh_bipai_win_xia", [&](bool shown) { seat->setLightShow(shown); }},
+        {"fla_zjh_bipai_allin", [&](bool shown) { seat->setAllinShow(shown); }},
+    };
+    const auto made = [&](const char* name) {
+        return std::ranges::count_if(seat->find("head").children(),
+                                     [&](const Node& part) { return part.name() == name; });
+    };
+    for (const auto& [name, show] : effects) {
+        show(false);
+        EXPECT_EQ(made(name), 0) << name;
+        show(true);
+        ASSERT_EQ(made(name), 1) << name;
+        EXPECT_TRUE(seat->find(name).isVisible()) << name;
+        show(false);
+        EXPECT_FALSE(seat->find(name).isVisible()) << name;
+        show(true);
+        EXPECT_EQ(made(name), 1) << name;
+        EXPECT_TRUE(seat->find(name).isVisible()) << name;
+    }
+}
+
 TEST_F(TablePieces, TheTablesEmblemsCrownsBagsAndMenusAreDrawnArt)
 {
     // Drawn from the table's own pictures, never an emoji; one that is missing is a blank box on the felt.

@@ -12,6 +12,9 @@ constexpr QColor otherTitle(220, 161, 141);
 constexpr double indent = 10;
 constexpr double topGap = 5;
 constexpr double itemPadding = 30;
+// A row is at least a line of question and a line of answer with its padding, a hundred points with the spacing:
+// six of them fill the list's 534.
+constexpr int rowsInView = 6;
 
 } // namespace
 
@@ -69,30 +72,32 @@ void WentiView::ChangeListOnClick(int tag)
     initText(tag);
 }
 
-void WentiView::initText(int index) const
+void WentiView::initText(int index)
 {
     const ListView list = find<ListView>("ListView_wenti");
+    m_rowsBuilt.stop();
     list.clear();
     if (index < 1 || index > int(m_data.size()))
         return;
-    const Template item = find<Template>("Panel_item");
-    const double width = list.width() - 2 * indent;
-    int position = 0;
-    for (const FaqPair& pair : m_data[size_t(index - 1)].pairs) {
-        const Node made = list.append(item);
+    const std::vector<FaqPair>& pairs = m_data[size_t(index - 1)].pairs;
+    m_rowsBuilt.build(int(pairs.size()), rowsInView, [this, list, &pairs](int row) {
+        const Node made = find<Template>("Panel_item").copy();
         const Label question = made.find<Label>("Label_Wen");
         const Label answer = made.find<Label>("Label_da");
-        question.setText(numberedQuestion(++position, pair.wen));
-        answer.setText(pair.da);
+        const double width = list.width() - 2 * indent;
+        // Wrapped before they are written, so that each text is laid out once.
         question.setWrapWidth(width);
         answer.setWrapWidth(width);
+        question.setText(numberedQuestion(row + 1, pairs[size_t(row)].wen));
+        answer.setText(pairs[size_t(row)].da);
         const double height = question.height() + answer.height() + itemPadding;
         made.setSize({list.width(), height});
         question.setAnchor(anchor::topLeft);
         question.setPosition(indent, height - topGap);
         answer.setAnchor(anchor::topLeft);
         answer.setPosition(indent, height - topGap - question.height());
-    }
+        return made;
+    });
 }
 
 void WentiView::close()

@@ -4,6 +4,7 @@
 
 #include "features/settings/Faq.h"
 #include "services/Waiting.h"
+#include "stage/Scrolling.h"
 #include "ui/Dialog.h"
 
 namespace quorvel {
@@ -19,7 +20,7 @@ public:
 private:
     void ShowDtalist(std::vector<FaqTopic> topics);
     void initTab();
-    void initText(int index) const;
+    void initText(int index);
     void ChangeListOnClick(int tag);
     void drawTab(int tag, bool chosen) const;
     void close();
@@ -28,6 +29,8 @@ private:
     std::vector<FaqTopic> m_data;
     std::vector<Node> m_tabs;
     int m_CurButton = 0;
+    // The answers of the tab in view, those in sight first.
+    RowsInViewFirst m_rowsBuilt{find<ListView>("ListView_wenti"), owner()};
     Waiting m_request{m_services, *this};
 };
 
