@@ -1,5 +1,6 @@
 #include "lobby/Rules.h"
 
+#include "net/DataProcessMgrBase.h"
 #include "routes/Read.h"
 
 namespace quorvel::lobby {
@@ -62,6 +63,20 @@ std::optional<FriendRequestList> FriendRequestList::decodeReply(const Json& repl
             list.requests.push_back(std::move(*record));
     }
     return list;
+}
+
+std::optional<NoviceReply> NoviceReply::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    if (reply["code"].intOr(0) == notNoviceCode)
+        return NoviceReply{.notNovice = true};
+    if (!isOk(reply))
+        return NoviceReply{};
+    const auto list = NoviceList::decode(reply["data"]);
+    if (!list)
+        return std::nullopt;
+    return NoviceReply{.list = *list};
 }
 
 std::optional<ActivityCount> ActivityCount::decode(const Json& data)

@@ -63,6 +63,18 @@ struct FriendRequestList {
     static std::optional<FriendRequestList> decodeReply(const Json& reply);
 };
 
+// The reply to "novice.getList": a player past the newcomer days, or the list; any other refusal shows it empty.
+struct NoviceReply {
+    static constexpr int notNoviceCode = 1001;
+
+    bool notNovice = false;
+    NoviceList list;
+
+    bool operator==(const NoviceReply&) const = default;
+    // Nothing for a reply that is not an object, or a list that does not read.
+    static std::optional<NoviceReply> decodeReply(const Json& reply);
+};
+
 // `data.count` of "act.getCnt": how many activities have news.
 struct ActivityCount {
     qint64 count = 0;

@@ -123,5 +123,26 @@ TEST(LobbyRecords, ReadHostileRepliesWithinTheirRanges)
     EXPECT_TRUE(ActivityList::decode(parsed(R"("x")"))->activities.empty());
 }
 
+TEST(LobbyRules, TheNewcomerListIsAPlayerPastItsDaysAListOrEmpty)
+{
+    const struct {
+        const char* reply;
+        std::optional<NoviceReply> read;
+    } cases[] = {
+        {R"({"code": 200, "data": {"trainday": "3", "taskList": [{"id": 7, "name": "Play", "level": 2}, "junk"]}})",
+         NoviceReply{.list = {.trainday = "3", .taskList = {{.id = "7", .level = 2, .name = "Play"}}}}},
+        {R"({"code": 1001, "data": {"taskList": [{"id": 7}]}})", NoviceReply{.notNovice = true}},
+        {R"({"code": "1001"})", NoviceReply{.notNovice = true}},
+        // Any other refusal shows the list empty; a list that is no object does not read.
+        {R"({"code": 500, "data": {"taskList": [{"id": 7}]}})", NoviceReply{}},
+        {R"({})", NoviceReply{}},
+        {R"({"code": 200, "data": [1]})", std::nullopt},
+        {R"({"code": 200})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, read] : cases)
+        EXPECT_EQ(NoviceReply::decodeReply(*Json::parse(reply)), read) << reply;
+}
+
 } // namespace
 } // namespace quorvel::lobby

@@ -88,6 +88,8 @@ std::optional<InviteLog> InviteLog::decode(const Json& data)
         return std::nullopt;
     InviteLog log{.score = data["score"].integerOr(0)};
     for (const Json& entry : data["list"].items()) {
+        if (log.list.size() == most)
+            break;
         if (entry.isObject())
             log.list.push_back({.remark = textOf(entry["remark"], bound::title),
                                 .ctime = entry["ctime"].integerOr(0),

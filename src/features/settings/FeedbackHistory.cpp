@@ -11,6 +11,8 @@ std::optional<FeedbackHistory> FeedbackHistory::decode(const Json& data)
         return std::nullopt;
     FeedbackHistory history;
     for (const Json& entry : list.items()) {
+        if (history.entries.size() == most)
+            break;
         history.entries.push_back({.content = textOf(entry["content"], bound::page),
                                    .img = textOf(entry["img"], bound::address),
                                    .time = textOf(entry["time"], bound::figure),
@@ -19,6 +21,15 @@ std::optional<FeedbackHistory> FeedbackHistory::decode(const Json& data)
                                    .retime = textOf(entry["retime"], bound::figure)});
     }
     return history;
+}
+
+std::optional<FeedbackSent> FeedbackSent::decodeReply(const Json& answer)
+{
+    if (!answer.isObject())
+        return std::nullopt;
+    if (!answer["code"].isSet() || answer["code"].intOr(0) == success)
+        return FeedbackSent{};
+    return FeedbackSent{.refused = true, .msg = textOf(answer["msg"], msgLimit)};
 }
 
 std::vector<FeedbackBubble> FeedbackHistory::bubbles(const QString& playersFolder, const QString& pictureBase) const

@@ -36,11 +36,13 @@ std::optional<ShopList> ShopList::decode(const Json& data)
     for (const auto& [key, goods] : data["1"].members()) {
         bool number = false;
         const int paytype = key.toInt(&number);
-        if (!number)
+        if (!number || paytype < 0 || paytype > highestPaytype)
             continue;
         std::vector<CoinGoods>& listed = list.coins[paytype];
         for (const Json& item : goods.items()) {
             const QString gid = keyOf(item["gid"]);
+            if (listed.size() == mostGoods)
+                break;
             if (gid.isEmpty())
                 continue;
             listed.push_back({.gid = gid,
@@ -52,6 +54,8 @@ std::optional<ShopList> ShopList::decode(const Json& data)
     }
     for (const Json& item : data["2"].items()) {
         const QString gid = keyOf(item["gid"]);
+        if (list.tools.size() == mostGoods)
+            break;
         if (gid.isEmpty())
             continue;
         list.tools.push_back({.gid = gid,
