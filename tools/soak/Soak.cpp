@@ -623,8 +623,9 @@ TEST_F(Soak, MonkeyTaps)
         tapAround([&] { return player->services().isAtTable(); }, taps / 2 - done);
     }
     const int atTables = done;
-    // A fresh client at the place, tapped until the dialog has gone, or the scene; true when it took a tap.
-    const auto visit = [&](const Place& place) {
+    // A fresh client at the place, tapped until the dialog has gone, or the scene; true when it took a tap. Going round
+    // again, the taps go on wherever they lead, short of a table, since reaching a place anew costs a whole sign-in.
+    const auto visit = [&](const Place& place, bool again) {
         watchdog.beat();
         place.reach(restart());
         player->wait(1s);
@@ -632,6 +633,8 @@ TEST_F(Soak, MonkeyTaps)
         const int before = done;
         tapAround(
             [&] {
+                if (again)
+                    return !player->services().isAtTable();
                 return place.dialog.isEmpty() ? player->stage.runningScene().node() == scene
                                               : player->services().dialogs.getDialog(place.dialog) != nullptr;
             },
@@ -642,14 +645,14 @@ TEST_F(Soak, MonkeyTaps)
     crawlScreens([&](const Place& place) {
         places.push_back(place);
         if (done < taps)
-            visit(place);
+            visit(place, false);
     });
     // Round the crawled places again, each reached anew, until the screens have had their half; a round in which no
     // place could be tapped ends it.
     for (bool tapped = true; done < taps && tapped && !HasFatalFailure();) {
         tapped = false;
         for (size_t at = 0; at < places.size() && done < taps && !HasFatalFailure(); ++at)
-            tapped = visit(places[at]) || tapped;
+            tapped = visit(places[at], true) || tapped;
     }
     say("monkey_taps", QString::number(done));
     say("monkey_screen_taps", QString::number(done - atTables));
