@@ -88,8 +88,8 @@ void HallBroadcasts::onVipExpired()
 void HallBroadcasts::onPurchase(const Json& ext)
 {
     m_services.userInfo.isPay = 1;
-    m_services.functions.trackPurchaseEvent(m_services.userInfo.uid, ext["price"].text(), ext["name"].text(),
-                                            ext["type"].text());
+    m_services.functions.trackPurchaseEvent(m_services.userInfo.uid, textOf(ext["price"], bound::figure),
+                                            textOf(ext["name"], bound::title), textOf(ext["type"], bound::key));
     if (m_services.isInLobby()) {
         m_services.events.dispatchEvent(Events::isPay, true);
         m_services.hall({}).sendUserSVipInfo();

@@ -71,7 +71,7 @@ std::optional<MonthConfig> MonthConfig::decode(const Json& data)
     const Json sign = data["signdata"];
     config.continueAward = countIn(sign["continueAward"], longestRun);
     config.continued = countIn(sign["continue"], longestRun);
-    config.signedDays = signedDaysOf(sign["days"].text());
+    config.signedDays = signedDaysOf(textOf(sign["days"], bound::title));
     config.sequence = countIn(sign["sequence"], mostSignIns);
     config.today = countIn(data["today"], longestMonth);
     return config;
@@ -83,7 +83,7 @@ std::optional<MonthSignResult> MonthSignResult::decode(const Json& data)
         return std::nullopt;
     MonthSignResult result{.goldaward = amountOf(data["goldaward"]),
                            .pointCard = amountOf(data["pointCard"]),
-                           .signedDays = signedDaysOf(data["signdata"]["days"].text()),
+                           .signedDays = signedDaysOf(textOf(data["signdata"]["days"], bound::title)),
                            .continued = countIn(data["signdata"]["continue"], longestRun)};
     // Only a milestone with something to give opens the box.
     const Json reached = data["continueInfo"];
