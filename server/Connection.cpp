@@ -11,6 +11,14 @@ constexpr qsizetype chunkSize = 8 * 1024;
 
 void Connection::send(const Packet& packet)
 {
+    if (m_rewriting && *m_rewriting) {
+        Packet rewritten = packet;
+        (*m_rewriting)(rewritten);
+        QByteArray bytes;
+        for (const Packet& piece : splitIntoPieces(rewritten, chunkSize))
+            bytes += piece.writeEnd().value_or(QByteArray());
+        return sendRaw(bytes);
+    }
     QByteArray bytes;
     for (const Packet& piece : splitIntoPieces(packet, chunkSize))
         bytes += piece.writeEnd().value_or(QByteArray());

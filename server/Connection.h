@@ -34,6 +34,8 @@ private:
     Line m_line;
     PacketParser m_parser;
     Player* m_player = nullptr;
+    // The hall's, for clients on TCP: what each packet becomes before it goes.
+    const std::function<void(Packet&)>* m_rewriting = nullptr;
     Traffic m_traffic;
     bool m_open = true;
     bool m_silent = false;

@@ -95,6 +95,7 @@ void Hall::accept()
         const auto connection = connect({write, hangUp});
         connection->m_overTcp = true;
         connection->m_silent = m_silent;
+        connection->m_rewriting = &rewriting;
         QObject::connect(socket, &QTcpSocket::readyRead, socket,
                          [this, socket, connection] { receive(*connection, socket->readAll()); });
         // Queued, since a write can find the socket closed while a table is in the middle of a broadcast.

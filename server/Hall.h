@@ -55,6 +55,9 @@ public:
     // The next packet of this command gets these replies, or none, in place of being handled.
     void answerNext(Command cmd, std::vector<Packet> replies) { m_scripted[cmd].push_back(std::move(replies)); }
 
+    // A hostile server: changes each packet to a client on TCP before it goes, pieces made after.
+    std::function<void(Packet&)> rewriting;
+
     // Sees each packet of a signed-in player around its handling, as an audit would; it calls `handle` once.
     std::function<void(Player&, const Packet&, const Callback& handle)> aroundEach;
 

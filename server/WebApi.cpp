@@ -123,6 +123,9 @@ WebApi::WebApi() : m_http(std::make_unique<QHttpServer>())
     m_http->route(
         "/home/activity/activity.php", QHttpServerRequest::Method::Get, [this](const QHttpServerRequest& request) {
             const Query address = Query::parse(request.query().toString(QUrl::FullyEncoded).toUtf8());
+            if (const QByteArray instead = activityPageInstead ? activityPageInstead(address) : QByteArray();
+                !instead.isEmpty())
+                return response("text/html; charset=utf-8", 200, instead);
             const bool thai = m_activityReadsThai && m_activityReadsThai(address);
             return response("text/html; charset=utf-8", 200, activityPage(thai ? thaiActivity : englishActivity));
         });

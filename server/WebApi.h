@@ -43,6 +43,8 @@ public:
 
     // The next post gets this answer in place of being handled.
     void answerNext(int status, const QByteArray& body = {}) { m_scripted.push_back({status, body}); }
+    // A hostile server: the activity page is these bytes in place of its own, when they are any.
+    std::function<QByteArray(const Query& address)> activityPageInstead;
     // Sees each post of a form around its handling, as an audit would; it calls `handle` once.
     std::function<void(const Query& form, const std::function<void()>& handle)> aroundEach;
 

@@ -42,7 +42,7 @@ void HallScene::initUI()
     if (m_services.userInfo.upd)
         m_services.dialogs.showSubDialog(*this, routes::updataReward, *m_services.userInfo.upd);
     m_offers.thirdRegistLayer();
-    m_services.functions.getUserInfo();
+    m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery());
     wireGames();
     wireBottomBar();
 }

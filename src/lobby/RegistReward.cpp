@@ -55,18 +55,18 @@ void RegistReward::configPos(const Node& item, int index, int total) const
 
 void RegistReward::claim()
 {
-    // A claim that cannot be sent is no claim: the player may try again once the connection is back.
-    if (!m_services.userInfo.isConnect)
-        return m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
+    // A claim that cannot be sent is no claim: the player is told, and may try again once the connection is back.
+    // Nobody reads its reply: the gift shows as claimed whatever the server says.
+    if (!m_request.ask<Done>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Done&) {},
+                             {.whenDown = WhenDown::Toast, .changes = true, .overlay = false}))
+        return;
+    // Claimed: the gift goes once a layer, so the button stays off until the layer closes, reply or none.
     m_get.setEnabled(false);
     m_services.config.autoSwitch({.Thailand = [this] { m_get.setBright(false); }});
     for (int index = 0; const Node& item : m_items) {
         const Point target{300 + index++ * 250.0, 700};
         item.run(spawn(moveTo(flight, target), fadeOut(flight), scaleTo(flight, 0)));
     }
-    // Nobody reads its reply: the gift shows as claimed whatever the server says.
-    m_request.ask<Done>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Done&) {},
-                        {.changes = true, .overlay = false});
     onGetTaskMore();
     if (m_config.sureCallBack)
         m_config.sureCallBack();

@@ -33,15 +33,34 @@ class RawSend {
     friend class Waiting;
 };
 
+class GameSceneBase;
+namespace zjh {
+class DataProcessMgrZJH;
+}
+namespace dzpk {
+class DataProcessMgrDZPK;
+}
+namespace hundreds {
+class DataProcessMgrZJH;
+}
+// The tests' one way to write as a peer would; it is defined only among them.
+struct TestSends;
+
 // What a table and its game's adapter derive from, to write the game's own messages, and to read one whose empty
-// body or time-out means something of its own.
+// body or time-out means something of its own. Only the tables named here may use it: deriving from it gives a new
+// class nothing.
 class TableAdapter {
-protected:
     static RawSend sendRight() { return {}; }
     // The services' connection and hall processor themselves.
     static ServicesKey servicesKey();
     static Registration takePackets(DataProcessMgrBase& hall, Owner owner, Command cmd,
                                     std::function<void(const Packet*)> handler);
+
+    friend class GameSceneBase;
+    friend class zjh::DataProcessMgrZJH;
+    friend class dzpk::DataProcessMgrDZPK;
+    friend class hundreds::DataProcessMgrZJH;
+    friend struct TestSends;
 };
 
 class SocketBase : public Lifetime {

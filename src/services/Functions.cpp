@@ -30,14 +30,14 @@ void Functions::askToQuit()
         {.labTxt = m_services.texts("whether_quit_the_game"), .btnList = TipsData::twoButtons(), .cbOk = quit});
 }
 
-void Functions::getUserInfo()
+Query Functions::moneyQuery()
 {
-    phpReq(CMD::SERVER_USERINFO, Query("user.getMoney"));
+    return Query("user.getMoney");
 }
 
-void Functions::getOtherUserInfo(const QString& id)
+void Functions::getUserInfo()
 {
-    phpReq(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id));
+    phpReq(CMD::SERVER_USERINFO, moneyQuery());
 }
 
 void Functions::EnterGameReq(int gameId, int subGameId, int level)
@@ -66,17 +66,6 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
         m_services.dialogs.showDialog(routes::UserInfoMy);
     else
         m_services.dialogs.showDialog(routes::UserInfoOther, {uid, isFriend, std::move(scene), money});
-}
-
-void Functions::pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult)
-{
-    const int store = m_services.orders.storeType();
-    m_services.orders.buy(
-        {.goods = goods, .paytype = store, .owner = std::move(owner), .onScreen = [onResult](const PayResult& result) {
-             onResult(result == PayResult::Paid               ? StoreResult::Success
-                      : result == PayResult::StoreUnreachable ? StoreResult::Disconnect
-                                                              : StoreResult::Failed);
-         }});
 }
 
 void Functions::PayVip(int level)

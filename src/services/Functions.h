@@ -1,7 +1,6 @@
 // The calls that many screens share: requests over the socket, room entry, profiles and store purchases.
 #pragma once
 
-#include "core/NativePayments.h"
 #include "stage/View.h"
 #include "wire/Command.h"
 #include "wire/Query.h"
@@ -21,11 +20,11 @@ class Functions : private Lifetime {
 public:
     explicit Functions(Services& services);
 
-    // While the connection is down, these two send nothing and show nothing.
-    // The player's own chips and points.
+    // The request for the player's own chips and points, on `SERVER_USERINFO`, whose reply the hall reads. A screen
+    // tells it through its own request owner.
+    static Query moneyQuery();
+    // The same, for the session's own services. While the connection is down, it sends nothing and shows nothing.
     void getUserInfo();
-    // The id may be anything that the player typed.
-    void getOtherUserInfo(const QString& id);
 
     // While the connection is down, the player sees a toast.
     void EnterGameReq(int gameId, int subGameId, int level);
@@ -34,9 +33,6 @@ public:
     // The player's own profile for the own id, and otherwise the other player's.
     void openUserInfoUi(Uid uid, bool isFriend = false, Weak<Scene> scene = {}, std::optional<Chips> money = {});
 
-    // Orders the goods and buys them in the platform's app store, through the session's orders: nothing is sent while
-    // another purchase is on its way, and off a phone nothing is sent and nothing calls back.
-    void pay(Owner owner, const Goods& goods, NativePayments::OnStoreResult onResult);
     // Brings the own record up to date after a VIP purchase, and announces it.
     void PayVip(int level);
 

@@ -52,13 +52,14 @@ DesignArea {
     RoundButton { objectName: "Button_yuyin"; x: 100; y: 636; glyph: "🎤"; visible: false }
     RoundButton { objectName: "Button_addFriend"; x: 1192; y: 100; glyph: "🤝"; visible: false }
 
-    // The badges beside each seat's cards, by view.
+    // The badges under each seat's cards, by view: clear of the cards, of the name plates beside them and of the
+    // own head.
     Item {
         objectName: "Panel_kanpai"
         anchors.fill: parent
 
         Repeater {
-            model: [[180, 218], [273, 476], [580, 568], [875, 476], [970, 218]]
+            model: [[180, 252], [262, 510], [580, 632], [875, 510], [966, 252]]
 
             Surface {
                 required property var modelData

@@ -137,12 +137,12 @@ void GameSceneBase::updateLocation(const Json& report)
     sendLocation(location);
 }
 
-void GameSceneBase::sendLocation(const QString& location) const
+void GameSceneBase::sendLocation(const QString& location)
 {
     pb::BroadClientInfo report;
     report.set_code(locationReport);
     report.set_info(Json(QJsonObject{{"uid", m_services.userInfo.uid}, {"location", location}}).encode().toStdString());
-    m_services.hall(servicesKey()).send(sendRight(), CMD::CLIENT_SENDBROADCAST_INFO, report);
+    m_request.tell(CMD::CLIENT_SENDBROADCAST_INFO, report);
 }
 
 void GameSceneBase::onSocketSelfExit()

@@ -12,6 +12,9 @@
 namespace Hundreds_pb {
 class UserJoinTableSuccessPB;
 }
+namespace PrivateConfig_pb {
+class ServerAddFriendReqPB;
+}
 
 namespace quorvel {
 
@@ -79,7 +82,7 @@ public:
     void ShareSelfTips(int shareCard) const;
     // Points are the layout's.
     void playHongDong(Point from, Point to, int prop) const;
-    void sendLocation(const QString& location) const;
+    void sendLocation(const QString& location);
     void onSocketSelfExit();
 
     void onBackKey() override;
@@ -128,6 +131,7 @@ private:
     void listenToHundredsChat();
     void listenToFriendRequests();
     void showFace(const ChatLine& line);
+    void onFriendRequest(const PrivateConfig_pb::ServerAddFriendReqPB& request);
     void createFriendView(const FriendMessage& request);
 
     Services& m_services;

@@ -88,7 +88,7 @@ void GameSceneBase::onSocketChat(ChatType type, int number, const QString& text,
     chat.set_chatnum(number);
     chat.set_context(toWire(text));
     chat.set_atuid(atUid);
-    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CHAT_CMD, chat);
+    m_request.tell(CMD::ZJH_SUB_CHAT_CMD, chat, {.whenDown = WhenDown::Toast});
 }
 
 void GameSceneBase::listenToRoomChat()
@@ -146,16 +146,27 @@ void GameSceneBase::sendAddFriend(Uid uid)
 {
     pb::ClientAddFriendReqPB request;
     request.set_friendid(uid);
-    m_services.hall(servicesKey()).send(sendRight(), CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request);
+    // It costs a fee: a second one goes only once the table has told of the first. The table's notice is the answer,
+    // read as every notice of a friend request is.
+    m_request.send<pb::ServerAddFriendReqPB>(
+        CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request,
+        [this](const pb::ServerAddFriendReqPB& notice) { onFriendRequest(notice); },
+        {.whenDown = WhenDown::Toast,
+         .changes = true,
+         .overlay = false,
+         .replyOn = CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ});
 }
 
 void GameSceneBase::listenToFriendRequests()
 {
-    m_services.link.listen<pb::ServerAddFriendReqPB>(
-        this, CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ, [this](const auto& request) {
-            createFriendView({request.fromid(), request.friendid(), fromWire(request.nickname()),
-                              fromWire(request.friendname()), request.status()});
-        });
+    m_services.link.listen<pb::ServerAddFriendReqPB>(this, CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ,
+                                                     [this](const auto& request) { onFriendRequest(request); });
+}
+
+void GameSceneBase::onFriendRequest(const pb::ServerAddFriendReqPB& request)
+{
+    createFriendView({request.fromid(), request.friendid(), fromWire(request.nickname()),
+                      fromWire(request.friendname()), request.status()});
 }
 
 void GameSceneBase::createFriendView(const FriendMessage& request)

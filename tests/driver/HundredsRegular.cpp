@@ -87,21 +87,23 @@ void HundredsRegular::tour(const Camera& camera)
     join();
     if (!table())
         return;
-    camera.shootScene("hundreds-joined");
+    camera.shoot("hundreds-joined");
     ASSERT_TRUE(waitUntilPlaying());
     m_player.wait(1s);
     std::mt19937 random(1);
     bet(random, 6);
     m_player.wait(3s);
-    camera.shootScene("hundreds-betting");
+    camera.shoot("hundreds-betting");
     // The cards are dealt when the betting closes, then turned area by area.
     ASSERT_TRUE(m_player.waitUntil([this] { return !m_player.canTap("area1"); }, handTime));
     m_player.wait(4s);
-    camera.shootScene("hundreds-cards");
-    m_player.wait(4s);
-    camera.shootScene("hundreds-settlement");
+    camera.shoot("hundreds-cards");
+    // Settled once the last area's hand is turned and named, with the results on the areas.
+    ASSERT_TRUE(m_player.waitUntil([this] { return m_player.sees("imgType4"); }, handTime));
+    m_player.wait(500ms);
+    camera.shoot("hundreds-settlement");
     ASSERT_TRUE(waitForNextRound());
-    camera.shootScene("hundreds-next");
+    camera.shoot("hundreds-next");
     shootChat(camera, "hundreds-chat");
     leave();
 }

@@ -7,10 +7,9 @@
 
 namespace quorvel {
 
-// Takes the picture of a screen, by a name such as "zjh-compare". A scene is also taken at the other screen shapes.
+// Takes the picture of a screen, by a name such as "zjh-compare".
 struct Camera {
     std::function<void(const QString& screen)> shoot;
-    std::function<void(const QString& screen)> shootScene;
 };
 
 class Regular {
@@ -34,13 +33,14 @@ public:
     virtual void tour(const Camera& camera) = 0;
 
 protected:
-    // Opens the table's chat panel by its button, takes it, and closes it with a tap beside it.
+    // Opens the table's chat panel by its button, takes it, and closes it with a tap beside it, on the felt's middle
+    // height at every screen shape.
     void shootChat(const Camera& camera, const QString& screen)
     {
         m_player.tap("btnChat");
         m_player.wait(1s);
         camera.shoot(screen);
-        m_player.tapAt({1000, 360});
+        m_player.tapAt({1000, m_player.stage.visibleSize().height() / 2});
         m_player.wait(1s);
     }
 

@@ -314,7 +314,7 @@ void DzpkRegular::tour(const Camera& camera)
     if (!table())
         return;
     m_player.wait(2s);
-    camera.shootScene("dzpk-watching");
+    camera.shoot("dzpk-watching");
 
     ASSERT_TRUE(tapFreeSeat()) << "no free seat at the hold'em table";
     ASSERT_TRUE(m_player.waitUntil([this] { return m_player.sees("BuyChipsLayer/Slider_1"); }, 2s));
@@ -324,7 +324,7 @@ void DzpkRegular::tour(const Camera& camera)
     ASSERT_TRUE(m_player.waitUntil([this] { return table()->mySeat().has_value(); }, 2s));
     m_player.wait(1s);
     if (m_player.sees("txtWait"))
-        camera.shootScene("dzpk-waiting");
+        camera.shoot("dzpk-waiting");
 
     // Hands that call everything down from decks laid ready, until each moment has been taken.
     TourHand seen;
@@ -334,6 +334,20 @@ void DzpkRegular::tour(const Camera& camera)
     EXPECT_EQ(seen.streets.size(), 3u) << "a hold'em street was never pictured";
     EXPECT_TRUE(seen.showdown) << "no hold'em hand was shown down";
     EXPECT_TRUE(seen.sidePot) << "no hold'em side pot was paid";
+    // A last hand that took the whole stack stands the player up and offers the buy-in again, over the table's
+    // buttons: seated again with chips first.
+    const Uid me = m_player.services().userInfo.uid;
+    EXPECT_TRUE(m_player.waitUntil(
+        [&] {
+            keepSeated();
+            return table()->mySeat() && !m_player.sees("BuyChipsLayer") &&
+                   std::ranges::any_of(table()->players(),
+                                       [&](const PlayerInfo& seated) { return seated.uid == me && seated.money > 0; });
+        },
+        handTime))
+        << "not seated again after the hands";
+    // The buy-in that has just been taken closes.
+    m_player.wait(1s);
 
     shootChat(camera, "dzpk-chat");
 
@@ -350,13 +364,13 @@ void DzpkRegular::tour(const Camera& camera)
     m_player.tap("MenuLayer/Button_set");
     ASSERT_TRUE(m_player.waitUntil([this] { return !table()->mySeat(); }, 5s)) << "the stand-up was not taken";
     m_player.wait(1s);
-    camera.shootScene("dzpk-stood-up");
+    camera.shoot("dzpk-stood-up");
 
     changeTable();
     if (!table())
         return;
     m_player.wait(500ms);
-    camera.shootScene("dzpk-changed-table");
+    camera.shoot("dzpk-changed-table");
     leave();
 }
 
@@ -387,7 +401,7 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
     if (!seen.deal) {
         // The dealer button has moved and the blinds are in; the cards are on their way.
         m_player.wait(1300ms);
-        camera.shootScene("dzpk-deal");
+        camera.shoot("dzpk-deal");
         seen.deal = true;
     }
     bool sidePot = false;
@@ -401,15 +415,15 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
                     street != server::dzpk::Street::PreFlop && seen.streets.insert(int(street)).second) {
                     // Swept, laid and, on the flop, turned.
                     m_player.wait(1600ms);
-                    camera.shootScene(street == server::dzpk::Street::Flop   ? "dzpk-flop"
-                                      : street == server::dzpk::Street::Turn ? "dzpk-turn"
-                                                                             : "dzpk-river");
+                    camera.shoot(street == server::dzpk::Street::Flop   ? "dzpk-flop"
+                                 : street == server::dzpk::Street::Turn ? "dzpk-turn"
+                                                                        : "dzpk-river");
                 }
             }
             if (m_player.canTap(actionName(ActionButton::Fold))) {
                 m_player.wait(300ms);
                 if (!seen.actionBar) {
-                    camera.shootScene("dzpk-action-bar");
+                    camera.shoot("dzpk-action-bar");
                     seen.actionBar = true;
                 }
                 if (!seen.raise && m_player.canTap(actionName(ActionButton::Raise))) {
@@ -418,7 +432,7 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
                         const Node area = m_player.find("RaiseLayer/touchBg");
                         m_player.drag(area.toScene({60, 5}), area.toScene({60, 300}));
                         m_player.wait(300ms);
-                        camera.shootScene("dzpk-raise");
+                        camera.shoot("dzpk-raise");
                         seen.raise = true;
                     }
                     // A tap beside the slider puts it away.
@@ -445,7 +459,7 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
                 m_player.tap("btnPre3");
                 if (m_player.waitUntil([this] { return table()->isPreOperating(); }, 1s)) {
                     m_player.wait(300ms);
-                    camera.shootScene("dzpk-pre-action");
+                    camera.shoot("dzpk-pre-action");
                     seen.preAction = true;
                 }
             }
@@ -461,17 +475,17 @@ void DzpkRegular::tourHand(const Camera& camera, TourHand& seen)
     const auto inHand = std::ranges::count_if(table()->players(), &PlayerInfo::inHand);
     if (inHand >= 2) {
         // The hands are turned and the last pot is on its way to its winner; with a side pot, that one is paid first,
-        // and its chips are caught half way to the seat.
-        constexpr Millis turned = 2600ms, halfWay = 350ms;
+        // and its chips are caught two thirds of the way to the seat, past the board that the first half crosses.
+        constexpr Millis turned = 2600ms, pastTheBoard = 450ms;
         if (sidePot && !seen.sidePot) {
             if (m_player.waitUntil([this] { return m_player.sees("potPayout"); }, 6s, 20ms)) {
-                m_player.wait(halfWay);
-                camera.shootScene("dzpk-side-pot");
+                m_player.wait(pastTheBoard);
+                camera.shoot("dzpk-side-pot");
                 seen.sidePot = true;
             }
         } else if (!seen.showdown) {
             m_player.wait(turned);
-            camera.shootScene("dzpk-showdown");
+            camera.shoot("dzpk-showdown");
             seen.showdown = true;
         }
     }

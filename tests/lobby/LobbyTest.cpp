@@ -11,6 +11,7 @@
 #include "routes/Shop.h"
 #include "server/SignIn.h"
 #include "services/BroadcastTexts.h"
+#include "support/TestSends.h"
 #include "wire/Common.pb.h"
 #include "wire/mail.pb.h"
 
@@ -19,8 +20,7 @@ namespace {
 
 using ::testing::Contains;
 
-// Writes to the server as a table does, for what the client itself would send.
-struct Lobby : Journey, TableAdapter {
+struct Lobby : Journey {
     // The actions that the client asked for since the last look, in order.
     QStringList actionsSent()
     {
@@ -244,7 +244,7 @@ TEST_F(Lobby, LoggingOutForgetsTheSavedSignInAndShowsTheButtons)
     ASSERT_TRUE(player.sees("HallScene"));
     player.services().userInfo.fristSignCalendar = true;
     socketOf(player.services())
-        .sendPacketAndDelayCall(sendRight(), Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
+        .sendPacketAndDelayCall(rawSend(), Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
     player.wait(1s);
     EXPECT_TRUE(player.sees("LoginScene"));
     EXPECT_FALSE(player.services().gameData.getGameData<Json>("logininfo")["loginType"].isSet());
@@ -341,7 +341,7 @@ TEST_F(Lobby, TheServerRefusesALoudspeakerLineInAnotherName)
     const server::Player& bot = *server.accounts.bots().front();
     socketOf(player.services())
         .sendPacketAndDelayCall(
-            sendRight(),
+            rawSend(),
             Packet::bare(CMD::CLIENT_LABA_GAME,
                          Query("user.broadcast").add("msg", loudspeakerText(bot.uid, bot.nick, "not mine"))));
     player.wait(100ms);
@@ -355,10 +355,10 @@ TEST_F(Lobby, TheServerCountsALoudspeakerLineByCharacters)
         const size_t lines = server.module<server::Lobby>().hornHistory().size();
         socketOf(player.services())
             .sendPacketAndDelayCall(
-                sendRight(), Packet::bare(CMD::CLIENT_LABA_GAME,
-                                          Query("user.broadcast")
-                                              .add("msg", loudspeakerText(player.services().userInfo.uid,
-                                                                          player.services().userInfo.nick, text))));
+                rawSend(), Packet::bare(CMD::CLIENT_LABA_GAME,
+                                        Query("user.broadcast")
+                                            .add("msg", loudspeakerText(player.services().userInfo.uid,
+                                                                        player.services().userInfo.nick, text))));
         player.wait(100ms);
         return server.module<server::Lobby>().hornHistory().size() > lines;
     };
@@ -388,7 +388,11 @@ TEST_F(Lobby, ANewPlayerIsLedFromTheGiftToThePointsNoticeAndTheCalendar)
 
     player.tap("bt_get");
     EXPECT_FALSE(player.canTap("bt_get"));
-    player.wait(2600ms);
+    // Answered, it stays claimed: no second claim can go.
+    player.wait(100ms);
+    EXPECT_FALSE(player.canTap("bt_get"));
+    EXPECT_EQ(server.hall.received(CMD::NOVICE_GET_REWARD).size(), 1u);
+    player.wait(2500ms);
     EXPECT_FALSE(player.sees("RegistReward"));
     EXPECT_EQ(player.account().money(), before + 20'000);
     ASSERT_TRUE(player.waitFor("ExchangeGuide", 2s));

@@ -3,6 +3,7 @@
 #include "features/mail/EmailView.h"
 #include "features/mail/ToolRewardView.h"
 #include "server/Request.h"
+#include "support/TestSends.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -10,8 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Sends as a table does where a test repeats what the client already sent.
-struct Mailbox : InLobby, TableAdapter {
+struct Mailbox : InLobby {
     void open()
     {
         player.tap("btnMail");
@@ -56,6 +56,30 @@ TEST_F(Mailbox, ANewAccountFindsEveryKindOfRowAndTheNotices)
     EXPECT_THAT(queries(CMD::CLIENT_SYSTEM_REND), ElementsAre("act=mail.read&type=1", "act=mail.read&type=1"));
 }
 
+TEST_F(Mailbox, TheTabsWaitForTheFirstListAndAnswerAfterItWhateverItsEnd)
+{
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "time-out");
+        const auto read = queries(CMD::CLIENT_SYSTEM_REND).size();
+        server.hall.answerNext(CMD::CLIENT_EMAIL_GET_LIST, {});
+        player.tap("btnMail");
+        player.wait(300ms);
+        EXPECT_FALSE(player.find("imgBtnSwitchRight").isEnabled());
+        if (backKey)
+            player.pressBack();
+        else
+            player.wait(UiMgr::requestTimeOut);
+        player.wait(300ms);
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        ASSERT_TRUE(player.sees("EmailLayer/Text_des"));
+        player.tap("imgBtnSwitchRight");
+        player.wait(300ms);
+        EXPECT_EQ(queries(CMD::CLIENT_SYSTEM_REND).size(), read + 1);
+        player.services().dialogs.CleanupAllDialog();
+        player.wait(300ms);
+    }
+}
+
 TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
 {
     open();
@@ -82,7 +106,7 @@ TEST_F(Mailbox, AClaimedAttachmentIsPaidOnceHoweverOftenItIsTapped)
     player.tap("Button_close");
     player.wait(300ms);
     server.hall.forgetReceived();
-    socketOf(services).sendPacket(sendRight(),
+    socketOf(services).sendPacket(rawSend(),
                                   Packet::bare(CMD::CLIENT_EMAIL_GET_REWARD, Query("mail.getReward").add("msg_id", 4)));
     player.wait(300ms);
     EXPECT_EQ(player.account().money(), before + 50'000);
@@ -166,7 +190,7 @@ TEST_F(Mailbox, AConnectionLostBeforeTheReplyNeitherPaysTwiceNorLosesTheGift)
     open();
     EXPECT_FALSE(player.canTap("getAllbtn"));
     EXPECT_FALSE(rowTitled("Welcome gift").find("Image_gift").isVisible());
-    socketOf(services).sendPacket(sendRight(), Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
+    socketOf(services).sendPacket(rawSend(), Packet::bare(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward")));
     player.wait(300ms);
     EXPECT_EQ(ledger().size(), 2u);
     EXPECT_EQ(player.account().money(), before + 50'000);

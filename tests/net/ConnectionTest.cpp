@@ -3,6 +3,7 @@
 #include "server/Player.h"
 #include "server/Server.h"
 #include "support/TestDevice.h"
+#include "support/TestSends.h"
 #include "support/Testing.h"
 #include "wire/signcfg.pb.h"
 
@@ -18,8 +19,7 @@ using testing::IsEmpty;
 constexpr Command ranks = CMD::CLIENT_TOP_DATING;
 constexpr Command mail = CMD::CLIENT_EMAIL_NEW;
 
-// Writes to the server as a table does.
-class Connection : public testing::Test, public ConnectionNotices, public Lifetime, public TableAdapter {
+class Connection : public testing::Test, public ConnectionNotices, public Lifetime {
 protected:
     // Registers as the session's own services do.
     struct Processor : DataProcessMgrBase {
@@ -160,9 +160,9 @@ TEST_F(Connection, GivesUpFortySecondsAfterAnOpenAndStaysClosed)
     hall.setListening(true);
     socket.reConnect(true);
     socket.retryConnet();
-    socket.sendPacketAndDelayCall(sendRight(), Packet(mail), mail);
+    socket.sendPacketAndDelayCall(rawSend(), Packet(mail), mail);
     clock.advance(15s);
-    processor.send(sendRight(), mail);
+    processor.send(rawSend(), mail);
     EXPECT_THAT(seen, ElementsAre("40 failed", "60 can_not_connect_to_the_net"));
 
     open();
@@ -203,7 +203,7 @@ TEST_F(Connection, TimesOutByCommand)
     watch(mail);
     const auto request = [this](Command cmd) {
         hall.answerNext(cmd, {});
-        socket.sendPacketAndDelayCall(sendRight(), Packet(cmd), cmd);
+        socket.sendPacketAndDelayCall(rawSend(), Packet(cmd), cmd);
     };
     request(mail);
     request(ranks);
@@ -343,6 +343,26 @@ concept WritesWithoutTheRight = requires(Socket& socket, Hall& hall, const Packe
     hall.sendBare(CMD::HEART_MSG, query);
 };
 static_assert(!WritesWithoutTheRight<SocketBase, DataProcessMgrBase>);
+// Nor does deriving from what the tables write through give a new class the right.
+struct NewAdapter : TableAdapter {
+    template <class Self = NewAdapter>
+    static constexpr bool makesTheRight()
+    {
+        return requires
+        {
+            Self::sendRight();
+        };
+    }
+    template <class Self = NewAdapter>
+    static constexpr bool reachesTheServices()
+    {
+        return requires
+        {
+            Self::servicesKey();
+        };
+    }
+};
+static_assert(!NewAdapter::makesTheRight() && !NewAdapter::reachesTheServices());
 // Nor can a screen register with the hall itself: it listens through the services' link, which takes only decoded
 // listeners, or asks through its request owner.
 template <class Hall>

@@ -144,6 +144,23 @@ TEST_F(Profiles, TheOwnIdOpensTheOwnProfileWithItsOwnTexts)
     EXPECT_EQ(player.opened.last(), routes::ShopView.path);
 }
 
+TEST_F(Profiles, AProfileThatIsNeverAnsweredTakesNoLaterReplyOfItsCommand)
+{
+    signIn();
+    services().functions.openUserInfoUi(8);
+    player.wait(1s);
+    ASSERT_THAT(asked, ElementsAre("8"));
+    player.wait(UiMgr::requestTimeOut);
+
+    // The own profile asks the same command; its answer is its own.
+    answer = record("OwnRecord");
+    services().functions.openUserInfoUi(services().userInfo.uid);
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("UserInfoMy"));
+    EXPECT_EQ(player.textOf("UserInfoMy/txtName"), "OwnRecord");
+    EXPECT_FALSE(player.sees("UserInfoOther"));
+}
+
 TEST_F(Profiles, AFriendCanBeAddedAndRemovedFromTheLobby)
 {
     signIn();

@@ -3,7 +3,9 @@
 #include "games/zjh/GameScene_jindian.h"
 #include "routes/Table.h"
 #include "server/Request.h"
+#include "server/Table.h"
 #include "server/zjh/Dealer.h"
+#include "table/GameSceneBase.h"
 #include "table/PlayerBase.h"
 #include "wire/Commands.h"
 
@@ -143,6 +145,33 @@ TEST_F(TableProfile, APropIsFreeWhileTheTableSaysSoAndThenChargedOncePerThrow)
     // The throw's broadcast told the table that none is free any more.
     openProfile(false);
     EXPECT_TRUE(player.reads(player.text("zjh_cost_magic_emoji", 100)));
+}
+
+TEST_F(TableProfile, ADoubleTapOnTheTablesFriendRequestSendsOneAndPaysOnce)
+{
+    sitDown();
+    const Node head = headOf(false);
+    ASSERT_TRUE(head);
+    Uid bot = 0;
+    for (int view = 0; view < 5; ++view) {
+        auto* seat = dynamic_cast<PlayerBase*>(player.find(QString("seat_%1").arg(view)).view());
+        if (seat && seat->head() == head)
+            bot = seat->uid();
+    }
+    const Chips before = player.account().money();
+    const auto table = player.services().stage.runningScene().as<GameSceneBase>();
+    ASSERT_TRUE(table);
+    server.hall.forgetReceived();
+    table->sendAddFriend(bot);
+    table->sendAddFriend(bot);
+    player.wait(300ms);
+    EXPECT_EQ(server.hall.received(CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ).size(), 1u);
+    EXPECT_EQ(player.account().money(), before - server::Table::friendRequestFee);
+    // Once the table has told of it, the next request goes: the table answers it without a second fee.
+    table->sendAddFriend(bot);
+    player.wait(300ms);
+    EXPECT_EQ(server.hall.received(CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ).size(), 2u);
+    EXPECT_EQ(player.account().money(), before - server::Table::friendRequestFee);
 }
 
 struct TableLooks : TableProfile, ::testing::WithParamInterface<const char*> {};

@@ -39,14 +39,11 @@ TEST_F(FunctionsTest, WhileTheConnectionIsDownOnlyRoomEntryTellsThePlayer)
     EXPECT_TRUE(player.reads(toast));
 }
 
-TEST_F(FunctionsTest, RequestsCarryTheirValuesAndATypedIdIsEncodedOnce)
+TEST_F(FunctionsTest, RoomEntryCarriesItsValues)
 {
     connect();
-    functions.getOtherUserInfo("7&act=x");
     functions.EnterGameReq(GameID::ZJH, 2, 300);
     player.wait();
-    EXPECT_THAT(server.hall.received(CMD::CLIENT_GET_OTHER_USERINFO).at(0).readPHPData(),
-                HasText("act=user.getUserInfo&id=7%26act%3Dx"));
     const auto room =
         server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).at(0).read<Common_pb::CommLoginRoom>().value();
     EXPECT_EQ(std::tuple(room.gameid(), room.subgameid(), room.level()), std::tuple(3001, 2, 300));
@@ -55,16 +52,19 @@ TEST_F(FunctionsTest, RequestsCarryTheirValuesAndATypedIdIsEncodedOnce)
 TEST_F(FunctionsTest, AStorePurchaseStartsOnlyFromAnAcceptedOrder)
 {
     connect();
-    std::vector<StoreResult> results;
+    std::vector<PayResult> results;
     for (const char* reply : {R"({"code": 201})", "garbage",
                               R"({"code": 200, "data": {"order": "A1", "googleid": "vip", "notifyurl": "u?a=1"}})"}) {
         server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {Packet(CMD::CLIENT_PAYSHOPCONFIG, reply)});
-        functions.pay(this, {"12", "2"}, [&](StoreResult result) { results.push_back(result); });
+        services.orders.buy({.goods = {"12", "2"},
+                             .paytype = services.orders.storeType(),
+                             .owner = this,
+                             .onScreen = [&](const PayResult& result) { results.push_back(result); }});
         player.wait(1s);
     }
     EXPECT_THAT(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).at(0).readPHPData(),
                 HasText("act=pay.order&gid=12&place=0&paytype=2&type=2"));
-    EXPECT_THAT(results, ElementsAre(StoreResult::Failed, StoreResult::Failed, StoreResult::Success));
+    EXPECT_THAT(results, ElementsAre(PayResult::NotPaid, PayResult::NotPaid, PayResult::Paid));
     EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1);
 }
 

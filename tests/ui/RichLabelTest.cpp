@@ -85,11 +85,15 @@ TEST_F(RichText, NeitherWrappingLabelSplitsAThaiWord)
     EXPECT_THAT(textsInSight(rich), ElementsAre(head, "สูงสุด 20 ล้าน"));
 }
 
-// A count of cards and its classifier ("สามใบ", "3 ใบ": three cards) read as one, so "ใบ" never starts a line alone.
+// A count of cards and its classifier ("สามใบ", "3 ใบ": three cards) read as one, so "ใบ" never starts a line alone;
+// nor does "เท่า" of "สองเท่า" (twice).
 TEST_F(RichText, AThaiCountKeepsItsClassifier)
 {
-    const QString head = "ทุกคนจะได้ไพ่คว่ำคนละ";
-    for (const QString& count : {QString("สามใบ"), QString(" 3\u00a0ใบ"), QString("ห้าใบ")}) {
+    const QString cards = "ทุกคนจะได้ไพ่คว่ำคนละ";
+    for (const auto& [head, count] : {std::pair(cards, QString("สามใบ")),
+                                      {cards, QString(" 3\u00a0ใบ")},
+                                      {cards, QString("ห้าใบ")},
+                                      {QString("ทุกการเดิมพันต้องจ่าย"), QString("สองเท่า")}}) {
         const int split = int(Label::make(stage, head + count.chopped(2), 26).textSize().width()) + 4;
         const RichLabel& rich = labelOf(fillMarkup("<default size=26 width=%s/>%s", split, head + count));
         const QStringList lines = textsInSight(rich);

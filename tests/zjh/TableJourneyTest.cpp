@@ -44,6 +44,32 @@ struct ThreeCardTable : Journey {
         return *dynamic_cast<zjh::GameScene_jindian*>(player.services().stage.runningScene().get());
     }
     Chips shownOwnMoney() const { return table().table().ownMoney(); }
+    // A seat's badge ("Seen", "Folded", "Lost") leaves its cards and its name plate in sight.
+    void expectBadgesClear(const char* moment) const
+    {
+        for (const int view : allViews) {
+            const Node badge = player.find(QString("Panel_kanpai/Image_%1").arg(view));
+            if (!badge.isShown())
+                continue;
+            const Rect place = badge.boundsInScene();
+            const zjh::TableCards& cards = table().cards();
+            for (const zjh::CardRow* row : {&cards.backs(view), &cards.faces(view), &cards.revealed(view)}) {
+                for (const CardSprite& card : *row) {
+                    if (card && card.isShown()) {
+                        EXPECT_FALSE(place.intersects(card.boundsInScene()))
+                            << moment << ": the badge of view " << view << " over its cards";
+                    }
+                }
+            }
+            for (const int seat : allViews) {
+                const Node plate = player.find(QString("seat_%1/layer_name").arg(seat));
+                if (plate && plate.isShown()) {
+                    EXPECT_FALSE(place.intersects(plate.boundsInScene()))
+                        << moment << ": the badge of view " << view << " over the name of view " << seat;
+                }
+            }
+        }
+    }
     bool awaitOwnTurn()
     {
         return player.waitUntil([this] { return table().table().isOwnTurn() && player.sees("Panel_game_btn"); }, 20s);
@@ -81,8 +107,10 @@ TEST_F(ThreeCardTable, SeesRaisesAndComparesAgainstABot)
     EXPECT_TRUE(table().isAnimatingCompare());
     player.savePicture("zjh-compare");
     ASSERT_TRUE(player.waitUntil([this] { return table().table().isOver; }, 10s));
+    expectBadgesClear("compare");
     player.wait(2100ms);
     player.savePicture("zjh-won");
+    expectBadgesClear("won");
     EXPECT_EQ(shownOwnMoney(), player.account().money());
     // The pot: two antes, two calls of 1,000, a seen raise to 5 and the blind call of it, and the seen compare.
     EXPECT_EQ(player.account().money(), start - 1000 - 10'000 - 10'000 + 29'000);

@@ -122,7 +122,7 @@ void ZjhRegular::tour(const Camera& camera)
     const QString name = std::array{"zjh", "zjh-exchange", "zjh-wild"}[m_subGameId - 1];
     join();
     m_player.wait(3s);
-    camera.shootScene(name + "-joined");
+    camera.shoot(name + "-joined");
 
     // Hand after hand, each moment is taken the first time it comes: the player sees, raises, offers an exchange
     // and compares where the table lets him.
@@ -131,7 +131,7 @@ void ZjhRegular::tour(const Camera& camera)
         if (!taken.insert(moment).second)
             return false;
         m_player.wait(after);
-        camera.shootScene(name + u'-' + moment);
+        camera.shoot(name + u'-' + moment);
         return true;
     };
     const auto tapIfOffered = [&](const char* path) {

@@ -622,22 +622,41 @@ TEST_F(Soak, MonkeyTaps)
         // Until the table is left by a tap, or the app is quit by one.
         tapAround([&] { return player->services().isAtTable(); }, taps / 2 - done);
     }
-    int screens = 0;
-    crawlScreens([&](const Place& place) {
-        ++screens;
+    const int atTables = done;
+    // A fresh client at the place, tapped until the dialog has gone, or the scene; true when it took a tap. Going round
+    // again, the taps go on wherever they lead, short of a table, since reaching a place anew costs a whole sign-in.
+    const auto visit = [&](const Place& place, bool again) {
+        watchdog.beat();
         place.reach(restart());
         player->wait(1s);
-        // Until the dialog has gone, or the scene.
         const Node scene = player->stage.runningScene().node();
+        const int before = done;
         tapAround(
             [&] {
+                if (again)
+                    return !player->services().isAtTable();
                 return place.dialog.isEmpty() ? player->stage.runningScene().node() == scene
                                               : player->services().dialogs.getDialog(place.dialog) != nullptr;
             },
-            scaled(200));
+            std::min(scaled(200), taps - done));
+        return done > before;
+    };
+    std::vector<Place> places;
+    crawlScreens([&](const Place& place) {
+        places.push_back(place);
+        if (done < taps)
+            visit(place, false);
     });
+    // Round the crawled places again, each reached anew, until the screens have had their half; a round in which no
+    // place could be tapped ends it.
+    for (bool tapped = true; done < taps && tapped && !HasFatalFailure();) {
+        tapped = false;
+        for (size_t at = 0; at < places.size() && done < taps && !HasFatalFailure(); ++at)
+            tapped = visit(places[at], true) || tapped;
+    }
     say("monkey_taps", QString::number(done));
-    say("monkey_screens", QString::number(screens));
+    say("monkey_screen_taps", QString::number(done - atTables));
+    say("monkey_screens", QString::number(places.size()));
     say("crashes", "0");
 }
 

@@ -90,6 +90,7 @@ Player& Crawler::reach(const Place& place)
 
 void Crawler::crawl(const Place& place, int depth)
 {
+    m_places.push_back(place);
     reach(place);
     if (m_hooks.arrived) {
         m_hooks.arrived(*m_player, place);
@@ -147,7 +148,8 @@ void Crawler::crawl(const Place& place, int depth)
                                           next.wait(settleTime);
                                           step(next);
                                       },
-                                  .dialog = isDialog ? path : QString()});
+                                  .dialog = isDialog ? path : QString(),
+                                  .atTable = isDialog && player.services().isAtTable()});
             }
         }
         const bool changed = player.opened.size() > before || player.stage.runningScene().node() != scene;

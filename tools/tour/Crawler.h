@@ -16,6 +16,8 @@ struct Place {
     std::function<void(Player&)> reach;
     // Where only this dialog's own buttons are tried; none for the whole screen.
     QString dialog;
+    // The dialog opened over a table.
+    bool atTable = false;
 };
 
 class Crawler {
@@ -37,6 +39,8 @@ public:
     void crawl(const Place& place, int depth = 0);
 
     const std::set<QString>& crawled() const { return m_crawled; }
+    // Every place crawled, in the order they were come to.
+    const std::vector<Place>& places() const { return m_places; }
 
     // The names of the node and of its named ancestors, outermost first: a path that finds it again.
     static QString pathOf(const Node& node);
@@ -50,6 +54,7 @@ private:
     Player* m_player = nullptr;
     // The routes whose buttons have been tried, each with the scene it was opened over, and the taps made so far.
     std::set<QString> m_crawled;
+    std::vector<Place> m_places;
     int m_taps = 0;
     int m_mostTaps;
 };

@@ -439,7 +439,8 @@ void shares(FlowRun& run)
         player.wait(500ms);
     };
     services.dialogs.showDialog(routes::GameShareLayer, {.sharetype = 1, .xrowwintime = 5, .xrowwin = 1'250'000});
-    if (run.take("share-prompt-streak", "pnlStreak")) {
+    // Pictured once its figures have come up over the animation.
+    if (run.take("share-prompt-streak", "pnlStreak/imgStreak")) {
         run.tap("btnSend");
         run.take("share-streak", [&] { return isOpen(player, routes::ShareWinLayer); });
     }
@@ -499,6 +500,10 @@ void tableProfiles(FlowRun& run)
         run.take("profile-table-other", "UserInfoGame");
     player.pressBack();
     player.wait(500ms);
+    // At a full table the player stands until a seat comes free.
+    for (const char* offer : {"Panel_zhanqi/Button_zhuoxia", "Panel_zhanqi/Button_autosit"})
+        run.tap(offer);
+    (void)player.waitUntil([&] { return bool(headOf(true)); }, 70s);
     if (run.tap(headOf(true)))
         run.take("profile-table-own", "UserInfoGame");
 }
@@ -617,7 +622,8 @@ void calendars(FlowRun& run)
     services.dialogs.showSubDialog(services.stage.runningScene().node(), routes::SignView);
     if (run.take("sign-week", "PrizeNode1/prizeBtn")) {
         run.tap("PrizeNode1/prizeBtn");
-        run.take("sign-week-claimed", [&] { return player.sees("JiangView") || !isOpen(player, routes::SignView); });
+        // With its notice and its coins, before the dialog closes itself.
+        run.take("sign-week-claimed", [&] { return player.sees("JiangView") || player.sees("Toast"); });
     }
     services.dialogs.CloseAllDialog();
     player.wait(500ms);
@@ -753,20 +759,24 @@ const std::vector<Flow>& flows()
         {"zjh-relief",
          {"zjh-quick-buy", "zjh-relief", "zjh-relief-granted"},
          {},
-         [](FlowRun& run) { relief(run, "zjh", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); }},
+         [](FlowRun& run) { relief(run, "zjh", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); },
+         true},
         {"zjh-exchange-relief",
          {"zjh-exchange-quick-buy", "zjh-exchange-relief", "zjh-exchange-relief-granted"},
          {},
-         [](FlowRun& run) { relief(run, "zjh-exchange", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); }},
+         [](FlowRun& run) { relief(run, "zjh-exchange", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); },
+         true},
         {"zjh-wild-relief",
          {"zjh-wild-quick-buy", "zjh-wild-relief", "zjh-wild-relief-granted"},
          {},
-         [](FlowRun& run) { relief(run, "zjh-wild", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); }},
+         [](FlowRun& run) { relief(run, "zjh-wild", zjh::CMD::ZJH_SUB_BANKRUPT_CMD); },
+         true},
         {"dzpk-relief",
          {"dzpk-quick-buy", "dzpk-relief", "dzpk-relief-granted"},
          {},
-         [](FlowRun& run) { relief(run, "dzpk", dzpk::CMD::SUB_BANKRUPT_CMD); }},
-        {"hundreds-quick-buy", {"hundreds-quick-buy"}, {}, hundredsQuickBuy},
+         [](FlowRun& run) { relief(run, "dzpk", dzpk::CMD::SUB_BANKRUPT_CMD); },
+         true},
+        {"hundreds-quick-buy", {"hundreds-quick-buy"}, {}, hundredsQuickBuy, true},
         {"vip", {"vip-renewal", "vip-upgrade", "vip-login-reward"}, {}, vip},
         {"svip", {"svip", "svip-rules"}, {}, svip},
         {"transfer", {"transfer-form", "transfer-sent", "transfer-history"}, {}, transfer},
@@ -790,7 +800,7 @@ const std::vector<Flow>& flows()
          {},
          shares},
         {"profiles", {"profile-own", "profile-rename", "profile-head", "profile-other"}, {}, profiles},
-        {"table-profiles", {"profile-table-other", "profile-table-own"}, {}, tableProfiles},
+        {"table-profiles", {"profile-table-other", "profile-table-own"}, {}, tableProfiles, true},
         {"settings", {"settings", "help", "help-table", "help-rules", "faq", "faq-topic", "legal"}, {}, settings},
         {"feedback", {"feedback", "feedback-written", "feedback-history"}, {}, feedback},
         {"tutorial",

@@ -68,7 +68,7 @@ struct Flow {
     // Where the Thai screens go another way; none where they go the same.
     QStringList thaiMoments;
     std::function<void(FlowRun&)> play;
-    // A flow through a scene is also taken at the other screen shapes.
+    // A flow through a scene of its own or at a table is also taken at the other screen shapes.
     bool isScene = false;
 };
 

@@ -1,8 +1,8 @@
-// The tour: a picture of every scene and dialog, in English and in Thai, and of every scene at two more screen shapes;
-// each game and each of the player's ways around the tables at its telling moments. It fails on a text that overflows
-// its box, on a bound route that it never opened and on a listed moment that it never reached. Pictures go to
-// $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png, a moment's under the moment's name.
-// $QUORVEL_TOUR_FLOW names the one flow to walk, for a look at its moments alone.
+// The tour: a picture of every scene and dialog, in English and in Thai, and of every scene and of everything at a
+// table at two more screen shapes; each game and each of the player's ways around the tables at its telling moments. It
+// fails on a text that overflows its box, on a bound route that it never opened and on a listed moment that it never
+// reached. Pictures go to $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png, a moment's under the moment's
+// name. $QUORVEL_TOUR_FLOW names the one flow to walk, for a look at its moments alone.
 
 #include "Crawler.h"
 #include "Flows.h"
@@ -30,7 +30,7 @@ namespace {
 
 struct Shape {
     QSize frame;
-    // Only scenes are taken at the other shapes.
+    // Only scenes, and what is at a table, are taken at the other shapes.
     bool everything;
 };
 
@@ -219,26 +219,22 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
         });
     }
 
-    // Dialogs are taken at the first shape only.
+    // Dialogs are taken at the first shape, and those over a table at every shape.
     void dialogOpened(const QString& path)
     {
         visited.insert(path);
-        if (player->device.deployment.frame != shapes.front().frame)
+        const QSize frame = player->device.deployment.frame;
+        if (frame != shapes.front().frame && !player->services().isAtTable())
             return;
-        if (!m_shotDialogs.contains(path)) {
-            m_shotDialogs.insert(path);
+        if (m_shotDialogs.insert({path, frame.width()}).second)
             shoot(screenOf(path));
-        }
     }
 
-    Camera camera(bool everything)
+    bool isShot(const QString& path, QSize frame) const { return m_shotDialogs.contains({path, frame.width()}); }
+
+    Camera camera()
     {
-        return {.shoot =
-                    [this, everything](const QString& screen) {
-                        if (everything)
-                            shoot(screen);
-                    },
-                .shootScene = [this](const QString& screen) { shoot(screen); }};
+        return {.shoot = [this](const QString& screen) { shoot(screen); }};
     }
 
     // The start-up's own screens: the country picker, an update's offer and the ban notice.
@@ -286,7 +282,7 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
         m_settledScenes.insert({screen, frame.width()});
     }
 
-    void games(QSize frame, bool everything)
+    void games(QSize frame)
     {
         for (const QString& name : gameNames(frame)) {
             restart(frame).signInAsGuest(district());
@@ -294,18 +290,36 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
             player->wait(settledScene + 100ms);
             for (Game& game : regulars(*player, server)) {
                 if (game.name == name)
-                    game.regular->tour(camera(everything));
+                    game.regular->tour(camera());
             }
         }
     }
 
     QStringList gameNames(QSize frame) { return quorvel::gameNames(restart(frame), server); }
 
+    // The dialogs that it finds over a table are kept, to be taken again at the other shapes.
     void crawl(QSize frame)
     {
         Crawler crawler({.restart = [this, frame]() -> Player& { return restart(frame); },
                          .opened = [this](const QString& path, double) { dialogOpened(path); }});
         crawlEverywhere(crawler, server, gameNames(frame), district());
+        std::set<QString> kept;
+        for (const Place& place : crawler.places()) {
+            if (place.atTable && kept.insert(place.dialog).second)
+                m_tableDialogs.push_back(place);
+        }
+    }
+
+    // Each dialog that the crawl found over a table, reached again by the same taps.
+    void tableDialogs(QSize frame)
+    {
+        for (const Place& place : m_tableDialogs) {
+            restart(frame);
+            place.reach(*player);
+            player->wait(1500ms);
+            if (player->services().dialogs.getDialog(place.dialog))
+                dialogOpened(place.dialog);
+        }
     }
 
     // The welcome gift and the lobby's own panels, which are views of its scene rather than routes, each by the tap
@@ -348,7 +362,7 @@ struct Tour : ::testing::TestWithParam<const char*>, Lifetime {
             restart(frame);
         const QStringList bound = player->services().dialogs.boundPaths() + player->services().app.boundPaths();
         for (const auto& [path, sample] : samples()) {
-            if (!bound.contains(path) || (visited.contains(path) && m_shotDialogs.contains(path)))
+            if (!bound.contains(path) || (visited.contains(path) && isShot(path, shapes.front().frame)))
                 continue;
             if (sample.signedIn) {
                 restart(frame).signInAsGuest(district());
@@ -383,7 +397,9 @@ private:
     std::set<std::pair<QString, int>> m_settledScenes;
     // The old client's scenes end as it goes.
     bool m_leaving = false;
-    std::set<QString> m_shotDialogs;
+    // By path and width.
+    std::set<std::pair<QString, int>> m_shotDialogs;
+    std::vector<Place> m_tableDialogs;
 };
 
 TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
@@ -392,10 +408,12 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
         SCOPED_TRACE(qPrintable(QString("%1x%2").arg(shape.frame.width()).arg(shape.frame.height())));
         startUp(shape.frame, shape.everything);
         login(shape.frame);
-        games(shape.frame, shape.everything);
+        games(shape.frame);
         if (shape.everything) {
             crawl(shape.frame);
             lobbyViews(shape.frame);
+        } else {
+            tableDialogs(shape.frame);
         }
         showSamples(shape.frame);
     }
@@ -425,7 +443,15 @@ TEST_P(Tour, PicturesEachFlowAtItsTellingMoments)
             const QStringList& moments = momentsOf(flow, district());
             FlowRun run(server, district(), moments,
                         {.restart = [this, &shape]() -> Player& { return restart(shape.frame); },
-                         .shoot = [this](const QString& moment) { shoot(moment); }});
+                         .shoot =
+                             [this, &flow](const QString& moment) {
+                                 // Taken at the first shape only, which is for the lobby's own dialogs.
+                                 if (!flow.isScene && !player->services().isInLobby())
+                                     ADD_FAILURE() << qPrintable(moment)
+                                                   << " is away from the lobby, but its flow is not taken at every "
+                                                      "shape";
+                                 shoot(moment);
+                             }});
             flow.play(run);
             QStringList missed;
             for (const QString& moment : moments) {

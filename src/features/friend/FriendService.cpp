@@ -99,14 +99,14 @@ bool FriendService::sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onSt
                                                  {.changes = true, .hold = hold, .overlay = false});
 }
 
-void FriendService::showStatus(AddFriendStatus status) const
+void FriendService::showStatus(AddFriendStatus status)
 {
     const auto toast = [this](const char* key) { m_services.ui.showToast(m_services.texts(key)); };
     switch (status) {
     case AddFriendStatus::Success:
         toast("Friend_tip_10");
         // The fee has been taken.
-        m_services.functions.getUserInfo();
+        m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery());
         return;
     case AddFriendStatus::AlreadyFriends:
         return toast("Friend_tip_7");

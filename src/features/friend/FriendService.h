@@ -36,7 +36,7 @@ public:
     // The fee's confirmation alone, for a request that goes another way (through a table): at once without a fee.
     void confirmFee(Callback onConfirmed);
     // What the player is told of the status of a friend request.
-    void showStatus(AddFriendStatus status) const;
+    void showStatus(AddFriendStatus status);
     // On success also sends the follow-up that drops the chat lines with the former friend. While one waits, another
     // is not sent.
     bool deleteFriend(Uid fid, On<bool> onDeleted = {});

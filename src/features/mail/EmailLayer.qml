@@ -35,6 +35,7 @@ DesignArea {
         CloseButton { objectName: "close"; x: parent.width - 40; y: -18; z: 10 }
 
         Row {
+            objectName: "tabs"
             x: 40
             y: 50
             spacing: 16

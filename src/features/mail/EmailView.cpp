@@ -87,7 +87,8 @@ void EmailView::onShow()
     box.show();
     box.setScale(openingScale);
     box.run(scaleTo(openingGrowth, 1));
-    sendListReq();
+    // The tabs take taps once the first list has answered, whichever way.
+    sendListReq(find("tabs"));
 }
 
 void EmailView::clear()
@@ -96,16 +97,15 @@ void EmailView::clear()
         lobby->sendEmail();
 }
 
-void EmailView::sendListReq()
+void EmailView::sendListReq(const Node& hold)
 {
     m_request.askBare<mail_pb::mailList>(CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
                                          [this](const mail_pb::mailList& list) { onReceiverEmailList(list); },
-                                         {.onFailure = [this] { onReceiverEmailList(std::nullopt); }});
+                                         {.hold = hold, .onFailure = [this] { onReceiverEmailList(std::nullopt); }});
 }
 
 void EmailView::onReceiverEmailList(const std::optional<mail_pb::mailList>& reply)
 {
-    m_istouch = true;
     if (!reply) {
         m_mailList.reset();
         m_mails.clear();
@@ -140,7 +140,7 @@ void EmailView::showAllButton(const QString& name, bool shown) const
 
 void EmailView::btnSwitchChange(Tab tab)
 {
-    if (!m_istouch || tab == m_index)
+    if (tab == m_index)
         return;
     const auto mark = [this](const char* name, bool chosen) {
         find(QString(name) + "/front").setVisible(chosen);

@@ -46,7 +46,8 @@ public:
     int index() const { return m_index; }
 
 private:
-    void sendListReq();
+    // The first list holds the tabs until it ends.
+    void sendListReq(const Node& hold = {});
     void onReceiverEmailList(const std::optional<mail_pb::mailList>& reply);
     void btnSwitchChange(Tab tab);
     void updateData();
@@ -69,7 +70,6 @@ private:
     // Index 0 the private mails, 1 the notices, of the last list reply that came.
     std::optional<std::array<std::vector<MailRecord>, 2>> m_mailList;
     Tab m_index = privateMail;
-    bool m_istouch = false;
     // The mail's dialog whose claim or delete waits for its reply.
     Weak<Dialog> m_tipsDialog;
     ListFiller<MailRecord> m_mails;

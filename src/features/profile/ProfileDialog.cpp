@@ -48,10 +48,11 @@ void ProfileDialog::open(Uid uid, Callback onRefreshCb)
     id->setAnchor(anchor::left);
     id->setPosition(0, place.height() / 2);
     m_idLabel = *id;
-    // No time-out: the dialog stays unseen until a record comes, or until it is opened again.
+    // The dialog stays unseen until a record comes. Other screens ask the same command, so a silent server must not
+    // keep this request first in line for as long as the dialog lives: it gives up after the usual time-out.
     m_request.ask<Profile>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", uid),
                            [this](const Profile& profile) { onReceiverMessageGetUserInfo(profile); },
-                           {.overlay = false, .timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
+                           {.overlay = false, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
 }
 
 void ProfileDialog::onReceiverMessageGetUserInfo(const Profile& profile)

@@ -276,7 +276,7 @@ void UserInfoMy::sendEditSex()
     const bool sent = m_request.askBare<statusnote_pb::notes>(
         CMD::CLIENT_EDIT_USERINFO_SEX, Query("user.updateUinfo").add("sex", next),
         [this](const statusnote_pb::notes& reply) { m_services.ui.showToast(QString::fromStdString(reply.note())); },
-        {.overlay = false, .timeOut = {}, .onFailure = [this, old] {
+        {.changes = true, .overlay = false, .timeOut = {}, .onFailure = [this, old] {
              if (!m_sexing)
                  return;
              m_services.userInfo.sex = old;

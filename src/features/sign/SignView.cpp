@@ -124,7 +124,7 @@ void SignView::sendGetJiang()
 
 void SignView::onGetJiang(Chips gold)
 {
-    m_services.functions.getUserInfo();
+    m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery());
     GoldAnimation(layout(), m_services.sound, closingDelay);
     m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top,
                             {m_services.ui.onScene("coinBg"), find("titleTag"), find("bg")});

@@ -36,7 +36,7 @@ void playFromNoviceList(Services& services, const QString& type, int level)
         return;
     switch (kind) {
     case 0:
-        return services.functions.EnterGameReq(1000 * between(3, 4) + 1, 1, 1);
+        return services.functions.EnterGameReq(between(0, 1) == 0 ? GameID::ZJH : GameID::Hundred, 1, 1);
     case 1:
         return level == 0 ? services.functions.QuickGameReq(GameID::ZJH, 1)
                           : services.functions.EnterGameReq(GameID::ZJH, 1, level);

@@ -29,17 +29,17 @@ Query claimQuery()
 void GuideScene::GameEnd()
 {
     m_services.clock.after(this, endAfterWin, [this] {
-        if (m_services.userInfo.newguide || m_rewardAsked) {
+        // The reward is asked for once a scene: every ending of the claim shows the end panel.
+        if (m_services.userInfo.newguide || m_endView) {
             showEnd(1);
             return;
         }
-        m_rewardAsked = true;
-        // No time-out of the request itself: a reward that comes late is still announced.
-        const bool sent = m_request.askBare<common_php_pb::Newguide>(
+        // A reward that comes after the claim gave up is still announced.
+        m_services.link.listen<common_php_pb::Newguide>(
+            this, CMD::SERVER_GUIDE, [this](const common_php_pb::Newguide& reply) { ActionList(reply); });
+        m_request.askBare<common_php_pb::Newguide>(
             CMD::SERVER_GUIDE, claimQuery(), [this](const common_php_pb::Newguide& reply) { ActionList(reply); },
-            {.overlay = false, .timeOut = std::nullopt, .onFailure = [this] { showEnd(1); }});
-        if (sent)
-            m_services.clock.after(this, claimPatience, [this] { showEnd(1); });
+            {.changes = true, .overlay = false, .timeOut = claimPatience, .onFailure = [this] { showEnd(1); }});
     });
 }
 

@@ -309,11 +309,12 @@ void GuideScene::sendCard()
             m_backs[seat].push_back(card);
             const Millis wait = 1s + 100ms * ((round - 1) * 4 + n);
             const bool last = round == 3 && seat == 5;
-            card.run(sequence(delay(wait), appear(), call([this] { m_services.sound.playSound("sound_fapai"); }),
-                              spawn(moveTo(100ms, target), scaleTo(100ms, own ? 1 : botScale)), call([this, last] {
-                                  if (last)
-                                      onDealt();
-                              })));
+            card.run(sequence(
+                dealTo(wait, target, own ? 1 : botScale, [this] { m_services.sound.playSound("sound_fapai"); }),
+                call([this, last] {
+                    if (last)
+                        onDealt();
+                })));
             ++n;
         }
     }

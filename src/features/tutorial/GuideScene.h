@@ -143,7 +143,6 @@ private:
     int m_beishu = 1;
     int m_curVid = 1;
     bool m_backKeyReady = false;
-    bool m_rewardAsked = false;
 
     // Declared last: its end settles the claim before anything that its handlers use.
     Waiting m_request;

@@ -12,7 +12,7 @@ BuyChipsLayer::BuyChipsLayer(Services& services) : Dialog(services, "BuyChipsLay
     find("Text_balance").hide();
     m_slider.hide();
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo&) { onReceiverUserInfo(); });
-    services.functions.getUserInfo();
+    m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery());
 
     services.ui.onClick(find("Button_close"), [this] { clearDialog(); });
     find("Panel_mask").onTap([this] { clearDialog(); });

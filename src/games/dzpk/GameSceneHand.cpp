@@ -22,6 +22,8 @@ constexpr Millis returnTime = 400ms;
 constexpr Millis payoutPause = 500ms;
 constexpr Millis potFlight = 700ms;
 constexpr Millis riseTime = 500ms;
+// Behind every seat, the lowest of which lies at 0.
+constexpr int winnerDepth = -1;
 // A seat's shown cards hang below the middle of its head, so that the crown and the win badge above stay in sight.
 constexpr Point revealDrop{0, -32};
 // The amount won rises from over the head by this much. Where that would carry it off the screen, onto a corner button
@@ -559,6 +561,8 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
         });
         return;
     }
+    // Its glow reaches past the head: behind the other seats it leaves their tags and names in sight.
+    widget.setZOrder(winnerDepth);
     widget.setLightShow(true);
     widget.setWinShow(winPlayerViewId != view, view != MY_VIEW_ID);
     winPlayerViewId = view;
@@ -613,6 +617,7 @@ void GameScene_dzpk::resetData()
         cardTypeBg[view].hide();
         playerInfoList[view]->setLightShow(false);
         playerInfoList[view]->setWinShow(false, false);
+        playerInfoList[view]->setZOrder(seatDepth(view));
     }
     for (const CardSprite& card : std::exchange(pubCardSp, {}))
         card.remove();

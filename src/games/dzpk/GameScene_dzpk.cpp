@@ -140,6 +140,11 @@ void GameScene_dzpk::initSeat()
     }
 }
 
+int GameScene_dzpk::seatDepth(int view) const
+{
+    return view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated()) ? 9 - view : 0;
+}
+
 void GameScene_dzpk::createPlayerBase(int view)
 {
     playerInfoList[view].node().remove();
@@ -148,10 +153,9 @@ void GameScene_dzpk::createPlayerBase(int view)
     seat->initTalk(TALK_DIRECTION[view] == 2 ? TalkBubble::Growth::Rightwards : TalkBubble::Growth::Leftwards,
                    TALK_POS[view]);
     seat->setPosition(SEAT_POS[view]);
-    if (view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated())) {
+    if (view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated()))
         seat->flipInfoBg();
-        seat->setZOrder(9 - view);
-    }
+    seat->setZOrder(seatDepth(view));
     seat->hide();
     PlayerBase* widget = seat.get();
     seat->addHeadTouchCallBack([this, widget] { openProfile(widget->player().uid); });

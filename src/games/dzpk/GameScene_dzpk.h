@@ -80,6 +80,8 @@ private:
     void createView();
     void initSeat();
     void createPlayerBase(int view);
+    // Seats on the left half lie above their lower neighbours, whose heads their plates reach.
+    int seatDepth(int view) const;
     PlayerInfo& putPlayer(const PlayerInfo& player);
     bool isSelf(Uid uid) const;
     bool isSeated() const { return mySeatID.has_value(); }
