@@ -57,6 +57,8 @@ void tuneAllocator()
 
 MyApp::MyApp(Device& device, Stage& stage) : m_device(device), m_stage(stage)
 {
+    // The keychain has had the stage's making to answer.
+    m_device.settle();
     loadCfg();
     listenToShell();
 }

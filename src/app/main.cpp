@@ -54,10 +54,11 @@ int main(int argc, char** argv)
     app.exited.listen(app, [] { Application::exit(); });
     app.run();
 
-    // The icon is painted once the first picture is up, which it would hold back.
+    // The icon is painted once the first picture is up, which it would hold back, and after whatever else has been
+    // told of that picture.
     Lifetime untilFirstFrame;
     stage.frameShown.listen(untilFirstFrame, [&] {
-        stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
+        clock.after(app, 0ms, [&] { stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2))); });
         untilFirstFrame.end();
     });
     stage.window().setMinimumSize({640, 360});

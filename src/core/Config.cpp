@@ -53,8 +53,7 @@ void Config::autoSwitch(const LanguageBranches& branches) const
 
 bool Config::hasNewVersion() const
 {
-    const Json newVer = GameVersonData["newVer"];
-    return newVer.isSet() && newVer.text() != "0" && newVer.value() != QJsonValue(false);
+    return newVersion;
 }
 
 } // namespace quorvel

@@ -78,7 +78,7 @@ struct Config {
 
     QString CLIENT_VERSION = "1.5.5";
     int LAN_PACK_VERSION = 0;
-    Json GameVersonData; // The hot-update list of the last start-up reply.
+    bool newVersion = false; // Whether the last start-up reply offered a newer version.
 
     QString WEB; // The web API base, a setting of the deployment.
     QString WEB_DOWNLOAD_APP;

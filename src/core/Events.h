@@ -6,6 +6,9 @@
 
 namespace quorvel {
 
+struct FriendRecord;
+struct TalkLine;
+
 // One message of the marquee.
 struct MarqueeMessage {
     std::optional<int> indexStart; // Present for a loudspeaker text only.
@@ -36,9 +39,9 @@ inline constexpr Event<bool> isPay{"com.quorvel.qp.game.isPay"};
 inline constexpr Event<bool> exchange{"com.quorvel.qp.game.exchange"};
 inline constexpr Event<bool> feedbackRedPoint{"com.quorvel.qp.game.feedbackRedPoint"};
 
-// A friend's chat message, and a friend request.
-inline constexpr Event<Json> FriendTips{"com.quorvel.qp.game.FriendTips"};
-inline constexpr Event<Json> SQFriendTips{"com.quorvel.qp.game.SQFriendTips"};
+// A friend's chat line, with its writer; and a friend request, with who asks.
+inline constexpr Event<TalkLine> FriendTips{"com.quorvel.qp.game.FriendTips"};
+inline constexpr Event<FriendRecord> SQFriendTips{"com.quorvel.qp.game.SQFriendTips"};
 
 inline constexpr Event<MarqueeMessage> paomadeng{"com.quorvel.qp.game.paomadeng"};
 inline constexpr Event<> showCalendar{"com.quorvel.qp.game.showCalendar"};

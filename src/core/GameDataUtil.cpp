@@ -69,7 +69,7 @@ template Json GameDataUtil::getGameData(const QString&, Json) const;
 void GameDataUtil::initData()
 {
     m_statePath = m_device.deployment.writablePath("state/player_" + QString::number(m_userInfo.uid) + ".dat");
-    const auto saved = Json::parse(files::readSealed(m_statePath, m_device.stateKey).value_or(QByteArray()));
+    const auto saved = Json::parse(files::readSealed(m_statePath, m_device.stateKey()).value_or(QByteArray()));
     m_state = saved.value_or(Json()).value().toObject();
     if (!saved)
         saveState();
@@ -139,7 +139,7 @@ QJsonObject& GameDataUtil::state()
 
 void GameDataUtil::saveState() const
 {
-    files::writeSealed(m_statePath, Json(m_state).encode(), m_device.stateKey);
+    files::writeSealed(m_statePath, Json(m_state).encode(), m_device.stateKey());
 }
 
 } // namespace quorvel

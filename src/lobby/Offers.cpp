@@ -18,28 +18,6 @@ using namespace lobby;
 namespace {
 
 enum QueueIndex { guideIndex = 1, exchangeIndex = 2, thirdGiftIndex = 3 };
-constexpr int notNovice = 1001;
-
-// The reply to "novice.getList": a player past the newcomer days, or the list; any other refusal shows it empty.
-struct NoviceReply {
-    bool notNovice = false;
-    NoviceList list;
-
-    // Nothing for a reply that is not an object, or a list that does not read.
-    static std::optional<NoviceReply> decodeReply(const Json& reply)
-    {
-        if (!reply.isObject())
-            return std::nullopt;
-        if (reply["code"].intOr(0) == quorvel::notNovice)
-            return NoviceReply{.notNovice = true};
-        if (!isOk(reply))
-            return NoviceReply{};
-        const auto list = NoviceList::decode(reply["data"]);
-        if (!list)
-            return std::nullopt;
-        return NoviceReply{.list = *list};
-    }
-};
 constexpr Millis carouselRest = 2s;
 constexpr Millis carouselSlide = 2s;
 constexpr int carouselCycles = 4;

@@ -27,20 +27,17 @@ RedPoints::RedPoints(HallScene& hall, Owner visit)
 void RedPoints::listen()
 {
     EventMgr& events = m_services.events;
-    events.addEventListener(Events::FriendTips, &m_hall, [this](const Json& pushed) {
-        const auto line = TalkLine::decode(pushed);
-        if (!line || line->uid == 0)
-            return;
-        const Uid uid = line->uid;
+    events.addEventListener(Events::FriendTips, &m_hall, [this](const TalkLine& line) {
+        const Uid uid = line.uid;
         auto* talk = dynamic_cast<FriendTalkCalls*>(m_services.dialogs.getDialog(routes::FriendTalkView).get());
         if (talk && talk->uid() == uid)
-            return talk->initOtherItem(*line);
+            return talk->initOtherItem(line);
         if (auto* friends = dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get()))
-            return friends->onSocketTips(*line);
+            return friends->onSocketTips(line);
         m_friends.talk(uid);
         showFriends();
     });
-    events.addEventListener(Events::SQFriendTips, &m_hall, [this](const Json& request) {
+    events.addEventListener(Events::SQFriendTips, &m_hall, [this](const FriendRecord& request) {
         if (m_services.dialogs.isDialogExist(routes::FriendView))
             return;
         m_friends.request(request);

@@ -1,5 +1,6 @@
 #include "lobby/Rules.h"
 
+#include "net/DataProcessMgrBase.h"
 #include "routes/Read.h"
 
 namespace quorvel::lobby {
@@ -58,9 +59,24 @@ std::optional<FriendRequestList> FriendRequestList::decodeReply(const Json& repl
     for (const Json& request : reply["req"].items()) {
         if (list.requests.size() == most)
             break;
-        list.requests.push_back(request);
+        if (auto record = FriendRecord::decode(request))
+            list.requests.push_back(std::move(*record));
     }
     return list;
+}
+
+std::optional<NoviceReply> NoviceReply::decodeReply(const Json& reply)
+{
+    if (!reply.isObject())
+        return std::nullopt;
+    if (reply["code"].intOr(0) == notNoviceCode)
+        return NoviceReply{.notNovice = true};
+    if (!isOk(reply))
+        return NoviceReply{};
+    const auto list = NoviceList::decode(reply["data"]);
+    if (!list)
+        return std::nullopt;
+    return NoviceReply{.list = *list};
 }
 
 std::optional<ActivityCount> ActivityCount::decode(const Json& data)
@@ -119,13 +135,13 @@ void FriendNews::talk(Uid uid)
     shown = true;
 }
 
-void FriendNews::request(const Json& request)
+void FriendNews::request(const FriendRecord& request)
 {
     requests.push_back(request);
     shown = true;
 }
 
-std::pair<std::vector<Uid>, std::vector<Json>> FriendNews::take()
+std::pair<std::vector<Uid>, std::vector<FriendRecord>> FriendNews::take()
 {
     return {std::exchange(talks, {}), std::exchange(requests, {})};
 }

@@ -24,7 +24,7 @@ DayStart dayStart(int first, bool registered);
 // What the friends button's red point stands for: unread chats and waiting friend requests.
 struct FriendNews {
     std::vector<Uid> talks;
-    std::vector<Json> requests;
+    std::vector<FriendRecord> requests;
     bool shown = false;
 
     // The reply to "mail.getChartFlist": the unread chats, or nothing for a failure.
@@ -33,9 +33,9 @@ struct FriendNews {
     void requestList(const struct FriendRequestList& list);
     // A line or a request that no open friends dialog took.
     void talk(Uid uid);
-    void request(const Json& request);
+    void request(const FriendRecord& request);
     // Handed to the friends dialog: the lists empty, the point stays.
-    std::pair<std::vector<Uid>, std::vector<Json>> take();
+    std::pair<std::vector<Uid>, std::vector<FriendRecord>> take();
 };
 
 // The reply to "mail.getChartFlist": the friends with unread chat lines, or a refusal.
@@ -57,9 +57,22 @@ struct FriendRequestList {
     bool none = false;
     // The reply counts some.
     bool counted = false;
-    std::vector<Json> requests;
+    // The requests from a player, up to `most`: one that names nobody is none.
+    std::vector<FriendRecord> requests;
 
     static std::optional<FriendRequestList> decodeReply(const Json& reply);
+};
+
+// The reply to "novice.getList": a player past the newcomer days, or the list; any other refusal shows it empty.
+struct NoviceReply {
+    static constexpr int notNoviceCode = 1001;
+
+    bool notNovice = false;
+    NoviceList list;
+
+    bool operator==(const NoviceReply&) const = default;
+    // Nothing for a reply that is not an object, or a list that does not read.
+    static std::optional<NoviceReply> decodeReply(const Json& reply);
 };
 
 // `data.count` of "act.getCnt": how many activities have news.

@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "routes/Login.h"
 #include "routes/Scenes.h"
+#include "routes/StartUp.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
 #include "services/StartUpConfig.h"
@@ -145,15 +146,16 @@ void LoginScene::requestAddress()
 {
     requestStartUpConfig(m_services, this, {{"imei", m_services.device.shell.deviceId()}}, [this](const Json& data) {
         const auto server = serverRecordOf(data);
-        if (!server) {
+        const auto hall = HallServer::decode(data);
+        if (!server || !hall) {
             m_services.log.w("login.beforeLogin names no hall server");
             return;
         }
         m_services.config.GAMELOGO_PREF = (*server)["GAMELOGO_PATH"].text();
         m_services.config.HEAD_URL_PREF = (*server)["ADDRESS_FACE"].text();
-        m_services.config.GameVersonData = data["upd"];
+        m_services.config.newVersion = UpdateNews::decode(data["upd"]).value_or(UpdateNews{}).newVersion;
         m_services.gameData.setGameData("server", *server);
-        ConnectSocket((*server)["SERVER_IP"].text(), quint16((*server)["SERVER_PORT"].intOr(0)));
+        ConnectSocket(hall->host, hall->port);
     });
 }
 

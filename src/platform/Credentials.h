@@ -5,11 +5,14 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace quorvel {
 
 class Credentials {
 public:
-    // The keychain may be null.
+    // The keychain may be null. The key of the files is asked for at the first use.
+    Credentials(std::unique_ptr<Keychain> keychain, QString directory, std::function<QByteArray()> fileKey);
     Credentials(std::unique_ptr<Keychain> keychain, QString directory, QByteArray fileKey);
 
     // The id that a guest signs in by and that the social stand-ins derive their tokens from.
@@ -23,10 +26,12 @@ public:
 private:
     QByteArray load(const QString& key) const;
     QString pathOf(const QString& key) const;
+    const QByteArray& fileKey() const;
 
     std::unique_ptr<Keychain> m_keychain;
     QString m_directory;
-    QByteArray m_fileKey;
+    std::function<QByteArray()> m_keyOfFiles;
+    mutable std::optional<QByteArray> m_fileKey;
     mutable QHash<QString, QByteArray> m_known;
 };
 

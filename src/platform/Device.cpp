@@ -73,15 +73,32 @@ Device::Device(Clock& clock, const Deployment& deployment)
 {}
 
 Device::Device(Clock& clock, const Deployment& deployment, Peripherals peripherals)
-    : clock(clock), deployment(deployment),
+    : m_keychain(peripherals.keychain.get()), clock(clock), deployment(deployment),
       settings((files::mkdirPrivate(deployment.home), deployment.writablePath("settings"))),
-      stateKey(stateKeyOf(deployment, settings, peripherals.keychain.get())),
-      credentials(std::move(peripherals.keychain), deployment.writablePath("credentials"), stateKey), http(clock),
-      m_audio(std::move(peripherals.audio)),
-      m_shell((keepDeviceId(settings, credentials), peripherals.makeShell(settings, credentials))), audio(*m_audio),
-      shell(*m_shell)
+      credentials(std::move(peripherals.keychain), deployment.writablePath("credentials"),
+                  [this] { return stateKey(); }),
+      http(clock), m_audio(std::move(peripherals.audio)), m_shell(peripherals.makeShell(settings, credentials)),
+      audio(*m_audio), shell(*m_shell)
 {
+    // The keychain may take a while to answer, and the window need not wait for it.
+    if (m_keychain && deployment.stateKey.isEmpty())
+        m_keychain->readAhead(keyName);
     resources.purged.listen(m_lifetime, [this] { audio.purge(); });
+}
+
+void Device::settle()
+{
+    stateKey();
+}
+
+const QByteArray& Device::stateKey()
+{
+    if (!m_stateKey) {
+        m_stateKey = stateKeyOf(deployment, settings, m_keychain);
+        // Reads the credentials, which take the key just settled.
+        keepDeviceId(settings, credentials);
+    }
+    return *m_stateKey;
 }
 
 } // namespace quorvel

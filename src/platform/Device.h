@@ -28,11 +28,22 @@ struct Device {
     // True while a request, a connect or an unpacking waits for something other than the clock.
     bool busy() const { return http.inFlight() > 0 || tcp.dialling > 0 || zip.inFlight() > 0; }
 
+    // Takes the keychain's answer, which it was asked for when the device was made, and with it the key of the
+    // sealed files, and mends the device's id from the credentials. The first use of the key or of the credentials
+    // settles the device as well; the application settles it before any screen asks for the device's id.
+    void settle();
+    // The deployment's, the keychain's, or else this install's own.
+    const QByteArray& stateKey();
+
+private:
+    Keychain* m_keychain;
+    std::optional<QByteArray> m_stateKey;
+
+public:
     Clock& clock;
     const Deployment deployment;
     Resources resources;
     Settings settings;
-    const QByteArray stateKey; // The deployment's, the keychain's, or else this install's own.
     Credentials credentials;
     Http http;
     TcpTraffic tcp; // A socket is made as TcpSocket(device.clock, device.tcp).

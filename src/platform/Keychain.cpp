@@ -7,6 +7,7 @@
 #include <qt6keychain/keychain.h>
 
 #include <future>
+#include <map>
 
 namespace quorvel {
 namespace {
@@ -32,12 +33,21 @@ public:
 
     std::optional<QByteArray> read(const QString& key) override
     {
-        return run<QKeychain::ReadPasswordJob>(key, [](auto&) {});
+        if (auto ahead = m_ahead.extract(key))
+            return wait(ahead.mapped());
+        return wait(ask<QKeychain::ReadPasswordJob>(key, [](auto&) {}));
+    }
+
+    void readAhead(const QString& key) override
+    {
+        if (!m_silent && !m_ahead.contains(key))
+            m_ahead.emplace(key, ask<QKeychain::ReadPasswordJob>(key, [](auto&) {}));
     }
 
     bool write(const QString& key, const QByteArray& secret) override
     {
-        return run<QKeychain::WritePasswordJob>(key, [secret](auto& job) { job.setBinaryData(secret); }).has_value();
+        return wait(ask<QKeychain::WritePasswordJob>(key, [secret](auto& job) { job.setBinaryData(secret); }))
+            .has_value();
     }
 
 private:
@@ -54,13 +64,16 @@ private:
         return job.error() == QKeychain::NoError ? Answer(QByteArray()) : std::nullopt;
     }
 
+    // Nothing, without asking, once the keychain has failed to answer.
     template <class Job>
-    Answer run(const QString& key, std::function<void(Job&)> prepare)
+    std::future<Answer> ask(const QString& key, std::function<void(Job&)> prepare)
     {
-        if (m_silent)
-            return std::nullopt;
         const auto promise = std::make_shared<std::promise<Answer>>();
         auto future = promise->get_future();
+        if (m_silent) {
+            promise->set_value(std::nullopt);
+            return future;
+        }
         QMetaObject::invokeMethod(worker(), [promise, prepare, entry = key + u'@' + m_install] {
             auto* job = new Job(service); // Deletes itself when it has finished.
             job->setKey(entry);
@@ -68,10 +81,16 @@ private:
             QObject::connect(job, &QKeychain::Job::finished, [job, promise] { promise->set_value(answerOf(*job)); });
             job->start();
         });
+        return future;
+    }
+
+    Answer wait(std::future<Answer>& future)
+    {
         const Answer answer = future.wait_for(patience) == std::future_status::ready ? future.get() : std::nullopt;
-        m_silent = !answer;
+        m_silent = m_silent || !answer;
         return answer;
     }
+    Answer wait(std::future<Answer>&& future) { return wait(future); }
 
     QObject* worker()
     {
@@ -88,6 +107,7 @@ private:
     std::unique_ptr<QThread> m_thread = std::make_unique<QThread>();
     QObject* m_worker = nullptr;
     bool m_silent = false; // One failure is enough: the player waits at most once in a run.
+    std::map<QString, std::future<Answer>> m_ahead;
 };
 
 } // namespace

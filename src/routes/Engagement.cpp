@@ -19,12 +19,12 @@ std::optional<NoviceTask> NoviceTask::decode(const Json& task)
     for (const Json& item : task["reward"].items())
         rewards.push_back({.prop_id = item["prop_id"].intOr(0), .prop_num = amountOf(item["prop_num"])});
     return NoviceTask{
-        .id = task["id"].text(),
-        .parent_class = task["parent_class"].text(),
-        .type = task["type"].text(),
+        .id = keyOf(task["id"]),
+        .parent_class = keyOf(task["parent_class"]),
+        .type = keyOf(task["type"]),
         .level = intIn(task["level"], 0, highest).value_or(0),
-        .name = task["name"].text(),
-        .icon = task["icon"].text(),
+        .name = textOf(task["name"], bound::title),
+        .icon = textOf(task["icon"], bound::address),
         .reward = std::move(rewards),
         .u_number = task["u_number"].integerOr(0),
         .number = task["number"].integerOr(0),
@@ -36,7 +36,7 @@ std::optional<NoviceList> NoviceList::decode(const Json& data)
 {
     if (!data.isObject())
         return std::nullopt;
-    NoviceList list{.trainday = data["trainday"].text()};
+    NoviceList list{.trainday = textOf(data["trainday"], bound::figure)};
     for (const Json& item : data["taskList"].items()) {
         if (auto task = NoviceTask::decode(item))
             list.taskList.push_back(std::move(*task));
@@ -51,7 +51,7 @@ std::optional<Activity> Activity::decode(const Json& entry)
         return std::nullopt;
     return Activity{
         .id = *id,
-        .title = entry["title"].text(),
+        .title = textOf(entry["title"], bound::title),
         .lable = entry["lable"].intOr(0),
         .type = entry["type"].intOr(0),
     };
@@ -71,7 +71,9 @@ std::optional<ChargeAward> ChargeAward::decode(const Json& award)
 {
     if (!award.isObject())
         return std::nullopt;
-    return ChargeAward{.num = amountOf(award["num"]), .img = award["img"].text(), .name = award["name"].text()};
+    return ChargeAward{.num = amountOf(award["num"]),
+                       .img = textOf(award["img"], bound::address),
+                       .name = textOf(award["name"], bound::title)};
 }
 
 std::vector<ChargeAward> ChargeAward::listOf(const Json& awards)
@@ -89,18 +91,18 @@ std::optional<ChargeActivity> ChargeActivity::decode(const Json& data)
     if (!data.isObject())
         return std::nullopt;
     ChargeActivity activity{
-        .stime = data["stime"].text(),
-        .etime = data["etime"].text(),
-        .tips = data["tips"].text(),
+        .stime = textOf(data["stime"], bound::figure),
+        .etime = textOf(data["etime"], bound::figure),
+        .tips = textOf(data["tips"], bound::page),
         .paynum = data["paynum"].integerOr(0),
-        .rules = data["rules"].text(),
+        .rules = textOf(data["rules"], bound::page),
         .CurTaskId = data["CurTaskId"].intOr(0),
     };
     for (const Json& tier : data["condition"].items()) {
         if (!tier.isObject())
             continue;
         activity.condition.push_back({
-            .unikey = tier["unikey"].text(),
+            .unikey = keyOf(tier["unikey"]),
             .val = tier["val"].integerOr(0),
             .received = tier["received"].intOr(0) == 1,
             .award = ChargeAward::listOf(tier["award"]),
@@ -115,9 +117,9 @@ std::optional<InviteReward> InviteReward::decode(const Json& data)
         return std::nullopt;
     return InviteReward{
         .gold = amountOf(data["gold"]),
-        .gold_icon = data["gold_icon"].text(),
+        .gold_icon = textOf(data["gold_icon"], bound::address),
         .score = amountOf(data["score"]),
-        .score_icon = data["score_icon"].text(),
+        .score_icon = textOf(data["score_icon"], bound::address),
     };
 }
 

@@ -11,9 +11,9 @@ RankRow RankRow::of(const rank_pb::uinfo& row)
 {
     return {.uid = row.uid(),
             .num = row.num(),
-            .rank_id = QString::fromStdString(row.rank_id()),
-            .nick = QString::fromStdString(row.nick()),
-            .fid = QString::fromStdString(row.fid()),
+            .rank_id = textOf(row.rank_id(), bound::figure),
+            .nick = textOf(row.nick(), bound::nick),
+            .fid = textOf(row.fid(), bound::address),
             .viplevel = row.level(),
             .svip = row.svip()};
 }

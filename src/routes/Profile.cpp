@@ -21,12 +21,12 @@ std::optional<Profile> Profile::decode(const Json& data)
         return std::nullopt;
     const Json vip = data["vip"];
     return Profile{
-        .nick = data["nick"].text(),
+        .nick = textOf(data["nick"], bound::nick),
         .region = data["region"].intOr(0),
         .gold = data["gold"].integerOr(0),
         .sex = data["sex"].intOr(0),
-        .fid = data["fid"].text(),
-        .signature = data["signature"].text(),
+        .fid = textOf(data["fid"], bound::address),
+        .signature = textOf(data["signature"], bound::page),
         .vip = {.level = vip["level"].integer() ? std::optional(vip["level"].intOr(0)) : std::nullopt,
                 .valid = vip["valid"].intOr(0)},
         .svipLevel = data["svip"]["level"].intOr(0),
@@ -34,7 +34,7 @@ std::optional<Profile> Profile::decode(const Json& data)
         .weekwin = data["weekwin"].integerOr(0),
         .roundwinmax = data["roundwinmax"].integerOr(0),
         .maxchips = data["maxchips"].integerOr(0),
-        .winpercent = data["winpercent"].text(),
+        .winpercent = textOf(data["winpercent"], bound::figure),
         .maxcards = cardsOf(data["maxcards"]),
         .texasMaxcards = cardsOf(data["texasMaxcards"]),
         .isFriend = data["isFriend"].intOr(0) != 0,

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/Types.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace quorvel {
 
@@ -34,13 +37,60 @@ inline qint64 amountOf(const Json& value)
     return std::max<qint64>(value.integerOr(0), 0);
 }
 
-// A text cut to at most `most` characters, never inside a character of two halves: for texts that go on screen.
-inline QString textOf(const Json& value, qsizetype most)
+// How long a text of each kind may be once a record has read it. What comes longer is cut to this.
+namespace bound {
+// A key that picks something: a goods or task id, an order key, a kind.
+inline constexpr qsizetype key = 64;
+// A player's nick, or a login's name.
+inline constexpr qsizetype nick = 64;
+// A figure written by the server: a price, a count, a share, a date or a time.
+inline constexpr qsizetype figure = 32;
+// A name or a title, one line on screen: of goods, a task, an activity, a privilege, a remark.
+inline constexpr qsizetype title = 200;
+// A picture's name or address.
+inline constexpr qsizetype address = 1024;
+// A text of several lines: rules, a notice, a mail, a message, a signature.
+inline constexpr qsizetype page = longestShownText;
+} // namespace bound
+
+// The most chips one amount may be: far more than any balance or reward, and few enough that thousands of them add up
+// within 64 bits.
+inline constexpr Chips mostChips = 1'000'000'000'000'000;
+
+// Chips from 0 to `mostChips`; nothing for any other amount.
+inline std::optional<Chips> chipsIn(qint64 amount)
 {
-    QString text = value.text();
+    if (amount < 0 || amount > mostChips)
+        return std::nullopt;
+    return amount;
+}
+
+// A text cut to at most `most` characters, never inside a character of two halves: for texts that go on screen.
+inline QString textOf(QString text, qsizetype most)
+{
     if (text.size() > most)
         text.truncate(text.at(most - 1).isHighSurrogate() ? most - 1 : most);
     return text;
+}
+
+inline QString textOf(const Json& value, qsizetype most)
+{
+    return textOf(value.text(), most);
+}
+
+// A key that picks something (an id sent back to the server, a kind): one longer than `bound::key` is none, since a
+// key cut short would pick something else.
+inline QString keyOf(const Json& value)
+{
+    QString key = value.text();
+    return key.size() > bound::key ? QString() : key;
+}
+
+// A text of a message, cut as above; whatever is not UTF-8 in it is dropped.
+inline QString textOf(const std::string& bytes, qsizetype most)
+{
+    return textOf(decodeUtf8(QByteArrayView(bytes.data(), qsizetype(std::min(bytes.size(), size_t(4 * most + 3))))),
+                  most);
 }
 
 // The record of a reply that is read by its code alone: code 200 is done, and its data is not read. Also for a request

@@ -1,34 +1,47 @@
 #include "routes/Shop.h"
 
+#include "routes/Read.h"
+
+#include <algorithm>
+
 namespace quorvel {
+namespace {
+
+constexpr qsizetype mostParts = 8;
+
+} // namespace
 
 std::optional<QuickOffer> QuickOffer::decode(const Json& data)
 {
     const auto coins = data["gold"].integer();
-    const QString gid = data["gid"].text();
+    const QString gid = keyOf(data["gid"]);
     if (!coins || *coins < 0 || gid.isEmpty())
         return std::nullopt;
-    return QuickOffer{.money = data["money"].text(), .coins = *coins, .gid = gid};
+    return QuickOffer{.money = textOf(data["money"], bound::figure), .coins = *coins, .gid = gid};
 }
 
 std::optional<Offer> Offer::decode(const Json& data)
 {
-    // The parts come joined by "@", or as a list.
+    // The parts come joined by "@", or as a list. More than eight are left out.
     QStringList desc;
     if (data["desc"].isArray()) {
-        for (const Json& part : data["desc"].items())
-            desc.append(part.text());
-    } else if (const QString joined = data["desc"].text(); !joined.isEmpty()) {
-        desc = joined.split(u'@');
+        for (const Json& part : data["desc"].items()) {
+            if (desc.size() == mostParts)
+                break;
+            desc.append(textOf(part, bound::title));
+        }
+    } else if (const QString joined = textOf(data["desc"], mostParts * (bound::title + 1)); !joined.isEmpty()) {
+        for (const QString& part : joined.split(u'@').first(std::min<qsizetype>(mostParts, joined.count(u'@') + 1)))
+            desc.append(textOf(part, bound::title));
     }
-    const QString gid = data["gid"].text();
+    const QString gid = keyOf(data["gid"]);
     if (desc.isEmpty() || gid.isEmpty())
         return std::nullopt;
     return Offer{
         .desc = desc,
         .gid = gid,
-        .money = data["money"].text(),
-        .local_name = data["local_name"].text(),
+        .money = textOf(data["money"], bound::figure),
+        .local_name = textOf(data["local_name"], bound::title),
     };
 }
 

@@ -1,6 +1,7 @@
 // The dialogs of the start-up.
 #pragma once
 
+#include "base/Json.h"
 #include "base/Types.h"
 #include "core/UserInfo.h"
 #include "routes/Route.h"
@@ -20,6 +21,26 @@ struct UpdatePromptData {
     // The prompt stays open unless this closes it.
     Callback callfunc;
     Callback cancelCallback;
+};
+
+// The hall server that the `data` of "login.beforeLogin" names: the first entry of `svr.hall`, a host and a port.
+struct HallServer {
+    static constexpr qsizetype longestHost = 253;
+
+    QString host;
+    quint16 port = 0;
+
+    bool operator==(const HallServer&) const = default;
+    // Nothing unless the host is a host name or an IP address and the port is from 1 to 65535.
+    static std::optional<HallServer> decode(const Json& data);
+};
+
+// Whether the `upd` of that `data` offers a newer version: `newVer` other than none, "0" or false.
+struct UpdateNews {
+    bool newVersion = false;
+
+    bool operator==(const UpdateNews&) const = default;
+    static std::optional<UpdateNews> decode(const Json& upd);
 };
 
 namespace routes {

@@ -15,17 +15,17 @@ std::optional<VipOffer> VipOffer::decode(const Json& offer)
         return std::nullopt;
     return VipOffer{
         .level = intIn(offer["level"], 1, topVipLevel).value_or(0),
-        .gid = offer["gid"].text(),
-        .money = offer["money"].text(),
-        .exp_day = offer["exp_day"].text(),
-        .dis = offer["dis"].text(),
+        .gid = keyOf(offer["gid"]),
+        .money = textOf(offer["money"], bound::figure),
+        .exp_day = textOf(offer["exp_day"], bound::figure),
+        .dis = textOf(offer["dis"], bound::figure),
         .gold = amountOf(offer["gold"]),
         .loginGold = amountOf(offer["loginGold"]),
         .magicProp = amountOf(offer["magicProp"]),
-        .mark = offer["mark"].text(),
-        .emotion = offer["emotion"].text(),
-        .special_effect = offer["special_effect"].text(),
-        .service = offer["service"].text(),
+        .mark = textOf(offer["mark"], bound::title),
+        .emotion = textOf(offer["emotion"], bound::title),
+        .special_effect = textOf(offer["special_effect"], bound::title),
+        .service = textOf(offer["service"], bound::title),
     };
 }
 
@@ -57,8 +57,8 @@ std::optional<VipLoginReward> VipLoginReward::decode(const Json& data)
         return std::nullopt;
     return VipLoginReward{
         .gold = amountOf(data["gold"]),
-        .login_gold = data["login_gold"].text(),
-        .login_add_gold = data["login_add_gold"].text(),
+        .login_gold = textOf(data["login_gold"], bound::figure),
+        .login_add_gold = textOf(data["login_add_gold"], bound::figure),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "services/HallBroadcasts.h"
 
+#include "routes/Friends.h"
+#include "routes/Read.h"
 #include "routes/Shop.h"
 #include "routes/Tips.h"
 #include "services/BroadcastTexts.h"
@@ -30,11 +32,13 @@ void HallBroadcasts::onSocketHallBroadCast(const Json& broadcast)
         onNotice(ext, broadcast["body"]);
         break;
     case HallEvent::FriendChat:
-        m_services.events.dispatchEvent(Events::FriendTips, ext);
+        // A line that names no writer goes to no chat.
+        if (const auto line = TalkLine::decode(ext); line && line->uid != 0)
+            m_services.events.dispatchEvent(Events::FriendTips, *line);
         break;
     case HallEvent::FriendRequest:
-        if (m_services.isInLobby())
-            m_services.events.dispatchEvent(Events::SQFriendTips, broadcast["req"]);
+        if (const auto request = FriendRecord::decode(broadcast["req"]); request && m_services.isInLobby())
+            m_services.events.dispatchEvent(Events::SQFriendTips, *request);
         break;
     case HallEvent::VipExpired:
         onVipExpired();
@@ -61,7 +65,7 @@ void HallBroadcasts::onNotice(const Json& ext, const Json& body)
     QStringList texts;
     for (const Json& text : {ext["msg"], body["content"]}) {
         if (text.isSet())
-            texts.append(text.text());
+            texts.append(textOf(text, bound::page));
     }
     if (body["content"].isSet() && body["num"].integer() == 2)
         m_services.clock.after(this, secondShowing, [this, text = texts.last()] { m_marquee.add({text}); });
@@ -84,8 +88,8 @@ void HallBroadcasts::onVipExpired()
 void HallBroadcasts::onPurchase(const Json& ext)
 {
     m_services.userInfo.isPay = 1;
-    m_services.functions.trackPurchaseEvent(m_services.userInfo.uid, ext["price"].text(), ext["name"].text(),
-                                            ext["type"].text());
+    m_services.functions.trackPurchaseEvent(m_services.userInfo.uid, textOf(ext["price"], bound::figure),
+                                            textOf(ext["name"], bound::title), textOf(ext["type"], bound::key));
     if (m_services.isInLobby()) {
         m_services.events.dispatchEvent(Events::isPay, true);
         m_services.hall({}).sendUserSVipInfo();

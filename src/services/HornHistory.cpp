@@ -8,30 +8,36 @@ namespace quorvel {
 void fetchHornHistory(CoreServices& core, Owner owner, std::function<void(const std::vector<HornLine>&)> received)
 {
     const auto onReply = [received = std::move(received)](const std::optional<Json>& reply) {
-        std::vector<HornLine> lines;
-        for (const Json& entry : reply.value_or(Json())["data"].items()) {
-            const auto uid = entry["uid"].integer();
-            lines.push_back({entry["content"].text(), uid == 0 ? std::nullopt : uid});
-        }
-        received(lines);
+        received(HornHistory::decodeReply(reply.value_or(Json())).value_or(HornHistory{}).lines);
     };
     core.http.POST_URL(
         std::move(owner), core.config.WEBSERVER(), {{"act", "user.getHornList"}}, onReply,
         [&log = core.log](const HttpFailure& failure) { log.e("No loudspeaker history:", failure.code); });
 }
 
-HornList::HornList(CellList list, HornListLook look, std::function<void(Uid)> senderTapped)
-    : m_look(std::move(look)), m_senderTapped(std::move(senderTapped)), m_lines(list)
+namespace {
+
+// In the font of the label, which goes at once.
+TextMetrics metricsOf(const Label& text)
 {
-    m_probe = makeText();
-    m_probe.hide();
-    list.addChild(m_probe);
-    m_lines.setRowHeights([this](const HornLine& line) {
-        m_probe.setText(line.content);
-        return std::ceil(m_probe.height()) + m_look.rowMargin;
-    });
+    const TextMetrics metrics(text);
+    text.remove();
+    return metrics;
+}
+
+} // namespace
+
+HornList::HornList(CellList list, HornListLook look, std::function<void(Uid)> senderTapped)
+    : m_look(std::move(look)), m_senderTapped(std::move(senderTapped)), m_lines(list), m_metrics(metricsOf(makeText()))
+{
+    m_lines.setRowHeights([this](const HornLine& line) { return heightOf(line); });
     m_lines.setCells([this] { return makeCell(); },
                      [this](const Node& cell, const HornLine& line, int index) { fillCell(cell, line, index); });
+}
+
+double HornList::heightOf(const HornLine& line) const
+{
+    return std::ceil(m_metrics.wrapped(line.content, m_look.wrapWidth).height()) + m_look.rowMargin;
 }
 
 Label HornList::makeText() const
@@ -65,7 +71,7 @@ void HornList::fillCell(const Node& cell, const HornLine& line, int index) const
     text.setText(line.content);
     text.setColor(m_look.colour ? m_look.colour(line, index) : QColor(Qt::white));
     const double width = m_lines.list().width();
-    cell.setSize({width, std::ceil(text.height()) + m_look.rowMargin});
+    cell.setSize({width, heightOf(line)});
     text.setPosition(width / 2, m_look.rowMargin / 2);
     if (line.uid)
         text.onTap([this, uid = *line.uid] { m_senderTapped(uid); });

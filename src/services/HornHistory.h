@@ -3,6 +3,7 @@
 
 #include "base/Lifetime.h"
 #include "routes/Horn.h"
+#include "stage/Widgets.h"
 #include "ui/ListFiller.h"
 
 namespace quorvel {
@@ -36,12 +37,13 @@ private:
     Node makeCell() const;
     void fillCell(const Node& cell, const HornLine& line, int index) const;
     Label makeText() const;
+    double heightOf(const HornLine& line) const;
 
     HornListLook m_look;
     std::function<void(Uid)> m_senderTapped;
     ListFiller<HornLine> m_lines;
     // Measures each line once, as it comes, so that only the lines in view need a cell.
-    Label m_probe;
+    const TextMetrics m_metrics;
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 #include "services/StartUpConfig.h"
 
+#include "routes/StartUp.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
 
@@ -53,10 +54,9 @@ void showMaintenanceNotice(Services& services, const Json& data)
 
 std::optional<Json> serverRecordOf(const Json& data)
 {
-    const Json hall = data["svr"]["hall"].at(0);
-    const int port = hall.at(1).intOr(0);
-    if (hall.at(0).text().isEmpty() || port <= 0 || !std::in_range<quint16>(port))
+    if (!HallServer::decode(data))
         return std::nullopt;
+    const Json hall = data["svr"]["hall"].at(0);
 
     const QString cdn = data["cdn"].text();
     QJsonObject record{

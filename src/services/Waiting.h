@@ -67,6 +67,16 @@ concept WholeReplyRecord = requires(const Json& reply)
         } -> std::same_as<std::optional<Record>>;
 };
 
+// A record that a message reply decodes to, for a screen that reads amounts or ids from it: a type naming its
+// `Message`, with `static std::optional<Record> decode(const Message&)`.
+template <class Record>
+concept MessageRecord = requires(const typename Record::Message& message)
+{
+    {
+        Record::decode(message)
+        } -> std::same_as<std::optional<Record>>;
+};
+
 // How a request whose reply a listener reads goes out.
 struct Telling {
     WhenDown whenDown = WhenDown::Silent;
@@ -146,14 +156,14 @@ public:
         });
     }
 
-    // A bare query text answered by a message.
+    // A bare query text answered by a message, or by the record that the message decodes to.
     template <class Reply>
     bool askBare(Command cmd, const Query& query, On<Reply> onReply, Asking asking = {})
     {
         return startDecoded<Reply>(Packet::bare(cmd, query), cmd, std::move(onReply), std::move(asking));
     }
 
-    // A message answered by a message.
+    // A message answered by a message, or by the record that the message decodes to.
     template <class Reply>
     bool send(Command cmd, const WireMessage& message, On<Reply> onReply, Asking asking = {})
     {
@@ -180,10 +190,18 @@ private:
     {
         const Command replyOn = asking.replyOn.value_or(cmd);
         return startPacket(packet, replyOn, std::move(asking), [onReply](const Packet& reply) {
-            const auto message = reply.read<Reply>();
-            if (message)
-                onReply(*message);
-            return message.has_value();
+            if constexpr (MessageRecord<Reply>) {
+                const auto message = reply.read<typename Reply::Message>();
+                const auto record = message ? Reply::decode(*message) : std::nullopt;
+                if (record)
+                    onReply(*record);
+                return record.has_value();
+            } else {
+                const auto message = reply.read<Reply>();
+                if (message)
+                    onReply(*message);
+                return message.has_value();
+            }
         });
     }
     bool start(const Packet& packet, Command replyOn, Asking asking, Reader read);

@@ -93,7 +93,7 @@ TEST_F(CoreTest, EachPlayerHasAStateOfHisOwnAndAnAlteredOneIsEmpty)
     files::write(path, bytes);
     signIn(7);
     EXPECT_FALSE(gameData.getData("UserConnectMsg").isSet());
-    EXPECT_EQ(files::readSealed(path, device.stateKey), "{}");
+    EXPECT_EQ(files::readSealed(path, device.stateKey()), "{}");
 }
 
 TEST_F(CoreTest, RecentFacesRunFromLeastToMostRecentlyUsed)

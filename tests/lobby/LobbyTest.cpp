@@ -310,6 +310,33 @@ TEST_F(Lobby, TheLoudspeakerSendsALiteralLineAndTheHistoryListsIt)
     player.savePicture("horn-history");
 }
 
+TEST_F(Lobby, TheLoudspeakerHistoryMeasuresItsLinesWithoutLayingThemOut)
+{
+    enterLobby();
+    const QString longLine = QString("A long line of the loudspeaker that wraps. ").repeated(6);
+    std::vector<HornLine> lines;
+    for (int line = 0; line < 400; ++line)
+        lines.push_back({line % 2 == 0 ? longLine : QString("Short %1").arg(line), line + 1});
+    player.services().dialogs.showDialog(routes::SpeakRecord, lines);
+    player.wait(100ms);
+    const auto list = player.find<CellList>("SpeakRecordLayer/lvRecord");
+    // Only the cells in view are made, and nothing else sits in the list to measure the rest.
+    const std::vector<Node> cells = list.cells();
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_LT(list.cellsMade(), 40);
+    EXPECT_EQ(list.content().children().size(), size_t(list.cellsMade()));
+    for (const Node& part : list.children())
+        EXPECT_NE(part.name(), "hornLine") << "a line laid out beside the cells, to measure";
+    std::vector<double> heights;
+    for (const Node& cell : cells) {
+        const auto text = cell.find<Label>("hornLine");
+        ASSERT_TRUE(text) << "a cell of the list holds its line";
+        EXPECT_GE(cell.height() + 0.5, text.height()) << text.text().left(20).toStdString();
+        heights.push_back(cell.height());
+    }
+    EXPECT_GT(*std::ranges::max_element(heights), 2 * *std::ranges::min_element(heights));
+}
+
 TEST_F(Lobby, TheLoudspeakerHistoryIsAsTallAsItsLinesUpToItsLimit)
 {
     enterLobby();
@@ -481,7 +508,7 @@ TEST_F(Lobby, RedPointsFollowTheirRepliesAndTheHallsEvents)
     events.dispatchEvent(Events::feedbackRedPoint, false);
     EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMore/imgRed"));
     EXPECT_FALSE(player.sees("btnFriend/imgRed"));
-    events.dispatchEvent(Events::FriendTips, Json(QJsonObject{{"uid", 77}, {"content", "hi"}}));
+    events.dispatchEvent(Events::FriendTips, TalkLine{.uid = 77, .content = "hi"});
     EXPECT_TRUE(player.sees("btnFriend/imgRed"));
     events.dispatchEvent(Events::exchange, true);
     EXPECT_TRUE(player.sees("btnExchange/imgRed"));

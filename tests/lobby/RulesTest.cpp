@@ -9,8 +9,8 @@ namespace {
 
 TEST(LobbyRules, TheFriendsPointWaitsForBothLists)
 {
-    const FriendRequestList threeRequests =
-        *FriendRequestList::decodeReply(Json(QJsonObject{{"status", 0}, {"req", QJsonArray{1, 2, 3}}, {"total", 3}}));
+    const FriendRequestList threeRequests = *FriendRequestList::decodeReply(*Json::parse(R"({"status": 0, "total": 3,
+                                                   "req": [{"uid": 1}, {"uid": 2}, {"uid": 3}, {"nick": "nobody"}, 4]})"));
     FriendNews chatsFirst;
     chatsFirst.chatList(std::vector<Uid>{});
     chatsFirst.requestList(threeRequests);
@@ -87,14 +87,16 @@ TEST(LobbyRecords, ReadHostileRepliesWithinTheirRanges)
             EXPECT_EQ(read->refused, c.refused) << c.reply;
         }
     }
-    QJsonArray many;
-    for (int uid = 1; uid <= 5000; ++uid)
+    QJsonArray many, askers;
+    for (int uid = 1; uid <= 5000; ++uid) {
         many.append(uid);
+        askers.append(QJsonObject{{"uid", uid}});
+    }
     EXPECT_EQ(UnreadChats::decodeReply(Json(QJsonObject{{"code", 200}, {"data", many}}))->uids.size(),
               UnreadChats::most);
-    EXPECT_EQ(FriendRequestList::decodeReply(Json(QJsonObject{{"req", many}, {"total", 5000}}))->requests.size(),
+    EXPECT_EQ(FriendRequestList::decodeReply(Json(QJsonObject{{"req", askers}, {"total", 5000}}))->requests.size(),
               FriendRequestList::most);
-    EXPECT_FALSE(FriendRequestList::decodeReply(parsed(R"({"req": [1], "total": 0})"))->counted);
+    EXPECT_FALSE(FriendRequestList::decodeReply(parsed(R"({"req": [{"uid": 1}], "total": 0})"))->counted);
     EXPECT_FALSE(FriendRequestList::decodeReply(parsed("[]")));
 
     EXPECT_EQ(ActivityCount::decode(parsed(R"({"count": "3"})"))->count, 3);
@@ -119,6 +121,27 @@ TEST(LobbyRecords, ReadHostileRepliesWithinTheirRanges)
     EXPECT_FALSE(BindReward::decode(parsed(R"({})")));
     EXPECT_FALSE(OfferReply::decodeReply(parsed(R"({"code": 200, "data": "x"})"))->offer);
     EXPECT_TRUE(ActivityList::decode(parsed(R"("x")"))->activities.empty());
+}
+
+TEST(LobbyRules, TheNewcomerListIsAPlayerPastItsDaysAListOrEmpty)
+{
+    const struct {
+        const char* reply;
+        std::optional<NoviceReply> read;
+    } cases[] = {
+        {R"({"code": 200, "data": {"trainday": "3", "taskList": [{"id": 7, "name": "Play", "level": 2}, "junk"]}})",
+         NoviceReply{.list = {.trainday = "3", .taskList = {{.id = "7", .level = 2, .name = "Play"}}}}},
+        {R"({"code": 1001, "data": {"taskList": [{"id": 7}]}})", NoviceReply{.notNovice = true}},
+        {R"({"code": "1001"})", NoviceReply{.notNovice = true}},
+        // Any other refusal shows the list empty; a list that is no object does not read.
+        {R"({"code": 500, "data": {"taskList": [{"id": 7}]}})", NoviceReply{}},
+        {R"({})", NoviceReply{}},
+        {R"({"code": 200, "data": [1]})", std::nullopt},
+        {R"({"code": 200})", std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    for (const auto& [reply, read] : cases)
+        EXPECT_EQ(NoviceReply::decodeReply(*Json::parse(reply)), read) << reply;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "driver/InLobby.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/ToolRewardView.h"
+#include "routes/Rewards.h"
 #include "server/Request.h"
 #include "support/TestSends.h"
 #include "wire/Commands.h"
@@ -323,7 +324,7 @@ TEST_F(Mailbox, EveryEntryOfAClaimIsAnItemWithOrWithoutItsText)
     auto* named = reply.add_note();
     named->set_note("2 loudspeakers");
     named->set_num(2);
-    const std::vector<RewardItem> items = rewardItemsOf(reply);
+    const std::vector<RewardItem> items = MailRewards::decode(reply).value_or(MailRewards{}).items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].prop_img, "gold.png");
     EXPECT_EQ(items[1].prop_num, 7);

@@ -82,14 +82,19 @@ struct FakeKeychain final : Keychain {
     struct Store {
         QHash<QString, QByteArray> entries;
         bool answers = true;
+        QStringList reads;
+        QStringList readsAhead;
     };
 
     explicit FakeKeychain(Store& store) : store(store) {}
 
     std::optional<QByteArray> read(const QString& key) override
     {
+        store.reads.append(key);
         return store.answers ? std::optional(store.entries.value(key)) : std::nullopt;
     }
+
+    void readAhead(const QString& key) override { store.readsAhead.append(key); }
 
     bool write(const QString& key, const QByteArray& secret) override
     {
@@ -121,15 +126,18 @@ TEST_F(StorageTest, ASecretGoesToAnEncipheredFileOnlyWhileNoKeychainAnswers)
 }
 
 struct DeviceStorage : StorageTest {
-    // A start of the client in this home, with this keychain or none.
-    std::unique_ptr<Device> start(FakeKeychain::Store* keychain)
+    // A start of the client in this home, with this keychain or none, settled as the application settles it.
+    std::unique_ptr<Device> start(FakeKeychain::Store* keychain, bool settled = true)
     {
-        return std::make_unique<Device>(clock, Deployment{.home = home.path()},
-                                        Peripherals{keychain ? std::make_unique<FakeKeychain>(*keychain) : nullptr,
-                                                    std::make_unique<RecordedAudio>(),
-                                                    [this](Settings&, Credentials& credentials) {
-                                                        return std::make_unique<ScriptedShell>(clock, credentials);
-                                                    }});
+        auto device = std::make_unique<Device>(
+            clock, Deployment{.home = home.path()},
+            Peripherals{keychain ? std::make_unique<FakeKeychain>(*keychain) : nullptr,
+                        std::make_unique<RecordedAudio>(), [this](Settings&, Credentials& credentials) {
+                            return std::make_unique<ScriptedShell>(clock, credentials);
+                        }});
+        if (settled)
+            device->settle();
+        return device;
     }
 
     ManualClock clock;
@@ -139,21 +147,21 @@ TEST_F(DeviceStorage, TheKeyOfSavedSecretsLeavesTheFolderWhereAKeychainAnswers)
 {
     constexpr auto others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | others);
-    const QByteArray folderKey = start(nullptr)->stateKey;
+    const QByteArray folderKey = start(nullptr)->stateKey();
     EXPECT_FALSE(QFile::permissions(home.path()) & others);
     EXPECT_TRUE(files::isFileExist(path("settings/stateKey")));
-    EXPECT_EQ(start(nullptr)->stateKey, folderKey);
+    EXPECT_EQ(start(nullptr)->stateKey(), folderKey);
 
     // The key that sealed the earlier run's secrets moves, and the folder alone no longer opens them.
     FakeKeychain::Store store;
-    EXPECT_EQ(start(&store)->stateKey, folderKey);
+    EXPECT_EQ(start(&store)->stateKey(), folderKey);
     EXPECT_EQ(store.entries["stateKey"], folderKey);
     EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
-    EXPECT_EQ(start(&store)->stateKey, folderKey);
+    EXPECT_EQ(start(&store)->stateKey(), folderKey);
 
     FakeKeychain::Store fresh;
     QFile::remove(path("settings/stateKey"));
-    const QByteArray made = start(&fresh)->stateKey;
+    const QByteArray made = start(&fresh)->stateKey();
     EXPECT_EQ(made.size(), 16);
     EXPECT_EQ(fresh.entries["stateKey"], made);
     EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
@@ -195,6 +203,25 @@ TEST_F(DeviceStorage, TheDeviceIdIsACredentialAndAnEarlierRunsIdMovesThereUnchan
     EXPECT_NE(made.toLatin1(), earlier);
     EXPECT_EQ(inTheClear(made.toLatin1()), QStringList());
     EXPECT_EQ(start(nullptr)->shell.deviceId(), made);
+}
+
+TEST_F(DeviceStorage, AKeychainIsAskedAheadAndWaitedForOnlyWhereAKeyIsFirstUsed)
+{
+    FakeKeychain::Store store;
+    const auto first = start(&store);
+    const QByteArray key = first->stateKey();
+    const QString id = first->shell.deviceId();
+    store.reads.clear();
+
+    const auto device = start(&store, false);
+    EXPECT_EQ(store.readsAhead.back(), "stateKey");
+    EXPECT_TRUE(store.reads.isEmpty());
+    // The first secret read settles the device, its id included.
+    files::write(path("settings/deviceId"), "damaged");
+    EXPECT_EQ(device->credentials.value("deviceId"), id.toUtf8());
+    EXPECT_EQ(store.reads.front(), "stateKey");
+    EXPECT_EQ(device->stateKey(), key);
+    EXPECT_EQ(device->shell.deviceId(), id);
 }
 
 struct ZipTest : StorageTest {

@@ -1,6 +1,7 @@
 // The records of the newcomer tasks, the activities and the invitations, read from replies as the server may write
 // them.
 #include "routes/Engagement.h"
+#include "routes/Rebate.h"
 #include "support/Testing.h"
 
 namespace quorvel {
@@ -111,6 +112,24 @@ TEST(EngagementRecords, InviteRewardCountsWhatIsMissingAsNothing)
         EXPECT_EQ(InviteReward::decode(json(reply)), reward) << reply;
         EXPECT_EQ(reward.value_or(InviteReward{}).isEmpty(), empty) << reply;
     }
+}
+
+TEST(EngagementRecords, TheRebateDotShowsForAnAwardThatIsThere)
+{
+    const struct {
+        const char* data;
+        bool award;
+    } cases[] = {
+        {R"({"award": 1})", true},
+        {R"({"award": "yes"})", true},
+        {R"({"award": 0})", true},
+        {R"({"award": false})", false},
+        {R"({"award": null})", false},
+        {R"({})", false},
+        {R"([1])", false},
+    };
+    for (const auto& [data, award] : cases)
+        EXPECT_EQ(RebateDot::decode(*Json::parse(data)), RebateDot{award}) << data;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "HallFixture.h"
+#include "routes/Friends.h"
 #include "routes/Profile.h"
 #include "routes/Shop.h"
 #include "services/BroadcastTexts.h"
@@ -75,7 +76,7 @@ TEST_F(Broadcasts, SomeAreForTheLobbyOnly)
     const auto heardOf = [this](std::initializer_list<int> events) {
         QStringList all;
         for (const int event : events)
-            all += broadcast(fill(R"({"event": %d, "ext": {}, "req": {}})", event));
+            all += broadcast(fill(R"({"event": %d, "ext": {"uid": 5, "content": "hi"}, "req": {"uid": 6}})", event));
         return all + broadcast("[3]") + broadcast("junk");
     };
     EXPECT_THAT(heardOf({1, 3, 4, 6, 7, 8, 10, 11, 99}),
@@ -85,6 +86,33 @@ TEST_F(Broadcasts, SomeAreForTheLobbyOnly)
     join(GameID::DZPK);
     EXPECT_THAT(heardOf({3, 7, 8, 10, 11}), ElementsAre("userinfo", "FriendTips"));
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(Broadcasts, FriendsTrafficArrivesAsRecordsOrNotAtAll)
+{
+    std::vector<TalkLine> lines;
+    std::vector<FriendRecord> requests;
+    services.events.addEventListener(Events::FriendTips, this, [&](const TalkLine& line) { lines.push_back(line); });
+    services.events.addEventListener(Events::SQFriendTips, this,
+                                     [&](const FriendRecord& asker) { requests.push_back(asker); });
+    const QString longLine(100'000, u'x');
+    const QString longNick(100'000, u'n');
+    for (const QString& pushed :
+         {QString(R"({"event": 7, "ext": {"uid": "12", "content": "hi"}})"),
+          fill(R"({"event": 7, "ext": {"uid": 13, "content": "%s"}})", longLine),
+          // No writer, no line, a writer that is nobody: no chat to take it.
+          QString(R"({"event": 7, "ext": {"content": "who?"}})"), QString(R"({"event": 7, "ext": {"uid": 14}})"),
+          QString(R"({"event": 7, "ext": {"uid": -3, "content": "x"}})"), QString(R"({"event": 7, "ext": "hi"})"),
+          fill(R"({"event": 8, "req": {"uid": 21, "nick": "%s"}})", longNick),
+          QString(R"({"event": 8, "req": {"nick": "Nobody"}})"), QString(R"({"event": 8, "req": [21]})")})
+        broadcast(pushed);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (TalkLine{.uid = 12, .content = "hi"}));
+    EXPECT_EQ(lines[1].uid, 13);
+    EXPECT_EQ(lines[1].content, longLine.left(TalkLine::longest));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].uid, 21);
+    EXPECT_EQ(requests[0].nick, longNick.left(FriendRecord::longestNick));
 }
 
 TEST_F(Broadcasts, AnExpiredVipIsOfferedTheShopInTheLobbyOnly)

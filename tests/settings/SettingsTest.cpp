@@ -92,7 +92,7 @@ TEST_F(Settings, TheVersionCarriesADotOnlyWhenANewerOneIsNamed)
     openSettings();
     EXPECT_TRUE(player.find("txtVersion").children().empty());
     player.tap("SettingLayer/btnClose");
-    player.services().config.GameVersonData = *Json::parse(R"({"newVer": "1.5.6"})");
+    player.services().config.newVersion = true;
     openSettings();
     const auto marks = player.find("txtVersion").children();
     ASSERT_EQ(marks.size(), 1u);

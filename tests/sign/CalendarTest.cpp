@@ -3,10 +3,12 @@
 #include "features/sign/MonthSign.h"
 #include "routes/Engagement.h"
 #include "routes/Guide.h"
+#include "routes/Read.h"
 #include "routes/Scenes.h"
 #include "routes/Shop.h"
 #include "server/engagement/Engagement.h"
 #include "stage/Scrolling.h"
+#include "support/Hostile.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -78,6 +80,19 @@ TEST(MonthReplies, ReadWhatIsThereAndLeaveOutWhatIsNot)
     EXPECT_EQ(reached->continueInfo->continueday, 3);
     EXPECT_EQ(reached->continueInfo->reward, QStringList({"1-5000-", "2-100-Points"}));
     EXPECT_EQ(reached->signedDays, (std::vector<int>{13, 14}));
+
+    // A mebibyte of days and texts is read to its bounds.
+    const QString manyDays = QString("3,").repeated(1 << 19);
+    const auto hostile = MonthSignResult::decode(
+        Json(QJsonObject{{"signdata", QJsonObject{{"days", manyDays}}},
+                         {"continueInfo", QJsonObject{{"continueday", 3}, {"reward", QJsonArray{hugeText()}}}}}));
+    ASSERT_TRUE(hostile && hostile->continueInfo);
+    EXPECT_LE(hostile->signedDays.size(), size_t(bound::title));
+    EXPECT_TRUE(isHugeTextCut(hostile->continueInfo->reward.value(0), bound::title));
+    const auto hugeConfig =
+        MonthConfig::decode(withHugeTexts(R"({"signaward": {"1": {"img": "@"}}, "signdata": {"days": "@"}})"));
+    ASSERT_TRUE(hugeConfig && hugeConfig->days.size() == 1);
+    EXPECT_TRUE(isHugeTextCut(hugeConfig->days.front().img, bound::address));
 }
 
 struct Calendar : InLobby {

@@ -127,9 +127,11 @@ TEST_F(ChipTransfer, OneWhoseReplyNeverComesIsToldByTheHistoryAndNeverSentTwice)
     open();
     size_t transfers = 0;
     Chips given = 0;
+    // Outside the loop: the server's hook that reads it outlives each round.
+    bool lose = false;
     for (const bool carriedOut : {true, false}) {
         SCOPED_TRACE(carriedOut ? "carried out, its reply lost" : "never reached");
-        bool lose = carriedOut;
+        lose = carriedOut;
         server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
             const bool silent = packet.cmd() == CMD::TRANS_COIN && std::exchange(lose, false);
             server.hall.setSilent(silent);

@@ -62,7 +62,8 @@ struct RealClient {
         app.services().gameData.setGameData("district", "USA");
         app.run();
         stage.frameShown.listen(untilFirstFrame, [this] {
-            stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2)));
+            clock.after(app, 0ms,
+                        [this] { stage.window().setIcon(QPixmap::fromImage(stage.gallery().image("chip/1/", 2))); });
             untilFirstFrame.end();
         });
         stage.window().setMinimumSize({640, 360});

@@ -34,7 +34,7 @@ QString exchangeFolder(Services& services)
 } // namespace
 
 ExchangeMainView::ExchangeMainView(Services& services)
-    : Dialog(services, "exchange"), m_services(services),
+    : Dialog(services, "exchange"), m_services(services), m_eventMetrics(find<Label>("measure")),
       m_history(
           services.clock, find<CellList>("lvHistory"), find("txtHistoryEmpty"), [this](int) { askScorePage(); }, {},
           PageJump::ToThePage)
@@ -49,11 +49,7 @@ ExchangeMainView::ExchangeMainView(Services& services)
     m_history.rows().setCells(find<Template>("scoreRow"),
                               [this](const Node& cell, const ScoreRow& row, int) { fillScoreRow(cell, row); });
     m_history.rows().setRowHeights([this](const ScoreRow& row) {
-        const Label probe = Label::make(m_services.stage, row.event, 22);
-        probe.setWrapWidth(eventWidth);
-        const double height = std::max(64.0, probe.height() + 24);
-        probe.remove();
-        return height;
+        return std::max(64.0, m_eventMetrics.wrapped(row.event, eventWidth).height() + 24);
     });
 
     std::vector<TabRecord> goodsTabs{TabRecord::of(find("btnTabAll"), [this] { showGoods(m_goods); })};

@@ -5,6 +5,7 @@
 #include "features/exchange/Goods.h"
 #include "routes/Shop.h"
 #include "services/Waiting.h"
+#include "stage/Widgets.h"
 #include "ui/Dialog.h"
 #include "ui/PagedList.h"
 
@@ -52,6 +53,8 @@ private:
     void fillScoreRow(const Node& cell, const ScoreRow& row) const;
 
     Services& m_services;
+    // In the font of a history row's event.
+    const TextMetrics m_eventMetrics;
     Panel m_flag = Panel::Prize;
     std::vector<Prize> m_goods;
     std::map<int, std::vector<Prize>> m_byTab;

@@ -150,4 +150,6 @@ DesignArea {
             }
         }
     }
+    // Measures the rows' texts.
+    Label { objectName: "measure"; visible: false; size: 22; wrap: true }
 }

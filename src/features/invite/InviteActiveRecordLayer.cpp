@@ -6,7 +6,7 @@
 namespace quorvel {
 
 InviteActiveRecordLayer::InviteActiveRecordLayer(Services& services)
-    : Dialog(services, "InviteActiveRecordLayer"), m_services(services)
+    : Dialog(services, "InviteActiveRecordLayer"), m_services(services), m_metrics(find<Label>("measure"))
 {
     const auto row = find<Template>("rowRecord");
     const Node sample = row.copy();
@@ -15,7 +15,7 @@ InviteActiveRecordLayer::InviteActiveRecordLayer(Services& services)
     sample.remove();
     find<Label>("txtTotal").setText("0");
     m_rows.setCells(row, [this](const Node& cell, const InviteLogEntry& entry, int) { fillRow(cell, entry); });
-    m_rows.setRowHeights([this](const InviteLogEntry& entry) { return heightOf(entry); });
+    m_rows.setRowHeights([this](const InviteLogEntry& entry) { return heightOf(textHeightOf(entry)); });
     m_services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
     find("Panel_mask").onTap([this] { clearDialog(); });
 }
@@ -32,12 +32,13 @@ void InviteActiveRecordLayer::onData(const InviteLog& log)
     m_rows.fill(log.list);
 }
 
-double InviteActiveRecordLayer::heightOf(const InviteLogEntry& entry) const
+double InviteActiveRecordLayer::textHeightOf(const InviteLogEntry& entry) const
 {
-    const Label measure = Label::make(m_services.stage, entry.remark, 24);
-    measure.setWrapWidth(textWidth);
-    const double text = measure.textSize().height();
-    measure.remove();
+    return m_metrics.wrapped(entry.remark, textWidth).height();
+}
+
+double InviteActiveRecordLayer::heightOf(double text) const
+{
     // A row grows for a taller text, and never shrinks below its own height.
     return text > m_oneLine ? std::max(text + rowGrowth, m_rowHeight) : m_rowHeight;
 }
@@ -45,14 +46,15 @@ double InviteActiveRecordLayer::heightOf(const InviteLogEntry& entry) const
 void InviteActiveRecordLayer::fillRow(const Node& cell, const InviteLogEntry& entry) const
 {
     const bool thai = m_services.config.language == Language::Thailand;
-    const double height = heightOf(entry);
+    const double text = textHeightOf(entry);
+    const double height = heightOf(text);
     cell.setSize({cell.width(), height});
     const Label content = cell.find<Label>("txtContent");
     // The text keeps its own column: its left edge stays where the row puts it, clear of the time.
     const double left = content.position().x() - content.anchor().x() * content.width();
     content.setWrapWidth(textWidth);
     content.setText(entry.remark);
-    const double textHeight = std::max(content.textSize().height(), m_oneLine);
+    const double textHeight = std::max(text, m_oneLine);
     content.setSize({textWidth, textHeight});
     // Centred in the row; the time and the points line up with its first line.
     const double top = (height + textHeight) / 2;

@@ -3,6 +3,7 @@
 
 #include "features/invite/InviteRules.h"
 #include "services/Waiting.h"
+#include "stage/Widgets.h"
 #include "ui/Dialog.h"
 #include "ui/ListFiller.h"
 
@@ -20,10 +21,14 @@ public:
 
 private:
     void onData(const InviteLog& log);
-    double heightOf(const InviteLogEntry& entry) const;
+    // Of a row, and of its text, from the font's metrics.
+    double heightOf(double textHeight) const;
+    double textHeightOf(const InviteLogEntry& entry) const;
     void fillRow(const Node& cell, const InviteLogEntry& entry) const;
 
     Services& m_services;
+    // In the font of a row's text.
+    const TextMetrics m_metrics;
     double m_oneLine = 0;
     double m_rowHeight = 0;
     ListFiller<InviteLogEntry> m_rows{find<CellList>("lvRecord"), find("txtNoRecord")};

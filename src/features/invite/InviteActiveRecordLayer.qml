@@ -36,4 +36,6 @@ DesignArea {
             }
         }
     }
+    // Measures the rows' texts.
+    Label { objectName: "measure"; visible: false; size: 24; wrap: true }
 }

@@ -27,7 +27,7 @@ InviteExplain InviteExplain::decode(const Json& data)
 {
     InviteExplain explain{
         .code = data["code"].intOr(0),
-        .fromid = data["fromid"].text(),
+        .fromid = keyOf(data["fromid"]),
         .newgamecount = data["newgamecount"].integerOr(0),
         .rewardnewgame = data["rewardnewgame"].integerOr(0),
         .gamescore = data["gamescore"].integerOr(0),
@@ -35,7 +35,7 @@ InviteExplain InviteExplain::decode(const Json& data)
         .payscore = data["payscore"].integerOr(0),
         .rewardpay = data["rewardpay"].integerOr(0),
         .nodenum = std::max<qint64>(data["nodenum"].integerOr(0), 0),
-        .score_icon = data["score_icon"].text(),
+        .score_icon = textOf(data["score_icon"], bound::address),
     };
     // Keys in number order, so that "10" comes after "9".
     std::map<qint64, InviteNode> nodes;
@@ -88,10 +88,12 @@ std::optional<InviteLog> InviteLog::decode(const Json& data)
         return std::nullopt;
     InviteLog log{.score = data["score"].integerOr(0)};
     for (const Json& entry : data["list"].items()) {
+        if (log.list.size() == most)
+            break;
         if (entry.isObject())
-            log.list.push_back({.remark = entry["remark"].text(),
+            log.list.push_back({.remark = textOf(entry["remark"], bound::title),
                                 .ctime = entry["ctime"].integerOr(0),
-                                .score = entry["score"].text()});
+                                .score = textOf(entry["score"], bound::figure)});
     }
     return log;
 }

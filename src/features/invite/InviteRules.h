@@ -70,10 +70,15 @@ struct InviteLogEntry {
     QString remark;
     qint64 ctime = 0;
     QString score;
+
+    bool operator==(const InviteLogEntry&) const = default;
 };
 
 // The `data` of the reply to "invitescore.getLog".
 struct InviteLog {
+    // The entries that a list shows; those after are left out.
+    static constexpr size_t most = 1000;
+
     qint64 score = 0;
     std::vector<InviteLogEntry> list;
 

@@ -3,6 +3,7 @@
 #include "base/Utf8.h"
 #include "features/mail/ToolRewardView.h"
 #include "routes/Lobby.h"
+#include "routes/Rewards.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
 #include "services/VipInfo.h"
@@ -56,15 +57,6 @@ MailRecord MailRecord::of(const mail_pb::msg& message)
             .content = shownText(message.content()),
             .msgtype = message.msgtype(),
             .timestamp = message.timestamp()};
-}
-
-std::vector<RewardItem> rewardItemsOf(const statusnote_pb::statusnote& reply)
-{
-    std::vector<RewardItem> items;
-    // Every entry is an item, with or without a text: only its picture and its count are shown.
-    for (const statusnote_pb::notes& note : reply.note())
-        items.push_back({.prop_name = text(note.note()), .prop_img = text(note.img()), .prop_num = note.num()});
-    return items;
 }
 
 EmailView::EmailView(Services& services, const Node& parent)
@@ -274,27 +266,27 @@ void EmailView::closeKeptDialog()
 void EmailView::sendGetReward(const MailRecord& mail)
 {
     // An attachment is paid once: a second tap while the claim waits sends nothing, and its time-out frees the dialog.
-    m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_EMAIL_GET_REWARD,
-                                                 Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
-                                                 [this](const statusnote_pb::statusnote& reply) {
-                                                     const std::vector<RewardItem> items = rewardItemsOf(reply);
-                                                     if (!items.empty()) {
-                                                         sendListReq();
-                                                         ToolRewardView::showClaim(m_services, items);
-                                                     }
-                                                     closeKeptDialog();
-                                                 },
-                                                 {.changes = true, .overlay = false});
+    m_request.askBare<MailRewards>(CMD::CLIENT_EMAIL_GET_REWARD,
+                                   Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
+                                   [this](const MailRewards& rewards) {
+                                       const std::vector<RewardItem>& items = rewards.items;
+                                       if (!items.empty()) {
+                                           sendListReq();
+                                           ToolRewardView::showClaim(m_services, items);
+                                       }
+                                       closeKeptDialog();
+                                   },
+                                   {.changes = true, .overlay = false});
 }
 
 void EmailView::sendRendEmailMore()
 {
-    m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"),
-                                                 [this](const statusnote_pb::statusnote& reply) {
-                                                     ToolRewardView::showClaim(m_services, rewardItemsOf(reply));
-                                                     sendListReq();
-                                                 },
-                                                 {.changes = true, .hold = find("getAllbtn"), .overlay = false});
+    m_request.askBare<MailRewards>(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"),
+                                   [this](const MailRewards& rewards) {
+                                       ToolRewardView::showClaim(m_services, rewards.items);
+                                       sendListReq();
+                                   },
+                                   {.changes = true, .hold = find("getAllbtn"), .overlay = false});
 }
 
 void EmailView::sendDelEmail(const MailRecord& mail)

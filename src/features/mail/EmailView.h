@@ -29,7 +29,6 @@ struct MailRecord {
 };
 
 // What a claim gave: only the notes with a text make an item.
-std::vector<RewardItem> rewardItemsOf(const statusnote_pb::statusnote& reply);
 
 class EmailView final : public Dialog {
 public:

@@ -25,26 +25,6 @@ constexpr double bubbleEdge = 118;
 constexpr double attachedWidth = 180;
 constexpr double attachedHeight = 160;
 
-enum Code { Success = 200 };
-
-// The answer to a sent form: taken, unless it names a code other than success; a refusal's message cut to its bound.
-struct FeedbackSent {
-    static constexpr qsizetype msgLimit = 200;
-
-    bool refused = false;
-    QString msg;
-
-    // Nothing for a body that is not an object.
-    static std::optional<FeedbackSent> decodeReply(const Json& answer)
-    {
-        if (!answer.isObject())
-            return std::nullopt;
-        if (!answer["code"].isSet() || answer["code"].intOr(0) == Success)
-            return FeedbackSent{};
-        return FeedbackSent{.refused = true, .msg = textOf(answer["msg"], msgLimit)};
-    }
-};
-
 // Of a part of a cell, and the font of its text, read from a copy that goes at once.
 Size partSize(const Template& cell, const QString& part = {})
 {

@@ -1,5 +1,7 @@
 #include "features/settings/FeedbackHistory.h"
 
+#include "routes/Read.h"
+
 namespace quorvel {
 
 std::optional<FeedbackHistory> FeedbackHistory::decode(const Json& data)
@@ -9,14 +11,25 @@ std::optional<FeedbackHistory> FeedbackHistory::decode(const Json& data)
         return std::nullopt;
     FeedbackHistory history;
     for (const Json& entry : list.items()) {
-        history.entries.push_back({.content = entry["content"].text(),
-                                   .img = entry["img"].text(),
-                                   .time = entry["time"].text(),
-                                   .reply = entry["reply"].text(),
-                                   .reimg = entry["reimg"].text(),
-                                   .retime = entry["retime"].text()});
+        if (history.entries.size() == most)
+            break;
+        history.entries.push_back({.content = textOf(entry["content"], bound::page),
+                                   .img = textOf(entry["img"], bound::address),
+                                   .time = textOf(entry["time"], bound::figure),
+                                   .reply = textOf(entry["reply"], bound::page),
+                                   .reimg = textOf(entry["reimg"], bound::address),
+                                   .retime = textOf(entry["retime"], bound::figure)});
     }
     return history;
+}
+
+std::optional<FeedbackSent> FeedbackSent::decodeReply(const Json& answer)
+{
+    if (!answer.isObject())
+        return std::nullopt;
+    if (!answer["code"].isSet() || answer["code"].intOr(0) == success)
+        return FeedbackSent{};
+    return FeedbackSent{.refused = true, .msg = textOf(answer["msg"], msgLimit)};
 }
 
 std::vector<FeedbackBubble> FeedbackHistory::bubbles(const QString& playersFolder, const QString& pictureBase) const

@@ -19,6 +19,8 @@ struct FeedbackEntry {
     // The reply's picture, under the picture base address.
     QString reimg;
     QString retime;
+
+    bool operator==(const FeedbackEntry&) const = default;
 };
 
 // One bubble of the history: a text, or a picture under its text.
@@ -31,13 +33,28 @@ struct FeedbackBubble {
 };
 
 struct FeedbackHistory {
+    static constexpr size_t most = 1000;
+
     std::vector<FeedbackEntry> entries;
 
-    // The entries in `data.data`; nothing for a `data` without that list.
+    // The entries in `data.data`, the first `most` of them; nothing for a `data` without that list.
     static std::optional<FeedbackHistory> decode(const Json& data);
 
     // In the order they stand: within an entry the reply and its picture above the message and its picture.
     std::vector<FeedbackBubble> bubbles(const QString& playersFolder, const QString& pictureBase) const;
+};
+
+// The answer to a sent form: taken, unless it names a code other than success; a refusal's message cut to its bound.
+struct FeedbackSent {
+    static constexpr int success = 200;
+    static constexpr qsizetype msgLimit = 200;
+
+    bool refused = false;
+    QString msg;
+
+    bool operator==(const FeedbackSent&) const = default;
+    // Nothing for a body that is not an object.
+    static std::optional<FeedbackSent> decodeReply(const Json& answer);
 };
 
 } // namespace quorvel

@@ -36,36 +36,42 @@ std::optional<ShopList> ShopList::decode(const Json& data)
     for (const auto& [key, goods] : data["1"].members()) {
         bool number = false;
         const int paytype = key.toInt(&number);
-        if (!number)
+        if (!number || paytype < 0 || paytype > highestPaytype)
             continue;
         std::vector<CoinGoods>& listed = list.coins[paytype];
         for (const Json& item : goods.items()) {
-            if (item["gid"].text().isEmpty())
+            const QString gid = keyOf(item["gid"]);
+            if (listed.size() == mostGoods)
+                break;
+            if (gid.isEmpty())
                 continue;
-            listed.push_back({.gid = item["gid"].text(),
-                              .img = item["img"].text(),
-                              .rate = item["rate"].text(),
-                              .money = item["money"].text(),
-                              .gold = item["gold"].text()});
+            listed.push_back({.gid = gid,
+                              .img = textOf(item["img"], bound::address),
+                              .rate = textOf(item["rate"], bound::figure),
+                              .money = textOf(item["money"], bound::figure),
+                              .gold = textOf(item["gold"], bound::figure)});
         }
     }
     for (const Json& item : data["2"].items()) {
-        if (item["gid"].text().isEmpty())
+        const QString gid = keyOf(item["gid"]);
+        if (list.tools.size() == mostGoods)
+            break;
+        if (gid.isEmpty())
             continue;
-        list.tools.push_back({.gid = item["gid"].text(),
-                              .img = item["img"].text(),
-                              .desc = item["desc"].text(),
-                              .money = item["money"].text(),
-                              .local_name = item["local_name"].text()});
+        list.tools.push_back({.gid = gid,
+                              .img = textOf(item["img"], bound::address),
+                              .desc = textOf(item["desc"], bound::title),
+                              .money = textOf(item["money"], bound::figure),
+                              .local_name = textOf(item["local_name"], bound::title)});
     }
     const std::vector<Json> offers = data["3"].items();
     for (int index = 0; index < std::min(tiers, int(offers.size())); ++index) {
         const Json& entries = offers[size_t(index)];
-        VipTier offer{.price = entries.at(privilegeCount).text(),
-                      .gid = entries.at(privilegeCount + 1).text(),
+        VipTier offer{.price = textOf(entries.at(privilegeCount), bound::figure),
+                      .gid = keyOf(entries.at(privilegeCount + 1)),
                       .level = tiers - index};
         for (int entry = 0; entry < privilegeCount; ++entry)
-            offer.privileges.append(entries.at(entry).text());
+            offer.privileges.append(textOf(entries.at(entry), bound::title));
         list.vips.push_back(std::move(offer));
     }
     return list;

@@ -48,6 +48,10 @@ struct VipTier {
 };
 
 struct ShopList {
+    // Of each kind of goods, and the pay types: what the shop's tabs can hold.
+    static constexpr size_t mostGoods = 100;
+    static constexpr int highestPaytype = 99;
+
     // Keyed by pay type.
     std::map<int, std::vector<CoinGoods>> coins;
     std::vector<ToolGoods> tools;
@@ -55,7 +59,8 @@ struct ShopList {
     std::vector<VipTier> vips;
 
     const std::vector<CoinGoods>* coinsFor(int paytype) const;
-    // Nothing for a `data` that is not an object; records without goods ids are left out.
+    // Nothing for a `data` that is not an object; records without goods ids, pay types out of range and goods past
+    // the most are left out.
     static std::optional<ShopList> decode(const Json& data);
 };
 

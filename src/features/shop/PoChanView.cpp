@@ -1,6 +1,7 @@
 #include "features/shop/PoChanView.h"
 
 #include "features/shop/Relief.h"
+#include "routes/Rewards.h"
 #include "wire/common_php.pb.h"
 
 namespace quorvel {
@@ -32,15 +33,13 @@ void PoChanView::describe(const PoChanData& relief)
 void PoChanView::sure()
 {
     // One grant at a time: both buttons wait while one is really out.
-    m_request.askBare<common_php_pb::Brokereward>(
+    // A reply that names no chips granted nothing: the buttons are free again.
+    m_request.askBare<ReliefGrant>(
         CMD::CLIENT_POCHAN_REWARD, Query("user.brokeReward"),
-        [this](const common_php_pb::Brokereward& reward) {
-            // The grant always names its chips: a reply without them grants nothing, and the buttons are free.
-            if (!reward.has_gold())
-                return;
-            if (reward.gold() > 0)
-                m_services.ui.showToast(
-                    m_services.texts("get_chips", m_services.formats.number_format(Chips(reward.gold()))), UiMgr::top);
+        [this](const ReliefGrant& grant) {
+            if (grant.gold > 0)
+                m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(grant.gold)),
+                                        UiMgr::top);
             relief::tellTable(m_services, 0);
             clearDialog();
         },

@@ -59,7 +59,7 @@ std::optional<MonthConfig> MonthConfig::decode(const Json& data)
     MonthConfig config;
     for (const auto& [number, cell] : byNumber(data["signaward"], mostSignIns)) {
         MonthDay day{.number = number,
-                     .img = cell["img"].text(),
+                     .img = textOf(cell["img"], bound::address),
                      .reward = amountOf(cell["reward"]),
                      .svip = countIn(cell["svip"], mostLevel)};
         if (cell["newuser"].isSet())
@@ -71,7 +71,7 @@ std::optional<MonthConfig> MonthConfig::decode(const Json& data)
     const Json sign = data["signdata"];
     config.continueAward = countIn(sign["continueAward"], longestRun);
     config.continued = countIn(sign["continue"], longestRun);
-    config.signedDays = signedDaysOf(sign["days"].text());
+    config.signedDays = signedDaysOf(textOf(sign["days"], bound::title));
     config.sequence = countIn(sign["sequence"], mostSignIns);
     config.today = countIn(data["today"], longestMonth);
     return config;
@@ -83,14 +83,14 @@ std::optional<MonthSignResult> MonthSignResult::decode(const Json& data)
         return std::nullopt;
     MonthSignResult result{.goldaward = amountOf(data["goldaward"]),
                            .pointCard = amountOf(data["pointCard"]),
-                           .signedDays = signedDaysOf(data["signdata"]["days"].text()),
+                           .signedDays = signedDaysOf(textOf(data["signdata"]["days"], bound::title)),
                            .continued = countIn(data["signdata"]["continue"], longestRun)};
     // Only a milestone with something to give opens the box.
     const Json reached = data["continueInfo"];
     if (reached.isObject() && !reached["reward"].items().empty()) {
         MilestoneReached milestone{.continueday = countIn(reached["continueday"], longestRun)};
         for (const Json& reward : reached["reward"].items())
-            milestone.reward.append(reward.text());
+            milestone.reward.append(textOf(reward, bound::title));
         result.continueInfo = std::move(milestone);
     }
     return result;

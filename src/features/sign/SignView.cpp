@@ -2,6 +2,7 @@
 
 #include "routes/Engagement.h"
 #include "routes/Lobby.h"
+#include "routes/Rewards.h"
 #include "services/Services.h"
 #include "ui/Rain.h"
 #include "wire/Commands.h"
@@ -112,13 +113,9 @@ void SignView::sendGetJiang()
     // A claim that pays nothing, fails or is never answered gives the card back as it was, to be tried again.
     const auto restore = [this] { updateData(m_card); };
     // A second claim while one waits is refused, and leaves the card as the first one has it.
-    m_request.askBare<signcfg_pb::Signresult>(
+    m_request.askBare<SignReward>(
         CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
-        [this, restore](const signcfg_pb::Signresult& result) {
-            if (result.gold() > 0)
-                return onGetJiang(result.gold());
-            restore();
-        },
+        [this](const SignReward& reward) { onGetJiang(reward.gold); },
         {.whenDown = WhenDown::Toast, .changes = true, .overlay = false, .onFailure = restore});
 }
 

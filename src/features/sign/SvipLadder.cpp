@@ -27,7 +27,8 @@ std::optional<SvipDailyAward> SvipDailyAward::decode(const Json& data)
         bool isNumber = false;
         const int level = key.toInt(&isNumber);
         if (isNumber && level >= 1 && level <= mostLevel)
-            award.config.push_back({.level = level, .reward = amountOf(entry["reward"]), .img = entry["img"].text()});
+            award.config.push_back(
+                {.level = level, .reward = amountOf(entry["reward"]), .img = textOf(entry["img"], bound::address)});
     }
     std::ranges::sort(award.config, {}, &SvipLevelAward::level);
     return award;

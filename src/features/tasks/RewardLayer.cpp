@@ -2,6 +2,7 @@
 
 #include "features/tasks/Jumps.h"
 #include "routes/Lobby.h"
+#include "routes/Rewards.h"
 #include "services/Services.h"
 #include "stage/Action.h"
 #include "ui/Rain.h"
@@ -195,21 +196,16 @@ void RewardLayer::jump(const task_pb::atask& task)
 
 void RewardLayer::sendGetTask(int id)
 {
-    m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
-                                            [this](const statusnote_pb::notes& note) { celebrate(note.num()); },
-                                            {.changes = true, .hold = layout(), .overlay = false});
+    m_request.askBare<TaskReward>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
+                                  [this](const TaskReward& reward) { celebrate(reward.chips); },
+                                  {.changes = true, .hold = layout(), .overlay = false});
 }
 
 void RewardLayer::sendGetTaskMore()
 {
-    m_request.askBare<statusnote_pb::statusnote>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
-                                                 [this](const statusnote_pb::statusnote& notes) {
-                                                     Chips sum = 0;
-                                                     for (const statusnote_pb::notes& note : notes.note())
-                                                         sum += note.num();
-                                                     celebrate(sum);
-                                                 },
-                                                 {.changes = true, .hold = layout(), .overlay = false});
+    m_request.askBare<TaskRewards>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
+                                   [this](const TaskRewards& rewards) { celebrate(rewards.chips); },
+                                   {.changes = true, .hold = layout(), .overlay = false});
 }
 
 void RewardLayer::celebrate(Chips chips)

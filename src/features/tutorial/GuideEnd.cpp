@@ -4,6 +4,7 @@
 
 #include "core/Events.h"
 #include "routes/Engagement.h"
+#include "routes/Rewards.h"
 #include "ui/Rain.h"
 #include "wire/common_php.pb.h"
 
@@ -35,22 +36,25 @@ void GuideScene::GameEnd()
             return;
         }
         // A reward that comes after the claim gave up is still announced.
-        m_services.link.listen<common_php_pb::Newguide>(
-            this, CMD::SERVER_GUIDE, [this](const common_php_pb::Newguide& reply) { ActionList(reply); });
-        m_request.askBare<common_php_pb::Newguide>(
-            CMD::SERVER_GUIDE, claimQuery(), [this](const common_php_pb::Newguide& reply) { ActionList(reply); },
+        m_services.link.listen<common_php_pb::Newguide>(this, CMD::SERVER_GUIDE,
+                                                        [this](const common_php_pb::Newguide& reply) {
+                                                            if (const auto reward = TutorialReward::decode(reply))
+                                                                ActionList(*reward);
+                                                        });
+        m_request.askBare<TutorialReward>(
+            CMD::SERVER_GUIDE, claimQuery(), [this](const TutorialReward& reward) { ActionList(reward); },
             {.changes = true, .overlay = false, .timeOut = claimPatience, .onFailure = [this] { showEnd(1); }});
     });
 }
 
-void GuideScene::ActionList(const common_php_pb::Newguide& reply)
+void GuideScene::ActionList(const TutorialReward& reward)
 {
-    if (reply.gold() <= 0) {
+    if (reward.gold <= 0) {
         showEnd(1);
         return;
     }
     m_services.userInfo.newguide = true;
-    const Chips gold = reply.gold();
+    const Chips gold = reward.gold;
     showEnd(2);
     // The reward is named where the player reads it, as every other reward is; the balance follows from the server.
     m_services.dialogs.showDialog(routes::CalSignRewardView, {.list = {{.name = m_services.formats.number_format(gold) +

@@ -10,13 +10,10 @@
 #include "table/Duel.h"
 #include "table/JettonSprite.h"
 
-namespace common_php_pb {
-class Newguide;
-}
-
 namespace quorvel {
 
 class GuideEndView;
+struct TutorialReward;
 
 class GuideScene final : public Scene {
 public:
@@ -112,7 +109,7 @@ private:
 
     // The end (GuideEnd.cpp).
     void GameEnd();
-    void ActionList(const common_php_pb::Newguide& reply);
+    void ActionList(const TutorialReward& reward);
     void showEnd(int id);
     void showOwnBalance(Chips money);
     void Gold();

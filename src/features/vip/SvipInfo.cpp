@@ -13,12 +13,12 @@ std::optional<SvipLevel> levelOf(const Json& level)
         return std::nullopt;
     return SvipLevel{
         .dailyaward = amountOf(level["dailyaward"]),
-        .singaward = level["singaward"].text(),
+        .singaward = textOf(level["singaward"], bound::title),
         // Absent or unreadable counts as not a privilege.
         .transfer = level["transfer"].integerOr(0) != 0,
         .transferlimit = amountOf(level["transferlimit"]),
-        .awardlimit = level["awardlimit"].text(),
-        .friendlimit = level["friendlimit"].text(),
+        .awardlimit = textOf(level["awardlimit"], bound::figure),
+        .friendlimit = textOf(level["friendlimit"], bound::figure),
     };
 }
 
@@ -43,11 +43,11 @@ std::optional<SvipInfo> SvipInfo::decode(const Json& data)
         .status = user["status"].intOr(0),
         .recharge = std::max(user["recharge"].number().value_or(0), 0.0),
         .upgrade = std::max(user["upgrade"].number().value_or(0), 0.0),
-        .upgradeText = user["upgrade"].text(),
+        .upgradeText = textOf(user["upgrade"], bound::figure),
         .nextlevel = std::max(user["nextlevel"].intOr(0), 0),
         .gid = std::max<qint64>(user["gid"].integerOr(0), 0),
     };
-    info.rules = data["rules"].text();
+    info.rules = textOf(data["rules"], bound::page);
     return info;
 }
 
