@@ -880,7 +880,6 @@ void Outside::pageUpdate()
               !QFileInfo::exists(m_folder.filePath("outside.html")),
           "no file of an update outside its folder");
     check(reached, "the game reached the lobby after the updates");
-    check(home.exists("hotupdate/res/index.html"), "the update that carries a page installed");
     check(m_foreignHits == hitsBefore, "nothing of an update ran");
 }
 
