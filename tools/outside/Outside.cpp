@@ -106,10 +106,7 @@ quint64 seed()
 QString hugeText(qsizetype bytes)
 {
     const QString piece = QString::fromUtf8("Wide text ยาวมาก 🂡 ") + QString(40, u'W');
-    QString text;
-    while (text.toUtf8().size() + piece.toUtf8().size() <= bytes)
-        text += piece;
-    return text;
+    return piece.repeated(bytes / piece.toUtf8().size());
 }
 
 // Keys whose values the game needs as they are to go on at all: addresses, names of pictures, ids and the token.
@@ -828,6 +825,22 @@ void Outside::pageUpdate()
     const QDir home(m_folder.filePath("home"));
     auto& startUp = m_server.module<server::StartUp>();
     const int hitsBefore = m_foreignHits;
+    // What the game said of the archive while it took the updates: why it refused it, and what it left out of it.
+    struct Said {
+        QStringList refused;
+        QStringList skipped;
+    };
+    const auto saidSince = [&](qsizetype from) {
+        Said said;
+        for (const QByteArray& line : m_window.printed().mid(from).split('\n')) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            if (const qsizetype at = text.indexOf("Archive refused: "); at >= 0)
+                said.refused << text.mid(at + 17);
+            if (const qsizetype at = text.indexOf("not unpacked: "); at >= 0)
+                said.skipped << text.mid(at + 14).remove(u'"');
+        }
+        return said;
+    };
     // The player takes each update that the start offers; whether it then signed in.
     const auto takeUpdates = [&](const QString& picture) {
         const int signedIn = m_signIns;
@@ -849,8 +862,11 @@ void Outside::pageUpdate()
     startUp.offerUpdate(
         {.version = "1.5.6",
          .archive = zipOf({{"res/version.json", R"({"version": "1.5.6"})"}, {"../outside.html", call}})});
+    const qsizetype beforeEscape = m_window.printed().size();
     const bool escapeSignedIn = takeUpdates("48-escaping-update");
     startUp.withdrawUpdates();
+    const Said escape = saidSince(beforeEscape);
+    say("update_escape_refused", escape.refused.isEmpty() ? "0" : "1  (" + escape.refused.join("; ") + ")");
     say("update_escape_signed_in", QString::number(int(escapeSignedIn)));
     say("update_climbed_out",
         QString::number(int(QFileInfo::exists(m_folder.filePath("outside.html")) || home.exists("outside.html") ||
@@ -866,7 +882,12 @@ void Outside::pageUpdate()
                                            {"res/main.js", "fetch('" + foreign + "/script')"},
                                            {"res/HallLayer.qml", layout},
                                            {"res/main/HallLayer.qml", layout}})});
+    const QStringList carried{"res/index.html", "res/main.js", "res/HallLayer.qml", "res/main/HallLayer.qml"};
+    const qsizetype beforePage = m_window.printed().size();
     takeUpdates("49-update");
+    const Said page = saidSince(beforePage);
+    QFile pageVersion(home.filePath("hotupdate/res/version.json"));
+    const bool installed = pageVersion.open(QIODevice::ReadOnly) && pageVersion.readAll().contains("1.5.7");
     const bool reached = start();
     pause(3'000);
     frames("an update");
@@ -874,7 +895,17 @@ void Outside::pageUpdate()
     stop();
     startUp.withdrawUpdates();
     say("update_lobby_reached", QString::number(int(reached)));
-    say("update_page_installed", QString::number(int(home.exists("hotupdate/res/index.html"))));
+    // Installed, or refused with the game's reason; of what it installed, which of the page, script and layouts.
+    say("update_page_archive", installed                ? QString("installed")
+                               : page.refused.isEmpty() ? QString("not installed, no reason given")
+                                                        : "refused  (" + page.refused.join("; ") + ")");
+    QStringList written, leftOut;
+    for (const QString& entry : carried)
+        (home.exists("hotupdate/" + entry) ? written : leftOut) << entry;
+    say("update_page_files_installed", written.isEmpty() ? "none" : written.join(u' '));
+    say("update_page_files_left_out", leftOut.join(u' ') + "  (the game named " + QString::number(page.skipped.size()) +
+                                          " as of a kind it does not unpack)");
+    check(written.isEmpty(), "no page, script or layout of an update installed");
     say("update_foreign_requests", QString::number(m_foreignHits - hitsBefore));
     check(!home.exists("outside.html") && !home.exists("hotupdate/outside.html") &&
               !QFileInfo::exists(m_folder.filePath("outside.html")),
@@ -975,6 +1006,7 @@ int main(int argc, char** argv)
     // The server draws the pictures it serves; this process shows no window of its own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    quorvel::outside::endChildrenOnSignals();
     const QString program =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/quorvel";
     return quorvel::outside::Outside(program).run();

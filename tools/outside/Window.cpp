@@ -2,13 +2,82 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace quorvel::outside {
+
+namespace {
+
+int signalled[2] = {-1, -1};
+
+void onSignal(int number)
+{
+    const char byte = char(number);
+    [[maybe_unused]] const auto written = ::write(signalled[1], &byte, 1);
+}
+
+// The processes whose parent is this one: all it has started and not yet reaped.
+std::vector<pid_t> children()
+{
+    std::vector<pid_t> found;
+    const pid_t self = ::getpid();
+    for (const QString& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = pid_t(name.toInt(&number));
+        QFile stat("/proc/" + name + "/stat");
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == self)
+            found.push_back(pid);
+    }
+    return found;
+}
+
+} // namespace
+
+void endChildrenOnSignals()
+{
+    if (::pipe(signalled) != 0)
+        return;
+    // A thread of its own, for the tool's thread may be waiting on a child when the signal comes.
+    std::thread([] {
+        char number = 0;
+        while (::read(signalled[0], &number, 1) != 1) {
+        }
+        // Asked to end first, then made to.
+        const std::vector<pid_t> started = children();
+        for (const pid_t pid : started)
+            ::kill(pid, SIGTERM);
+        for (int i = 0; i < 50; ++i) {
+            for (const pid_t pid : started)
+                ::waitpid(pid, nullptr, WNOHANG | __WALL);
+            if (std::ranges::none_of(started, [](pid_t pid) { return ::kill(pid, 0) == 0; }))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        for (const pid_t pid : started)
+            ::kill(pid, SIGKILL);
+        std::fprintf(stderr, "ended by signal %d, with the %zu processes it had started\n", int(number),
+                     started.size());
+        std::_Exit(128 + number);
+    }).detach();
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(number, &action, nullptr);
+}
 
 bool waitUntil(const std::function<bool()>& condition, int millis)
 {
@@ -57,28 +126,41 @@ Pings::Pings(const QString& display)
     const quint32 values[] = {magenta, 0};
     xcb_create_gc(m_connection, m_cover, m_root, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
     xcb_flush(m_connection);
-    m_timer.setInterval(2);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    m_pinging = std::jthread([this](const std::stop_token& stopping) {
+        while (!stopping.stop_requested()) {
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_running)
+                    tick();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
 }
 
 Pings::~Pings()
 {
+    if (m_pinging.joinable()) {
+        m_pinging.request_stop();
+        m_pinging.join();
+    }
     if (m_connection)
         xcb_disconnect(m_connection);
 }
 
 void Pings::watch(qint64 pid)
 {
+    const std::lock_guard lock(m_mutex);
     m_pid = pid;
     m_window = 0;
     m_waiting = false;
-    if (m_connection)
-        m_timer.start();
+    m_running = m_connection != nullptr;
 }
 
 void Pings::stop()
 {
-    m_timer.stop();
+    const std::lock_guard lock(m_mutex);
+    m_running = false;
     m_pid = 0;
     m_window = 0;
     m_waiting = false;
@@ -86,7 +168,25 @@ void Pings::stop()
 
 double Pings::longest() const
 {
+    const std::lock_guard lock(m_mutex);
+    return longestLocked();
+}
+
+double Pings::longestLocked() const
+{
     return std::max(m_longest, m_waiting ? double(m_sent.nsecsElapsed()) / 1e6 : 0.0);
+}
+
+void Pings::reset()
+{
+    const std::lock_guard lock(m_mutex);
+    m_longest = 0;
+}
+
+int Pings::answered() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_answered;
 }
 
 // The viewable top window that says it is the process's own.

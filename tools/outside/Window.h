@@ -11,10 +11,16 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 struct xcb_connection_t;
 
 namespace quorvel::outside {
+
+// From now on SIGTERM, SIGINT and SIGHUP end every process this one has started (its X server, the game, a tap on its
+// way) before it goes, however busy its own thread is.
+void endChildrenOnSignals();
 
 // Runs the event loop until the condition holds or the time is up; whether it held.
 bool waitUntil(const std::function<bool()>& condition, int millis);
@@ -24,7 +30,8 @@ void pause(int millis);
 // How long the game's window takes to paint itself again where it was painted over. Many times a second this tool
 // paints a corner of the game's window magenta and has the X server tell the game that the corner needs painting,
 // which only the game's thread can do. The longest wait for that is the longest the game went without
-// drawing a frame when one was asked for: a slow frame, or a freeze.
+// drawing a frame when one was asked for: a slow frame, or a freeze. The pings go from a thread of their own, so that
+// the server hosted on this tool's thread, busy with a long reply, never counts as the game's wait.
 class Pings {
 public:
     explicit Pings(const QString& display);
@@ -39,19 +46,23 @@ public:
     void stop();
     // The longest wait since the last reset, in ms; one still going counts as long as it has lasted.
     double longest() const;
-    void reset() { m_longest = 0; }
-    int answered() const { return m_answered; }
+    void reset();
+    int answered() const;
 
 private:
     void tick();
     unsigned gameWindow() const;
     quint32 pixel() const;
+    double longestLocked() const;
 
+    // Guards everything below it; the connection is the pinging thread's alone once it runs.
+    mutable std::mutex m_mutex;
+    std::jthread m_pinging;
+    bool m_running = false;
     xcb_connection_t* m_connection = nullptr;
     unsigned m_root = 0;
     unsigned m_cover = 0;
     unsigned m_pidAtom = 0;
-    QTimer m_timer;
     qint64 m_pid = 0;
     unsigned m_window = 0;
     bool m_waiting = false;
