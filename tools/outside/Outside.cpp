@@ -853,6 +853,8 @@ void Outside::pageUpdate()
         }
         waitUntil([&] { return m_signIns > signedIn; }, 15'000);
         const bool went = m_signIns > signedIn;
+        // Unpacking and the restart that installs an update are the start, measured apart like every start.
+        frames("the start");
         stop();
         return went;
     };
@@ -983,6 +985,10 @@ int Outside::run()
         if (part != "the start" && stall >= longest)
             longest = stall, where = part;
     }
+    QStringList parts;
+    for (const auto& [part, stall] : m_stalls)
+        parts << QString(part).replace(' ', '-') + u'=' + QString::number(stall, 'f', 0);
+    say("stalls_ms", parts.join(u' '));
     say("start_stall_ms", QString::number(m_stalls["the start"], 'f', 0));
     say("longest_stall_ms", QString::number(longest, 'f', 0) + "  (in " + where + ")");
     say("frames_asked", QString::number(m_pings.answered()));
