@@ -797,10 +797,9 @@ void Outside::webAddresses()
             pause(4'000);
             frames("web pages");
             m_window.keepPicture(QString("42-activity-%1").arg(i, 2, 10, QChar('0')));
-            m_window.key("Escape");
-            pause(800);
-            m_window.key("Escape");
-            pause(800);
+            // The page and the activities may go with one back key or two: back to the bare lobby either way, so that
+            // the next round opens the activities again.
+            dismissPopups();
         }
         pages = opening;
         stop();
