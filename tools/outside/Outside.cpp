@@ -441,7 +441,11 @@ void Outside::firstStart()
 
 bool Outside::quitNoticeUp() const
 {
-    const QColor at = m_window.picture().pixelColor(quitCancel);
+    // No picture while the window is not up yet, or the capture failed: no notice then.
+    const QImage picture = m_window.picture();
+    if (!picture.valid(quitCancel))
+        return false;
+    const QColor at = picture.pixelColor(quitCancel);
     return at.blue() > 180 && at.red() < 120;
 }
 
