@@ -11,12 +11,16 @@
 //  - the web pay address of the sign-in reply in every scheme and at other origins, and an activity page that goes to
 //    them: the game never shows another origin's page, and no request reaches another origin;
 //  - an update with an entry outside its folder, refused whole, and one that carries a page, a script and layouts: the
-//    game installs files and runs nothing, and reaches the lobby once the service takes the refused one back;
+//    game installs files and runs nothing, and reaches the lobby once the service takes the refused one back. What the
+//    game printed says why it refused an archive and which entries it left out, and both are reported;
 //  - texts of 1 MiB in every list the lobby shows (friends, chat, mail, notices, ranks, loudspeaker, records): every
 //    string of every reply and broadcast made that long;
 //  - the token, the store's key and the device id looked for in all the game printed and all the files it wrote.
-// Through all of it the window is pinged every few milliseconds through the X server, and the longest it left a ping
-// unanswered is its longest freeze, held against a budget of 100 ms.
+// Through all of it the window is pinged every few milliseconds through the X server, from a thread of its own, and the
+// longest it left a ping unanswered is its longest freeze, held against a budget of 100 ms; every start, an update's
+// included, is measured apart. The longest of each part is printed.
+//
+// Stopped by SIGTERM, SIGINT or SIGHUP, it ends the X server and the game that it started before it goes.
 //
 // It prints "name value" lines. QUORVEL_SEED picks the seed (1); QUORVEL_PICTURES names a folder for a picture of each
 // step. It exits with 1 when a check fails.
