@@ -212,6 +212,8 @@ private:
     bool refusesTwin(const QString& kind, const Asking& asking) const;
     // Sends it, or says why not; true when it went out.
     bool startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read);
+    // The reply's `msg`, if it has one, as a toast.
+    void showRefusal(const std::optional<Json>& reply);
     // Takes the request out, then calls what its end calls.
     void finish(Pending* pending, Callback then);
     // Gives back the controls that the requests taken out held.
