@@ -142,13 +142,14 @@ void Offers::showFirstAboutCalendar()
 
 void Offers::sendInviteActiveTips()
 {
+    // The newcomer's reward is paid by this very ask: a refresh while one is owed asks nothing.
     m_hall.request().ask<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
                                      [this](const BindReward& bind) {
                                          if (!bind.reward.isEmpty())
                                              m_services.dialogs.showDialog(routes::InviteActiveRewardView,
                                                                            {.rsp = bind.reward});
                                      },
-                                     {.overlay = false});
+                                     {.changes = true, .overlay = false});
 }
 
 void Offers::askActivities()
