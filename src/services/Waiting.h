@@ -18,7 +18,7 @@ enum class WhenDown {
 // What the player is told of a refusal: a JSON reply whose `code` is not 200.
 enum class WhenRefused {
     Silent,
-    // The reply's own `msg`, as plain text.
+    // The reply's own `msg`, as plain text, cut as `Outcome` cuts it.
     Toast,
 };
 
