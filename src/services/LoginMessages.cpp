@@ -140,14 +140,37 @@ std::optional<UpdateAward> readUpdateAward(const Json& value)
     return UpdateAward{.msg = textOf(value["msg"], bound::figure)};
 }
 
+namespace {
+
+// A field as it is saved: a number or a switch as it stands; a name, a picture or a message cut to its bound; a key or
+// the token, which cut short would name something else, missing when too long to be whole; nothing of another kind.
+QJsonValue savedField(const QString& key, const Json& field)
+{
+    const QJsonValue value = field.value();
+    if (value.isDouble() || value.isBool())
+        return value;
+    if (!value.isString())
+        return QJsonValue::Undefined;
+    if (key == "nick")
+        return textOf(field, bound::nick);
+    if (key == "fid" || key == "headimgurl")
+        return textOf(field, bound::address);
+    if (key == "msg")
+        return textOf(field, Outcome::msgLimit);
+    const qsizetype most = key == "token" ? bound::address : bound::key;
+    return value.toString().size() > most ? QJsonValue::Undefined : value;
+}
+
+} // namespace
+
 Json loginRecord(const Json& reply)
 {
     QJsonObject record;
     for (const QString key : {"act", "code"})
-        record.insert(key, reply[key].value());
+        record.insert(key, savedField(key, reply[key]));
     for (const QString key : {"expires", "fid", "headimgurl", "mcid", "mtype", "muid", "nick", "pid", "scid", "sex",
                               "status", "token", "uid", "mcmd", "msg", "scmd"})
-        record.insert(key, reply["data"][key].value());
+        record.insert(key, savedField(key, reply["data"][key]));
     return Json(record);
 }
 
