@@ -56,11 +56,11 @@ void LabaLayer::sendLabaText()
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     const UserInfo& user = m_services.userInfo;
-    // The line stays typed until it has gone out: refused, failed or never sent, the player's words are not lost.
     m_request.askBare<statusnote_pb::notes>(
         CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
         [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); },
         {.changes = true, .hold = find("btnSend"), .overlay = false});
+    m_field.setText({});
 }
 
 void LabaLayer::onRecieverChaNum(const PropCount& horns)
@@ -74,10 +74,8 @@ void LabaLayer::onRecieverChaNum(const PropCount& horns)
 void LabaLayer::onRecieverLaBa(const statusnote_pb::notes& result)
 {
     if (result.status() == sent) {
-        m_field.setText({});
-        // The count read on opening may be older than the horn just spent: never fewer than none.
         if (m_config.refreshNumCb)
-            m_config.refreshNumCb(std::max(m_hornsLeft - 1, 0));
+            m_config.refreshNumCb(m_hornsLeft - 1);
         return closeUI();
     }
     if (result.status() == noHorn)

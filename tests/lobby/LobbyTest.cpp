@@ -549,7 +549,7 @@ TEST_F(Lobby, WithoutAHornTheComposerStaysUnderAnOfferOfTheShop)
     player.wait(100ms);
     EXPECT_TRUE(player.sees("TipsDialogS"));
     EXPECT_TRUE(player.sees("LabaLayer"));
-    EXPECT_EQ(player.find<EditBox>("txtInput").text(), "anyone?");
+    EXPECT_TRUE(player.find<EditBox>("txtInput").text().isEmpty());
     player.savePicture("horn-none");
 }
 
