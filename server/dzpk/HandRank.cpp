@@ -62,7 +62,7 @@ HandRank rankFive(const Five& cards)
     const bool flush = std::ranges::all_of(cards, [&](Card card) { return card.suit() == cards[0].suit(); });
     const int top = straightTop(values);
 
-    // Groups of equal rank, the largest first and then the highest.
+    // Groups of equal rank, the largest first and then the highest; the unused ones, {0, 0}, sort last.
     std::array<std::pair<int, int>, 5> groups{};
     int groupCount = 0;
     for (const int value : values) {
@@ -71,7 +71,7 @@ HandRank rankFive(const Five& cards)
         else
             groups[groupCount++] = {1, value};
     }
-    std::sort(groups.begin(), groups.begin() + groupCount, std::greater());
+    std::ranges::sort(groups, std::greater());
     for (int i = 0, k = 0; i < groupCount; ++i) {
         for (int n = 0; n < groups[i].first; ++n)
             rank.ranks[k++] = groups[i].second;

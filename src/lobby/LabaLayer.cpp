@@ -1,5 +1,6 @@
 #include "lobby/LabaLayer.h"
 
+#include "routes/Read.h"
 #include "routes/Tips.h"
 #include "services/BroadcastTexts.h"
 #include "services/Services.h"
@@ -79,7 +80,7 @@ void LabaLayer::onRecieverLaBa(const statusnote_pb::notes& result)
     }
     if (result.status() == noHorn)
         m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::jumpShop,
-                                                            .labTxt = QString::fromStdString(result.note()),
+                                                            .labTxt = textOf(result.note(), bound::page),
                                                             .isOkKeepOpen = true,
                                                             .shopType = "2"});
 }

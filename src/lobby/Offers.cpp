@@ -8,6 +8,7 @@
 #include "routes/Guide.h"
 #include "routes/Shop.h"
 #include "routes/Vip.h"
+#include "services/ExchangeGuide.h"
 #include "services/Services.h"
 #include "stage/Action.h"
 
@@ -17,7 +18,8 @@ using namespace lobby;
 
 namespace {
 
-enum QueueIndex { guideIndex = 1, exchangeIndex = 2, thirdGiftIndex = 3 };
+// After the exchange guide's two.
+enum QueueIndex { thirdGiftIndex = 3 };
 constexpr Millis carouselRest = 2s;
 constexpr Millis carouselSlide = 2s;
 constexpr int carouselCycles = 4;
@@ -142,13 +144,14 @@ void Offers::showFirstAboutCalendar()
 
 void Offers::sendInviteActiveTips()
 {
+    // The newcomer's reward is paid by this very ask: a refresh while one is owed asks nothing.
     m_hall.request().ask<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
                                      [this](const BindReward& bind) {
                                          if (!bind.reward.isEmpty())
                                              m_services.dialogs.showDialog(routes::InviteActiveRewardView,
                                                                            {.rsp = bind.reward});
                                      },
-                                     {.overlay = false});
+                                     {.changes = true, .overlay = false});
 }
 
 void Offers::askActivities()
@@ -193,20 +196,9 @@ void Offers::createRegistLayerNormal()
 
 void Offers::afterNormalGift(const RegAward& gift)
 {
-    QueueMgr& queue = m_services.queue;
-    if (const auto points = giftPoints(gift)) {
-        const auto note = m_services.dialogs.showDialog(
-            routes::ExchangeGuide,
-            {.type = 1, .t1 = QString::number(*points), .closeCallBack = [&queue] { queue.removeDialog(guideIndex); }});
-        // A screen that is not there holds up nothing.
-        if (note)
-            queue.addToDialogMgr(note.node(), guideIndex);
-        const auto exchange = m_services.dialogs.showDialog(
-            routes::ExchangeMainView, {.closeCallBack = [&queue] { queue.removeDialog(exchangeIndex); }});
-        if (exchange)
-            queue.addToDialogMgr(exchange.node(), exchangeIndex);
-    }
-    queue.dealDiaLog();
+    if (const auto points = giftPoints(gift))
+        queueExchangeGuide(m_services, {.type = 1, .t1 = QString::number(*points)});
+    m_services.queue.dealDiaLog();
 }
 
 void Offers::createCalendarSignView()

@@ -1,5 +1,6 @@
 #include "lobby/SelectRoom.h"
 
+#include "routes/Read.h"
 #include "routes/Settings.h"
 #include "services/Services.h"
 #include "wire/general.pb.h"
@@ -23,7 +24,7 @@ std::vector<RoomLevel> levelsOf(const general_pb::GeneralCfg& reply)
                           .basechips = entry.basechips(),
                           .limitmin = entry.limitmin(),
                           .limitmax = entry.limitmax(),
-                          .roomname = QString::fromStdString(entry.roomname())});
+                          .roomname = textOf(entry.roomname(), bound::title)});
     return levels;
 }
 
@@ -36,7 +37,7 @@ std::vector<RoomLevel> levelsOf(const general_pb::TexasList& reply)
                           .basechips = entry.basechip(),
                           .limitmin = entry.limitmin(),
                           .limitmax = entry.limitmax(),
-                          .roomname = QString::fromStdString(entry.roomname())});
+                          .roomname = textOf(entry.roomname(), bound::title)});
     return levels;
 }
 

@@ -3,6 +3,7 @@
 #include "login/WaitingOverlay.h"
 #include "platform/Device.h"
 #include "routes/Login.h"
+#include "routes/Read.h"
 #include "routes/Scenes.h"
 #include "routes/StartUp.h"
 #include "routes/Tips.h"
@@ -273,10 +274,11 @@ void LoginScene::onLoginFailed(const Packet* reply)
         enterArena();
         return showLoading(false);
     case banned:
-        m_services.dialogs.showDialog(routes::NoLoginLayer,
-                                      {.id = data["uid"].isSet() ? std::optional(data["uid"].text()) : std::nullopt,
-                                       .time = data["sealtime"].integer(),
-                                       .reason = m_services.texts("account_abnormal")});
+        m_services.dialogs.showDialog(
+            routes::NoLoginLayer,
+            {.id = data["uid"].isSet() ? std::optional(textOf(data["uid"], bound::key)) : std::nullopt,
+             .time = data["sealtime"].integer(),
+             .reason = m_services.texts("account_abnormal")});
         return;
     case maintenance:
         return showMaintenanceNotice(m_services, data);

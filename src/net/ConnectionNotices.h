@@ -7,13 +7,13 @@ namespace quorvel {
 
 class ConnectionNotices {
 public:
-    enum class Dialog { ReconnectFailed = 1, Reconnecting = 2 };
+    enum class DialogKind { ReconnectFailed = 1, Reconnecting = 2 };
 
     virtual ~ConnectionNotices() = default;
 
     virtual void showToast(const QString& textKey) = 0;
     // In place of the one that is on screen.
-    virtual void showDialog(Dialog dialog) = 0;
+    virtual void showDialog(DialogKind kind) = 0;
     // False when none was on screen.
     virtual bool removeDialog() = 0;
 };

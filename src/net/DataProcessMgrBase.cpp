@@ -161,7 +161,7 @@ void DataProcessMgrBase::reConn()
 {
     if (m_userInfo.isLoginConnect || m_userInfo.isReconnecting)
         return;
-    m_notices.showDialog(ConnectionNotices::Dialog::Reconnecting);
+    m_notices.showDialog(ConnectionNotices::DialogKind::Reconnecting);
     m_userInfo.isReconnecting = true;
     m_socketBase->retryConnet();
 }
@@ -171,7 +171,7 @@ void DataProcessMgrBase::reConnectFail()
     if (m_userInfo.isConnect)
         return;
     m_userInfo.isReconnecting = false;
-    m_notices.showDialog(ConnectionNotices::Dialog::ReconnectFailed);
+    m_notices.showDialog(ConnectionNotices::DialogKind::ReconnectFailed);
 }
 
 std::vector<Command> DataProcessMgrBase::registeredCommands() const

@@ -38,7 +38,7 @@ QString bigWinText(const Json& ext, const LanguageMgr& texts, const Formats& for
         return {};
     QStringList values;
     for (const Json& value : ext["paras"].items())
-        values.append(value.text());
+        values.append(textOf(value, bound::title));
     if (values.size() > 1)
         values[1] = formats.number_format(values[1].remove(u','));
     return texts.getLocalLanguage(key, values);
@@ -95,7 +95,9 @@ std::optional<QString> bigHandText(const std::optional<BroadcastTextConfig>& con
         if (!value.isSet())
             continue;
         text += pattern.sliced(copied, match.capturedStart() - copied);
-        text += match.captured(1) == "cardtype_val" ? formats.getCardTypeString(value.intOr(-1)) : value.text();
+        // A value as long as a line, so that a long nick cannot push the rest of the sentence out of the marquee.
+        text += match.captured(1) == "cardtype_val" ? formats.getCardTypeString(value.intOr(-1))
+                                                    : textOf(value, bound::title);
         copied = match.capturedEnd();
     }
     return text + pattern.sliced(copied);

@@ -180,7 +180,7 @@ void HallSignIn::reportFailure(Command cmd, const Packet* reply)
     // While the connection is down again, the reconnect that is running has the last word.
     if (tellLoginScene(cmd, reply) || !m_services.userInfo.isConnect || !m_signedIn)
         return;
-    m_notices.showDialog(ConnectionNotices::Dialog::ReconnectFailed);
+    m_notices.showDialog(ConnectionNotices::DialogKind::ReconnectFailed);
 }
 
 } // namespace quorvel

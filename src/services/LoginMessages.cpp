@@ -12,10 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr qsizetype longestAddress = 1024;
-constexpr qsizetype longestTitle = 200;
-constexpr qsizetype longestAmount = 32;
-
 // The server writes a switch as a number, as its text, or as true.
 int switchValue(const Json& value)
 {
@@ -25,17 +21,18 @@ int switchValue(const Json& value)
 void applyIdentity(const Json& data, UserInfo& user)
 {
     user.uid = data["uid"].integerOr(0);
-    user.fid = data["fid"].text();
-    user.nick = data["nick"].text();
+    user.fid = textOf(data["fid"], bound::address);
+    user.nick = textOf(data["nick"], bound::nick);
     user.sex = data["sex"].intOr(0);
     user.expires = data["expires"].integerOr(0);
     user.token = data["token"].text();
     user.faceid = data["faceid"].intOr(0);
     user.loginType = data["thirdid"].intOr(LoginType::Guest);
-    user.headIcon = data["headimgurl"].text().isEmpty() ? user.fid : data["headimgurl"].text();
+    const QString headimgurl = textOf(data["headimgurl"], bound::address);
+    user.headIcon = headimgurl.isEmpty() ? user.fid : headimgurl;
 
     user.register_ = switchValue(data["register"]) != 0;
-    user.regtime = data["regtime"].text();
+    user.regtime = textOf(data["regtime"], bound::figure);
     user.registerDays = data["registerdays"].intOr(0);
     user.trainDays = data["traindays"].intOr(0);
     if (user.register_)
@@ -60,8 +57,8 @@ void applyOffers(const Json& data, UserInfo& user)
     user.rebate_switch = switchValue(data["rebate_switch"]);
     user.svip_switch = switchValue(data["svip_switch"]);
     user.friendAddCost = data["friend_gold"].integerOr(0);
-    user.urlWebPay = data["urlWebpay"].text();
-    user.webPayIcon = data["iconWebpay"].text();
+    user.urlWebPay = textOf(data["urlWebpay"], bound::address);
+    user.webPayIcon = textOf(data["iconWebpay"], bound::address);
     if (data["exchange_icon"].isSet())
         user.exchangeIcon = switchValue(data["exchange_icon"]);
 }
@@ -124,7 +121,7 @@ std::vector<GiftItem> readGift(const Json& items)
     for (const Json& item : items.items())
         if (const auto prop = intIn(item["prop_id"], 0, std::numeric_limits<int>::max()))
             gift.push_back(
-                {.prop_id = *prop, .prop_num = amountOf(item["prop_num"]), .img = textOf(item["img"], longestAddress)});
+                {.prop_id = *prop, .prop_num = amountOf(item["prop_num"]), .img = textOf(item["img"], bound::address)});
     return gift;
 }
 
@@ -132,25 +129,48 @@ std::optional<ImportantNotice> readImportantNotice(const Json& value)
 {
     if (!value.isObject())
         return std::nullopt;
-    return ImportantNotice{.title = textOf(value["title"], longestTitle),
-                           .content = textOf(value["content"], longestShownText)};
+    return ImportantNotice{.title = textOf(value["title"], bound::title),
+                           .content = textOf(value["content"], bound::page)};
 }
 
 std::optional<UpdateAward> readUpdateAward(const Json& value)
 {
     if (!value.isObject())
         return std::nullopt;
-    return UpdateAward{.msg = textOf(value["msg"], longestAmount)};
+    return UpdateAward{.msg = textOf(value["msg"], bound::figure)};
 }
+
+namespace {
+
+// A field as it is saved: a number or a switch as it stands; a name, a picture or a message cut to its bound; a key or
+// the token, which cut short would name something else, missing when too long to be whole; nothing of another kind.
+QJsonValue savedField(const QString& key, const Json& field)
+{
+    const QJsonValue value = field.value();
+    if (value.isDouble() || value.isBool())
+        return value;
+    if (!value.isString())
+        return QJsonValue::Undefined;
+    if (key == "nick")
+        return textOf(field, bound::nick);
+    if (key == "fid" || key == "headimgurl")
+        return textOf(field, bound::address);
+    if (key == "msg")
+        return textOf(field, Outcome::msgLimit);
+    const qsizetype most = key == "token" ? bound::address : bound::key;
+    return value.toString().size() > most ? QJsonValue::Undefined : value;
+}
+
+} // namespace
 
 Json loginRecord(const Json& reply)
 {
     QJsonObject record;
     for (const QString key : {"act", "code"})
-        record.insert(key, reply[key].value());
+        record.insert(key, savedField(key, reply[key]));
     for (const QString key : {"expires", "fid", "headimgurl", "mcid", "mtype", "muid", "nick", "pid", "scid", "sex",
                               "status", "token", "uid", "mcmd", "msg", "scmd"})
-        record.insert(key, reply["data"][key].value());
+        record.insert(key, savedField(key, reply["data"][key]));
     return Json(record);
 }
 

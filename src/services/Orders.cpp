@@ -1,5 +1,6 @@
 #include "services/Orders.h"
 
+#include "routes/Read.h"
 #include "services/Services.h"
 #include "ui/kit/Notices.h"
 
@@ -149,8 +150,8 @@ void Orders::onOrder(const Json& reply)
     if (!pending || pending->step != PurchaseStep::Ordering)
         return;
     const Json data = reply["data"];
-    // No payment starts without an order number.
-    if (!isOk(reply) || data["order"].text().isEmpty())
+    // No payment starts without an order number; one too long to be whole is none.
+    if (!isOk(reply) || keyOf(data["order"]).isEmpty())
         return finish(pending, PayResult::NotPaid);
     pay(pending, data);
 }
@@ -162,9 +163,9 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     const Purchase& purchase = pending->purchase;
     const NativePayments& payments = m_services.nativePayments;
     const Uid uid = m_services.userInfo.uid;
-    const QString number = order["order"].text();
-    const QString price = order["price"].text();
-    const QString name = order["name"].text();
+    const QString number = keyOf(order["order"]);
+    const QString price = textOf(order["price"], bound::figure);
+    const QString name = textOf(order["name"], bound::title);
     const auto onCode = [this, pending](const QString& code) { finish(pending, channelResult(code)); };
     const int type = purchase.paytype;
     if (paytype::isStore(type)) {

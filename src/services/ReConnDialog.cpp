@@ -41,11 +41,11 @@ void ReconnectNotices::showToast(const QString& textKey)
     m_services.ui.showToast(m_services.texts(textKey));
 }
 
-void ReconnectNotices::showDialog(Dialog dialog)
+void ReconnectNotices::showDialog(DialogKind kind)
 {
     removeDialog();
     if (const auto scene = m_services.stage.runningScene()) {
-        m_reConnectDialog = scene->add<ReConnDialog>(m_services, dialog).node();
+        m_reConnectDialog = scene->add<ReConnDialog>(m_services, kind).node();
         m_reConnectDialog.setZOrder(DialogManager::zOrder);
     }
 }

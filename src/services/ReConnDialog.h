@@ -11,7 +11,7 @@ struct Services;
 
 class ReConnDialog final : public Layer {
 public:
-    using Kind = ConnectionNotices::Dialog;
+    using Kind = ConnectionNotices::DialogKind;
 
     explicit ReConnDialog(Services& services, Kind kind = Kind::ReconnectFailed);
 
@@ -33,7 +33,7 @@ public:
     explicit ReconnectNotices(Services& services) : m_services(services) {}
 
     void showToast(const QString& textKey) override;
-    void showDialog(Dialog dialog) override;
+    void showDialog(DialogKind kind) override;
     bool removeDialog() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "services/StartUpConfig.h"
 
+#include "routes/Read.h"
 #include "routes/StartUp.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
@@ -47,7 +48,7 @@ void showMaintenanceNotice(Services& services, const Json& data)
     const auto timeOf = [&](const char* field) { return PublicUtils::getTimeStamp(data[field].integerOr(0)); };
     services.dialogs.showDialog(routes::TipsDialogS,
                                 {.winType = TipsData::WinType::stopServer,
-                                 .labTxt = data["msg"][languageName(services.config.language)].text(),
+                                 .labTxt = textOf(data["msg"][languageName(services.config.language)], bound::page),
                                  .cbOk = [&services](auto) { services.app.exit(); },
                                  .labTime = "time:" + timeOf("stime") + "--" + timeOf("etime")});
 }
@@ -58,11 +59,11 @@ std::optional<Json> serverRecordOf(const Json& data)
         return std::nullopt;
     const Json hall = data["svr"]["hall"].at(0);
 
-    const QString cdn = data["cdn"].text();
+    const QString cdn = textOf(data["cdn"], bound::address);
     QJsonObject record{
         {"SERVER_IP", hall.at(0).value()}, {"SERVER_PORT", hall.at(1).value()}, {"ADDRESS_TASK", cdn}, {"CDN", cdn}};
     for (const auto& [field, folder] : imageFolders) {
-        if (const QString name = data["img"][folder].text(); !name.isEmpty())
+        if (const QString name = textOf(data["img"][folder], bound::address); !name.isEmpty())
             record[field] = cdn + name;
     }
     return Json(record);

@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "platform/Device.h"
+#include "routes/Read.h"
 
 namespace quorvel {
 
@@ -68,9 +69,8 @@ bool Waiting::start(const Packet& packet, Command replyOn, Asking asking, Reader
                            const auto json = reply.readJson();
                            if (!reply.isFailure() && json && read(*json))
                                return true;
-                           const QString msg = json ? (*json)["msg"].text() : QString();
-                           if (toastRefusal && !msg.isEmpty())
-                               m_services.ui.showToast(msg);
+                           if (toastRefusal)
+                               showRefusal(json);
                            return false;
                        });
 }
@@ -155,13 +155,19 @@ bool Waiting::startPost(HttpRequest request, Asking asking, Reader read)
                                     const auto json = reply.ok() ? Json::parse(reply.body) : std::nullopt;
                                     if (json && read(*json))
                                         return;
-                                    const QString msg = json ? (*json)["msg"].text() : QString();
-                                    if (toastRefusal && !msg.isEmpty())
-                                        m_services.ui.showToast(msg);
+                                    if (toastRefusal)
+                                        showRefusal(json);
                                     if (failure)
                                         failure();
                                 });
     return true;
+}
+
+void Waiting::showRefusal(const std::optional<Json>& reply)
+{
+    // Cut as a reply's message that a screen reads: a toast is a line or two.
+    if (const QString msg = reply ? textOf((*reply)["msg"], Outcome::msgLimit) : QString(); !msg.isEmpty())
+        m_services.ui.showToast(msg);
 }
 
 void Waiting::finish(Pending* pending, Callback then)

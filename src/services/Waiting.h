@@ -18,7 +18,7 @@ enum class WhenDown {
 // What the player is told of a refusal: a JSON reply whose `code` is not 200.
 enum class WhenRefused {
     Silent,
-    // The reply's own `msg`, as plain text.
+    // The reply's own `msg`, as plain text, cut as `Outcome` cuts it.
     Toast,
 };
 
@@ -212,6 +212,8 @@ private:
     bool refusesTwin(const QString& kind, const Asking& asking) const;
     // Sends it, or says why not; true when it went out.
     bool startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read);
+    // The reply's `msg`, if it has one, as a toast.
+    void showRefusal(const std::optional<Json>& reply);
     // Takes the request out, then calls what its end calls.
     void finish(Pending* pending, Callback then);
     // Gives back the controls that the requests taken out held.

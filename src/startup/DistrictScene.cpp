@@ -1,6 +1,7 @@
 #include "startup/DistrictScene.h"
 
 #include "platform/Device.h"
+#include "routes/Read.h"
 #include "routes/Scenes.h"
 #include "routes/StartUp.h"
 #include "services/Services.h"
@@ -22,8 +23,9 @@ void DistrictScene::onEnter()
 
 void DistrictScene::checkUpdate(const Json& entry)
 {
-    m_services.log.d("language pack", entry);
-    hotUpdate_(entry["url"].text());
+    const QString url = textOf(entry["url"], bound::address);
+    m_services.log.d("language pack", url);
+    hotUpdate_(url);
 }
 
 void DistrictScene::reStartApp()

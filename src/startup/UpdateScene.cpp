@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "routes/Read.h"
 #include "routes/Scenes.h"
 #include "routes/StartUp.h"
 #include "services/Services.h"
@@ -20,7 +21,12 @@ UpdateOffer UpdateOffer::of(const Json& entry)
     const auto isOne = [](const Json& field) { return field.isNumber() && field.integer() == 1; };
     const Json isHot = entry["is_hot"];
     const bool offered = isHot.isSet() || isHot.value().isNull();
-    return {!offered ? UpdateKind::None : isOne(isHot) ? UpdateKind::Hot : UpdateKind::Store, isOne(entry["force"])};
+    const Json descr = entry["descr"];
+    return {!offered       ? UpdateKind::None
+            : isOne(isHot) ? UpdateKind::Hot
+                           : UpdateKind::Store,
+            isOne(entry["force"]), textOf(entry["url"], bound::address),
+            descr.isSet() ? std::optional(textOf(descr, bound::page)) : std::nullopt};
 }
 
 UpdateScene::UpdateScene(Services& services) : DownloadScene(services, "UpdateScene", "upd") {}
@@ -69,14 +75,13 @@ void UpdateScene::countDownToExit(int seconds)
 
 void UpdateScene::checkUpdate(const Json& entry)
 {
-    const auto [kind, forced] = UpdateOffer::of(entry);
-    const QString url = entry["url"].text();
+    const auto [kind, forced, url, descr] = UpdateOffer::of(entry);
     if (kind == UpdateKind::None)
         return goOn();
     if (kind == UpdateKind::Hot && forced)
         return hotUpdate_(url);
 
-    const auto confirm = [this, isHot = kind == UpdateKind::Hot, url] {
+    const auto confirm = [this, isHot = kind == UpdateKind::Hot, url = url] {
         if (isHot) {
             m_services.dialogs.clearDialog(routes::updataView);
             hotUpdate_(url);
@@ -85,12 +90,11 @@ void UpdateScene::checkUpdate(const Json& entry)
         }
     };
     using Type = UpdatePromptData::Type;
-    m_services.dialogs.showSubDialog(
-        *this, routes::updataView,
-        {.str = entry["descr"].isSet() ? std::optional(entry["descr"].text()) : std::nullopt,
-         .diaLogType = forced ? Type::Normal_one : Type::Upgrade_unmandatory,
-         .callfunc = owner().guard(confirm),
-         .cancelCallback = owner().guard([this] { goOn(); })});
+    m_services.dialogs.showSubDialog(*this, routes::updataView,
+                                     {.str = descr,
+                                      .diaLogType = forced ? Type::Normal_one : Type::Upgrade_unmandatory,
+                                      .callfunc = owner().guard(confirm),
+                                      .cancelCallback = owner().guard([this] { goOn(); })});
 }
 
 void UpdateScene::reStartApp()

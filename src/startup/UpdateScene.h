@@ -11,6 +11,9 @@ enum class UpdateKind { None, Hot, Store };
 struct UpdateOffer {
     UpdateKind kind;
     bool forced;
+    // The archive's address, and what the prompt says of the version when the entry has it; both cut to their bounds.
+    QString url;
+    std::optional<QString> descr;
 
     static UpdateOffer of(const Json& entry);
     bool operator==(const UpdateOffer&) const = default;

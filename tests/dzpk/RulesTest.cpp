@@ -204,6 +204,15 @@ TEST(DzpkDecoder, PaysEachWinnerHisShareOfAPotAndSkipsAPotOfOne)
     end.clear_betpoolsettleinfo();
     pool(1300, {{400, 0}, {0, 900}, {900, -900}});
     EXPECT_THAT(shares(decode(end).betPoolSettleInfo[0]), ElementsAre(400, 1300, 0));
+
+    // Shares past any range, of a pot given as less than nothing, pay nothing more than the pot.
+    constexpr Chips most = std::numeric_limits<Chips>::max();
+    end.clear_betpoolsettleinfo();
+    pool(most, {{most, most}, {most, most}});
+    pool(-5, {{most, 1}, {1, 1}});
+    const GameResult hostile = decode(end);
+    EXPECT_THAT(shares(hostile.betPoolSettleInfo[0]), ElementsAre(most, most));
+    EXPECT_THAT(shares(hostile.betPoolSettleInfo[1]), ElementsAre(0, 0));
 }
 
 TEST(DzpkLight, HangsDownAndTurnsClockwiseToItsTarget)

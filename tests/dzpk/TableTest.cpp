@@ -2,6 +2,7 @@
 #include "games/dzpk/Decoder.h"
 #include "games/dzpk/GameScene_dzpk.h"
 #include "harness/TestClient.h"
+#include "routes/Read.h"
 #include "server/dzpk/Dealer.h"
 #include "stage/Inspection.h"
 #include "wire/DzpkCommands.h"
@@ -556,6 +557,47 @@ TEST_F(HoldemTable, ASecondSnapshotReplacesTheTableAndAnEndNamingAbsentPlayersSt
     player.wait(4s);
     EXPECT_FALSE(scene()->isClearing());
     EXPECT_EQ(scene()->potShown(), 0);
+}
+
+TEST_F(HoldemTable, ChipsHandedBackAndPaidOutOfAnyRangeLeaveTheStackWithinTheMostChips)
+{
+    enter();
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    TexasHoldem_pb::UserLoginTableSuccessPB table;
+    table.set_tablestatus(TexasHoldem_pb::TABLE_STATUS_BET);
+    table.set_bettimeout(15);
+    table.mutable_myinfo()->set_seatid(-1);
+    for (const auto& [uid, seat, chip] : {std::tuple{72, 3, most}, std::tuple{73, 4, most}}) {
+        TexasHoldem_pb::UserBasePB& user = *table.add_userlist();
+        user.set_uid(uid);
+        user.set_seatid(seat);
+        user.set_chip(chip);
+        user.set_isplay(1);
+    }
+    scene()->onLoginSucc(decode(table));
+
+    // One gets every chip back, the other wins a pot of every chip.
+    GamePublic_pb::TexasFlowPB end;
+    end.set_timertime(4);
+    for (const auto& [uid, seat, back] : {std::tuple{72, 3, most}, std::tuple{73, 4, qint64(0)}}) {
+        GamePublic_pb::TexasUser& user = *end.add_playersettleinfo();
+        user.set_userid(uid);
+        user.set_seatid(seat);
+        user.set_backchip(back);
+    }
+    GamePublic_pb::TexasBetPool& pool = *end.add_betpoolsettleinfo();
+    pool.set_bettotal(most);
+    for (const auto& [uid, seat, won] : {std::tuple{72, 3, -most}, std::tuple{73, 4, most}}) {
+        GamePublic_pb::TexasBetPoolUser& user = *pool.add_pooluserinfo();
+        user.set_userid(uid);
+        user.set_seatid(seat);
+        user.set_bet(most);
+        user.set_winlosechip(won);
+    }
+    scene()->onSocketGameEnd(decode(end));
+    player.wait(4s);
+    for (const int seat : {3, 4})
+        EXPECT_EQ(scene()->seatAtView(scene()->getViewIdBySeatId(Seat{seat})).player().money, mostChips) << seat;
 }
 
 // The pictures are written when $QUORVEL_PICTURES is set; either way no text may overflow.

@@ -80,6 +80,25 @@ TEST_F(Lobby, SendsItsEntryRequestsInOrderAndFormAndShowsTheRichest)
     EXPECT_TRUE(player.sees("btnMail/imgRed"));
 }
 
+TEST_F(Lobby, TheNewcomersRewardIsNotAskedForAgainWhileItsAnswerIsOwed)
+{
+    server.hall.answerNext(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, {});
+    enterLobby();
+    const auto visitTheInvitation = [this] {
+        player.tap("btnMore");
+        player.tap("btnInviteActive");
+        player.wait(500ms);
+        player.tap("InviteActiveLayer/btnClose");
+        player.wait(500ms);
+    };
+    visitTheInvitation();
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_INV_ACT_BIND_ID_REWARD).size(), 1u);
+    // Once the unanswered ask is given up on, the next refresh asks again.
+    player.wait(UiMgr::requestTimeOut);
+    visitTheInvitation();
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_INV_ACT_BIND_ID_REWARD).size(), 2u);
+}
+
 TEST_F(Lobby, EnteredWithoutAConnectionTheLobbySaysSoAndNothingShows)
 {
     enterLobby();

@@ -1,4 +1,7 @@
 #include "lobby/Rules.h"
+#include "lobby/SelectRoom.h"
+#include "routes/Read.h"
+#include "wire/general.pb.h"
 
 #include <QJsonArray>
 
@@ -121,6 +124,21 @@ TEST(LobbyRecords, ReadHostileRepliesWithinTheirRanges)
     EXPECT_FALSE(BindReward::decode(parsed(R"({})")));
     EXPECT_FALSE(OfferReply::decodeReply(parsed(R"({"code": 200, "data": "x"})"))->offer);
     EXPECT_TRUE(ActivityList::decode(parsed(R"("x")"))->activities.empty());
+}
+
+TEST(LobbyRecords, ARoomsNameOfAnyLengthIsCutToALineInEitherList)
+{
+    const std::string huge(1 << 20, 'r');
+    general_pb::GeneralCfg rooms;
+    rooms.add_gcfg()->set_roomname(huge);
+    rooms.add_gcfg()->set_roomname("Novice");
+    general_pb::TexasList tables;
+    tables.add_texas()->set_roomname(huge);
+    for (const std::vector<RoomLevel>& levels : {levelsOf(rooms), levelsOf(tables)}) {
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(levels.front().roomname, QString(bound::title, 'r'));
+    }
+    EXPECT_EQ(levelsOf(rooms).back().roomname, "Novice");
 }
 
 TEST(LobbyRules, TheNewcomerListIsAPlayerPastItsDaysAListOrEmpty)

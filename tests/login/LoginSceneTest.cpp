@@ -172,6 +172,14 @@ TEST_F(LoginSceneTest, ABanAndMaintenanceShowTheirNoticesOverTheOverlay)
     EXPECT_FALSE(isInLobby());
 }
 
+TEST_F(LoginSceneTest, ABansIdOfAnyLengthIsCutBeforeTheNoticeLaysItOut)
+{
+    player->startAtLogin();
+    refuseNextLogin(fill(R"({"code": 203, "data": {"uid": "%s"}})", QString(1 << 20, u'7')).toUtf8());
+    player->tap("btnGuess");
+    EXPECT_EQ(player->find<Label>("NoLoginLayer/Text_id").text(), QString(64, u'7'));
+}
+
 TEST_F(LoginSceneTest, ACancelledSocialSignInSaysSoAndTheSwitchHidesTheGuestButton)
 {
     server.module<server::StartUp>().switches["visitor_login"] = 0;

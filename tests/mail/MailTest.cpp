@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Pictures, ::testing::Values("USA", "Thailand
 // notice's row is measured on that and not on the whole text, which took minutes.
 TEST_F(Mailbox, ATextOfAMegabyteIsCutBeforeItsRowIsLaidOut)
 {
-    const std::string huge = std::string(1 << 20, 'w') + "end";
+    const std::string huge = std::string(1 << 20, 'w').append("end");
     mail_pb::mailList list;
     auto* letter = list.add_msg_list();
     letter->set_id(1);

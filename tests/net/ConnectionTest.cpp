@@ -63,10 +63,10 @@ protected:
     static QByteArray bytes(Command cmd, const char* body) { return *Packet(cmd, body).writeEnd(); }
 
     void showToast(const QString& key) override { note(key); }
-    void showDialog(Dialog dialog) override
+    void showDialog(DialogKind kind) override
     {
         hasDialog = true;
-        note(dialog == Dialog::Reconnecting ? "reconnecting" : "failed");
+        note(kind == DialogKind::Reconnecting ? "reconnecting" : "failed");
     }
     bool removeDialog() override { return std::exchange(hasDialog, false); }
 

@@ -9,6 +9,7 @@
 #include "server/Request.h"
 #include "wire/Commands.h"
 #include "wire/Query.h"
+#include "wire/statusnote.pb.h"
 
 namespace quorvel {
 namespace {
@@ -143,6 +144,15 @@ TEST_F(OwnProfile, TheSexFlipsOnceAMinuteAndComesBackWhenRefused)
     player.wait(300ms);
     EXPECT_EQ(player.services().userInfo.sex, shown);
     EXPECT_EQ(player.find<Picture>("UserInfoMy/imgSex").picture(), other);
+
+    // The server's word on the change is a toast of a line or two, whatever its length.
+    player.wait(UserInfoMy::sexLock);
+    statusnote_pb::notes said;
+    said.set_note(std::string(100'000, 'x'));
+    server.hall.answerNext(CMD::CLIENT_EDIT_USERINFO_SEX, {Packet(CMD::CLIENT_EDIT_USERINFO_SEX, said)});
+    player.tap("btnSex");
+    player.wait(300ms);
+    EXPECT_EQ(player.textOf("Toast"), QString(200, u'x'));
 }
 
 TEST_F(OwnProfile, TheSignatureIsSavedAndAnEmptyOneIsNotSent)

@@ -67,6 +67,12 @@ TEST(RebateLadder, StagesAreSortedByTheirKeyAndTheCountdownReadsDaysThenTime)
     EXPECT_EQ(countdownText(conf->countdown, " day"), "1 day 01:01:01");
     EXPECT_EQ(countdownText(-3, "d"), "0d 00:00:00");
     EXPECT_FALSE(RebateConf::decode(Json()));
+
+    // Figures past the game's range are taken at its ends, so what is still needed never runs past 64 bits.
+    const auto far = RebateConf::decode(*Json::parse(R"({"profit": -9000000000000000000, "config": [
+        {"unikey": 1, "condition": 9000000000000000000}]})"));
+    EXPECT_EQ(progressOf(*far).need, 2 * mostChips);
+    EXPECT_DOUBLE_EQ(progressOf(*far).fraction, 0);
 }
 
 struct Rebate : InLobby {

@@ -203,6 +203,15 @@ TEST_F(Marquees, BuildsTheNoticesOfBigWinsAndBigHands)
         EXPECT_EQ(broadcast(fill(R"({"event": %s})", fields)), shown) << fields;
         services.marquee.showPaomadeng();
     }
+
+    // A value of any length is cut to a line, and the rest of the sentence still shows.
+    const QString longNick(10'000, u'x');
+    EXPECT_EQ(
+        broadcast(fill(R"({"event": 13, "ext": {"sgid": 1, "nick": "%s", "n": 7, "cardtype_val": 8}})", longNick)),
+        QStringList{"|" + longNick.left(200) + " " + services.formats.getCardTypeString(8) + " 77 {none}"});
+    services.marquee.showPaomadeng();
+    EXPECT_EQ(broadcast(fill(R"({"event": 12, "ext": {"key": "get_bigwin", "paras": ["%s", "5"]}})", longNick)),
+              QStringList{'|' + player.text("get_bigwin", longNick.left(200), "5")});
 }
 
 TEST_F(TableEntries, OpenTheSceneOfTheGameAndVariant)

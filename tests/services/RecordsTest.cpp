@@ -1,5 +1,6 @@
 // The player's records that the sign-in, the text configuration and the invitations fill, read from replies as the
 // server may write them.
+#include "core/UserInfo.h"
 #include "services/BroadcastTexts.h"
 #include "services/HallReports.h"
 #include "services/LoginMessages.h"
@@ -68,6 +69,27 @@ TEST(PlayerRecords, ANoticeAndAnUpdateAwardAreRecordsOrNothing)
     EXPECT_EQ(notice->title.size(), 200);
     EXPECT_EQ(notice->content.size(), 2000);
     EXPECT_EQ(readUpdateAward(json(qPrintable(fill(R"({"msg": "%s"})", huge))))->msg.size(), 32);
+}
+
+TEST(PlayerRecords, TheSignInsTextsAreCutToTheirBoundsAndTheHeadFallsBackToItsId)
+{
+    const QString huge(1 << 20, u'\u0e01');
+    UserInfo user;
+    applyLoginData(*Json::parse(fill(R"({"uid": 7, "nick": "%s", "fid": "%s", "regtime": "%s", "urlWebpay": "%s",
+                                         "iconWebpay": "%s", "token": "t0k"})",
+                                     huge, huge, huge, huge, huge)
+                                    .toUtf8()),
+                   user);
+    EXPECT_EQ(user.nick, huge.left(64));
+    EXPECT_EQ(user.fid.size(), 1024);
+    EXPECT_EQ(user.headIcon, user.fid);
+    EXPECT_EQ(user.regtime.size(), 32);
+    EXPECT_EQ(user.urlWebPay.size(), 1024);
+    EXPECT_EQ(user.webPayIcon.size(), 1024);
+    EXPECT_EQ(user.token, "t0k");
+
+    applyLoginData(*Json::parse(fill(R"({"fid": "7", "headimgurl": "%s"})", huge).toUtf8()), user);
+    EXPECT_EQ(user.headIcon, huge.left(1024));
 }
 
 TEST(PlayerRecords, TheTextConfigurationKeepsOnlyTemplatesThatAreTexts)

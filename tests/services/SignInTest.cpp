@@ -1,8 +1,12 @@
 #include "HallFixture.h"
 #include "routes/Login.h"
+#include "routes/Read.h"
 #include "routes/Settings.h"
 #include "routes/Tips.h"
 #include "wire/packet.pb.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace quorvel {
 namespace {
@@ -70,6 +74,22 @@ TEST_F(SignIn, FillsThePlayersRecordAndAsksForTheRest)
     EXPECT_EQ(std::tuple(user.exchangeIcon, user.money), std::tuple(1, 5));
     EXPECT_EQ(user.regAward, (std::array{RegAward{{.prop_id = 1}}, RegAward{{.prop_id = 2}}}));
     EXPECT_EQ(savedLogin().encode(), R"({"act":"login.sign","code":500,"fid":"f.png","headimgurl":"","uid":"77"})");
+}
+
+TEST_F(SignIn, TheSavedLoginHoldsEachTextWithinItsBoundAndNoKeyCutShort)
+{
+    const QString huge(1 << 20, 'x');
+    QJsonObject data{{"uid", 77},   {"nick", huge},  {"headimgurl", huge}, {"msg", huge},
+                     {"pid", huge}, {"token", huge}, {"mcid", "m1"},       {"scid", QJsonArray{huge}}};
+    signInTo(QJsonDocument(QJsonObject{{"code", 200}, {"act", huge}, {"data", data}}).toJson());
+    const Json saved = savedLogin();
+    EXPECT_EQ(saved["uid"].integer(), 77);
+    EXPECT_EQ(saved["mcid"].text(), "m1");
+    EXPECT_EQ(saved["nick"].text(), QString(bound::nick, 'x'));
+    EXPECT_EQ(saved["headimgurl"].text().size(), bound::address);
+    EXPECT_EQ(saved["msg"].text().size(), Outcome::msgLimit);
+    for (const char* cut : {"act", "pid", "token", "scid"})
+        EXPECT_FALSE(saved[cut].isSet()) << cut;
 }
 
 TEST_F(SignIn, AReplyThatNamesNoPlayerIsAFailure)

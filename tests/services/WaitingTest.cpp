@@ -198,6 +198,14 @@ TEST_F(WaitingTest, ATwinChangeIsRefusedWhileTheFirstWaitsAndItsControlIsHeld)
     EXPECT_EQ(asks, 3);
 }
 
+TEST_F(WaitingTest, ARefusalsToastIsCutToALineOrTwo)
+{
+    reply = {{"code", 300}, {"msg", QString(1 << 20, u'x')}};
+    dialog->ask({.whenRefused = WhenRefused::Toast});
+    player.wait();
+    EXPECT_EQ(player.textOf("Toast"), QString(200, u'x'));
+}
+
 TEST_F(WaitingTest, AControlOffAlreadyStaysOff)
 {
     silent = true;

@@ -1,7 +1,9 @@
 #include "routes/Settings.h"
 #include "driver/Player.h"
+#include "features/settings/Faq.h"
 #include "features/settings/SettingInfo.h"
 #include "features/tutorial/GuideScene.h"
+#include "routes/Read.h"
 #include "routes/Scenes.h"
 #include "routes/Tips.h"
 #include "server/Feedback.h"
@@ -39,6 +41,23 @@ TEST(SettingSwitches, EachKeyHasItsOwnPolarity)
         EXPECT_EQ(SettingInfo::isOn(rule, 0), onWhen.at(rule.key).first) << rule.key;
         EXPECT_EQ(SettingInfo::isOn(rule, 1), onWhen.at(rule.key).second) << rule.key;
     }
+}
+
+TEST(FaqReply, ATabAQuestionAndAnAnswerOfAnyLengthAreCutToTheirBounds)
+{
+    const std::string huge(1 << 20, 'q');
+    question_pb::Question reply;
+    question_pb::Qlist& list = *reply.add_qlist();
+    list.set_tab(huge);
+    question_pb::Qa& pair = *list.add_qa();
+    pair.set_q(huge);
+    pair.set_a(huge);
+    const std::vector<FaqTopic> topics = faqOf(reply);
+    ASSERT_EQ(topics.size(), 1);
+    EXPECT_EQ(topics[0].tab.size(), bound::title);
+    ASSERT_EQ(topics[0].pairs.size(), 1);
+    EXPECT_EQ(topics[0].pairs[0].wen.size(), bound::title);
+    EXPECT_EQ(topics[0].pairs[0].da.size(), bound::page);
 }
 
 TEST_F(Settings, TheSwitchesStartFromTheStoreAndTakeEffectAtOnce)

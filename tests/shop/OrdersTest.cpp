@@ -1,6 +1,7 @@
 #include "Buyer.h"
 
 #include "platform/Settings.h"
+#include "routes/Read.h"
 
 #include <QTemporaryDir>
 
@@ -292,6 +293,31 @@ TEST_F(Ledger, CashCardsAnswerByTheirCode)
     EXPECT_TRUE(server.web.received().back().has("amount"));
     EXPECT_FALSE(server.hall.received(CMD::CLIENT_PAYSHOPCONFIG).back().readPb().contains("1111"))
         << "the card code goes to the publisher alone";
+}
+
+TEST_F(Ledger, AnOrderNumberTooLongToBeWholeStartsNoPaymentAndTheOthersGoCut)
+{
+    const QString huge(1 << 20, '9');
+    const auto wallet = [&](const QString& number) {
+        server.hall.answerNext(
+            CMD::CLIENT_PAYSHOPCONFIG,
+            {server::jsonPacket(
+                CMD::CLIENT_PAYSHOPCONFIG,
+                {{"code", 200}, {"data", QJsonObject{{"order", number}, {"price", huge}, {"name", huge}}}})});
+        Purchase purchase = chips();
+        purchase.paytype = paytype::linePay;
+        EXPECT_TRUE(orders.buy(purchase));
+        player.wait(1s);
+        return player.device.phone.count("payByWallet");
+    };
+    EXPECT_EQ(wallet(QString(bound::key + 1, '7')), 0);
+    EXPECT_EQ(results, QStringList{""});
+    ASSERT_EQ(wallet(QString(bound::key, '7')), 1);
+    const auto it = std::ranges::find(player.device.phone.calls, "payByWallet", &NativeCall::method);
+    EXPECT_EQ(it->arguments.at(1).text(), QString(bound::key, '7'));
+    EXPECT_EQ(it->arguments.at(2).text().size(), bound::figure);
+    EXPECT_EQ(it->arguments.at(3).text().size(), bound::title);
+    EXPECT_EQ(gained(), 0);
 }
 
 TEST_F(Ledger, AResultAfterTheShopClosedStillCountsOnceAndTouchesNoScreen)

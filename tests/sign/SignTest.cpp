@@ -3,6 +3,7 @@
 #include "routes/Engagement.h"
 #include "server/engagement/Engagement.h"
 #include "wire/Commands.h"
+#include "wire/signcfg.pb.h"
 
 namespace quorvel {
 namespace {
@@ -62,6 +63,16 @@ TEST_F(SevenDays, TodaysCellClaimsOncePaysOnceAndTheDialogClosesItself)
     EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/circle"));
     player.savePicture("sign-claimed");
     EXPECT_FALSE(player.canTap("gotAllBtn"));
+}
+
+TEST_F(SevenDays, ADaysTextOfAnyLengthIsCutBeforeItsCellLaysItOut)
+{
+    signcfg_pb::Signcfg card;
+    card.set_days(1);
+    card.add_signlist()->set_day(std::string(100'000, 'x'));
+    server.hall.answerNext(CMD::CLIENT_SIGN_GET_LIST, {Packet(CMD::CLIENT_SIGN_GET_LIST, card)});
+    open();
+    EXPECT_EQ(player.find<Label>("PrizeNode1/prizeBtn/dayTxt").text(), QString(32, u'x'));
 }
 
 TEST_F(SevenDays, AClaimWithoutAReplyGivesTheCardBackAfterItsTimeOutAndPaysOnceWhenTriedAgain)

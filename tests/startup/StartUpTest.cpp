@@ -63,6 +63,14 @@ TEST(UpdateOfferTest, ReadsItsFieldsStrictly)
     };
     for (const auto& [entry, expected] : cases)
         EXPECT_EQ(UpdateOffer::of(*Json::parse(entry)), expected) << entry;
+
+    const QString huge(1 << 20, u'x');
+    const UpdateOffer long_ = UpdateOffer::of(
+        *Json::parse(fill(R"({"is_hot": 1, "url": "https://u/%s", "descr": "%s"})", huge, huge).toUtf8()));
+    EXPECT_EQ(long_.url.size(), 1024);
+    EXPECT_EQ(long_.descr->size(), 2000);
+    EXPECT_EQ(UpdateOffer::of(*Json::parse(R"({"is_hot": 1, "url": "https://u/a.zip", "descr": 5})")),
+              (UpdateOffer{UpdateKind::Hot, false, "https://u/a.zip", "5"}));
     EXPECT_EQ(progressText(3 << 19, 3 << 20), "(1.50M/3.00M)");
     EXPECT_EQ(progressText(3 << 19, -1), "(1.50M)");
 }
@@ -74,6 +82,12 @@ TEST(ServerRecordTest, TakesTheFirstHallAndLeavesOutEmptyFolders)
     EXPECT_EQ(record, Json::parse(R"({"SERVER_IP": "a", "SERVER_PORT": "7", "ADDRESS_FACE": "http://c/f/",
                                       "ADDRESS_TASK": "http://c/", "CDN": "http://c/"})"));
     EXPECT_FALSE(serverRecordOf(*Json::parse(R"({"svr": {"hall": [["a", 70000]]}})")));
+
+    const QString huge(1 << 20, u'x');
+    const auto long_ = serverRecordOf(*Json::parse(
+        fill(R"({"cdn": "%s", "img": {"face": "%s"}, "svr": {"hall": [["a", 7]]}})", huge, huge).toUtf8()));
+    EXPECT_EQ((*long_)["CDN"].text().size(), 1024);
+    EXPECT_EQ((*long_)["ADDRESS_FACE"].text().size(), 2048);
 }
 
 TEST_F(StartUpTest, TheFirstStartAsksForTheCountryBeforeItsSecondPost)

@@ -2,6 +2,7 @@
 #include "features/tasks/Jumps.h"
 #include "features/tasks/RewardLayer.h"
 #include "routes/Engagement.h"
+#include "routes/Read.h"
 #include "server/Room.h"
 #include "wire/Commands.h"
 
@@ -133,6 +134,21 @@ TEST_F(Tasks, ATitleOfTwoPartsWithoutABarShowsWholeOnOneLine)
     open();
     EXPECT_EQ(player.textOf("Text_des"), "Sign in every day");
     EXPECT_FALSE(player.sees("txtTitle1"));
+}
+
+TEST_F(Tasks, ATaskWhoseTextsRunToAMegabyteShowsItsTitleCutToALine)
+{
+    const std::string huge(1 << 20, 't');
+    task_pb::alist list;
+    task_pb::atask& row = *list.add_tasklist();
+    row.set_id(9);
+    row.set_parent_class(huge);
+    row.set_type(huge);
+    row.set_icon(huge);
+    row.set_name(huge);
+    server.hall.answerNext(CMD::CLIENT_TASK_LIST, {Packet(CMD::CLIENT_TASK_LIST, list)});
+    open();
+    EXPECT_EQ(player.textOf("Text_des"), QString(bound::title, 't'));
 }
 
 TEST_F(TasksInThai, ListsTheDaysTasksInThai)

@@ -597,16 +597,23 @@ TEST_F(Hostile, Packets)
     say("crashes", "0");
 }
 
-// Random taps and the back key: half of them at the tables, the rest at every screen that the crawl finds.
-TEST_F(Soak, MonkeyTaps)
-{
-    SCOPED_TRACE("seed " + std::to_string(seed()));
-    const QStringList names = gameNames();
-    if (names.isEmpty())
-        GTEST_SKIP() << "no game to play";
-    const int taps = scaled(50'000);
-    int done = 0;
-    const auto tapAround = [&](const std::function<bool()>& stillThere, int share) {
+// Random taps and the back key, half of them at the tables and half at every screen that the crawl finds. The halves
+// run side by side, the screens' half shared out among groups of screens, each part tapping by a seed of its own drawn
+// from the soak's. The server keeps the soak's seed, so that every group crawls the same screens.
+struct Monkey : Soak {
+    static constexpr int wholeTaps = 50'000;
+    static constexpr int screenGroups = 4;
+
+    // Part 0 taps at the tables, and the groups of screens follow.
+    void tapAs(int part)
+    {
+        std::seed_seq seeds{quint32(seed()), quint32(seed() >> 32), quint32(part)};
+        random.seed(seeds);
+    }
+
+    // Taps until the place has gone, the share is made or the app has quit.
+    void tapAround(const std::function<bool()>& stillThere, int share)
+    {
         for (int i = 0; i < share && stillThere() && !player->hasExited; ++i) {
             watchdog.beat();
             if (random() % 20 == 0)
@@ -616,19 +623,53 @@ TEST_F(Soak, MonkeyTaps)
             ++done;
             player->wait(Millis(random() % 400));
         }
-    };
-    for (int round = 0; done < taps / 2 && !HasFatalFailure(); ++round) {
-        sitDown(names[round % names.size()]);
-        // Until the table is left by a tap, or the app is quit by one.
-        tapAround([&] { return player->services().isAtTable(); }, taps / 2 - done);
     }
-    const int atTables = done;
-    // A fresh client at the place, tapped until the dialog has gone, or the scene; true when it took a tap. Going round
-    // again, the taps go on wherever they lead, short of a table, since reaching a place anew costs a whole sign-in.
-    const auto visit = [&](const Place& place, bool again) {
+
+    int done = 0;
+};
+
+TEST_F(Monkey, AtTables)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed()));
+    tapAs(0);
+    const QStringList names = gameNames();
+    if (names.isEmpty())
+        GTEST_SKIP() << "no game to play";
+    const int taps = scaled(wholeTaps) / 2;
+    for (int round = 0; done < taps && !HasFatalFailure(); ++round) {
+        const QString name = names[round % names.size()];
+        // A tap that left the table for the lobby leaves the client where the next table is entered from; a fresh
+        // one is signed in only when the taps have gone elsewhere.
+        const auto inPlainLobby = [&] {
+            return !player->hasExited && player->services().isInLobby() && !player->services().dialogs.HaveDialogShow();
+        };
+        if (player && player->waitUntil(inPlainLobby, 3s)) {
+            topUp();
+            std::ranges::find(games, name, &Game::name)->regular->join();
+        } else {
+            sitDown(name);
+        }
+        // Until the table is left by a tap, or the app is quit by one.
+        tapAround([&] { return player->services().isAtTable(); }, taps - done);
+    }
+    say("monkey_table_taps", QString::number(done));
+    say("crashes", "0");
+}
+
+struct MonkeyAtScreens : Monkey, ::testing::WithParamInterface<int> {};
+
+// The screens of this group: every so many of the crawl's places, in the crawl's order.
+TEST_P(MonkeyAtScreens, Taps)
+{
+    const int group = GetParam();
+    SCOPED_TRACE("seed " + std::to_string(seed()) + ", screens of group " + std::to_string(group));
+    tapAs(1 + group);
+    const int half = scaled(wholeTaps) - scaled(wholeTaps) / 2;
+    const int taps = half / screenGroups + (group < half % screenGroups ? 1 : 0);
+    // Tapped until the dialog has gone, or the scene; true when it took a tap. Going round again, the taps go on
+    // wherever they lead, short of a table, since reaching a place anew costs a whole sign-in.
+    const auto tapAt = [&](const Place& place, bool again) {
         watchdog.beat();
-        place.reach(restart());
-        player->wait(1s);
         const Node scene = player->stage.runningScene().node();
         const int before = done;
         tapAround(
@@ -642,23 +683,31 @@ TEST_F(Soak, MonkeyTaps)
         return done > before;
     };
     std::vector<Place> places;
+    int crawled = 0;
+    // The first time on the crawl's own client, which has just been brought there.
     crawlScreens([&](const Place& place) {
+        if (crawled++ % screenGroups != group)
+            return;
         places.push_back(place);
         if (done < taps)
-            visit(place, false);
+            tapAt(place, false);
     });
-    // Round the crawled places again, each reached anew, until the screens have had their half; a round in which no
-    // place could be tapped ends it.
+    // Round the group's places again, each reached anew, until the group has had its share; a round in which no place
+    // could be tapped ends it.
     for (bool tapped = true; done < taps && tapped && !HasFatalFailure();) {
         tapped = false;
-        for (size_t at = 0; at < places.size() && done < taps && !HasFatalFailure(); ++at)
-            tapped = visit(places[at], true) || tapped;
+        for (size_t at = 0; at < places.size() && done < taps && !HasFatalFailure(); ++at) {
+            places[at].reach(restart());
+            player->wait(1s);
+            tapped = tapAt(places[at], true) || tapped;
+        }
     }
-    say("monkey_taps", QString::number(done));
-    say("monkey_screen_taps", QString::number(done - atTables));
-    say("monkey_screens", QString::number(places.size()));
+    say("monkey_group_taps", QString::number(done));
+    say("monkey_group_screens", QString::number(places.size()));
     say("crashes", "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyAtScreens, ::testing::Range(0, Monkey::screenGroups));
 
 // Random taps on whatever buys, transfers, exchanges, claims or costs a fee, in the lobby, its screens and at the
 // tables: some of them twice at once, some followed by the back key or a cut connection, with payments approved,

@@ -3,6 +3,7 @@
 #include "base/Utf8.h"
 #include "routes/Backpack.h"
 #include "routes/Lobby.h"
+#include "routes/Read.h"
 #include "routes/Share.h"
 #include "routes/Shop.h"
 #include "routes/Tips.h"
@@ -275,7 +276,7 @@ void UserInfoMy::sendEditSex()
     // connection fails at once, before anything has changed.
     const bool sent = m_request.askBare<statusnote_pb::notes>(
         CMD::CLIENT_EDIT_USERINFO_SEX, Query("user.updateUinfo").add("sex", next),
-        [this](const statusnote_pb::notes& reply) { m_services.ui.showToast(QString::fromStdString(reply.note())); },
+        [this](const statusnote_pb::notes& reply) { m_services.ui.showToast(textOf(reply.note(), bound::title)); },
         {.changes = true, .overlay = false, .timeOut = {}, .onFailure = [this, old] {
              if (!m_sexing)
                  return;

@@ -14,13 +14,20 @@ constexpr double firstStep = 140;
 constexpr double step = 230;
 constexpr double laterOffset = 150;
 
+// A profit or a stage's condition, which a loss makes negative: within the most chips either way, so that the
+// differences and sums of the ladder stay within 64 bits.
+Chips profitOf(const Json& value)
+{
+    return std::clamp<Chips>(value.integerOr(0), -mostChips, mostChips);
+}
+
 } // namespace
 
 std::optional<RebateConf> RebateConf::decode(const Json& data)
 {
     if (!data.isObject())
         return std::nullopt;
-    RebateConf conf{.profit = data["profit"].integerOr(0),
+    RebateConf conf{.profit = profitOf(data["profit"]),
                     .countdown = std::max<qint64>(data["countdown"].integerOr(0), 0)};
     for (const Json& stage : data["config"].items()) {
         if (!stage.isObject())
@@ -28,7 +35,7 @@ std::optional<RebateConf> RebateConf::decode(const Json& data)
         conf.config.push_back(
             {.unikey =
                  intIn(stage["unikey"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0),
-             .condition = stage["condition"].integerOr(0),
+             .condition = profitOf(stage["condition"]),
              .award = stage["award"].integerOr(0),
              .received = stage["received"].isSet() && stage["received"].intOr(1) != 0});
     }

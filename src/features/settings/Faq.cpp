@@ -1,5 +1,6 @@
 #include "features/settings/Faq.h"
 
+#include "routes/Read.h"
 #include "wire/question.pb.h"
 
 namespace quorvel {
@@ -8,10 +9,10 @@ std::vector<FaqTopic> faqOf(const question_pb::Question& reply)
 {
     std::vector<FaqTopic> topics;
     for (const question_pb::Qlist& list : reply.qlist()) {
-        FaqTopic topic{.tab = QString::fromStdString(list.tab())};
+        FaqTopic topic{.tab = textOf(list.tab(), bound::title)};
         for (const question_pb::Qa& pair : list.qa()) {
             if (pair.has_q() && pair.has_a())
-                topic.pairs.push_back({QString::fromStdString(pair.q()), QString::fromStdString(pair.a())});
+                topic.pairs.push_back({textOf(pair.q(), bound::title), textOf(pair.a(), bound::page)});
         }
         topics.push_back(std::move(topic));
     }

@@ -4,6 +4,7 @@
 #include "routes/Guide.h"
 #include "routes/Lobby.h"
 #include "routes/Shop.h"
+#include "services/ExchangeGuide.h"
 #include "services/Services.h"
 #include "stage/Action.h"
 #include "stage/Animation.h"
@@ -13,7 +14,6 @@
 namespace quorvel {
 namespace {
 
-enum QueueIndex { guideIndex = 1, exchangeIndex = 2 };
 constexpr Millis pulseRest = 800ms;
 constexpr Millis pulseStep = 100ms;
 constexpr double pulseScale = 0.8;
@@ -344,17 +344,7 @@ void CalendarSignView::handOver()
     const bool firstSignIn = m_signedHere && m_signedDays.size() == 1;
     if (firstSignIn && m_day2 && m_day2->newuser && guide && !guide->isFinish()) {
         const QString day7 = m_day7 && m_day7->newuser ? QString::number(*m_day7->newuser) : QString("0");
-        const auto note = m_services.dialogs.showDialog(
-            routes::ExchangeGuide,
-            {.type = 2, .t1 = QString::number(*m_day2->newuser), .t2 = day7, .closeCallBack = [&queue] {
-                 queue.removeDialog(guideIndex);
-             }});
-        if (note)
-            queue.addToDialogMgr(note.node(), guideIndex);
-        const auto exchange = m_services.dialogs.showDialog(
-            routes::ExchangeMainView, {.closeCallBack = [&queue] { queue.removeDialog(exchangeIndex); }});
-        if (exchange)
-            queue.addToDialogMgr(exchange.node(), exchangeIndex);
+        queueExchangeGuide(m_services, {.type = 2, .t1 = QString::number(*m_day2->newuser), .t2 = day7});
     }
     const Node host = m_parent ? m_parent : m_services.stage.runningScene().node();
     queue.endCallback(host.owner(), [&services = m_services] {

@@ -2,6 +2,7 @@
 
 #include "routes/Engagement.h"
 #include "routes/Lobby.h"
+#include "routes/Read.h"
 #include "routes/Rewards.h"
 #include "services/Services.h"
 #include "ui/Rain.h"
@@ -62,10 +63,10 @@ void SignView::updateData(const signcfg_pb::Signcfg& card)
         // A short list leaves the rest of the cells empty.
         const bool listed = cell <= card.signlist_size();
         const signcfg_pb::Signlist entry = listed ? card.signlist(cell - 1) : signcfg_pb::Signlist();
-        part.find<Label>("dayTxt").setText(QString::fromStdString(entry.day()));
+        part.find<Label>("dayTxt").setText(textOf(entry.day(), bound::figure));
         part.find<Label>("money").setText(listed ? m_services.formats.number_format(Chips(entry.gold())) : QString());
         if (!entry.img().empty())
-            m_services.heads.download(folder + QString::fromStdString(entry.img()), part.find<Picture>("moneyPic"));
+            m_services.heads.download(folder + textOf(entry.img(), bound::address), part.find<Picture>("moneyPic"));
         part.find("Image_tip").hide();
         const CellState state = card.days() < 1 ? CellState::Later : stateOf(cell, card.days(), received);
         const bool claimed = state == CellState::Earlier || state == CellState::ClaimedToday;

@@ -2,6 +2,7 @@
 
 #include "features/tasks/Jumps.h"
 #include "routes/Lobby.h"
+#include "routes/Read.h"
 #include "routes/Rewards.h"
 #include "services/Services.h"
 #include "stage/Action.h"
@@ -26,8 +27,8 @@ bool isAlwaysJump(const std::string& parentClass)
 QString RewardLayer::pictureOf(Gallery& gallery, const task_pb::atask& task)
 {
     // The most particular picture that there is: of the class and its type, of the class, or of any task.
-    const QString kind = "task/" + QString::fromStdString(task.parent_class());
-    for (const QString& name : {kind + "-" + QString::fromStdString(task.type()), kind}) {
+    const QString kind = "task/" + textOf(task.parent_class(), bound::key);
+    for (const QString& name : {kind + "-" + textOf(task.type(), bound::key), kind}) {
         if (gallery.has(name))
             return name;
     }
@@ -118,7 +119,7 @@ void RewardLayer::buildNextRow()
 void RewardLayer::initData(const Node& row, const task_pb::atask& task)
 {
     row.find("imgGray").hide();
-    const QStringList parts = QString::fromStdString(task.name()).split('@');
+    const QStringList parts = textOf(task.name(), bound::title).split('@');
     const Label title = row.find<Label>("Text_des");
     // A task without a bar shows its whole title on one line, also one of two parts.
     const bool oneLine = parts.size() == 1 || (parts.size() == 2 && task.number() == 0);
@@ -147,8 +148,8 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
     // The picture of its kind stands until the server's own arrives, and stays when that fails.
     const auto icon = row.find<Picture>("Image_icon");
     icon.setPicture(pictureOf(stage().gallery(), task));
-    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_TASK"].text();
-    m_services.heads.download(folder + QString::fromStdString(task.icon()), icon);
+    const QString folder = textOf(m_services.gameData.getGameData<Json>("server")["ADDRESS_TASK"], bound::address);
+    m_services.heads.download(folder + textOf(task.icon(), bound::address), icon);
     const Node reward = row.find("reward");
     reward.setVisible(task.prop_num() > 0);
     reward.find<Label>("txtReward").setText(m_services.formats.number_format(task.prop_num()));
@@ -189,8 +190,8 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
 
 void RewardLayer::jump(const task_pb::atask& task)
 {
-    jumpTo(m_services, JumpFrom::TaskList, m_parent, QString::fromStdString(task.parent_class()), task.level(),
-           QString::fromStdString(task.type()), m_refreshCb);
+    jumpTo(m_services, JumpFrom::TaskList, m_parent, textOf(task.parent_class(), bound::key), task.level(),
+           textOf(task.type(), bound::key), m_refreshCb);
     clearDialog();
 }
 

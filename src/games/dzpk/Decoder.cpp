@@ -161,9 +161,14 @@ GameResult decode(const GamePublic_pb::TexasFlowPB& message)
             Chips paid = 0;
             if (user.winlosechip() == 0)
                 paid = user.bet();
-            else if (user.winlosechip() > 0)
-                paid = winners == 1 ? pool.bettotal()
-                                    : std::clamp<Chips>(user.bet() + user.winlosechip(), 0, pool.bettotal());
+            else if (user.winlosechip() > 0 && winners == 1)
+                paid = pool.bettotal();
+            else if (user.winlosechip() > 0) {
+                // A share past 64 bits is past the pot as well.
+                if (__builtin_add_overflow(user.bet(), user.winlosechip(), &paid))
+                    paid = pool.bettotal();
+                paid = std::clamp<Chips>(paid, 0, std::max<Chips>(pool.bettotal(), 0));
+            }
             kept.poolUsersInfo.push_back({seat(user.seatid()), user.userid(), user.winlosechip(), paid});
         }
         result.betPoolSettleInfo.push_back(std::move(kept));

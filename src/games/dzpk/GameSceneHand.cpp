@@ -393,12 +393,12 @@ void GameScene_dzpk::onSocketGameEnd(const GameResult& result)
 
     const SettleEntry* returning = returningPlayer(result.settleInfo);
     const PlayerInfo* returner = returning ? getUserInfoByUid(returning->uid) : nullptr;
-    const Chips returned = returner ? returning->backChip : 0;
+    const Chips returned = returner ? landed(0, returning->backChip) : 0;
     if (returner) {
         const int view = getViewIdBySeatId(*returner->seatId);
         betData[returner->seatId->number] = std::max<Chips>(0, betData[returner->seatId->number] - returned);
         PlayerBase& widget = *playerInfoList[view];
-        widget.updateJiFen(widget.player().money + returned);
+        widget.updateJiFen(landed(widget.player().money, returned));
     }
     const bool showdown = isShowdown(result.settleInfo);
     const auto shared = std::make_shared<const GameResult>(result);
@@ -552,7 +552,7 @@ void GameScene_dzpk::WinGoldAnimation(const PoolUser& paid, Callback then)
     // Added to what the seat shows when the chips land: the next pot may start while this seat's chips from the last
     // one are still on their way.
     const auto credit = [this, seat, amount = paid.backChip] {
-        updateUserMoney(seat, playerInfoList[getViewIdBySeatId(seat)]->player().money + amount);
+        updateUserMoney(seat, landed(playerInfoList[getViewIdBySeatId(seat)]->player().money, amount));
     };
     if (paid.winLoseChip <= 0) {
         payOutAct(paid.backChip, view, [credit, done] {

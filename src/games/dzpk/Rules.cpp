@@ -1,5 +1,7 @@
 #include "games/dzpk/Rules.h"
 
+#include "routes/Read.h"
+
 #include <cmath>
 
 namespace quorvel::dzpk {
@@ -131,6 +133,12 @@ const SettleEntry* returningPlayer(const std::vector<SettleEntry>& settleInfo)
     const auto found = std::ranges::find_if(settleInfo.rbegin(), settleInfo.rend(),
                                             [](const SettleEntry& entry) { return entry.backChip > 0; });
     return found == settleInfo.rend() ? nullptr : &*found;
+}
+
+Chips landed(Chips stack, Chips added)
+{
+    const auto held = [](Chips amount) { return std::clamp<Chips>(amount, 0, mostChips); };
+    return std::min(held(stack) + held(added), mostChips);
 }
 
 double lightRotation(QPointF target)

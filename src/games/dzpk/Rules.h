@@ -68,6 +68,10 @@ bool isShowdown(const std::vector<SettleEntry>& settleInfo);
 // The last entry that gets chips back, if any.
 const SettleEntry* returningPlayer(const std::vector<SettleEntry>& settleInfo);
 
+// A seat's stack once chips land on it. Each is held from nothing to the most chips, and so is the sum: the server's
+// figures may be anything.
+Chips landed(Chips stack, Chips added);
+
 // A hand type on the wire that the table can name.
 inline bool isKnownCardType(int type)
 {
