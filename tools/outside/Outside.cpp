@@ -18,7 +18,7 @@
 //  - the token, the store's key and the device id looked for in all the game printed and all the files it wrote.
 // Through all of it the window is pinged every few milliseconds through the X server, from a thread of its own, and the
 // longest it left a ping unanswered is its longest freeze, held against a budget of 100 ms; every start, an update's
-// included, is measured apart. The longest of each part is printed.
+// included, is measured apart. The longest of each part is printed, with the machine's load before and after the run.
 //
 // Stopped by SIGTERM, SIGINT or SIGHUP, it ends the X server and the game that it started before it goes.
 //
@@ -40,6 +40,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,6 +83,17 @@ void say(const QString& name, const QString& value)
 {
     std::printf("%s %s\n", qPrintable(name), qPrintable(value));
     std::fflush(stdout);
+}
+
+// The machine's load over the last one, five and fifteen minutes: the stalls of a loaded machine are longer, and a
+// figure is read against the load it was measured under.
+QString loadAverage()
+{
+    QFile file("/proc/loadavg");
+    if (!file.open(QIODevice::ReadOnly))
+        return "unmeasured";
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() < 3 ? "unmeasured" : QString::fromLatin1(fields.mid(0, 3).join(' '));
 }
 
 void check(bool holds, const QString& what)
@@ -969,6 +981,7 @@ int Outside::run()
         std::fprintf(stderr, "No X server of its own could be started\n");
         return 2;
     }
+    say("load_average_before", loadAverage());
     m_receiver = m_server.accounts.open("outside-receiver", 0).uid;
     firstStart();
     for (const Packet& packet : m_server.hall.received()) {
@@ -984,6 +997,7 @@ int Outside::run()
     webAddresses();
     pageUpdate();
     secrets();
+    say("load_average_after", loadAverage());
     say("frame_budget_ms", QString::number(frameBudgetMs, 'f', 0));
     // The start loads everything at once and is measured apart; every other part is held to the budget.
     double longest = 0;
