@@ -270,6 +270,8 @@ private:
     void pageUpdate();
     void secrets();
     void frames(const QString& part);
+    // Taps soon at `at` and kills the game at a moment of `moments` after it, the wait until then counted as `part`.
+    void killAfterTap(QPoint at, std::uniform_int_distribution<int>& moments, const QString& part);
 
     int post(const Query& form);
 
@@ -410,6 +412,15 @@ void Outside::frames(const QString& part)
     m_pings.reset();
 }
 
+void Outside::killAfterTap(QPoint at, std::uniform_int_distribution<int>& moments, const QString& part)
+{
+    m_window.tapSoon(at.x(), at.y());
+    pause(moments(m_random));
+    frames(part);
+    m_pings.stop();
+    m_window.kill();
+}
+
 // Signs in with what the game saved, and clears the lobby's popups; whether the lobby is there.
 bool Outside::start(const QProcessEnvironment& extra)
 {
@@ -503,11 +514,7 @@ void Outside::purchases()
         if (i == 0)
             m_window.keepPicture("10-shop");
         const Books ahead = books();
-        m_window.tapSoon(shopFirstChips.x(), shopFirstChips.y());
-        pause(moment(m_random));
-        frames("a purchase");
-        m_pings.stop();
-        m_window.kill();
+        killAfterTap(shopFirstChips, moment, "a purchase");
         const Books now = books();
         if (now.ordersPlaced == ahead.ordersPlaced)
             ++killedBeforeOrder;
@@ -645,11 +652,7 @@ void Outside::transfers()
             continue;
         ++reached;
         const int done = transfersDone();
-        m_window.tapSoon(transferOk.x(), transferOk.y());
-        pause(moment(m_random));
-        frames("a transfer");
-        m_pings.stop();
-        m_window.kill();
+        killAfterTap(transferOk, moment, "a transfer");
         (transfersDone() > done ? killedAfter : killedBefore) += 1;
     }
     // A start after the last kill, which must send nothing by itself.
