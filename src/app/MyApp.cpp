@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "routes/Scenes.h"
 #include "services/Services.h"
+#include "stage/Launch.h"
 #include "startup/Installation.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,13 @@ namespace {
 constexpr Millis networkSettlingTime = 500ms;
 // What does not hold up the first frame waits for it at most this long, where nothing is drawn.
 constexpr Millis firstFrameWait = 2s;
+// Under a window manager the window's first picture comes a few milliseconds after it was mapped.
+constexpr Millis launchWait = 200ms;
+
+QString paintedFolder(const Deployment& deployment)
+{
+    return deployment.writablePath("cache/painted/");
+}
 // Pictures are this large and more.
 constexpr int largeBlockBytes = 256 << 10;
 // The main thread's and one that every other thread shares.
@@ -65,6 +73,11 @@ MyApp::MyApp(Device& device, Stage& stage) : m_device(device), m_stage(stage)
 
 MyApp::~MyApp() = default;
 
+std::unique_ptr<Launch> launch(const Deployment& deployment)
+{
+    return std::make_unique<Launch>(paintedFolder(deployment), deployment.frame, launchWait);
+}
+
 void MyApp::run()
 {
     // Nothing reads it before the first picture, which its opening would hold up: it opens once that picture is on the
@@ -80,8 +93,7 @@ void MyApp::run()
     initStartUp(*m_services);
     // The first screen reads these, and they take a while.
     m_device.resources.prefetch({"texts", "pictures", "animations"});
-    m_stage.keepFirstPictures(m_device.deployment.writablePath("cache/painted/"), paintingEdition(*m_services),
-                              firstFrameWait);
+    m_stage.keepFirstPictures(paintedFolder(m_device.deployment), paintingEdition(*m_services), firstFrameWait);
     m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
     m_curNetType = m_device.shell.netType();
 }

@@ -9,12 +9,18 @@
 
 namespace quorvel {
 
+struct Deployment;
 struct Device;
 struct Services;
+class Launch;
 class Stage;
 
 // How the process keeps memory: the first thing that the program does, before any thread starts.
 void tuneAllocator();
+
+// The window with the first screen as the last start of its size drew it, made before anything else: at most this
+// long is spent waiting for that picture to reach the screen.
+std::unique_ptr<Launch> launch(const Deployment& deployment);
 
 class MyApp : public Lifetime {
 public:

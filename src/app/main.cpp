@@ -1,6 +1,7 @@
 #include "app/MyApp.h"
 #include "platform/Device.h"
 #include "stage/Fonts.h"
+#include "stage/Launch.h"
 #include "stage/Renderer.h"
 #include "stage/Stage.h"
 
@@ -42,11 +43,13 @@ int main(int argc, char** argv)
     listFontsAside();
     const QString renderer = chooseRenderer();
 
+    const Deployment deployment = Deployment::fromEnvironment();
+    const std::unique_ptr<Launch> window = launch(deployment);
     SystemClock clock;
-    Device device(clock, Deployment::fromEnvironment());
+    Device device(clock, deployment);
     // Archives that ship with the program lie beside it.
     device.resources.setSearchPaths({Application::applicationDirPath()});
-    Stage stage(clock, device.resources, device.deployment.frame);
+    Stage stage(clock, device.resources, device.deployment.frame, window.get());
     qInfo("frame size: %d x %d", device.deployment.frame.width(), device.deployment.frame.height());
     qInfo("renderer: %s", qPrintable(renderer));
 

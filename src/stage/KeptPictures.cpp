@@ -25,6 +25,8 @@ struct Header {
     quint32 format;
 };
 
+constexpr QLatin1StringView launchPrefix("launch-");
+
 QString hashOf(const QString& text)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
@@ -79,6 +81,8 @@ void KeptPictures::open(const QString& folder, const QString& edition)
     close();
     m_folder = QDir(folder).absolutePath() + u'/';
     m_set = hashOf(edition);
+    m_launchFolder = m_folder;
+    m_launchFile = m_folder + launchPrefix + m_set;
     const QStringList found = QDir(m_folder + m_set).entryList(QDir::Files);
     m_found = QSet<QString>(found.begin(), found.end());
 }
@@ -126,6 +130,41 @@ void KeptPictures::firstFrameShown()
             files::write(each.key(), contentOf(each.value()));
     });
     close();
+}
+
+QImage KeptPictures::launchPicture(const QString& folder, QSize pixels)
+{
+    const QDir directory(folder);
+    for (const QString& name : directory.entryList({launchPrefix + u'*'}, QDir::Files)) {
+        const QImage picture = imageIn(directory.filePath(name));
+        if (picture.size() == pixels)
+            return picture;
+    }
+    return {};
+}
+
+bool KeptPictures::lacksLaunchPicture(QSize pixels) const
+{
+    return !m_launchFile.isEmpty() && imageIn(m_launchFile).size() != pixels;
+}
+
+void KeptPictures::keepLaunchPicture(const QImage& screen)
+{
+    if (m_launchFile.isEmpty() || screen.isNull() || screen.width() > int(longestSide) ||
+        screen.height() > int(longestSide))
+        return;
+    if (m_writing.valid())
+        m_writing.wait();
+    QImage picture = screen.convertToFormat(keptFormat);
+    picture.setDevicePixelRatio(1);
+    m_writing = std::async(std::launch::async, [folder = m_launchFolder, file = m_launchFile, picture] {
+        files::mkdirPrivate(folder);
+        for (const QString& name : QDir(folder).entryList({launchPrefix + u'*'}, QDir::Files)) {
+            if (folder + name != file)
+                QFile::remove(folder + name);
+        }
+        files::write(file, contentOf(picture));
+    });
 }
 
 void KeptPictures::close()

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QSize>
 
 #include <future>
 
@@ -36,6 +37,15 @@ public:
     // The same, writing nothing: no frame came in time.
     void close();
 
+    // The whole first screen as this start showed it, which the next start of the same size puts up before anything
+    // else is made: the picture of that size that an earlier start kept in the folder, whatever its edition, or a null
+    // image.
+    static QImage launchPicture(const QString& folder, QSize pixels);
+    // Whether the folder lacks the opened edition's launch picture of that size.
+    bool lacksLaunchPicture(QSize pixels) const;
+    // Written in the background, in place of every other edition's.
+    void keepLaunchPicture(const QImage& screen);
+
     // A key of pixels that are the same in every process of the program, which "image:" keys are not: those are
     // numbered afresh by each.
     static bool lasts(const QString& key) { return !key.isEmpty() && !key.contains(QLatin1String("image:")); }
@@ -45,6 +55,9 @@ private:
 
     QString m_folder;
     QString m_set;
+    // The opened edition's launch picture, which outlasts the first frame.
+    QString m_launchFolder;
+    QString m_launchFile;
     // The files of the edition's set.
     QSet<QString> m_found;
     QHash<QString, QImage> m_painted;

@@ -28,9 +28,9 @@ void dimOthers(QQuickItem& item, const std::vector<Node>& chosen, Dimmed& dimmed
 
 } // namespace
 
-Stage::Stage(Clock& clock, Resources& resources, QSize frame)
+Stage::Stage(Clock& clock, Resources& resources, QSize frame, Launch* launch)
     : m_clock(clock), m_gallery(resources, [this](const QString& key) { return translate(key); }),
-      m_backstage(std::make_unique<Backstage>(*this, resources, frame))
+      m_backstage(std::make_unique<Backstage>(*this, resources, frame, launch))
 {}
 
 Stage::~Stage()
@@ -97,8 +97,10 @@ void Stage::replaceScene(const Weak<Scene>& scene)
         old.remove();
     }
     m_scene = scene;
-    if (scene)
+    if (scene) {
         scene->state()->attachTo(m_backstage->root());
+        m_backstage->sceneCame();
+    }
     sceneChanged.notify();
 }
 

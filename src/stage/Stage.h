@@ -11,10 +11,12 @@ class QWindow;
 namespace quorvel {
 
 class Backstage;
+class Launch;
 
 class Stage {
 public:
-    Stage(Clock& clock, Resources& resources, QSize frame);
+    // In the launch's window when there is one, with its picture until the first scene.
+    Stage(Clock& clock, Resources& resources, QSize frame, Launch* launch = nullptr);
     ~Stage();
 
     Clock& clock() const { return m_clock; }

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "services/Services.h"
 #include "stage/Fonts.h"
+#include "stage/Launch.h"
 #include "stage/Stage.h"
 
 #include <QCoreApplication>
@@ -52,10 +53,12 @@ inline void say(const QByteArray& line)
 }
 
 // The real client, as main() makes it.
+// What is to be told of the launch is told before anything after it is made.
 struct RealClient {
-    RealClient()
-        : device((tuneAllocator(), listFontsAside(), clock), Deployment::fromEnvironment()),
-          stage(clock, device.resources, device.deployment.frame), app(device, stage)
+    explicit RealClient(const std::function<void(const Launch&)>& launchDone = {})
+        : launched((tuneAllocator(), listFontsAside(), launch(Deployment::fromEnvironment()))),
+          device((launchDone ? launchDone(*launched) : void(), clock), Deployment::fromEnvironment()),
+          stage(clock, device.resources, device.deployment.frame, launched.get()), app(device, stage)
     {
         device.resources.setSearchPaths({QCoreApplication::applicationDirPath()});
         // A player who has chosen a country before.
@@ -72,6 +75,7 @@ struct RealClient {
 
     QQuickWindow& window() { return static_cast<QQuickWindow&>(stage.window()); }
 
+    std::unique_ptr<Launch> launched;
     SystemClock clock;
     Device device;
     Stage stage;

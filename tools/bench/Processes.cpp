@@ -97,12 +97,17 @@ int firstFrameEmpty()
     return QCoreApplication::exec();
 }
 
+// The first picture on the screen is the launch's, when an earlier start kept one; the first scene's frame follows.
 int firstFrameClient()
 {
-    RealClient client;
+    RealClient client([](const Launch& launch) {
+        if (launch.shown())
+            say("launch");
+    });
     QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [] {
         say("frame");
-        QCoreApplication::exit(0);
+        // What a start does right after its first frame, keeping that frame for the next, is done before the end.
+        QTimer::singleShot(100ms, [] { QCoreApplication::exit(0); });
     });
     return QCoreApplication::exec();
 }

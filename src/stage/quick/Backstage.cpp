@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QTimer>
 #include <QtQuick/private/qquickwindow_p.h>
 
 namespace quorvel {
@@ -27,8 +28,7 @@ QUrl urlOf(const QString& resourcePath)
 // QML types belong to the process, so this runs once however many stages there are.
 bool registerTypes()
 {
-    // One thread runs everything, drawing included.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    Backstage::chooseRenderLoop();
     qmlRegisterType<PictureItem>(qmlModule, 1, 0, "Picture");
     qmlRegisterType<SurfaceItem>(qmlModule, 1, 0, "Surface");
     qmlRegisterType<Scroller>(qmlModule, 1, 0, "Scroller");
@@ -69,10 +69,24 @@ QHash<QString, QUrl> indexLayouts()
 
 } // namespace
 
-Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
+void Backstage::chooseRenderLoop()
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+std::unique_ptr<QQuickWindow> Backstage::windowOf(Launch* launch)
+{
+    if (launch && launch->m_window)
+        return std::move(launch->m_window);
+    chooseRenderLoop();
+    return std::make_unique<QQuickWindow>();
+}
+
+Backstage::Backstage(Stage& stage, Resources& resources, QSize frame, Launch* launch)
     : m_stage(stage), m_resources(resources), m_themeCompiling(beginCompilingTheme(*this)),
-      m_layoutFiles(indexLayouts()), m_facts(stage), m_fit(ScreenFit::of(frame)), m_textures(textureCacheBytes),
-      m_root(m_window.contentItem()), m_touches(*this)
+      m_layoutFiles(indexLayouts()), m_facts(stage), m_fit(ScreenFit::of(frame)), m_ownWindow(windowOf(launch)),
+      m_window(*m_ownWindow), m_launchPicture(launch ? std::move(launch->m_picture) : nullptr),
+      m_textures(textureCacheBytes), m_root(m_window.contentItem()), m_touches(*this), m_everShown(m_window.isVisible())
 {
     setObjectOwnership(&m_facts, CppOwnership);
     loadTheme();
@@ -84,6 +98,11 @@ Backstage::Backstage(Stage& stage, Resources& resources, QSize frame)
 
     connect(&m_window, &QQuickWindow::sceneGraphInvalidated, this, [this] { forgetTextures(); });
     connect(&m_window, &QQuickWindow::frameSwapped, this, [this] {
+        // Frames of the launch's picture are not the game's.
+        if (m_launchPicture)
+            return;
+        if (m_scenesCame && !std::exchange(m_sceneShown, true))
+            firstSceneShown();
         m_kept.firstFrameShown();
         m_stage.frameShown.notify();
     });
@@ -322,6 +341,16 @@ qsizetype Backstage::costOf(const QSGTexture& texture)
 void Backstage::forgetUnusedTextures()
 {
     m_textures.clear();
+}
+
+// The first scene's first frame becomes the next start's launch picture, unless this edition's is already kept.
+void Backstage::firstSceneShown()
+{
+    const QSize pixels = m_window.size() * m_window.devicePixelRatio();
+    if (!m_everShown || !m_kept.lacksLaunchPicture(pixels))
+        return;
+    // Once the frame has been told of, and before anything has moved on it.
+    QTimer::singleShot(0, this, [this] { m_kept.keepLaunchPicture(m_window.grabWindow()); });
 }
 
 void Backstage::forgetTextures()

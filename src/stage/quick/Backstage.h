@@ -3,6 +3,7 @@
 
 #include "base/Utf8.h"
 #include "stage/KeptPictures.h"
+#include "stage/Launch.h"
 #include "stage/Stage.h"
 #include "stage/quick/TouchRouter.h"
 
@@ -57,8 +58,12 @@ public:
     static QVariant shown(QLatin1StringView property, const QVariant& value);
     static QVariantMap shown(QVariantMap properties);
 
-    Backstage(Stage& stage, Resources& resources, QSize frame);
+    // With a launch, its window and its picture are taken over; the picture stays until the first scene comes.
+    Backstage(Stage& stage, Resources& resources, QSize frame, Launch* launch);
     ~Backstage() override;
+
+    // One thread runs everything, drawing included. Before the first window is made.
+    static void chooseRenderLoop();
 
     // For an item that a layout made.
     static Backstage& of(const QObject& object);
@@ -81,6 +86,12 @@ public:
     // Takes the item off the stage now and deletes it after the current callback.
     void bury(QQuickItem& item);
     void clear();
+    // A scene has come: the launch's picture goes.
+    void sceneCame()
+    {
+        m_scenesCame = true;
+        m_launchPicture.reset();
+    }
 
     QQmlComponent* layout(const QString& stem);
     Node instantiate(QQmlComponent& component, const QVariantMap& properties = {});
@@ -105,6 +116,8 @@ private:
     void deleteBuried();
     static qsizetype costOf(const QSGTexture& texture);
     void forgetTextures();
+    void firstSceneShown();
+    static std::unique_ptr<QQuickWindow> windowOf(Launch* launch);
 
     Stage& m_stage;
     Resources& m_resources;
@@ -117,7 +130,11 @@ private:
     std::vector<int> m_fonts;
     StageFacts m_facts;
     ScreenFit m_fit;
-    QQuickWindow m_window;
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    QQuickWindow& m_window;
+    std::unique_ptr<QQuickItem> m_launchPicture;
+    bool m_scenesCame = false;
+    bool m_sceneShown = false;
     QCache<QString, Texture> m_textures;
     // Every texture made, for as long as something shows it, whether or not the cache still holds it.
     QHash<QString, std::weak_ptr<QSGTexture>> m_shownTextures;
