@@ -51,6 +51,7 @@ private:
 struct Run {
     std::optional<QByteArray> lastLine;
     double millisToFirstLine = 0;
+    double millisToLastLine = 0;
 };
 
 // In that home, or in a new one.
@@ -76,10 +77,13 @@ Run runChild(const QString& program, const QString& mode, const QString& web, co
     timer.start();
     process.start(program, {"--child", mode});
     Run run;
+    QByteArray output;
     if (process.waitForReadyRead(60'000))
-        run.millisToFirstLine = double(timer.nsecsElapsed()) / 1e6;
+        run.millisToFirstLine = run.millisToLastLine = double(timer.nsecsElapsed()) / 1e6;
+    for (output = process.readAll(); process.waitForReadyRead(120'000); output += process.readAll())
+        run.millisToLastLine = double(timer.nsecsElapsed()) / 1e6;
     process.waitForFinished(120'000);
-    const QList<QByteArray> lines = process.readAll().trimmed().split('\n');
+    const QList<QByteArray> lines = (output + process.readAll()).trimmed().split('\n');
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !lines.back().isEmpty())
         run.lastLine = lines.back();
     return run;
@@ -104,7 +108,9 @@ int firstFrameClient()
         if (launch.shown())
             say("launch");
     });
-    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [] {
+    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [said = false]() mutable {
+        if (std::exchange(said, true))
+            return;
         say("frame");
         // What a start does right after its first frame, keeping that frame for the next, is done before the end.
         QTimer::singleShot(100ms, [] { QCoreApplication::exit(0); });
@@ -405,7 +411,9 @@ Sample firstFrameRatio(const QString& program)
     if (!empty.lastLine || !client.lastLine || empty.millisToFirstLine <= 0)
         return {.note = "a window drew no frame"};
     return {.value = client.millisToFirstLine / empty.millisToFirstLine,
-            .note = QString("the client's %1 ms").arg(client.millisToFirstLine, 0, 'f', 0),
+            .note = QString("the client's %1 ms, its first scene's %2")
+                        .arg(client.millisToFirstLine, 0, 'f', 0)
+                        .arg(client.millisToLastLine, 0, 'f', 0),
             .reference = empty.millisToFirstLine};
 }
 
