@@ -6,6 +6,7 @@
 #include "routes/Scenes.h"
 #include "server/Room.h"
 #include "server/Tutorial.h"
+#include "ui/RichLabel.h"
 #include "wire/Commands.h"
 #include "wire/common_php.pb.h"
 
@@ -191,6 +192,10 @@ TEST_F(Novice, TheQuizTakesOneAnswerAtATimeAndEndsWithTheChipsWon)
     }
     EXPECT_TRUE(player.reads("3,000"));
     EXPECT_FALSE(player.find("Text_question").isShown());
+    // The result wraps at 660 points, in its own colour and size, centred.
+    const auto* result = dynamic_cast<const RichLabel*>(player.find("txtResult").view());
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->richString().startsWith("<default color=#dca18d align=center size=30 width=660/>"));
     player.savePicture("quiz-result");
     EXPECT_EQ(player.account().money(), before + 3'000);
     player.tap("Button_sure");

@@ -136,6 +136,30 @@ TEST_F(Tasks, ATitleOfTwoPartsWithoutABarShowsWholeOnOneLine)
     EXPECT_FALSE(player.sees("txtTitle1"));
 }
 
+TEST_F(Tasks, ATitleOfThreePartsShowsWholeWithoutABarAndNotAtAllWithOne)
+{
+    const struct {
+        int target;
+        QString shown;
+    } cases[] = {{0, "Sign in every day"}, {5, ""}};
+    for (const auto& c : cases) {
+        task_pb::alist list;
+        task_pb::atask& row = *list.add_tasklist();
+        row.set_id(9);
+        row.set_parent_class("play");
+        row.set_type("playtype");
+        row.set_number(c.target);
+        row.set_name("Sign in@every@day");
+        server.hall.answerNext(CMD::CLIENT_TASK_LIST, {Packet(CMD::CLIENT_TASK_LIST, list)});
+        open();
+        EXPECT_EQ(player.textOf("Text_des"), c.shown) << c.target;
+        EXPECT_EQ(player.sees("Text_des"), !c.shown.isEmpty()) << c.target;
+        EXPECT_FALSE(player.sees("txtTitle1")) << c.target;
+        player.tap("close");
+        player.wait(300ms);
+    }
+}
+
 TEST_F(Tasks, ATaskWhoseTextsRunToAMegabyteShowsItsTitleCutToALine)
 {
     const std::string huge(1 << 20, 't');

@@ -18,8 +18,8 @@ constexpr int animationZ = 100;
 const Point resultPlace{339, 270};
 const Point allWrongPlace{350, 240};
 const Point tryTomorrowPlace{350, 210};
-// The result wraps well inside the frame, with a margin of some 40 points on each side.
-const QString resultDefaults = "<default color=#dca18d align=center size=30 width=600/>";
+// The result wraps inside the frame, 10 points from each side.
+const QString resultDefaults = "<default color=#dca18d align=center size=30 width=660/>";
 const QColor resultInk{0xdc, 0xa1, 0x8d};
 constexpr int resultSize = 30;
 

@@ -121,8 +121,9 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
     row.find("imgGray").hide();
     const QStringList parts = textOf(task.name(), bound::title).split('@');
     const Label title = row.find<Label>("Text_des");
-    // A task without a bar shows its whole title on one line, also one of two parts.
-    const bool oneLine = parts.size() == 1 || (parts.size() == 2 && task.number() == 0);
+    // A task without a bar shows its whole title on one line, however many parts it has; with a bar, a title of
+    // three parts or more shows no line at all.
+    const bool oneLine = parts.size() == 1 || task.number() == 0;
     title.setText(oneLine ? parts.join(' ') : QString());
     title.setVisible(oneLine);
     if (parts.size() == 2 && !oneLine) {
