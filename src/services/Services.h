@@ -75,6 +75,12 @@ public:
     Orders orders{*this};
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;
+    // What the tables leave registered as they exit, each until the next table that hears it registers its own.
+    struct {
+        Lifetime kick;
+        Lifetime joinFailure;
+        Lifetime friendAnswer;
+    } leftByTables;
 };
 
 } // namespace quorvel

@@ -95,9 +95,9 @@ void GameSceneBase::listenToThreeCardTable()
     link.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services, this);
-    listenForJoinFailure(m_services, this);
-    listenForKick(m_services, this);
+    listenForFriendAnswer(m_services);
+    listenForJoinFailure(m_services);
+    listenForKick(m_services);
 }
 
 void GameSceneBase::listenToHundredsTable()
@@ -107,15 +107,15 @@ void GameSceneBase::listenToHundredsTable()
     m_services.link.listenFor(this, CMD::ZJH_SUB_EXIT_BACK_CMD, [this] { onSocketSelfExit(); });
     listenToHundredsChat();
     listenToFriendRequests();
-    listenForKick(m_services, this);
+    listenForKick(m_services);
 }
 
 void GameSceneBase::listenToHoldemTable()
 {
     listenToRoomChat();
     listenToFriendRequests();
-    listenForFriendAnswer(m_services, this);
-    listenForKick(m_services, this);
+    listenForFriendAnswer(m_services);
+    listenForKick(m_services);
 }
 
 // On entry, because the table that this one replaces closes its own reports as it exits.

@@ -95,11 +95,11 @@ TEST_F(SessionHandlers, EachCommandHasAsManyListenersAfterTenVisitsAsAfterOne)
         for (const Command session : {CMD::CLIENT_INFO_VIP, CMD::ZJH_SUB_EXIT_APP_CMD})
             EXPECT_EQ(visits.back().at(session.key()), 1u) << "at place " << int(place);
     }
-    // What only a table hears ends with the table.
+    // What only a table hears stays after it, once, until the next table takes it over.
     const Listeners& lobby = seen[Place::Lobby].back();
     for (const Command tableOnly :
          {CMD::SERVER_KICK_OUT_USER, CMD::SERVER_JOIN_GAME_FAIL, CMD::ZJH_SUB_SERVER_RESPONSE_ADD_FRIEND})
-        EXPECT_FALSE(lobby.contains(tableOnly.key())) << qPrintable(tableOnly.key());
+        EXPECT_EQ(lobby.at(tableOnly.key()), 1u) << qPrintable(tableOnly.key());
     EXPECT_EQ(seen[Place::ThreeCard].back().at(CMD::SERVER_KICK_OUT_USER.key()), 1u);
 }
 

@@ -157,6 +157,16 @@ TEST_F(TableMessages, AKickOnlyForAClosedRoomAndAStopInTheOwnLanguageEachLeadOnF
     player.wait(1s);
     ASSERT_EQ(player.opened.last(), routes::HallScene.path);
 
+    // The table's own handler, left behind by it, acts in the lobby as it did at the table.
+    const Weak<Scene> lobby = player.services().stage.runningScene();
+    receive(CMD::SERVER_KICK_OUT_USER, kick);
+    player.wait(100ms);
+    ASSERT_TRUE(player.reads(player.text("the_room_is_closed")));
+    player.tap("btn1");
+    player.wait(1s);
+    EXPECT_EQ(player.opened.last(), routes::HallScene.path);
+    EXPECT_NE(player.services().stage.runningScene(), lobby);
+
     // Left behind by the table, the notice still reaches the lobby.
     pb::StopSvrMsgPB stop;
     stop.set_strinfo(R"({"Thailand": "ปิดปรับปรุง", "English": "Closed for repairs"})");
