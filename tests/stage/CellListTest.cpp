@@ -129,13 +129,14 @@ TEST_F(CellListTest, RowsTakeTheirOwnHeightsAndAReloadMeasuresAndFillsThemAgain)
     EXPECT_EQ(fills, fillsBefore + 2);
 }
 
-// The rows alternate between 40 and 120 high, so the first cell's 70 is a poor guess for the rows not yet measured.
+// The rows alternate between 40 and 120 high, and the last thousand are 200: neither the first cell's 70 nor the
+// measured rows' average is right for the rows still to come.
 TEST_F(CellListTest, ALongListMeasuresARowOnlyWhenItOrOneBelowItComesIntoView)
 {
     int measured = 0;
     list.setRowHeights([&](int row) {
         ++measured;
-        return row % 2 == 0 ? 40.0 : 120.0;
+        return row >= 9000 ? 200.0 : row % 2 == 0 ? 40.0 : 120.0;
     });
     list.setCount(10'000);
     // Tops at 0, 50, 180, 230; row 4's, at 360, is past the view.
@@ -156,7 +157,7 @@ TEST_F(CellListTest, ALongListMeasuresARowOnlyWhenItOrOneBelowItComesIntoView)
     hands.release(view.center() + Point(0, 140));
     hands.wait(1s);
 
-    // A row far down stands at its measured place: 2,500 pairs of 40 and 120, each row with its 10 below.
+    // A row far down is brought to the top of the view, and the rows below it stand by their own heights.
     list.scrollToRow(5000);
     EXPECT_EQ(rowsInSight().front(), "Row 5000");
     EXPECT_DOUBLE_EQ(view.bottom() - list.cellOf(5000).boundsInScene().bottom(), 0);
@@ -169,9 +170,9 @@ TEST_F(CellListTest, ALongListMeasuresARowOnlyWhenItOrOneBelowItComesIntoView)
     // The end is the real one, and so is the length.
     list.scrollToEnd();
     EXPECT_EQ(rowsInSight().back(), "Row 9999");
-    // The last row, 120 high, ends at the foot of the view.
-    EXPECT_DOUBLE_EQ(list.cells().back().boundsInScene().bottom() - view.top(), 120);
-    EXPECT_DOUBLE_EQ(list.length(), 5000 * 40 + 5000 * 120 + 9999 * 10);
+    // The last row, 200 high, ends at the foot of the view.
+    EXPECT_DOUBLE_EQ(list.cells().back().boundsInScene().bottom() - view.top(), 200);
+    EXPECT_DOUBLE_EQ(list.length(), 4500 * 40 + 4500 * 120 + 1000 * 200 + 9999 * 10);
     EXPECT_EQ(measured, 10'000);
 
     // A reload forgets the heights and measures again only what it shows.
