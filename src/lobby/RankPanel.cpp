@@ -26,6 +26,9 @@ constexpr Point headSpot{43, 43};
 constexpr double svipScale = 0.6;
 constexpr double svipRise = 12;
 constexpr int blurSteps = 4;
+// The backdrop is blurred at half the capture's width and height, a quarter of its pixels, and shown scaled up to
+// the panel's size: a blur this wide leaves no detail that the lost pixels would have held.
+constexpr double backdropScale = 0.5;
 
 } // namespace
 
@@ -149,8 +152,8 @@ void RankPanel::updateRankMain(const std::optional<RankRow>& own) const
     m_list.scrollToStart();
 }
 
-// The lobby as it stands, without the short list and the panels, and blurred once: the panel's backdrop is then a
-// plain picture.
+// The lobby as it stands, without the short list and the panels, and blurred once at half size: the panel's backdrop
+// is then a plain picture.
 QImage RankPanel::getScreenShot() const
 {
     std::vector<Node> shown;
@@ -158,7 +161,10 @@ QImage RankPanel::getScreenShot() const
                              "btnTexasPoker", "bgAnnouncement", "btnRace"})
         shown.push_back(m_hall.widget().find(name));
     const QImage capture = m_services.stage.capture(shown);
-    return blurred(capture, m_hall.find("bgMark").size(), blurRadius, blurSteps);
+    QImage half = capture.scaled((QSizeF(capture.size()) * backdropScale).toSize().expandedTo({1, 1}),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    half.setDevicePixelRatio(capture.devicePixelRatio() * backdropScale);
+    return blurred(half, m_hall.find("bgMark").size(), blurRadius, blurSteps);
 }
 
 void RankPanel::open()

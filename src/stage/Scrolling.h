@@ -87,11 +87,14 @@ public:
     // Every row is as tall as the first cell made, unless `setRowHeights` says otherwise.
     void setCells(const Template& cell, Filler fill) const;
     void setCells(std::function<Node()> make, Filler fill) const;
-    // Asked once for each row as it comes, never again unless `reload` says so: keep it cheap.
+    // Asked for a row when it first comes into view, or a row below it does, and never again unless `reload` says
+    // so. Until then a row counts as tall as the measured ones on average, so a long list opens at the cost of the
+    // rows it shows, and its length and scroll bar settle as it scrolls.
     void setRowHeights(std::function<double(int row)> height) const;
 
     int count() const;
     // How tall all the rows are together, with their spacing and padding: what the list needs to show them all.
+    // Every row is measured for it.
     double length() const;
     // Rows past the old count are new, and the scroll position stays: appending never moves what is in view.
     void setCount(int count) const;
@@ -106,6 +109,9 @@ public:
     // Shown and spare.
     int cellsMade() const;
     void scrollToRow(int row, Millis duration = 0ms) const;
+    // Of the whole length, every row measured.
+    void scrollToPercent(double percent, Millis duration = 0ms) const;
+    void scrollToEnd() const { scrollToPercent(100); }
 };
 
 // Each row is a page as wide as the view.

@@ -406,7 +406,7 @@ int CellList::count() const
 
 double CellList::length() const
 {
-    const CellRows* rows = cellsOf(*this);
+    CellRows* rows = cellsOf(*this);
     return rows ? rows->length() : 0;
 }
 
@@ -451,6 +451,13 @@ void CellList::scrollToRow(int row, Millis duration) const
     auto* scroller = itemOf<Scroller>(*this);
     if (CellRows* rows = cellsOf(*this))
         scroller->scrollTo(rows->topOf(row) - scroller->padding(), duration);
+}
+
+void CellList::scrollToPercent(double percent, Millis duration) const
+{
+    if (CellRows* rows = cellsOf(*this); rows && percent > 0)
+        rows->measureTo(rows->count() - 1);
+    ScrollView::scrollToPercent(percent, duration);
 }
 
 GridView GridView::make(Stage& stage, Size size, int columns)

@@ -32,7 +32,7 @@ public:
                 fill(cell, m_rows[size_t(index)], index);
         });
     }
-    // Asked once for each row as it comes. Without it every row is as tall as a cell.
+    // Asked for each row when it is first needed, as the list says. Without it every row is as tall as a cell.
     void setRowHeights(std::function<double(const Row&)> height)
     {
         m_list.setRowHeights([this, height = std::move(height)](int index) {

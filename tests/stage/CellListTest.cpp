@@ -108,8 +108,9 @@ TEST_F(CellListTest, RowsTakeTheirOwnHeightsAndAReloadMeasuresAndFillsThemAgain)
         return heights[size_t(row)];
     });
     list.setCount(int(heights.size()));
-    EXPECT_EQ(measured, 5);
-    // From the top: 0, 40 + 10, 200 + 10, 280 + 10; the view ends at 300, so row 3 shows its top 10 points.
+    // From the top: 0, 40 + 10, 200 + 10, 280 + 10; the view ends at 300, so row 3 shows its top 10 points, and
+    // row 4, out of sight below, is not measured yet.
+    EXPECT_EQ(measured, 4);
     EXPECT_THAT(rowsInSight(), ElementsAre("Row 0", "Row 1", "Row 2", "Row 3"));
     const Rect view = list.boundsInScene();
     // Scene coordinates are y-up: the rectangles' bottoms are their upper edges.
@@ -118,13 +119,67 @@ TEST_F(CellListTest, RowsTakeTheirOwnHeightsAndAReloadMeasuresAndFillsThemAgain)
     heights = {400, 400, 400, 400, 400};
     const int fillsBefore = fills;
     list.reload(5);
-    EXPECT_EQ(measured, 10);
+    // Only the first row is in view now.
+    EXPECT_EQ(measured, 5);
     EXPECT_THAT(rowsInSight(), ElementsAre("Row 0"));
     EXPECT_EQ(fills, fillsBefore + 1);
     list.refill(0);
     EXPECT_EQ(fills, fillsBefore + 2);
     list.refill(4);
     EXPECT_EQ(fills, fillsBefore + 2);
+}
+
+// The rows alternate between 40 and 120 high, and the last thousand are 200: neither the first cell's 70 nor the
+// measured rows' average is right for the rows still to come.
+TEST_F(CellListTest, ALongListMeasuresARowOnlyWhenItOrOneBelowItComesIntoView)
+{
+    int measured = 0;
+    list.setRowHeights([&](int row) {
+        ++measured;
+        return row >= 9000 ? 200.0 : row % 2 == 0 ? 40.0 : 120.0;
+    });
+    list.setCount(10'000);
+    // Tops at 0, 50, 180, 230; row 4's, at 360, is past the view.
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 0", "Row 1", "Row 2", "Row 3"));
+    EXPECT_EQ(measured, 4);
+    EXPECT_TRUE(list.canScroll());
+
+    // Rows measured under the finger leave those in view where they were, and the list follows the finger exactly.
+    const Rect view = list.boundsInScene();
+    hands.press(view.center());
+    hands.moveTo(view.center() + Point(0, 40));
+    const double before = list.cellOf(3).boundsInScene().center().y();
+    hands.moveTo(view.center() + Point(0, 140));
+    EXPECT_DOUBLE_EQ(list.cellOf(3).boundsInScene().center().y(), before + 100);
+    ASSERT_TRUE(list.cellOf(4));
+    // Scene coordinates are y-up: a rectangle's bottom is its upper edge, where a row's cell stands.
+    EXPECT_DOUBLE_EQ(list.cellOf(3).boundsInScene().bottom() - list.cellOf(4).boundsInScene().bottom(), 130);
+    hands.release(view.center() + Point(0, 140));
+    hands.wait(1s);
+
+    // A row far down is brought to the top of the view, and the rows below it stand by their own heights.
+    list.scrollToRow(5000);
+    EXPECT_EQ(rowsInSight().front(), "Row 5000");
+    EXPECT_DOUBLE_EQ(view.bottom() - list.cellOf(5000).boundsInScene().bottom(), 0);
+    EXPECT_THAT(measured, Le(5010));
+    const std::vector<Node> cells = list.cells();
+    for (size_t at = 1; at < cells.size(); ++at)
+        EXPECT_DOUBLE_EQ(cells[at - 1].boundsInScene().bottom() - cells[at].boundsInScene().bottom(),
+                         at % 2 ? 50 : 130);
+
+    // The end is the real one, and so is the length.
+    list.scrollToEnd();
+    EXPECT_EQ(rowsInSight().back(), "Row 9999");
+    // The last row, 200 high, ends at the foot of the view.
+    EXPECT_DOUBLE_EQ(list.cells().back().boundsInScene().bottom() - view.top(), 200);
+    EXPECT_DOUBLE_EQ(list.length(), 4500 * 40 + 4500 * 120 + 1000 * 200 + 9999 * 10);
+    EXPECT_EQ(measured, 10'000);
+
+    // A reload forgets the heights and measures again only what it shows.
+    list.scrollToStart();
+    list.reload(10'000);
+    EXPECT_EQ(measured, 10'004);
+    EXPECT_THAT(rowsInSight(), ElementsAre("Row 0", "Row 1", "Row 2", "Row 3"));
 }
 
 // Heavy rows: those in view at once, then one a frame, and a new filling drops what the old one still owed.

@@ -37,33 +37,84 @@ double CellRows::heightOf(int row) const
 
 void CellRows::setCount(int count, bool changed)
 {
-    count = std::max(count, 0);
-    const int kept = changed ? 0 : std::min(this->count(), count);
-    m_tops.resize(size_t(kept));
-    // Measured once per row, so the list's length is known without a cell for every row.
-    double bottom = kept > 0 ? m_tops.back() + heightOf(kept - 1) : 0;
-    for (int row = kept; row < count; ++row) {
-        m_tops.push_back(row == 0 ? m_scroller.padding() : bottom + m_scroller.spacing());
-        bottom = m_tops.back() + heightOf(row);
+    m_count = std::max(count, 0);
+    const size_t kept = changed ? 0 : std::min(m_tops.size(), size_t(m_count));
+    if (kept < m_tops.size()) {
+        // The last row kept ends where the next one began, less the spacing.
+        m_bottom = kept > 0 ? m_tops[kept] - m_scroller.spacing() : 0;
+        m_tops.resize(kept);
     }
-    m_bottom = count > 0 ? bottom : 0;
     if (changed) {
         for (const Shown& shown : std::exchange(m_shown, {}))
             park(shown.cell);
     }
     // The scroller keeps its offset as far as the new length allows, and lays the cells out.
-    m_scroller.setContentSize({m_scroller.width(), length()});
+    resize();
     layout();
 }
 
-double CellRows::length() const
+void CellRows::measureOne()
 {
-    return m_tops.empty() ? 0 : m_bottom + m_scroller.padding();
+    const auto row = int(m_tops.size());
+    m_tops.push_back(row == 0 ? m_scroller.padding() : m_bottom + m_scroller.spacing());
+    m_bottom = m_tops.back() + heightOf(row);
 }
 
-double CellRows::topOf(int row) const
+bool CellRows::measureWhileAbove(double end)
 {
-    return row >= 0 && row < count() ? m_tops[size_t(row)] : 0;
+    bool measured = false;
+    while (std::ssize(m_tops) < m_count &&
+           (m_tops.empty() ? m_scroller.padding() : m_bottom + m_scroller.spacing()) < end) {
+        measureOne();
+        measured = true;
+    }
+    return measured;
+}
+
+void CellRows::measureTo(int row)
+{
+    row = std::min(row, m_count - 1);
+    if (std::ssize(m_tops) > row)
+        return;
+    while (std::ssize(m_tops) <= row)
+        measureOne();
+    resize();
+}
+
+double CellRows::guessedLength() const
+{
+    if (m_count == 0)
+        return 0;
+    const auto measured = std::ssize(m_tops);
+    const auto left = double(m_count - measured);
+    const double spacing = m_scroller.spacing();
+    double bottom = m_bottom;
+    if (left > 0) {
+        const double average = measured > 0
+                                   ? (m_bottom - m_tops.front() - double(measured - 1) * spacing) / double(measured)
+                                   : m_cellHeight;
+        bottom = (measured > 0 ? m_bottom + spacing : m_scroller.padding()) + left * average + (left - 1) * spacing;
+    }
+    return bottom + m_scroller.padding();
+}
+
+void CellRows::resize()
+{
+    m_scroller.setContentSize({m_scroller.width(), guessedLength()});
+}
+
+double CellRows::length()
+{
+    measureTo(m_count - 1);
+    return guessedLength();
+}
+
+double CellRows::topOf(int row)
+{
+    if (row < 0 || row >= count())
+        return 0;
+    measureTo(row);
+    return m_tops[size_t(row)];
 }
 
 void CellRows::refill(int row)
@@ -122,6 +173,9 @@ void CellRows::layout()
         return;
     // A fill may resize what it fills, which asks for a layout again.
     m_laying = true;
+    // The rows that come into view are measured, with any above them, and the length is guessed again.
+    while (measureWhileAbove(m_scroller.offset() + m_scroller.height()))
+        resize();
     const double from = std::max(m_scroller.offset(), 0.0);
     const double to = m_scroller.offset() + m_scroller.height();
     const auto first = int(std::ranges::upper_bound(m_tops, from) - m_tops.begin()) - 1;

@@ -23,14 +23,16 @@ public:
     void setCells(Make make, Fill fill);
     void setRowHeight(Height height);
 
-    int count() const { return int(m_tops.size()); }
-    // Rows below the old count are new and only they are measured; with `changed`, every row is.
+    int count() const { return m_count; }
+    // Rows past the old count are new; with `changed`, every row is, and each is measured again when it is needed.
     void setCount(int count, bool changed);
     void refill(int row);
-    // Distance of the row from the top of the content.
-    double topOf(int row) const;
-    // Of all the rows, with the padding at both ends.
-    double length() const;
+    // Distance of the row from the top of the content. The rows down to it are measured.
+    double topOf(int row);
+    // Of all the rows, with the padding at both ends. Every row is measured.
+    double length();
+    // Every row from the first down to this one has its height.
+    void measureTo(int row);
     Node cellOf(int row) const;
     // The cells in view, in the order of their rows.
     std::vector<Node> cells() const;
@@ -46,6 +48,13 @@ private:
     };
 
     double heightOf(int row) const;
+    // Rows are measured from the top, as they come into view: a row's height is asked only when the row or one
+    // below it is shown, so that the rows in view stand where they stay, and opening a long list measures only
+    // what it shows. Those not yet measured are taken to be as tall as the measured ones are on average.
+    bool measureWhileAbove(double end);
+    void measureOne();
+    double guessedLength() const;
+    void resize();
     Node takeCell();
     void park(const Node& cell);
 
@@ -54,7 +63,8 @@ private:
     Fill m_fill;
     Height m_height;
     double m_cellHeight = 0;
-    // The top of each row, and the bottom of the last.
+    int m_count = 0;
+    // The top of each measured row, and the bottom of the last of them.
     std::vector<double> m_tops;
     double m_bottom = 0;
     std::vector<Shown> m_shown;
