@@ -213,6 +213,39 @@ TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
     EXPECT_FALSE(player.sees("btnContact"));
 }
 
+// The explanation and both records wait under the dimmed overlay, which goes at the latest with the request's time.
+TEST_F(PrizeExchange, TheExplanationAndTheRecordsWaitUnderTheDimmedOverlay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        Command command;
+    };
+    const std::vector<Case> cases{
+        {"explanation", [&] { player.tap("btnHelp"); }, CMD::CLIENT_GET_EXCHANGE_RULE},
+        {"own records", [&] { player.tap("btnRecord"); }, CMD::CLIENT_GET_EXCHANGE_SELF_RECORD},
+        {"everybody's records",
+         [&] {
+             player.tap("btnRecord");
+             player.wait(1s);
+             player.tap("btnAll");
+         },
+         CMD::CLIENT_GET_EXCHANGE_PF_RECORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.hall.answerNext(c.command, {});
+        c.open();
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("PHPLoading"));
+        EXPECT_EQ(player.find("PHPLoading").get("dimming").toInt(), UiMgr::dimmed);
+        player.wait(UiMgr::requestTimeOut);
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        player.services().dialogs.clearDialog(routes::ExchangeRecordView);
+        player.wait(500ms);
+    }
+}
+
 // Four to a row from the grid's left edge, one cell width and 10 apart; each row one cell height and 15 below the one
 // above it, the first 15 below the grid's top.
 TEST_F(PrizeExchange, TheGoodsStandInTheirGridFromItsEdges)

@@ -362,7 +362,8 @@ void ExchangeMainView::askRules(bool forPopup)
             m_services.dialogs.showDialog(routes::TipsDialogL,
                                           {.titleStr = m_services.texts("exchange_help"), .lvItemList = {text}});
         },
-        {.overlay = forPopup});
+        // The explanation waits under the dimmed overlay; the rules tab fills itself with none.
+        {.overlay = forPopup, .shade = UiMgr::dimmed});
 }
 
 void ExchangeMainView::setRuleText(const QString& text)
