@@ -258,6 +258,44 @@ TEST_F(PrizeExchange, TheExplanationAndTheRecordsWaitUnderTheDimmedOverlay)
     }
 }
 
+// Signed out, each of the screen's requests is dropped with the word that the net cannot be reached.
+TEST_F(PrizeExchange, WithoutAConnectionEachRequestSaysSoAndSendsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        Command command;
+    };
+    const std::vector<Case> cases{
+        {"goods",
+         [&] {
+             player.services().dialogs.clearDialog(routes::ExchangeMainView);
+             player.services().dialogs.showDialog(routes::ExchangeMainView);
+         },
+         CMD::CLIENT_GET_EXCHANGE_GOODS},
+        {"rules", [&] { player.tap("btnGetPoints"); }, CMD::CLIENT_GET_EXCHANGE_RULE},
+        {"points history", [&] { player.tap("btnTabHistory"); }, CMD::CLIENT_GET_EXCHANGE_SCORE},
+        {"explanation",
+         [&] {
+             player.tap("btnGoods");
+             player.tap("btnHelp");
+         },
+         CMD::CLIENT_GET_EXCHANGE_RULE},
+    };
+    player.services().userInfo.isConnect = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server.hall.received(c.command).size();
+        player.wait(3s);
+        ASSERT_FALSE(player.reads(player.text("can_not_connect_to_the_net")));
+        c.ask();
+        player.wait(200ms);
+        EXPECT_TRUE(player.reads(player.text("can_not_connect_to_the_net")));
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        EXPECT_EQ(server.hall.received(c.command).size(), before);
+    }
+}
+
 // Four to a row from the grid's left edge, one cell width and 10 apart; each row one cell height and 15 below the one
 // above it, the first 15 below the grid's top.
 TEST_F(PrizeExchange, TheGoodsStandInTheirGridFromItsEdges)
