@@ -167,8 +167,9 @@ TEST_F(PrizeExchange, APrizeThatNeedsAContactAsksForItAndSendsOnceItIsSaved)
     EXPECT_EQ(server::queryOf(sent[0]).value("mobile"), "+66812345678");
 }
 
-// The phone box takes what the form's number test may pass, as it is typed, and nothing else.
-TEST_F(PrizeExchange, ThePhoneBoxTakesWhatTheNumberTestReadsAndNoMore)
+// Each box stops at its length and takes whatever is typed; the phone number that does not read as a number is
+// refused by the form, and nothing is saved.
+TEST_F(PrizeExchange, TheBoxesStopAtTheirLengthsAndAPhoneThatDoesNotReadIsRefused)
 {
     struct Case {
         const char* typed;
@@ -181,9 +182,9 @@ TEST_F(PrizeExchange, ThePhoneBoxTakesWhatTheNumberTestReadsAndNoMore)
         {"-12", "-12", true},
         {" 12 ", " 12 ", true},
         {"1.5e3", "1.5e3", true},
-        {"08-1234", "081234", true},
-        {"08a12", "0812", true},
-        {"081 234", "081 ", true},
+        {"08-1234", "08-1234", false},
+        {"08a12", "08a12", false},
+        {"081 234", "081 234", false},
         {"+", "+", false},
         {"1e", "1e", false},
         {"123456789012345678901", "12345678901234567890", true},
@@ -191,6 +192,11 @@ TEST_F(PrizeExchange, ThePhoneBoxTakesWhatTheNumberTestReadsAndNoMore)
     player.services().dialogs.showDialog(routes::ExchangeAddressView);
     player.wait(500ms);
     ASSERT_TRUE(player.sees("exchangeAddress"));
+    for (const auto& [name, limit] : {std::pair{"txtName", 30}, std::pair{"txtAddress", 200}}) {
+        player.type(name, QString(limit + 1, u'a'));
+        EXPECT_EQ(player.find<EditBox>(name).text().size(), limit) << name;
+    }
+    player.find<EditBox>("txtAddress").endEditing();
     const auto box = player.find<EditBox>("txtPhone");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -198,6 +204,12 @@ TEST_F(PrizeExchange, ThePhoneBoxTakesWhatTheNumberTestReadsAndNoMore)
         player.type("txtPhone", c.typed);
         EXPECT_EQ(box.text(), c.held);
         EXPECT_EQ(readsAsNumber(box.text()), c.passes);
+        if (c.passes)
+            continue;
+        player.tap("exchangeAddress/btnOk");
+        EXPECT_TRUE(player.reads(player.text("exchange_please_input_right_phoneNum")));
+        EXPECT_TRUE(player.sees("exchangeAddress"));
+        EXPECT_EQ(Contact::load(player.services().gameData), Contact{});
     }
 }
 
@@ -211,6 +223,77 @@ TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
     player.wait(1s);
     ASSERT_TRUE(player.sees("exchange"));
     EXPECT_FALSE(player.sees("btnContact"));
+}
+
+// The explanation and both records wait under the dimmed overlay, which goes at the latest with the request's time.
+TEST_F(PrizeExchange, TheExplanationAndTheRecordsWaitUnderTheDimmedOverlay)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        Command command;
+    };
+    const std::vector<Case> cases{
+        {"explanation", [&] { player.tap("btnHelp"); }, CMD::CLIENT_GET_EXCHANGE_RULE},
+        {"own records", [&] { player.tap("btnRecord"); }, CMD::CLIENT_GET_EXCHANGE_SELF_RECORD},
+        {"everybody's records",
+         [&] {
+             player.tap("btnRecord");
+             player.wait(1s);
+             player.tap("btnAll");
+         },
+         CMD::CLIENT_GET_EXCHANGE_PF_RECORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.hall.answerNext(c.command, {});
+        c.open();
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("PHPLoading"));
+        EXPECT_EQ(player.find("PHPLoading").get("dimming").toInt(), UiMgr::dimmed);
+        player.wait(UiMgr::requestTimeOut);
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        player.services().dialogs.clearDialog(routes::ExchangeRecordView);
+        player.wait(500ms);
+    }
+}
+
+// Signed out, each of the screen's requests is dropped with the word that the net cannot be reached.
+TEST_F(PrizeExchange, WithoutAConnectionEachRequestSaysSoAndSendsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        Command command;
+    };
+    const std::vector<Case> cases{
+        {"goods",
+         [&] {
+             player.services().dialogs.clearDialog(routes::ExchangeMainView);
+             player.services().dialogs.showDialog(routes::ExchangeMainView);
+         },
+         CMD::CLIENT_GET_EXCHANGE_GOODS},
+        {"rules", [&] { player.tap("btnGetPoints"); }, CMD::CLIENT_GET_EXCHANGE_RULE},
+        {"points history", [&] { player.tap("btnTabHistory"); }, CMD::CLIENT_GET_EXCHANGE_SCORE},
+        {"explanation",
+         [&] {
+             player.tap("btnGoods");
+             player.tap("btnHelp");
+         },
+         CMD::CLIENT_GET_EXCHANGE_RULE},
+    };
+    player.services().userInfo.isConnect = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = server.hall.received(c.command).size();
+        player.wait(3s);
+        ASSERT_FALSE(player.reads(player.text("can_not_connect_to_the_net")));
+        c.ask();
+        player.wait(200ms);
+        EXPECT_TRUE(player.reads(player.text("can_not_connect_to_the_net")));
+        EXPECT_FALSE(player.sees("PHPLoading"));
+        EXPECT_EQ(server.hall.received(c.command).size(), before);
+    }
 }
 
 // Four to a row from the grid's left edge, one cell width and 10 apart; each row one cell height and 15 below the one

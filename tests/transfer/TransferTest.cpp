@@ -253,6 +253,42 @@ TEST_F(ChipTransfer, TheHistoryListsAndSearchesTheTransfersByExactId)
     player.savePicture("transfer-history");
 }
 
+// The chosen tab's caption is light and the other's dark; the transfer tab, chosen again, starts its form afresh, a
+// prefilled target included, while a tap on the tab already chosen changes nothing.
+TEST_F(ChipTransfer, TheTabsDrawTheChosenOneAndTheFormStartsAfreshOnItsOwnTab)
+{
+    const QColor chosen(255, 220, 203);
+    const QColor other(132, 70, 72);
+    const auto captions = [&] {
+        return std::pair(player.find<Label>("btnTabTrans/title").color(),
+                         player.find<Label>("btnTabRecord/title").color());
+    };
+    const auto boxSize = [&](const char* box) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(player.find(box).width(), 347);
+        EXPECT_EQ(player.find(box).height(), 53);
+    };
+    open({.otherId = taker.uid(), .niceName = taker.player().nick});
+    boxSize("txtId");
+    boxSize("txtNum");
+    EXPECT_EQ(captions(), std::pair(chosen, other));
+    player.type("txtNum", "300");
+    player.tap("btnTabTrans");
+    EXPECT_EQ(player.find<EditBox>("txtId").text(), asText(taker.uid()));
+    EXPECT_EQ(player.find<EditBox>("txtNum").text(), "300");
+    player.tap("btnTabRecord");
+    player.wait(1s);
+    EXPECT_EQ(captions(), std::pair(other, chosen));
+    EXPECT_TRUE(player.find("btnTabRecord/bg").isVisible());
+    EXPECT_FALSE(player.find("btnTabTrans/bg").isVisible());
+    boxSize("txtSearch");
+    player.tap("btnTabTrans");
+    EXPECT_EQ(captions(), std::pair(chosen, other));
+    for (const char* emptied : {"txtId", "txtNum"})
+        EXPECT_EQ(player.find<EditBox>(emptied).text(), "") << emptied;
+    EXPECT_EQ(player.find<Label>("txtName").text(), "");
+}
+
 struct Pictures : ChipTransfer, ::testing::WithParamInterface<const char*> {
     void SetUp() override { signIn(GetParam()); }
 };

@@ -151,6 +151,37 @@ TEST_F(Membership, ARenewalIsOrderedOnceAndAddsItsDaysToTheSameLevel)
     EXPECT_TRUE(player.sees("VipRenewLayer")) << "the screen stays for another purchase";
 }
 
+// Outside a table every level may renew; below the top the upgrade shows, with its hint for five and a half seconds,
+// and the top says so in its own words.
+TEST_F(Membership, BelowTheTopTheRenewalLeadsOnToTheUpgradeAndAtTheTopItDoesNot)
+{
+    const struct {
+        int level;
+        const char* type;
+        const char* state;
+    } cases[] = {{1, "vip_type_copper", "vip_renew_current_state"},
+                 {2, "vip_type_silver", "vip_renew_current_state"},
+                 {3, "vip_type_gold", "vip_renew_current_state_max"}};
+    for (const auto& [level, type, state] : cases) {
+        SCOPED_TRACE(level);
+        becomeMember(level, 10);
+        openRenewal();
+        EXPECT_TRUE(player.reads(player.text(state, player.text(type), daysLeft())));
+        EXPECT_TRUE(player.canTap("btnRenew"));
+        EXPECT_EQ(player.canTap("btnUpgrade"), level < 3);
+        const Node hint = player.find("VipRenewLayer").find("imgHint");
+        EXPECT_EQ(hint.isVisible(), level < 3);
+        if (level < 3) {
+            player.wait(2s);
+            EXPECT_EQ(hint.opacity(), 255);
+            player.wait(4s);
+            EXPECT_EQ(hint.opacity(), 0);
+        }
+        player.services().dialogs.clearDialog(routes::VipRenewLayer);
+        player.wait(500ms);
+    }
+}
+
 TEST_F(Membership, AnUpgradeBuysTheLevelOfThePageShown)
 {
     becomeMember(1, 10);

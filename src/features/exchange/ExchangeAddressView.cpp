@@ -9,7 +9,6 @@ ExchangeAddressView::ExchangeAddressView(Services& services) : Dialog(services, 
 {
     m_name.setLimit(nameLimit);
     m_phone.setLimit(phoneLimit);
-    m_phone.setNumeric(true);
     m_address.setLimit(addressLimit);
     const Contact saved = Contact::load(services.gameData);
     m_name.setText(saved.name);

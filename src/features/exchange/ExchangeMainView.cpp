@@ -88,7 +88,8 @@ void ExchangeMainView::onShow(const ExchangeData& data)
     find("btnTabHistory/redPoint").setVisible(data.isRedPoint);
     m_closeCallBack = data.closeCallBack;
     m_request.ask<PrizeList>(CMD::CLIENT_GET_EXCHANGE_GOODS, Query("exchange.getList"),
-                             [this](const PrizeList& prizes) { onReceiveGoods(prizes); }, {.overlay = false});
+                             [this](const PrizeList& prizes) { onReceiveGoods(prizes); },
+                             {.whenDown = WhenDown::Toast, .overlay = false});
 }
 
 void ExchangeMainView::clear()
@@ -362,7 +363,8 @@ void ExchangeMainView::askRules(bool forPopup)
             m_services.dialogs.showDialog(routes::TipsDialogL,
                                           {.titleStr = m_services.texts("exchange_help"), .lvItemList = {text}});
         },
-        {.overlay = forPopup});
+        // The explanation waits under the dimmed overlay; the rules tab fills itself with none.
+        {.whenDown = WhenDown::Toast, .overlay = forPopup, .shade = UiMgr::dimmed});
 }
 
 void ExchangeMainView::setRuleText(const QString& text)
@@ -392,19 +394,20 @@ void ExchangeMainView::showHistory()
 
 void ExchangeMainView::askScorePage()
 {
-    m_request.ask<ScorePage>(CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog").add("minid", m_minid),
-                             [this, opening = m_historyOpening](ScorePage page) {
-                                 if (opening != m_historyOpening)
-                                     return;
-                                 if (page.minid != 0)
-                                     m_minid = page.minid;
-                                 const bool none = page.rows.empty();
-                                 m_history.arrived(std::move(page.rows), none);
-                             },
-                             {.overlay = false, .timeOut = {}, .onFailure = [this, opening = m_historyOpening] {
-                                  if (opening == m_historyOpening)
-                                      m_history.failed();
-                              }});
+    m_request.ask<ScorePage>(
+        CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog").add("minid", m_minid),
+        [this, opening = m_historyOpening](ScorePage page) {
+            if (opening != m_historyOpening)
+                return;
+            if (page.minid != 0)
+                m_minid = page.minid;
+            const bool none = page.rows.empty();
+            m_history.arrived(std::move(page.rows), none);
+        },
+        {.whenDown = WhenDown::Toast, .overlay = false, .timeOut = {}, .onFailure = [this, opening = m_historyOpening] {
+             if (opening == m_historyOpening)
+                 m_history.failed();
+         }});
 }
 
 void ExchangeMainView::fillScoreRow(const Node& cell, const ScoreRow& row) const

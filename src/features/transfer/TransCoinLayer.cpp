@@ -8,6 +8,9 @@ namespace quorvel {
 namespace {
 
 enum Code { ok = 200, badTarget = 204, notEnough = 203, overLimit = 1002 };
+// The captions of the chosen tab and of the other.
+constexpr QColor chosenCaption(255, 220, 203);
+constexpr QColor otherCaption(132, 70, 72);
 
 } // namespace
 
@@ -79,10 +82,10 @@ TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoin
     m_rows.setCells(find<Template>("row"),
                     [this](const Node& cell, const TransferRow& row, int) { fillRow(cell, row); });
 
-    UiMgr::tabMgrEx({TabRecord::of(find("btnTabTrans"), [this] { choose(Page::Transfer); }),
-                     TabRecord::of(find("btnTabRecord"), [this] { choose(Page::History); })});
-    TabRecord::of(find("btnTabTrans"), {}).draw(true);
-    TabRecord::of(find("btnTabRecord"), {}).draw(false);
+    // The chosen tab takes no tap; the other is drawn anew only when it is chosen.
+    find("btnTabTrans").onTap([this] { choose(Page::Transfer); });
+    find("btnTabRecord").onTap([this] { choose(Page::History); });
+    drawTabs();
     find("pnlRecord").hide();
 
     m_id.onEdit([this](EditBox::Event event) {
@@ -134,6 +137,7 @@ void TransCoinLayer::choose(Page page)
     if (page == m_page)
         return;
     m_page = page;
+    drawTabs();
     find("pnlTrans").setVisible(page == Page::Transfer);
     find("pnlRecord").setVisible(page == Page::History);
     if (page == Page::Transfer) {
@@ -146,6 +150,15 @@ void TransCoinLayer::choose(Page page)
     m_search.setText({});
     find("imgSearch").show();
     askHistory();
+}
+
+void TransCoinLayer::drawTabs() const
+{
+    for (const auto& [name, page] :
+         {std::pair{"btnTabTrans", Page::Transfer}, std::pair{"btnTabRecord", Page::History}}) {
+        TabRecord::of(find(name), {}).draw(page == m_page);
+        find<Label>(QString(name) + "/title").setColor(page == m_page ? chosenCaption : otherCaption);
+    }
 }
 
 void TransCoinLayer::askLimit()

@@ -69,6 +69,7 @@ private:
     enum class Page { Transfer, History };
 
     void choose(Page page);
+    void drawTabs() const;
     void askLimit();
     void lookUp(const QString& id);
     void sendTransfer();

@@ -36,10 +36,10 @@ DesignArea {
             }
             Label { x: 0; y: 96; width: 210; height: 56; caption: "trans_to_id"; horizontalAlignment: Text.AlignRight }
             // The form's boxes have a light face, on which their brown ink reads as typed words, not as a hint.
-            EditBox { objectName: "txtId"; x: 230; y: 96; width: 347; height: 56; size: 30; color: "#9c6c5b"; numeric: false; topColor: "#fff8ec"; bottomColor: "#f2dfc4"; rimColor: Theme.gold }
+            EditBox { objectName: "txtId"; x: 230; y: 96; width: 347; height: 53; size: 30; color: "#9c6c5b"; numeric: false; topColor: "#fff8ec"; bottomColor: "#f2dfc4"; rimColor: Theme.gold }
             Label { objectName: "txtName"; x: 596; y: 96; width: 264; height: 56; size: 24; color: Theme.gold; horizontalAlignment: Text.AlignLeft }
             Label { x: 0; y: 172; width: 210; height: 56; caption: "trans_amount"; horizontalAlignment: Text.AlignRight }
-            EditBox { objectName: "txtNum"; x: 230; y: 172; width: 347; height: 56; size: 30; color: "#9c6c5b"; topColor: "#fff8ec"; bottomColor: "#f2dfc4"; rimColor: Theme.gold }
+            EditBox { objectName: "txtNum"; x: 230; y: 172; width: 347; height: 53; size: 30; color: "#9c6c5b"; topColor: "#fff8ec"; bottomColor: "#f2dfc4"; rimColor: Theme.gold }
             Label { objectName: "txtLimit"; x: 0; y: 244; width: 860; height: 60; size: 22; wrap: true; color: Theme.muted }
             Button { objectName: "btnOk"; x: 320; y: 320; width: 220; height: 76; look: "gold"; caption: "txt_confirm"; size: 30 }
         }
@@ -51,7 +51,7 @@ DesignArea {
             width: 860
             height: 420
 
-            EditBox { objectName: "txtSearch"; x: 0; y: 0; width: 347; height: 56; size: 26; color: "#9c6c5b"; placeholderColor: "white" }
+            EditBox { objectName: "txtSearch"; x: 0; y: 0; width: 347; height: 53; size: 26; color: "#9c6c5b"; placeholderColor: "white" }
             Picture { objectName: "imgSearch"; x: 14; y: 12; width: 32; height: 32; name: "glyph/🔍" }
             Row {
                 y: 70
