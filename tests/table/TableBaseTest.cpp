@@ -1,6 +1,7 @@
 #include "driver/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Table.h"
+#include "server/Request.h"
 #include "table/GameSceneBase.h"
 
 namespace quorvel {
@@ -159,6 +160,54 @@ TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)
         if (player.sees("TipsDialogS"))
             player.tap("btn21");
         player.wait(1s);
+    }
+}
+
+TEST_F(TableBase, TheHornButtonOpensTheHornWithACountAndSaysSoWithoutOne)
+{
+    join(1);
+    const QString none = player.text("do_not_hava_speakers");
+    enum class Shown { Horn, NoHorns, Nothing };
+    struct Case {
+        const char* name;
+        std::function<void(const server::Request&)> answer;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"two",
+         [](const auto& request) {
+             request.reply(QJsonObject{{"info", QJsonObject{{"num", 2}}}});
+         },
+         Shown::Horn},
+        {"none",
+         [](const auto& request) {
+             request.reply(QJsonObject{{"info", QJsonObject{{"num", 0}}}});
+         },
+         Shown::NoHorns},
+        {"no count",
+         [](const auto& request) {
+             request.reply(QJsonObject{{"info", QJsonObject{}}});
+         },
+         Shown::NoHorns},
+        {"refused", [](const auto& request) { request.refuse(500); }, Shown::Nothing},
+        {"failed", [](const auto& request) { request.fail(); }, Shown::Nothing},
+    };
+    for (const auto& [name, answer, shown] : cases) {
+        SCOPED_TRACE(name);
+        server.hall.onAction("prop.getPropInfo", answer);
+        openChat();
+        player.tap("Button_laba");
+        player.wait(100ms);
+        EXPECT_EQ(player.sees("LabaLayer"), shown == Shown::Horn);
+        EXPECT_EQ(player.reads(none), shown == Shown::NoHorns);
+        player.wait(300ms);
+        // The horn takes the panel's place; otherwise it stays.
+        EXPECT_EQ(player.sees("ChatLayer/bg"), shown != Shown::Horn);
+        player.services().dialogs.CloseAllDialog();
+        player.wait(3s);
+        if (player.sees("ChatLayer/bg"))
+            player.tapAt({1200, 360});
+        player.wait(300ms);
     }
 }
 
