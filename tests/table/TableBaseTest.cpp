@@ -3,6 +3,9 @@
 #include "routes/Table.h"
 #include "server/Request.h"
 #include "table/GameSceneBase.h"
+#include "wire/Commands.h"
+#include "wire/Packet.h"
+#include "wire/PrivateConfig.pb.h"
 
 namespace quorvel {
 namespace {
@@ -209,6 +212,40 @@ TEST_F(TableBase, TheHornButtonOpensTheHornWithACountAndSaysSoWithoutOne)
             player.tapAt({1200, 360});
         player.wait(300ms);
     }
+}
+
+TEST_F(TableBase, EachLocationReportGoesToTheTableAndOneWithoutAConnectionIsToldAndLost)
+{
+    join(1);
+    Services& services = player.services();
+    const auto report = [&services](const QString& location) {
+        services.events.dispatchEvent(Events::location, Json(QJsonValue(location)));
+    };
+    const auto sent = [this] {
+        QStringList infos;
+        for (const Packet& packet : server.hall.received(CMD::CLIENT_SENDBROADCAST_INFO)) {
+            const auto message = packet.read<PrivateConfig_pb::BroadClientInfo>();
+            EXPECT_TRUE(message && message->code() == 2);
+            infos.append(message ? QString::fromStdString(message->info()) : QString());
+        }
+        return infos;
+    };
+    server.hall.forgetReceived();
+    report("13.7,100.5");
+    report("");
+    report("13.8,100.6");
+    player.wait(100ms);
+    const QString uid = QString::number(services.userInfo.uid);
+    EXPECT_EQ(sent(), QStringList({R"({"location":"13.7,100.5","uid":)" + uid + "}",
+                                   R"({"location":"13.8,100.6","uid":)" + uid + "}"}));
+
+    socketOf(services).ExitSocket();
+    services.userInfo.isConnect = false;
+    server.hall.forgetReceived();
+    report("13.9,100.7");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads(player.text("can_not_connect_to_the_net")));
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 } // namespace
