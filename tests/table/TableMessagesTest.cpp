@@ -214,6 +214,25 @@ TEST_F(TableMessages, APhraseReadsInTheReadersLanguageAndAnOwnPropSetsTheFreeOne
     player.wait(4s);
 }
 
+TEST_F(TableMessages, AThrownPropCostsWhatTheTableNamesAndTheUsualPriceWhereItNamesNone)
+{
+    join();
+    pb::UserLoginTableSuccessPB joined;
+    joined.set_gameid(3001);
+    joined.set_subgameid(1);
+    for (const std::optional<Chips> fee :
+         {std::optional<Chips>(250), std::optional<Chips>(0), std::optional<Chips>()}) {
+        if (fee)
+            joined.set_magicfee(*fee);
+        else
+            joined.clear_magicfee();
+        const Weak<Scene> before = player.services().g_GameScene;
+        receive(CMD::ZJH_SUB_JOIN_BACK_CMD, joined);
+        ASSERT_TRUE(player.waitUntil([&] { return table() && table() != before.get(); }, 5s));
+        EXPECT_EQ(table()->getImageGold(), fee.value_or(100));
+    }
+}
+
 TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
 {
     player.signInAsGuest();
