@@ -1,6 +1,7 @@
 #include "table/ChatLayer.h"
 
 #include "routes/Horn.h"
+#include "routes/Read.h"
 #include "services/Services.h"
 #include "table/GameSceneBase.h"
 
@@ -9,6 +10,16 @@ namespace quorvel {
 namespace {
 
 constexpr int hornItem = 101;
+
+// A reply that names no count owns no horn.
+struct HornCount {
+    int num = 0;
+
+    static std::optional<HornCount> decode(const Json& data)
+    {
+        return HornCount{PropCount::decode(data).value_or(PropCount{}).num};
+    }
+};
 
 } // namespace
 
@@ -22,8 +33,8 @@ ChatLayer::ChatLayer(GameSceneBase& scene)
     });
     onPress(find("Button_return"), [this] { showPlayerList(false); });
     onPress(find("Button_laba"), [this] {
-        m_request.ask<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
-                                 [this](const PropCount& horns) { onHornCount(horns); }, {.overlay = false});
+        m_request.ask<HornCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                                 [this](const HornCount& horns) { onHornCount(horns.num); }, {.overlay = false});
     });
     showPlayerList(false);
 }
@@ -59,10 +70,9 @@ void ChatLayer::addPlayerRow(const PlayerInfo& player)
     });
 }
 
-void ChatLayer::onHornCount(const PropCount& horns)
+void ChatLayer::onHornCount(int count)
 {
     Services& services = m_scene.services();
-    const int count = horns.num;
     if (count <= 0)
         return services.ui.showToast(services.texts("do_not_hava_speakers"));
     services.dialogs.showDialog(routes::LabaLayer, {.num = count});

@@ -1,7 +1,6 @@
 // The chat panel of the three-card and hold'em tables, which can also address one player and use the loudspeaker.
 #pragma once
 
-#include "routes/Read.h"
 #include "services/Waiting.h"
 #include "table/ChatPanel.h"
 
@@ -18,7 +17,7 @@ private:
 
     void showPlayerList(bool shown);
     void addPlayerRow(const PlayerInfo& player);
-    void onHornCount(const PropCount& horns);
+    void onHornCount(int count);
 
     // Stays until another player is picked.
     Uid m_otherUid = 0;

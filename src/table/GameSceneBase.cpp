@@ -142,7 +142,8 @@ void GameSceneBase::sendLocation(const QString& location)
     pb::BroadClientInfo report;
     report.set_code(locationReport);
     report.set_info(Json(QJsonObject{{"uid", m_services.userInfo.uid}, {"location", location}}).encode().toStdString());
-    m_request.tell(CMD::CLIENT_SENDBROADCAST_INFO, report);
+    // Without a connection it is lost, not kept for later.
+    m_request.tell(CMD::CLIENT_SENDBROADCAST_INFO, report, {.whenDown = WhenDown::Toast});
 }
 
 void GameSceneBase::onSocketSelfExit()

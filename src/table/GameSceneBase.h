@@ -51,7 +51,8 @@ public:
     void sendAddFriend(Uid uid) override;
     Chips getImageGold() const override { return m_magicFee; }
     int getFreeImage() const override { return m_freemagic; }
-    void setImageGold(Chips price) { m_magicFee = price; }
+    // A table that names no price keeps the usual one.
+    void setImageGold(std::optional<Chips> price) { m_magicFee = price.value_or(m_magicFee); }
     void setFreeImage(int count) { m_freemagic = count; }
     // The seated players whom the own player may address.
     virtual std::vector<PlayerInfo> getRoomPlayer() const { return {}; }

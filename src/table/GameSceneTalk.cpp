@@ -39,8 +39,13 @@ bool composeRedPacket(ChatLine& line, const Services& services)
     const auto notice = RedPacketNotice::decode(line.text);
     if (!notice)
         return false;
-    line.text = services.texts.getLocalLanguage(notice->fromDealer ? "send_hongbao" : "send_all", notice->values);
-    if (notice->fromDealer) {
+    if (notice->sender == RedPacketNotice::Unknown) {
+        line.text.clear();
+        return true;
+    }
+    const bool fromDealer = notice->sender == RedPacketNotice::Dealer;
+    line.text = services.texts.getLocalLanguage(fromDealer ? "send_hongbao" : "send_all", notice->values);
+    if (fromDealer) {
         line.nickName = services.texts("hundreds_dealer");
         line.fid = systemDealerHead(services);
     }
@@ -71,8 +76,8 @@ std::optional<RedPacketNotice> RedPacketNotice::decode(const QString& text)
         return std::nullopt;
     const auto sender = intIn((*packet)["isSys"], 0, 1);
     if (!sender)
-        return std::nullopt;
-    RedPacketNotice notice{.fromDealer = *sender == 1};
+        return RedPacketNotice{.sender = Unknown};
+    RedPacketNotice notice{.sender = *sender == 1 ? Dealer : Player};
     for (const Json& value : (*packet)["paras"].items()) {
         if (notice.values.size() == mostValues)
             break;

@@ -14,12 +14,15 @@ struct RedPacketNotice {
     static constexpr qsizetype mostValues = 4;
     static constexpr qsizetype longestValue = 40;
 
-    bool fromDealer = false;
+    // A packet from a sender of another kind still comes, with no words.
+    enum Sender { Player, Dealer, Unknown };
+
+    Sender sender = Player;
     QStringList values;
 
     bool operator==(const RedPacketNotice&) const = default;
-    // Nothing for a text that is no JSON object, or whose sender is neither a player nor the dealer. The values past
-    // the notice's own are dropped, each cut to its bound; one that is neither text nor a number counts as empty.
+    // Nothing for a text that is no JSON object. The values past the notice's own are dropped, each cut to its bound;
+    // one that is neither text nor a number counts as empty.
     static std::optional<RedPacketNotice> decode(const QString& text);
 };
 

@@ -129,6 +129,9 @@ TEST(DzpkDecoder, ShowsTheStackLessThisHandsBetsAndDropsWhatTheTableLacks)
     EXPECT_EQ(snapshot.cardData.cards.size(), 2);
     EXPECT_TRUE(snapshot.isChangeTable);
     EXPECT_FALSE(snapshot.curPlayer);
+    EXPECT_FALSE(snapshot.magicFee);
+    table.set_magicfee(300);
+    EXPECT_EQ(decode(table).magicFee, 300);
 
     pb::UserSitSuccessBroadPB refused;
     refused.set_sitresult(2);

@@ -1,7 +1,11 @@
 #include "driver/Player.h"
 #include "routes/Scenes.h"
 #include "routes/Table.h"
+#include "server/Request.h"
 #include "table/GameSceneBase.h"
+#include "wire/Commands.h"
+#include "wire/Packet.h"
+#include "wire/PrivateConfig.pb.h"
 
 namespace quorvel {
 namespace {
@@ -160,6 +164,88 @@ TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)
             player.tap("btn21");
         player.wait(1s);
     }
+}
+
+TEST_F(TableBase, TheHornButtonOpensTheHornWithACountAndSaysSoWithoutOne)
+{
+    join(1);
+    const QString none = player.text("do_not_hava_speakers");
+    enum class Shown { Horn, NoHorns, Nothing };
+    struct Case {
+        const char* name;
+        std::function<void(const server::Request&)> answer;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"two",
+         [](const auto& request) {
+             request.reply(QJsonObject{{"info", QJsonObject{{"num", 2}}}});
+         },
+         Shown::Horn},
+        {"none",
+         [](const auto& request) {
+             request.reply(QJsonObject{{"info", QJsonObject{{"num", 0}}}});
+         },
+         Shown::NoHorns},
+        {"no count",
+         [](const auto& request) {
+             request.reply(QJsonObject{{"info", QJsonObject{}}});
+         },
+         Shown::NoHorns},
+        {"refused", [](const auto& request) { request.refuse(500); }, Shown::Nothing},
+        {"failed", [](const auto& request) { request.fail(); }, Shown::Nothing},
+    };
+    for (const auto& [name, answer, shown] : cases) {
+        SCOPED_TRACE(name);
+        server.hall.onAction("prop.getPropInfo", answer);
+        openChat();
+        player.tap("Button_laba");
+        player.wait(100ms);
+        EXPECT_EQ(player.sees("LabaLayer"), shown == Shown::Horn);
+        EXPECT_EQ(player.reads(none), shown == Shown::NoHorns);
+        player.wait(300ms);
+        // The horn takes the panel's place; otherwise it stays.
+        EXPECT_EQ(player.sees("ChatLayer/bg"), shown != Shown::Horn);
+        player.services().dialogs.CloseAllDialog();
+        player.wait(3s);
+        if (player.sees("ChatLayer/bg"))
+            player.tapAt({1200, 360});
+        player.wait(300ms);
+    }
+}
+
+TEST_F(TableBase, EachLocationReportGoesToTheTableAndOneWithoutAConnectionIsToldAndLost)
+{
+    join(1);
+    Services& services = player.services();
+    const auto report = [&services](const QString& location) {
+        services.events.dispatchEvent(Events::location, Json(QJsonValue(location)));
+    };
+    const auto sent = [this] {
+        QStringList infos;
+        for (const Packet& packet : server.hall.received(CMD::CLIENT_SENDBROADCAST_INFO)) {
+            const auto message = packet.read<PrivateConfig_pb::BroadClientInfo>();
+            EXPECT_TRUE(message && message->code() == 2);
+            infos.append(message ? QString::fromStdString(message->info()) : QString());
+        }
+        return infos;
+    };
+    server.hall.forgetReceived();
+    report("13.7,100.5");
+    report("");
+    report("13.8,100.6");
+    player.wait(100ms);
+    const QString uid = QString::number(services.userInfo.uid);
+    EXPECT_EQ(sent(), QStringList({R"({"location":"13.7,100.5","uid":)" + uid + "}",
+                                   R"({"location":"13.8,100.6","uid":)" + uid + "}"}));
+
+    socketOf(services).ExitSocket();
+    services.userInfo.isConnect = false;
+    server.hall.forgetReceived();
+    report("13.9,100.7");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads(player.text("can_not_connect_to_the_net")));
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 } // namespace

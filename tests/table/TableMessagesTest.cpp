@@ -224,6 +224,25 @@ TEST_F(TableMessages, APhraseReadsInTheReadersLanguageAndAnOwnPropSetsTheFreeOne
     player.wait(4s);
 }
 
+TEST_F(TableMessages, AThrownPropCostsWhatTheTableNamesAndTheUsualPriceWhereItNamesNone)
+{
+    join();
+    pb::UserLoginTableSuccessPB joined;
+    joined.set_gameid(3001);
+    joined.set_subgameid(1);
+    for (const std::optional<Chips> fee :
+         {std::optional<Chips>(250), std::optional<Chips>(0), std::optional<Chips>()}) {
+        if (fee)
+            joined.set_magicfee(*fee);
+        else
+            joined.clear_magicfee();
+        const Weak<Scene> before = player.services().g_GameScene;
+        receive(CMD::ZJH_SUB_JOIN_BACK_CMD, joined);
+        ASSERT_TRUE(player.waitUntil([&] { return table() && table() != before.get(); }, 5s));
+        EXPECT_EQ(table()->getImageGold(), fee.value_or(100));
+    }
+}
+
 TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
 {
     player.signInAsGuest();
@@ -236,6 +255,8 @@ TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
     for (const auto& [context, told] : {
              Case{R"({"paras": ["%s <b>Bob</b>", 500], "isSys": 0})", player.text("send_all", "%s <b>Bob</b>", "500")},
              Case{R"({"paras": [1200], "isSys": 1})", player.text("send_hongbao", "1200")},
+             // A sender of a kind that the table does not know hands out his packet without words.
+             Case{R"({"paras": [1200], "isSys": 2})", player.text("received_a_red_envelope", Chips(500), "Bob")},
          }) {
         SCOPED_TRACE(context);
         Hundreds_pb::UserChatBroadPB packet;
@@ -251,7 +272,7 @@ TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
     }
 }
 
-TEST(RedPacketNotice, ReadsASenderItKnowsAndBoundsItsValues)
+TEST(RedPacketNotice, ReadsItsSenderAndBoundsItsValues)
 {
     const QString longNick(200, u'n');
     const QString pairs = QString(39, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
@@ -261,17 +282,17 @@ TEST(RedPacketNotice, ReadsASenderItKnowsAndBoundsItsValues)
     };
     const Case cases[] = {
         {R"({"paras": ["Bob", 500], "isSys": 0})", RedPacketNotice{.values = {"Bob", "500"}}},
-        {R"({"paras": [1200], "isSys": "1"})", RedPacketNotice{.fromDealer = true, .values = {"1200"}}},
-        {R"({"isSys": 1})", RedPacketNotice{.fromDealer = true}},
+        {R"({"paras": [1200], "isSys": "1"})", RedPacketNotice{.sender = RedPacketNotice::Dealer, .values = {"1200"}}},
+        {R"({"isSys": 1})", RedPacketNotice{.sender = RedPacketNotice::Dealer}},
         {R"({"paras": "Bob", "isSys": 0})", RedPacketNotice{}},
         {R"({"paras": [{"nick": "Bob"}, null, true], "isSys": 0})", RedPacketNotice{.values = {"", "", ""}}},
         {R"({"paras": [1, 2, 3, 4, 5, 6, 7], "isSys": 0})", RedPacketNotice{.values = {"1", "2", "3", "4"}}},
         {R"({"paras": [")" + longNick + R"("], "isSys": 0})", RedPacketNotice{.values = {QString(40, u'n')}}},
         // A character of two halves is not cut in two.
         {R"({"paras": [")" + pairs + R"("], "isSys": 0})", RedPacketNotice{.values = {QString(39, u'a')}}},
-        {R"({"paras": [500], "isSys": 2})", std::nullopt},
-        {R"({"paras": [500], "isSys": -1})", std::nullopt},
-        {R"({"paras": [500]})", std::nullopt},
+        {R"({"paras": [500], "isSys": 2})", RedPacketNotice{.sender = RedPacketNotice::Unknown}},
+        {R"({"paras": [500], "isSys": -1})", RedPacketNotice{.sender = RedPacketNotice::Unknown}},
+        {R"({"paras": [500]})", RedPacketNotice{.sender = RedPacketNotice::Unknown}},
         {R"([0, 500])", std::nullopt},
         {"500 chips for all", std::nullopt},
         {"", std::nullopt},

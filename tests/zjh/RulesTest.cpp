@@ -149,6 +149,12 @@ TEST(Decoder, ASnapshotOfNonsenseGivesAPlayableTable)
     EXPECT_FALSE(room.nextSeat || room.bankSeat || room.myinfo.seatId);
     EXPECT_FALSE(room.remandCard || room.addmultiple || room.hand.cards);
     EXPECT_THAT(room.changecardlist, ElementsAre(Card(1), Card(2), Card(), Card(), Card(3)));
+    // A price of a thrown prop only when the table names one.
+    EXPECT_FALSE(room.magicFee);
+    message.set_magicfee(0);
+    EXPECT_EQ(decode(message).magicFee, 0);
+    message.set_magicfee(-50);
+    EXPECT_EQ(decode(message).magicFee, 0);
 }
 
 TEST(Decoder, AnAllInIsWonWithoutALossAgainstDistinctRealSeats)

@@ -80,7 +80,8 @@ Snapshot decode(const pb::UserLoginTableSuccessPB& message)
     snapshot.round = message.round();
     snapshot.betTimeOut = seconds(message.bettimeout());
     snapshot.leftTime = seconds(message.lefttime());
-    snapshot.magicFee = message.magicfee();
+    if (message.has_magicfee())
+        snapshot.magicFee = std::max<Chips>(message.magicfee(), 0);
     snapshot.limitMin = message.limitmin();
     snapshot.limitMax = message.limitmax();
     snapshot.myMoney = message.myinfo().money();

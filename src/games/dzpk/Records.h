@@ -39,7 +39,8 @@ struct Snapshot {
     int round = 0;
     std::chrono::seconds betTimeOut{0};
     std::chrono::seconds leftTime{0};
-    Chips magicFee = 0;
+    // None when the table names no price.
+    std::optional<Chips> magicFee;
     Chips limitMin = 0;
     Chips limitMax = 0;
     Chips myMoney = 0;

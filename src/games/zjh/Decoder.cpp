@@ -67,7 +67,8 @@ Snapshot decode(const pb::UserLoginTableSuccessPB& message)
     room.limits = decodeLimits(message);
     room.allCustodyEnable = message.allcustodyenable() == 1;
     room.isChangeTable = message.ischangetable() == 1;
-    room.magicFee = message.magicfee();
+    if (message.has_magicfee())
+        room.magicFee = std::max<Chips>(message.magicfee(), 0);
     room.freemagic = message.myinfo().freemagic();
     room.hand = decodeHand(message.cardlist(), message.cardtype());
     room.jokercard = Card(message.jokercard());

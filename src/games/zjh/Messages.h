@@ -28,7 +28,8 @@ struct Snapshot {
     RoundLimits limits;
     bool allCustodyEnable = false;
     bool isChangeTable = false;
-    Chips magicFee = 0;
+    // None when the table names no price.
+    std::optional<Chips> magicFee;
     int freemagic = 0;
     ShownHand hand;
     Card jokercard;
