@@ -122,13 +122,10 @@ struct Outcome {
 struct PropCount {
     int num = 0;
 
-    // Nothing without a whole number there.
+    // A reply that names no whole count owns none.
     static std::optional<PropCount> decode(const Json& data)
     {
-        const auto num = data["info"]["num"].integer();
-        if (!num)
-            return std::nullopt;
-        return PropCount{int(std::clamp<qint64>(*num, 0, 1'000'000'000))};
+        return PropCount{int(std::clamp<qint64>(data["info"]["num"].integer().value_or(0), 0, 1'000'000'000))};
     }
 };
 

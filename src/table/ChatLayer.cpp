@@ -11,16 +11,6 @@ namespace {
 
 constexpr int hornItem = 101;
 
-// A reply that names no count owns no horn.
-struct HornCount {
-    int num = 0;
-
-    static std::optional<HornCount> decode(const Json& data)
-    {
-        return HornCount{PropCount::decode(data).value_or(PropCount{}).num};
-    }
-};
-
 } // namespace
 
 ChatLayer::ChatLayer(GameSceneBase& scene)
@@ -33,8 +23,8 @@ ChatLayer::ChatLayer(GameSceneBase& scene)
     });
     onPress(find("Button_return"), [this] { showPlayerList(false); });
     onPress(find("Button_laba"), [this] {
-        m_request.ask<HornCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
-                                 [this](const HornCount& horns) { onHornCount(horns.num); }, {.overlay = false});
+        m_request.ask<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                                 [this](const PropCount& horns) { onHornCount(horns.num); }, {.overlay = false});
     });
     showPlayerList(false);
 }

@@ -76,12 +76,12 @@ TEST(FriendRecords, ReadTheServicesWholeReplies)
     EXPECT_EQ(FriendStatusReply::decodeReply(parsed(R"({"status": "0"})"))->status, 0);
     EXPECT_EQ(addFriendStatusOf(FriendStatusReply::decodeReply(parsed(R"({"status": 9})"))->status), std::nullopt);
 
-    // A count of props: whole and within its range, or nothing.
+    // A count of props: whole and within its range, and none where the reply names no whole count.
     EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": "3"}})"))->num, 3);
     EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": -3}})"))->num, 0);
     EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": 99999999999}})"))->num, 1'000'000'000);
-    EXPECT_FALSE(PropCount::decode(parsed(R"({"info": {"num": "x"}})")));
-    EXPECT_FALSE(PropCount::decode(parsed(R"({"num": 3})")));
+    EXPECT_EQ(PropCount::decode(parsed(R"({"info": {"num": "x"}})"))->num, 0);
+    EXPECT_EQ(PropCount::decode(parsed(R"({"num": 3})"))->num, 0);
 }
 
 TEST(FriendRecords, ReadChatLinesAndTheirHistoryAsTheServerMayWriteThem)
