@@ -8,6 +8,13 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#ifdef Q_OS_UNIX
+#include <cstdio>
+#include <unistd.h>
+#endif
 
 namespace quorvel::files {
 namespace {
@@ -96,12 +103,36 @@ std::optional<QByteArray> read(const QString& path)
     return isFileExist(path) && file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
 }
 
+#ifdef Q_OS_UNIX
+// The content goes to a file of its own beside the path, which then takes the path's place: against the end of the
+// process that is whole. The flush to the disk, which a busy disk can make last hundreds of milliseconds, is left to a
+// thread of the pool, so that no caller (the interface's thread among them) waits for it.
+bool write(const QString& path, const QByteArray& content)
+{
+    QTemporaryFile file(path + ".XXXXXX");
+    file.setAutoRemove(true);
+    if (!makePath(QFileInfo(path).path()) || !file.open() || !file.setPermissions(ownerOnly) ||
+        file.write(content) != content.size() || !file.flush())
+        return failed("write", path);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return failed("write", path);
+    file.setAutoRemove(false);
+    QThreadPool::globalInstance()->start([descriptor = ::dup(int(file.handle()))] {
+        if (descriptor >= 0) {
+            ::fsync(descriptor);
+            ::close(descriptor);
+        }
+    });
+    return true;
+}
+#else
 bool write(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
     return (openPrivately(file, QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) ||
            failed("write", path);
 }
+#endif
 
 bool append(const QString& path, const QByteArray& content)
 {

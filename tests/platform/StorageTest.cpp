@@ -42,7 +42,12 @@ TEST_F(StorageTest, MkdirTidiesItsPathAndRmdirFollowsNoLink)
     }
     EXPECT_FALSE(files::mkdir("../quorvel-nowhere"));
 
+    // A file written again takes the new content whole and leaves nothing beside it.
+    files::write(path("kept/file"), "first");
     files::write(path("kept/file"), "kept");
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+    EXPECT_EQ(QFile::permissions(path("kept/file")) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(files::mkdir(path("kept/file/below")));
     QFile::link(path("kept"), path("a/b/inner"));
     QFile::link(path("kept"), path("outer"));
