@@ -18,7 +18,9 @@
 //  - the token, the store's key and the device id looked for in all the game printed and all the files it wrote.
 // Through all of it the window is pinged every few milliseconds through the X server, from a thread of its own, and the
 // longest it left a ping unanswered is its longest freeze, held against a budget of 100 ms; every start, an update's
-// included, is measured apart. The longest of each part is printed, with the machine's load before and after the run.
+// included, is measured apart. So are the lobby's popups as they are closed after a start, and in a purchase the
+// shop's opening and the tap to the kill, each held to the same budget. The longest of each part is printed, with the
+// machine's load before and after the run.
 //
 // Stopped by SIGTERM, SIGINT or SIGHUP, it ends the X server and the game that it started before it goes.
 //
@@ -433,8 +435,9 @@ bool Outside::start(const QProcessEnvironment& extra)
     // The start is not held to the budget: only what comes after the sign-in.
     pause(3'000);
     frames("the start");
-    m_pings.reset();
-    return ios ? tapPopupsAway() : dismissPopups();
+    const bool cleared = ios ? tapPopupsAway() : dismissPopups();
+    frames("the lobby's popups");
+    return cleared;
 }
 
 // Where there is no back key: a tap beside a popup closes it, and beside the lobby's cards it does nothing.
@@ -463,6 +466,7 @@ void Outside::firstStart()
     pause(4'000);
     frames("the start");
     dismissPopups();
+    frames("the lobby's popups");
     m_window.keepPicture("02-lobby");
 }
 
@@ -511,6 +515,7 @@ void Outside::purchases()
         ++reached;
         m_window.tap(lobbyShop.x(), lobbyShop.y());
         pause(2'500);
+        frames("the shop's opening");
         if (i == 0)
             m_window.keepPicture("10-shop");
         const Books ahead = books();
