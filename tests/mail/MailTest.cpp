@@ -273,6 +273,27 @@ TEST_F(Mailbox, ALaterClaimTakesThePlaceOfTheItemsStillWaiting)
     EXPECT_FALSE(player.sees("JiangView"));
 }
 
+TEST_F(Mailbox, ALettersClaimThatGaveNothingEmptiesTheItemsStillWaitingAndClosesItsLetter)
+{
+    open();
+    player.tap(rowTitled("Welcome gift"));
+    player.wait(300ms);
+    server.hall.answerNext(CMD::CLIENT_EMAIL_GET_REWARD, {});
+    player.tap("TipsDialogS/btn1");
+    player.wait(300ms);
+    ToolRewardView::showClaim(services, {{.prop_name = "d", .prop_num = 4}, {.prop_name = "e", .prop_num = 5}});
+    player.wait(400ms);
+    server.hall.forgetReceived();
+    server.hall.send(Packet(CMD::CLIENT_EMAIL_GET_REWARD, statusnote_pb::statusnote()));
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("TipsDialogS"));
+    EXPECT_TRUE(queries(CMD::CLIENT_EMAIL_GET_LIST).isEmpty());
+    EXPECT_EQ(player.find<Label>("AtlasLabel_num").text(), "4");
+    player.tap("Button_close");
+    player.wait(400ms);
+    EXPECT_FALSE(player.sees("JiangView"));
+}
+
 TEST_F(Mailbox, ReadLettersAreDimmedAndDeletedOneByOneOrAllAtOnce)
 {
     open();

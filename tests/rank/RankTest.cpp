@@ -12,6 +12,7 @@
 namespace quorvel {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 TEST(RankRules, NicksPlacesListsAndTheTimeLeft)
@@ -120,6 +121,40 @@ TEST_F(Leaderboards, EachTabAsksForItsOwnListFromTheFirstPage)
     player.tap("btnWin");
     player.wait(300ms);
     EXPECT_THAT(queries(CMD::CLIENT_TOP_WIN_FRIEND).first(1), ElementsAre("act=rank.winchipsFriend&page=1"));
+}
+
+TEST_F(Leaderboards, TheProfitAndWealthSwitchWaitsForTheListItAskedWhileTheTabsDoNot)
+{
+    open();
+    // The first page again, left unanswered.
+    server.hall.answerNext(CMD::CLIENT_TOP_WIN, {});
+    player.tap("tabWorld");
+    player.wait(300ms);
+    ASSERT_EQ(queries(CMD::CLIENT_TOP_WIN).size(), 2);
+    player.tap("btnWealth");
+    player.wait(300ms);
+    EXPECT_TRUE(queries(CMD::CLIENT_TOP_WEALTH).isEmpty());
+    EXPECT_FALSE(player.find("btnWealth/bg").isVisible());
+
+    // The tabs still act, and the reply to their request frees the switch.
+    player.tap("tabFriend");
+    player.wait(300ms);
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WIN_FRIEND), Contains("act=rank.winchipsFriend&page=1"));
+    player.tap("btnWealth");
+    player.wait(300ms);
+    EXPECT_THAT(queries(CMD::CLIENT_TOP_WEALTH_FRIEND), Contains("act=rank.wealthFriend&page=1"));
+
+    // A request that is never answered frees it at its time-out.
+    server.hall.answerNext(CMD::CLIENT_TOP_WEALTH, {});
+    player.tap("tabWorld");
+    player.wait(300ms);
+    player.tap("btnWin");
+    player.wait(300ms);
+    EXPECT_EQ(queries(CMD::CLIENT_TOP_WIN).size(), 2);
+    player.wait(UiMgr::requestTimeOut);
+    player.tap("btnWin");
+    player.wait(300ms);
+    EXPECT_EQ(queries(CMD::CLIENT_TOP_WIN).size(), 3);
 }
 
 TEST_F(Leaderboards, ARowOpensThatPlayersProfile)

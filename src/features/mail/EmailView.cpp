@@ -269,11 +269,10 @@ void EmailView::sendGetReward(const MailRecord& mail)
     m_request.askBare<MailRewards>(CMD::CLIENT_EMAIL_GET_REWARD,
                                    Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
                                    [this](const MailRewards& rewards) {
-                                       const std::vector<RewardItem>& items = rewards.items;
-                                       if (!items.empty()) {
+                                       // Its items replace those still waiting, even when it gave none.
+                                       if (!rewards.items.empty())
                                            sendListReq();
-                                           ToolRewardView::showClaim(m_services, items);
-                                       }
+                                       ToolRewardView::showClaim(m_services, rewards.items);
                                        closeKeptDialog();
                                    },
                                    {.changes = true, .overlay = false});

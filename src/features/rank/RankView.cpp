@@ -71,12 +71,15 @@ void RankView::sendTopData(int page)
 {
     // Each request knows what it asked for: the answer to a list or a page that the player has left shows nothing.
     const Command command = rankListOf(m_topType, m_friendType).command;
+    m_isTouch = false;
     m_request.askBare<rank_pb::rankList>(command, Query(rankListOf(m_topType, m_friendType).action).add("page", page),
                                          [this, command, page](const rank_pb::rankList& reply) {
+                                             m_isTouch = true;
                                              if (awaits(command, page))
                                                  onReceiverTopList(reply);
                                          },
                                          {.overlay = false, .onFailure = [this, command, page] {
+                                              m_isTouch = true;
                                               if (awaits(command, page))
                                                   m_pages.failed();
                                           }});
@@ -96,6 +99,8 @@ void RankView::onReceiverTopList(const rank_pb::rankList& reply)
 
 void RankView::switchRanking(Ranking ranking)
 {
+    if (!m_isTouch)
+        return;
     m_services.sound.playSound("sound_hall_click");
     find("btnWin/bg").setVisible(ranking == Ranking::WeeklyProfit);
     find("btnWealth/bg").setVisible(ranking == Ranking::Wealth);

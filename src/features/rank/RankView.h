@@ -29,7 +29,7 @@ private:
     void onReceiverTopList(const rank_pb::rankList& reply);
     // Whether the list on show waits for that page of that command.
     bool awaits(Command command, int page) const;
-    // The profit and wealth switch.
+    // The profit and wealth switch: it takes no tap while a list request waits.
     void switchRanking(Ranking ranking);
     // The world and friends tabs, also when the chosen one is tapped again.
     void chooseScope(Scope scope);
@@ -43,6 +43,8 @@ private:
     Scope m_friendType = Scope::World;
     // The own entry of the last reply.
     std::optional<RankRow> m_selfData;
+    // Off from each list request to any list reply, a failure or a time-out.
+    bool m_isTouch = true;
     std::vector<TabRecord> m_scopeTabs;
     PagedList<RankRow> m_pages;
     Waiting m_request{m_services, *this};
