@@ -421,6 +421,27 @@ TEST_F(HundredsTable, TheStandingPlayersComeAPageAtATimeUntilTheLastShortOne)
               standing % 3 == 0 ? 3 : standing % 3);
 }
 
+// The notice of an empty list goes by the server's count, which a page without players does not contradict.
+TEST_F(HundredsTable, TheStandingCountAndTheEmptyListNoticeFollowEachReply)
+{
+    enter();
+    player.tap("btnUnSeat");
+    ASSERT_TRUE(player.waitFor("UnSeatLayer", 1s));
+    ASSERT_FALSE(player.sees("UnSeatLayer/txtEmpty"));
+    const struct {
+        int total;
+        bool noticed;
+    } replies[]{{0, true}, {4, false}, {-1, true}};
+    for (const auto& [total, noticed] : replies) {
+        Hundreds_pb::ServerUnSeatListPB reply;
+        reply.set_total(total);
+        player.account().send(CMD::SERVER_COMMAND_UNSEAT_LIST, reply);
+        player.wait();
+        EXPECT_EQ(player.textOf("UnSeatLayer/txtCount"), QString::number(total));
+        EXPECT_EQ(player.sees("UnSeatLayer/txtEmpty"), noticed) << total;
+    }
+}
+
 TEST_F(HundredsTable, TheBackKeyClosesTheTopDialogAndOtherwiseLeavesTheTable)
 {
     enter();

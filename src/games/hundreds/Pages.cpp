@@ -95,6 +95,8 @@ void UnSeatLayer::onSocketUnSeatList(const StandingPage& page)
         rows.back().players.push_back(player);
     }
     m_pages.arrived(std::move(rows), std::ssize(page.unSeatList) < m_count);
+    // The count says whether anybody stands, whatever page came with it.
+    find("txtEmpty").setVisible(page.total <= 0);
 }
 
 void UnSeatLayer::fillRow(const Node& cells, const Row& row) const
