@@ -182,14 +182,14 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).front().readPb(), "scmd=43&act=user.newguide");
-    // The reward is named in the shared popup, and the own seat holds the balance that the server now reports.
-    EXPECT_TRUE(player.reads(player.services().formats.number_format(server::Tutorial::reward) +
-                             player.text("invite_active_coin")));
+    // No popup covers the panel: its ways on take a tap at once, and the own seat holds the balance that the server
+    // now reports.
+    EXPECT_FALSE(player.sees("JiangView"));
+    EXPECT_TRUE(player.canTap("Button_game"));
     player.wait(100ms);
     EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
     EXPECT_EQ(player.textOf("seat_3/layer_name/jifen"),
               player.services().formats.getStringGold(before + server::Tutorial::reward));
-    player.tap("Button_close");
 
     // A replay starts again at step 1, asks for nothing and ends with the replay panel.
     player.tap("Panel_7");
@@ -520,15 +520,11 @@ TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
     player.wait(1500ms);
     player.savePicture(name + "-15-end");
     ASSERT_TRUE(scene()->endView());
-    // The reward's toast stands above the end panel's title and the popup that names the reward; behind the popup
-    // waits the end panel.
+    // The reward's toast stands above the end panel's title, and nothing covers the panel.
     const Node toast = player.find("Toast");
     ASSERT_TRUE(toast);
     EXPECT_FALSE(toast.boundsInScene().intersects(player.find("GuideEndView/Image_bg/Image_3").boundsInScene()));
-    for (const char* part : {"JiangView/imgItem", "JiangView/txtCaption", "JiangView/Button_close"})
-        EXPECT_FALSE(toast.boundsInScene().intersects(player.find(part).boundsInScene())) << part;
-    player.tap("JiangView/Button_close");
-    player.savePicture(name + "-16-panel");
+    EXPECT_FALSE(player.sees("JiangView"));
     EXPECT_TRUE(player.canTap("Button_game"));
     EXPECT_TRUE(player.canTap("Panel_7"));
 }
