@@ -4,6 +4,7 @@
 #include "features/tutorial/GuideScene.h"
 #include "routes/Scenes.h"
 #include "server/SignIn.h"
+#include "wire/Common.pb.h"
 #include "wire/common_php.pb.h"
 
 namespace quorvel {
@@ -338,6 +339,35 @@ TEST_F(Tutorial, ARewardedPlayerMayLeaveAtAnyStepAndNoBotPlaysOnAGoneTable)
     player.wait(1s);
     player.tap("Button_xiala");
     EXPECT_TRUE(player.services().isInLobby());
+}
+
+// The end panel's play-now asks for a classic table at the first stake at each tap, with nothing held between taps;
+// the table's own reply is what leaves.
+TEST_F(Tutorial, EachTapOnPlayNowAsksForAClassicTableAgain)
+{
+    player.signInAsGuest();
+    player.services().userInfo.newguide = true;
+    ASSERT_TRUE(enter());
+    playHand();
+    player.wait(3s);
+    ASSERT_TRUE(scene()->endView());
+    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_TRUE(server.hall.received(CMD::SERVER_GUIDE).empty());
+    const size_t before = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).size();
+    server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+    server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+    player.tap("Button_game");
+    player.wait(100ms);
+    ASSERT_TRUE(player.canTap("Button_game"));
+    player.tap("Button_game");
+    player.wait(100ms);
+    const auto asked = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM);
+    ASSERT_EQ(asked.size(), before + 2);
+    for (size_t index = before; index < asked.size(); ++index) {
+        const auto room = asked[index].read<Common_pb::CommLoginRoom>();
+        ASSERT_TRUE(room);
+        EXPECT_EQ((std::array{room->gameid(), room->subgameid(), room->level()}), (std::array{3001, 1, 1}));
+    }
 }
 
 TEST_F(Tutorial, ANewcomerCannotLeaveBeforeTheEndAndTheFollowAllBoxWaitsForItsStep)
