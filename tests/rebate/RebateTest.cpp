@@ -163,6 +163,11 @@ TEST_F(Rebate, TheEndOfThePeriodAsksOnceForTheNextLadder)
     // Not one a second with a new overlay.
     player.wait(5s);
     EXPECT_EQ(server.hall.received(CMD::REBATE_INFO).size(), 2u);
+    // Once that ask has given up, the next second asks again, and its answer ends the asking.
+    player.wait(12s);
+    EXPECT_EQ(server.hall.received(CMD::REBATE_INFO).size(), 3u);
+    player.wait(20s);
+    EXPECT_EQ(server.hall.received(CMD::REBATE_INFO).size(), 3u);
 }
 
 TEST_F(RebateInThai, ReadsTheLadderInThaiAndAtTheHundredsTableToo)

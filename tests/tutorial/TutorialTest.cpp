@@ -4,6 +4,7 @@
 #include "features/tutorial/GuideScene.h"
 #include "routes/Scenes.h"
 #include "server/SignIn.h"
+#include "wire/Common.pb.h"
 #include "wire/common_php.pb.h"
 
 namespace quorvel {
@@ -182,14 +183,14 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).front().readPb(), "scmd=43&act=user.newguide");
-    // The reward is named in the shared popup, and the own seat holds the balance that the server now reports.
-    EXPECT_TRUE(player.reads(player.services().formats.number_format(server::Tutorial::reward) +
-                             player.text("invite_active_coin")));
+    // No popup covers the panel: its ways on take a tap at once, and the own seat holds the balance that the server
+    // now reports.
+    EXPECT_FALSE(player.sees("JiangView"));
+    EXPECT_TRUE(player.canTap("Button_game"));
     player.wait(100ms);
     EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
     EXPECT_EQ(player.textOf("seat_3/layer_name/jifen"),
               player.services().formats.getStringGold(before + server::Tutorial::reward));
-    player.tap("Button_close");
 
     // A replay starts again at step 1, asks for nothing and ends with the replay panel.
     player.tap("Panel_7");
@@ -338,6 +339,35 @@ TEST_F(Tutorial, ARewardedPlayerMayLeaveAtAnyStepAndNoBotPlaysOnAGoneTable)
     player.wait(1s);
     player.tap("Button_xiala");
     EXPECT_TRUE(player.services().isInLobby());
+}
+
+// The end panel's play-now asks for a classic table at the first stake at each tap, with nothing held between taps;
+// the table's own reply is what leaves.
+TEST_F(Tutorial, EachTapOnPlayNowAsksForAClassicTableAgain)
+{
+    player.signInAsGuest();
+    player.services().userInfo.newguide = true;
+    ASSERT_TRUE(enter());
+    playHand();
+    player.wait(3s);
+    ASSERT_TRUE(scene()->endView());
+    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_TRUE(server.hall.received(CMD::SERVER_GUIDE).empty());
+    const size_t before = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).size();
+    server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+    server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+    player.tap("Button_game");
+    player.wait(100ms);
+    ASSERT_TRUE(player.canTap("Button_game"));
+    player.tap("Button_game");
+    player.wait(100ms);
+    const auto asked = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM);
+    ASSERT_EQ(asked.size(), before + 2);
+    for (size_t index = before; index < asked.size(); ++index) {
+        const auto room = asked[index].read<Common_pb::CommLoginRoom>();
+        ASSERT_TRUE(room);
+        EXPECT_EQ((std::array{room->gameid(), room->subgameid(), room->level()}), (std::array{3001, 1, 1}));
+    }
 }
 
 TEST_F(Tutorial, ANewcomerCannotLeaveBeforeTheEndAndTheFollowAllBoxWaitsForItsStep)
@@ -520,15 +550,11 @@ TEST_P(TutorialPictures, EveryStepReadsWellAndPointsAtItsControl)
     player.wait(1500ms);
     player.savePicture(name + "-15-end");
     ASSERT_TRUE(scene()->endView());
-    // The reward's toast stands above the end panel's title and the popup that names the reward; behind the popup
-    // waits the end panel.
+    // The reward's toast stands above the end panel's title, and nothing covers the panel.
     const Node toast = player.find("Toast");
     ASSERT_TRUE(toast);
     EXPECT_FALSE(toast.boundsInScene().intersects(player.find("GuideEndView/Image_bg/Image_3").boundsInScene()));
-    for (const char* part : {"JiangView/imgItem", "JiangView/txtCaption", "JiangView/Button_close"})
-        EXPECT_FALSE(toast.boundsInScene().intersects(player.find(part).boundsInScene())) << part;
-    player.tap("JiangView/Button_close");
-    player.savePicture(name + "-16-panel");
+    EXPECT_FALSE(player.sees("JiangView"));
     EXPECT_TRUE(player.canTap("Button_game"));
     EXPECT_TRUE(player.canTap("Panel_7"));
 }

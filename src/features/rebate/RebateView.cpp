@@ -39,8 +39,13 @@ void RebateView::onShow(const RebateData& data)
 
 void RebateView::sendGetData()
 {
+    m_asking = true;
     m_request.ask<RebateConf>(CMD::REBATE_INFO, Query("rebate.getConf"),
-                              [this](const RebateConf& conf) { enterUi(conf); }, {.whenRefused = WhenRefused::Toast});
+                              [this](const RebateConf& conf) {
+                                  m_asking = false;
+                                  enterUi(conf);
+                              },
+                              {.whenRefused = WhenRefused::Toast, .onFailure = [this] { m_asking = false; }});
 }
 
 void RebateView::enterUi(const RebateConf& conf)
@@ -72,11 +77,10 @@ void RebateView::tick()
 {
     const qint64 left = m_endsAt - m_services.clock.wallTime().toSecsSinceEpoch();
     m_time.find<Label>("txtTime").setText(countdownText(left, m_services.texts("countdown_day")));
-    if (left > 0)
-        return;
-    // The period is over: ask once for the next one's ladder, whose reply starts the countdown again.
-    m_time.stopActions(countdownTag);
-    sendGetData();
+    // The period is over: ask for the next one's ladder, whose reply starts the countdown again; an ask that goes
+    // unanswered is made again at the next second after it gives up, never while it waits.
+    if (left <= 0 && !m_asking)
+        sendGetData();
 }
 
 void RebateView::showText(const RebateConf& conf, Chips need)

@@ -3,7 +3,6 @@
 #include "features/tutorial/GuideScene.h"
 
 #include "core/Events.h"
-#include "routes/Engagement.h"
 #include "routes/Rewards.h"
 #include "ui/Rain.h"
 #include "wire/common_php.pb.h"
@@ -15,7 +14,6 @@ constexpr Millis endAfterWin = 1s;
 // A first-time player whose claim has no answer by then still gets the panel and a way out.
 constexpr Millis claimPatience = 20s;
 constexpr int endDepth = 100;
-const QString coin = "common/icon_coin_3.png";
 
 // The bare form, whose action is not its first pair.
 Query claimQuery()
@@ -55,11 +53,9 @@ void GuideScene::ActionList(const TutorialReward& reward)
     }
     m_services.userInfo.newguide = true;
     const Chips gold = reward.gold;
+    // The panel, the toast and the rain come together, and nothing stands over the panel's two ways on; the balance
+    // follows from the server.
     showEnd(2);
-    // The reward is named where the player reads it, as every other reward is; the balance follows from the server.
-    m_services.dialogs.showDialog(routes::CalSignRewardView, {.list = {{.name = m_services.formats.number_format(gold) +
-                                                                                m_services.texts("invite_active_coin"),
-                                                                        .imgPath = coin}}});
     m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
     Gold();
 }
