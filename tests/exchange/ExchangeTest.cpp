@@ -225,15 +225,17 @@ TEST_F(PrizeExchange, TheContactButtonWaitsForAListThatNeedsAContact)
     EXPECT_FALSE(player.sees("btnContact"));
 }
 
+// A request of the screen, by what the player does to send it.
+struct RequestCase {
+    const char* name;
+    std::function<void()> ask;
+    Command command;
+};
+
 // The explanation and both records wait under the dimmed overlay, which goes at the latest with the request's time.
 TEST_F(PrizeExchange, TheExplanationAndTheRecordsWaitUnderTheDimmedOverlay)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> open;
-        Command command;
-    };
-    const std::vector<Case> cases{
+    const std::vector<RequestCase> cases{
         {"explanation", [&] { player.tap("btnHelp"); }, CMD::CLIENT_GET_EXCHANGE_RULE},
         {"own records", [&] { player.tap("btnRecord"); }, CMD::CLIENT_GET_EXCHANGE_SELF_RECORD},
         {"everybody's records",
@@ -244,10 +246,10 @@ TEST_F(PrizeExchange, TheExplanationAndTheRecordsWaitUnderTheDimmedOverlay)
          },
          CMD::CLIENT_GET_EXCHANGE_PF_RECORD},
     };
-    for (const Case& c : cases) {
+    for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
         server.hall.answerNext(c.command, {});
-        c.open();
+        c.ask();
         player.wait(1s);
         ASSERT_TRUE(player.sees("PHPLoading"));
         EXPECT_EQ(player.find("PHPLoading").get("dimming").toInt(), UiMgr::dimmed);
@@ -261,12 +263,7 @@ TEST_F(PrizeExchange, TheExplanationAndTheRecordsWaitUnderTheDimmedOverlay)
 // Signed out, each of the screen's requests is dropped with the word that the net cannot be reached.
 TEST_F(PrizeExchange, WithoutAConnectionEachRequestSaysSoAndSendsNothing)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> ask;
-        Command command;
-    };
-    const std::vector<Case> cases{
+    const std::vector<RequestCase> cases{
         {"goods",
          [&] {
              player.services().dialogs.clearDialog(routes::ExchangeMainView);
@@ -283,7 +280,7 @@ TEST_F(PrizeExchange, WithoutAConnectionEachRequestSaysSoAndSendsNothing)
          CMD::CLIENT_GET_EXCHANGE_RULE},
     };
     player.services().userInfo.isConnect = false;
-    for (const Case& c : cases) {
+    for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t before = server.hall.received(c.command).size();
         player.wait(3s);
