@@ -229,8 +229,9 @@ TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
     Lifetime asking;
     Waiting claim(player.services(), asking.owner());
     std::optional<Chips> granted;
-    claim.askBare<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
-                                           [&](const common_php_pb::Newguide& reply) { granted = reply.gold(); });
+    claim.change<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
+                                          [&](const common_php_pb::Newguide& reply) { granted = reply.gold(); },
+                                          {.hold = Held::none()});
     player.wait(100ms);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(ledger.size(), 1U);
@@ -247,9 +248,9 @@ TEST_F(Tutorial, TwoClaimsSentAtOncePayOnce)
     std::vector<std::unique_ptr<Waiting>> claims;
     for (int i = 0; i < 2; ++i) {
         claims.push_back(std::make_unique<Waiting>(player.services(), asking.owner()));
-        claims.back()->askBare<common_php_pb::Newguide>(
+        claims.back()->change<common_php_pb::Newguide>(
             CMD::SERVER_GUIDE, Query().add("scmd", 43).add("act", "user.newguide"),
-            [&](const common_php_pb::Newguide& reply) { granted.push_back(reply.gold()); }, {.overlay = false});
+            [&](const common_php_pb::Newguide& reply) { granted.push_back(reply.gold()); }, {.hold = Held::none()});
     }
     player.wait(100ms);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 2U);

@@ -346,7 +346,7 @@ TEST_F(ThreeCardTable, ShowsBoughtChipsOnceThePurchaseIsReported)
     join();
     server.accounts.grant(player.account(), 500'000);
     EXPECT_NE(shownOwnMoney(), player.account().money());
-    player.services().orders.moneyChangeWanted.notify();
+    player.services().lobby.balanceStale.notify();
     player.wait();
     EXPECT_EQ(shownOwnMoney(), player.account().money());
     EXPECT_EQ(player.textOf("seat_3/jifen"), player.services().formats.getStringGold(player.account().money()));

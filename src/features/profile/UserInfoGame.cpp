@@ -208,7 +208,7 @@ void UserInfoGame::addFriend()
 void UserInfoGame::deleteFriend()
 {
     const auto confirmed = owner().guard([this](auto) {
-        m_friends.deleteFriend(viewedUid(), [this](bool deleted) {
+        m_friends.deleteFriend(viewedUid(), find("btnDelFriend"), [this](bool deleted) {
             if (deleted)
                 showFriendButtons(true, false);
         });

@@ -56,6 +56,7 @@ DesignArea {
         caption: "rank_title"
 
         Row {
+            objectName: "switches"
             x: 28
             y: 40
             spacing: 12

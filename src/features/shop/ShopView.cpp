@@ -238,9 +238,9 @@ void ShopView::confirmTool(const ToolGoods& goods)
 void ShopView::reqPurchaseTool(const QString& gid)
 {
     // Chips are charged once: a second confirmation while the first waits sends nothing.
-    m_request.askReply<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
-                                     [this](const PropPurchase& purchase) { onPurchaseTool(purchase); },
-                                     {.changes = true, .overlay = false});
+    m_request.change<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
+                                   [this](const PropPurchase& purchase) { onPurchaseTool(purchase); },
+                                   {.hold = Held::none()});
 }
 
 void ShopView::onPurchaseTool(const PropPurchase& purchase)
@@ -265,8 +265,9 @@ void ShopView::askVipInfo()
 
 void ShopView::askList()
 {
-    m_request.ask<ShopList>(CMD::CLIENT_GETSHOPCONFIG, Query("pay.shop"),
-                            [this](const ShopList& list) { onShopList(list); }, {.whenDown = WhenDown::Toast});
+    m_request.read<ShopList>(CMD::CLIENT_GETSHOPCONFIG, Query("pay.shop"),
+                             [this](const ShopList& list) { onShopList(list); },
+                             {.whenDown = WhenDown::Toast, .overlay = true});
 }
 
 void ShopView::onShopList(const ShopList& list)
@@ -372,7 +373,7 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
                                      return;
                                  services.functions.PayVip(level);
                                  if (store && services.isAtTable())
-                                     services.orders.moneyChangeWanted.notify();
+                                     services.lobby.balanceStale.notify();
                              },
                          .owner = owner(),
                          .onScreen =

@@ -39,9 +39,9 @@ void GuideScene::GameEnd()
                                                             if (const auto reward = TutorialReward::decode(reply))
                                                                 ActionList(*reward);
                                                         });
-        m_request.askBare<TutorialReward>(
+        m_request.change<TutorialReward>(
             CMD::SERVER_GUIDE, claimQuery(), [this](const TutorialReward& reward) { ActionList(reward); },
-            {.changes = true, .overlay = false, .timeOut = claimPatience, .onFailure = [this] { showEnd(1); }});
+            {.hold = Held::none(), .timeOut = claimPatience, .onFailure = [this] { showEnd(1); }});
     });
 }
 
