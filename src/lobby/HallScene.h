@@ -35,6 +35,7 @@ public:
     void sendEmail() override { m_redPoints.sendEmail(); }
     void sendFriendTips() override { m_redPoints.sendFriendTips(); }
     void sendLoginVip() override { m_offers.sendLoginVip(); }
+    void askLoginVip() override { m_offers.askLoginVip(); }
     void askNovice() override { m_offers.askNovice(); }
     void chagneIcon() override { m_topBar.chagneIcon(); }
     void updateName() override { m_topBar.updateName(); }

@@ -18,8 +18,10 @@ public:
     virtual void sendActive() = 0;
     virtual void sendEmail() = 0;
     virtual void sendFriendTips() = 0;
-    // The VIP login reward, shown when a valid VIP has one waiting; and a fresh list of the newcomer tasks.
+    // The VIP login reward, shown when a valid VIP has one waiting: asked while the local VIP record is valid, or
+    // always, for the server to decide. And a fresh list of the newcomer tasks.
     virtual void sendLoginVip() = 0;
+    virtual void askLoginVip() = 0;
     virtual void askNovice() = 0;
     // After the own profile has changed the head picture, or the nick.
     virtual void chagneIcon() = 0;
