@@ -95,6 +95,7 @@ void HallScene::hearCalls()
     });
     calls.balanceStale.listen(m_visit, [this] { m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery()); });
     calls.loginVipWanted.listen(m_visit, [this] { m_offers.sendLoginVip(); });
+    calls.loginVipAsked.listen(m_visit, [this] { m_offers.askLoginVip(); });
     calls.noviceWanted.listen(m_visit, [this] { m_offers.askNovice(); });
     calls.headChanged.listen(m_visit, [this] { m_topBar.chagneIcon(); });
     calls.nameChanged.listen(m_visit, [this] { m_topBar.updateName(); });

@@ -120,8 +120,12 @@ void Offers::onCalendarCheck(const CalendarCheck& check, void (Offers::*next)())
 void Offers::sendLoginVip()
 {
     const Vip& vip = m_services.userInfo.vip;
-    if (vip.valid != 1 || vip.level.value_or(0) <= 0)
-        return;
+    if (vip.valid == 1 && vip.level.value_or(0) > 0)
+        askLoginVip();
+}
+
+void Offers::askLoginVip()
+{
     m_hall.request().read<VipLoginReward>(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
                                           [this](const VipLoginReward& reward) { showVipLogin(reward); });
 }

@@ -18,8 +18,10 @@ struct LobbyCalls {
     Signal<RedPoint> redPointStale;
     // The player's balance may have changed: a claim, a fee or a purchase has been carried out.
     Signal<> balanceStale;
-    // The VIP login reward, shown when a valid VIP has one waiting; and a fresh list of the newcomer tasks.
+    // The VIP login reward, shown when a valid VIP has one waiting: asked while the local VIP record is valid, or
+    // always, for the server to decide. And a fresh list of the newcomer tasks.
     Signal<> loginVipWanted;
+    Signal<> loginVipAsked;
     Signal<> noviceWanted;
     // The own profile has changed the head picture, or the nick.
     Signal<> headChanged;

@@ -365,8 +365,9 @@ void UserInfoMy::closeFromButton()
         enterBackpack();
         return refuseFun();
     }
-    // The desktop's edit box may end without a word: what was typed goes once more.
-    if (m_sign && m_services.platform == Platform::Windows)
+    // The desktop's edit box may end without a word: what was typed goes once more. A cleared box is no edit (an
+    // edit never sends an empty text), so it does not erase the saved signature here either.
+    if (m_sign && !m_sign->isEmpty() && m_services.platform == Platform::Windows)
         sendEditSginature(*m_sign);
     clearDialog();
 }

@@ -250,9 +250,10 @@ void ShopView::onPurchaseTool(const PropPurchase& purchase)
         m_services.sound.playSound("sound_tool");
         return;
     }
-    // The shop stays under the chip offer.
-    if (purchase.quickGood)
-        m_services.dialogs.showDialog(routes::QuickShopView, {.offer = *purchase.quickGood});
+    // The shop stays under the chip offer. A suggestion that is not a whole offer is none: the offer asks for the
+    // table-less one instead.
+    if (purchase.offersChips)
+        m_services.dialogs.showDialog(routes::QuickShopView, {.offer = purchase.quickGood});
 }
 
 void ShopView::askVipInfo()
