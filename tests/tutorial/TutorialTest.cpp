@@ -99,7 +99,7 @@ struct Tutorial : Journey {
     }
 
     int step() const { return scene() ? scene()->guide().step() : -1; }
-    Chips pot() const { return scene()->zongfen(); }
+    Chips pot() const { return scene()->pot(); }
     QString potLabel() const { return player.textOf("Panel_table_info/Label_zongfen"); }
     void tapTable() { quorvel::tapTable(player); }
     void tapWhenArmed(const QString& path) { quorvel::tapWhenArmed(player, path); }
@@ -163,7 +163,7 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     player.wait(2300ms);
     EXPECT_EQ(pot(), 238'000);
     EXPECT_EQ(potLabel(), "238,000");
-    EXPECT_EQ(scene()->lunshu(), 8);
+    EXPECT_EQ(scene()->round(), 8);
     EXPECT_FALSE(scene()->isDriving());
     EXPECT_EQ(scene()->moneyOf(1), 993'000);
     EXPECT_EQ(scene()->moneyOf(2), 905'000);
@@ -175,7 +175,7 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_TRUE(player.reads("+" + player.services().formats.getStringGold(209'700)));
     player.wait(1s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 2);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::Reward);
     EXPECT_TRUE(player.services().userInfo.newguide);
     EXPECT_TRUE(player.reads(
         player.text("get_chips", player.services().formats.number_format(Chips(server::Tutorial::reward)))));
@@ -201,7 +201,7 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     playHand();
     player.wait(3s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
@@ -268,7 +268,7 @@ TEST_F(Tutorial, WithoutAReplyTheFirstTimePlayerStillGetsThePanelAndALateRewardS
     EXPECT_FALSE(scene()->endView());
     player.wait(20s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
 
     common_php_pb::Newguide late;
     late.set_gold(5'000);
@@ -308,7 +308,7 @@ TEST_F(Tutorial, ARefusalNothingGrantedOrNoConnectionEndsWithThePanelAtOnce)
         }
         journey.player.wait(3s);
         ASSERT_TRUE(scene->endView());
-        EXPECT_EQ(scene->endView()->id(), 1);
+        EXPECT_EQ(scene->endView()->id(), EndKind::NoReward);
         EXPECT_FALSE(journey.player.services().userInfo.newguide);
         EXPECT_EQ(journey.server.hall.received(CMD::SERVER_GUIDE).size(), end == End::NoConnection ? 0U : 1U);
         // And it leads on.
@@ -351,7 +351,7 @@ TEST_F(Tutorial, EachTapOnPlayNowAsksForAClassicTableAgain)
     playHand();
     player.wait(3s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
     EXPECT_TRUE(server.hall.received(CMD::SERVER_GUIDE).empty());
     const size_t before = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).size();
     server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});

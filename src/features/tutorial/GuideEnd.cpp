@@ -30,7 +30,7 @@ void GuideScene::GameEnd()
     m_services.clock.after(this, endAfterWin, [this] {
         // The reward is asked for once a scene: every ending of the claim shows the end panel.
         if (m_services.userInfo.newguide || m_endView) {
-            showEnd(1);
+            showEnd(EndKind::NoReward);
             return;
         }
         // A reward that comes after the claim gave up is still announced.
@@ -41,30 +41,32 @@ void GuideScene::GameEnd()
                                                         });
         m_request.askBare<TutorialReward>(
             CMD::SERVER_GUIDE, claimQuery(), [this](const TutorialReward& reward) { ActionList(reward); },
-            {.changes = true, .overlay = false, .timeOut = claimPatience, .onFailure = [this] { showEnd(1); }});
+            {.changes = true, .overlay = false, .timeOut = claimPatience, .onFailure = [this] {
+                 showEnd(EndKind::NoReward);
+             }});
     });
 }
 
 void GuideScene::ActionList(const TutorialReward& reward)
 {
     if (reward.gold <= 0) {
-        showEnd(1);
+        showEnd(EndKind::NoReward);
         return;
     }
     m_services.userInfo.newguide = true;
     const Chips gold = reward.gold;
     // The panel, the toast and the rain come together, and nothing stands over the panel's two ways on; the balance
     // follows from the server.
-    showEnd(2);
+    showEnd(EndKind::Reward);
     m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
     Gold();
 }
 
-void GuideScene::showEnd(int id)
+void GuideScene::showEnd(EndKind kind)
 {
     if (m_endView)
         return;
-    m_endView = m_widget.add<GuideEndView>(m_services, GuideEndData{.id = id});
+    m_endView = m_widget.add<GuideEndView>(m_services, GuideEndData{.id = kind});
     m_endView->setZOrder(endDepth);
     // The hand was played for show: from its end the own seat holds what the server says the player has, and follows
     // it, so a reward shows there as soon as the server has credited it.

@@ -16,7 +16,7 @@ GuideEndView::GuideEndView(Services& services, const GuideEndData& data)
     : View(services.stage, "GuideEnd"), m_services(services), m_data(data)
 {
     setName("GuideEndView");
-    if (m_data.id == 1)
+    if (m_data.id == EndKind::NoReward)
         find<Picture>("Image_3").setPicture("Guide/Guide_img_title2.png");
     // Each tap asks again: the join reply replaces the scene, and nothing here waits for it.
     find("Button_game").onTap([this] {
