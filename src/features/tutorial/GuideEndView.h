@@ -1,6 +1,7 @@
 // The end panel of the tutorial: on to a real classic table, or the tutorial once more.
 #pragma once
 
+#include "base/Types.h"
 #include "stage/View.h"
 
 namespace quorvel {
@@ -12,6 +13,8 @@ enum class EndKind { NoReward = 1, Reward = 2 };
 
 struct GuideEndData {
     EndKind id = EndKind::NoReward;
+    // The chips granted, with a reward.
+    Chips gold = 0;
 };
 
 class GuideEndView : public View {

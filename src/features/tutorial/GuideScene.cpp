@@ -186,20 +186,32 @@ void GuideScene::lockControls()
         m_widget.find(QString("Panel_bipai/Button_player%1").arg(seat)).setTouchEnabled(false);
     m_widget.find("Panel_bipai/Panel_bipai_bg").setTouchEnabled(false);
 
-    const auto arm = [this](HintAnchor anchor, int step, void (GuideScene::*action)()) {
-        control(anchor).onTap([this, anchor, step, action] {
-            if (takeStep(step, anchor))
-                (this->*action)();
-        });
+    for (const HintAnchor anchor : {HintAnchor::Call, HintAnchor::See, HintAnchor::Raise, HintAnchor::TopRaise,
+                                    HintAnchor::Compare, HintAnchor::SeatFive, HintAnchor::FollowAll}) {
+        control(anchor).onTap([this, anchor] { answer(anchor); });
         control(anchor).setTouchEnabled(false);
+    }
+}
+
+void GuideScene::answer(HintAnchor anchor)
+{
+    struct Step {
+        HintAnchor anchor;
+        int step;
+        void (GuideScene::*action)();
     };
-    arm(HintAnchor::Call, 6, &GuideScene::NextOnClick1);
-    arm(HintAnchor::See, 7, &GuideScene::NextOnClick2);
-    arm(HintAnchor::Raise, 8, &GuideScene::NextOnClick3);
-    arm(HintAnchor::TopRaise, 9, &GuideScene::NextOnClick4);
-    arm(HintAnchor::Compare, 10, &GuideScene::NextOnClick5);
-    arm(HintAnchor::SeatFive, 11, &GuideScene::NextOnClick6);
-    arm(HintAnchor::FollowAll, 12, &GuideScene::NextOnClick7);
+    static constexpr std::array steps{
+        Step{HintAnchor::Call, 6, &GuideScene::NextOnClick1},
+        Step{HintAnchor::See, 7, &GuideScene::NextOnClick2},
+        Step{HintAnchor::Raise, 8, &GuideScene::NextOnClick3},
+        Step{HintAnchor::TopRaise, 9, &GuideScene::NextOnClick4},
+        Step{HintAnchor::Compare, 10, &GuideScene::NextOnClick5},
+        Step{HintAnchor::SeatFive, 11, &GuideScene::NextOnClick6},
+        Step{HintAnchor::FollowAll, 12, &GuideScene::NextOnClick7},
+    };
+    const auto found = std::ranges::find(steps, anchor, &Step::anchor);
+    if (found != steps.end() && takeStep(found->step, anchor))
+        (this->*found->action)();
 }
 
 Node GuideScene::control(HintAnchor anchor) const
@@ -219,6 +231,8 @@ Node GuideScene::control(HintAnchor anchor) const
         return m_widget.find("Panel_bipai/Button_player5");
     case HintAnchor::FollowAll:
         return m_widget.find("Panel_other/Image_allGen");
+    case HintAnchor::Stakes:
+    case HintAnchor::Rounds:
     case HintAnchor::None:
         break;
     }
@@ -307,6 +321,9 @@ void GuideScene::sendCard()
             card.setScale(dealtScale);
             card.hide();
             m_backs[seat].push_back(card);
+            // What the see step points at answers as its button does.
+            if (own)
+                card.onTap([this] { answer(HintAnchor::See); });
             const Millis wait = 1s + 100ms * ((round - 1) * 4 + n);
             const bool last = round == 3 && seat == 5;
             card.run(sequence(

@@ -87,6 +87,8 @@ private:
     void startRing(int seat);
     void stopRing(int seat) const;
     Node control(HintAnchor anchor) const;
+    // A tap on what the armed step points at: its control, the ring beside it, or the cards that it is about.
+    void answer(HintAnchor anchor);
 
     // The script (GuideScript.cpp).
     void OnClickNext();
@@ -111,12 +113,13 @@ private:
     void stopDrivers();
     // From the armed control's tap: it is untouchable again and the hand goes.
     bool takeStep(int step, HintAnchor anchor);
+    // The words of a line of the pot's plate, in the table's points.
+    Rect lineWords(HintAnchor anchor) const;
 
     // The end (GuideEnd.cpp).
     void GameEnd();
     void ActionList(const TutorialReward& reward);
-    void showEnd(EndKind kind);
-    void showOwnBalance(Chips money);
+    void showEnd(EndKind kind, Chips gold = 0);
     void Gold();
 
     Services& m_services;
