@@ -5,8 +5,6 @@ import Quorvel
 DesignArea {
     Room {}
     Picture { x: 80; y: 96; width: 1120; height: 540; name: "table/felt" }
-    // The marquee runs along the rim, below the parked wild card.
-    Item { objectName: "marqueeLine"; x: 640; y: 114 }
 
     Item {
         objectName: "Panel_table_info"
