@@ -390,7 +390,7 @@ TEST_F(NodeTest, EveryMovementOfEveryAnimationPlaysAndReportsItsEnd)
 
 TEST_F(NodeTest, ParticlesFlyAndClearUpAfterThemselves)
 {
-    const Particles sparks = scene.add<Particles>(ParticleBurst{.picture = "glyph/✨", .count = 3, .spread = 10});
+    const Particles sparks = scene.add<Particles>(ParticleBurst{.picture = "icon/sparkle", .count = 3, .spread = 10});
     hands.wait(200ms);
     for (const Node& spark : sparks.children())
         EXPECT_GT(spark.position().y(), 15);
