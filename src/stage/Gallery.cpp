@@ -208,7 +208,8 @@ std::optional<Art> Gallery::fromEntry(const QString& stem, const Json& entry, in
             paintText(painter, {margin, 0, size.width() - 2 * margin, size.height()}, text, lettering, plate.ink,
                       outline);
     };
-    return Art{.key = stem + u':' + text,
+    // The key follows what the inset draws, as a calendar's day.
+    return Art{.key = stem + u':' + text + (inset ? u':' + inset->key : QString()),
                .naturalSize = natural,
                .paint = paint,
                .bleed = base ? base->bleed : 0,

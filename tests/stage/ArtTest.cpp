@@ -1,4 +1,5 @@
 #include "stage/Art.h"
+#include "StageFixture.h"
 #include "platform/Resources.h"
 #include "stage/Gallery.h"
 #include "support/Testing.h"
@@ -77,6 +78,15 @@ TEST(ArtTest, ATableNamesPicturesAndDrawsThemOnItsPlates)
     EXPECT_EQ(plated.pixel(28, 10), qRgb(0, 0, 255));
     for (const char* name : {"lost", "old", "glyph/💰"})
         EXPECT_FALSE(gallery.has(name)) << name;
+}
+
+// The daily tasks' calendar shows the day it is, and another day's picture once the day has changed.
+TEST_F(StageFixture, TheCalendarShowsTheDayOfTheClock)
+{
+    clock.setWallTime({QDate(2026, 12, 30), QTime(23, 59)});
+    EXPECT_TRUE(stage.gallery().art("task/login").key.endsWith("calendar:30"));
+    clock.advance(2min);
+    EXPECT_TRUE(stage.gallery().art("task/login").key.endsWith("calendar:31"));
 }
 
 // Picture files that an update brought are read once and kept while there is room: a player who looked through a

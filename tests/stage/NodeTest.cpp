@@ -117,7 +117,7 @@ TEST(StageLifetime, NothingOfAStageOutlivesIt)
     Resources resources;
     for (int start = 0; start < 2; ++start) {
         Stage stage(clock, resources, {1280, 720});
-        defineArtwork(stage.gallery());
+        defineArtwork(stage.gallery(), clock);
         const Weak<Scene> sampler = stage.show<Scene>(stage, "ListSampler");
         // The list itself and its three pictures.
         ASSERT_EQ(sampler->find("row").children().size(), 4U);

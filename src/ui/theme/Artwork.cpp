@@ -1,5 +1,6 @@
 #include "ui/theme/Artwork.h"
 
+#include "base/Clock.h"
 #include "stage/Gallery.h"
 
 #include <QPainter>
@@ -322,6 +323,24 @@ Art pointer()
     return {.key = "effect:pointer", .naturalSize = {60, 60}, .paint = paint, .bleed = 2};
 }
 
+// The page of a day, as the icons draw a calendar: the gold page, its red band and its rings, with the day on it.
+constexpr Size pageSize{96, 96};
+
+Art calendarPage(const Gallery& gallery, int day)
+{
+    const auto paint = [&gallery, day](QPainter& painter, Size size) {
+        painter.scale(size.width() / pageSize.width(), size.height() / pageSize.height());
+        paintLook(painter, {8, 14, 80, 74}, {.top = "#fff3c8", .bottom = "#e0a23c", .radius = 10});
+        paintLook(painter, {8, 14, 80, 22}, {.top = "#f0605f", .bottom = "#c8182c", .radius = 10});
+        painter.fillRect(QRectF(8, 28, 80, 8), QColor("#c8182c"));
+        painter.setPen(QPen(QColor("#5a3412"), 6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(28, 8), QPointF(28, 22));
+        painter.drawLine(QPointF(68, 8), QPointF(68, 22));
+        paintText(painter, {8, 36, 80, 52}, QString::number(day), gallery.font(44), gallery.color("goldInk"));
+    };
+    return {.key = "calendar:" + QString::number(day), .naturalSize = pageSize, .paint = paint};
+}
+
 std::optional<Art> drawnEffect(const QString& name)
 {
     if (name == "blast")
@@ -333,8 +352,11 @@ std::optional<Art> drawnEffect(const QString& name)
 
 } // namespace
 
-void defineArtwork(Gallery& gallery)
+void defineArtwork(Gallery& gallery, const Clock& clock)
 {
+    gallery.defineFamily("calendar", [&gallery, &clock](const QString&) {
+        return calendarPage(gallery, clock.wallTime().date().day());
+    });
     gallery.defineFamily("room", [&gallery](const QString&) { return room(gallery); });
     gallery.defineFamily("card", [&gallery](const QString& byte) { return card(gallery, byte.toInt()); });
     gallery.defineFamily("wildcard", [&gallery](const QString& rank) { return wildCard(gallery, rank.toInt()); });
