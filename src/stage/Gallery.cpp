@@ -183,8 +183,8 @@ std::optional<Art> Gallery::fromEntry(const QString& stem, const Json& entry, in
 
     // A picture drawn in the middle of the plate, keeping its proportions.
     std::optional<Art> inset;
-    if (entry["picture"].isText() && (aliasDepth == longestAliasChain ||
-                                      !(inset = resolve(entry["picture"].text(), aliasDepth + 1))))
+    if (entry["picture"].isText() &&
+        (aliasDepth == longestAliasChain || !(inset = resolve(entry["picture"].text(), aliasDepth + 1))))
         return std::nullopt;
     const QString text = entry["caption"].isText() ? m_translate(entry["caption"].text()) : entry["text"].text();
     const double share = entry["fill"].number().value_or(base ? 0.7 : 1);

@@ -103,7 +103,7 @@ TEST(FriendRecords, ReadChatLinesAndTheirHistoryAsTheServerMayWriteThem)
     for (const auto& [reply, line] : lines)
         EXPECT_EQ(TalkLine::decode(*Json::parse(reply)), line) << reply;
     // A line longer than any the service stores is cut, and never inside a character.
-    const QString tooLong = QString(TalkLine::longest - 1, u'x') + QString::fromUtf8("chat/face/15") + "tail";
+    const QString tooLong = QString(TalkLine::longest - 1, u'x') + QString::fromUtf8("😀") + "tail";
     const auto cut = TalkLine::decode(*Json::parse(Json(QJsonObject{{"content", tooLong}}).encode()));
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->content, QString(TalkLine::longest - 1, u'x'));

@@ -410,7 +410,7 @@ TEST_F(Lobby, TheServerCountsALoudspeakerLineByCharacters)
     };
     QString smiles;
     for (int i = 0; i < 200; ++i)
-        smiles += QString::fromUtf8("chat/face/15");
+        smiles += QString::fromUtf8("😀");
     EXPECT_TRUE(send(smiles));
     EXPECT_FALSE(send(smiles + "!"));
 }

@@ -4,7 +4,7 @@ namespace quorvel {
 
 const QString& hugeText()
 {
-    static const QString text = "a" + QString::fromUtf8("chat/face/15").repeated(1 << 19);
+    static const QString text = "a" + QString::fromUtf8("😀").repeated(1 << 19);
     return text;
 }
 

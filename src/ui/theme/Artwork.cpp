@@ -282,7 +282,7 @@ Art blast()
         constexpr int spikes = 14;
         QPainterPath flame;
         for (int i = 0; i < 2 * spikes; ++i) {
-            const double angle = std::numbers::pi * i / spikes;
+            const double angle = M_PI * i / spikes;
             const double reach = i % 2 ? 70 : (i % 4 ? 92 : 99);
             const Point at = centre + Point(std::cos(angle), std::sin(angle)) * reach;
             i ? flame.lineTo(at) : flame.moveTo(at);
