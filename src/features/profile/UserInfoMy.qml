@@ -4,7 +4,7 @@ import Quorvel
 ProfileCard {
     caption: "user_info_my_title"
 
-    RoundButton { objectName: "btnHead"; x: 206; y: 196; width: 56; look: "gold"; icon: "icon/camera" }
+    RoundButton { objectName: "btnHead"; x: 206; y: 196; width: 56; look: "gold"; icon: "icon/camera_ink" }
     RoundButton { objectName: "btnRename"; x: 852; y: 50; width: 56; icon: "icon/pencil" }
 
     // The name editor: the label holds the value, the box over it takes the typing.
