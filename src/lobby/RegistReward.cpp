@@ -36,7 +36,7 @@ void RegistReward::configReward()
         copy.setAnchor(anchor::centre);
         configPos(copy, ++index, int(items.size()));
         copy.find<Label>("tx_count").setText("x" + m_services.formats.number_format(item.prop_num));
-        copy.find<Picture>("img").setPicture(item.prop_id == pointsProp ? "glyph/💎" : "glyph/💰");
+        copy.find<Picture>("img").setPicture(item.prop_id == pointsProp ? "icon/gem" : "table/money_bag");
         if (!item.img.isEmpty())
             m_services.heads.download(folder + item.img, copy.find<Picture>("img"));
         m_items.push_back(copy);

@@ -148,7 +148,7 @@ void ExchangeMainView::fillPrizeRow(const Node& cells, const PrizeRow& row)
             onExchangeTap(goods);
         });
         const Picture picture = cell.find<Picture>("imgGoods");
-        picture.setPicture("glyph/🎁");
+        picture.setPicture("icon/gift");
         m_services.heads.download(exchangeFolder(m_services) + goods.img, picture);
     }
 }
