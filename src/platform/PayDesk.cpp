@@ -111,12 +111,35 @@ PayDesk::PayDesk(Clock& clock, Http& http, QString web, QByteArray key, Chooser 
     : m_clock(clock), m_web(std::move(web)), m_key(std::move(key)), m_chooser(std::move(chooser)), m_http(http),
       m_kept(keep ? keep->pathOf(undeliveredKey) : QString())
 {
-    // Receipts kept by an earlier run: one to an order, only their own fields count, and they go to this run's web
-    // API.
-    for (KeptReceipt& receipt : m_kept.read())
-        m_receipts.try_emplace(std::move(receipt.order), Receipt{.amount = receipt.amount, .sign = receipt.sign});
-    if (!m_receipts.empty())
-        m_nextRound = m_clock.after(this, 0ms, [this] { round(); });
+    m_kept.load(owner().guard([this](std::vector<KeptReceipt> kept) { loaded(std::move(kept)); }));
+}
+
+// Receipts kept by an earlier run go to this run's web API. A receipt whose fields are longer than any that the desk
+// makes is no receipt of a store's: it stays kept, and is never sent.
+void PayDesk::loaded(std::vector<KeptReceipt> kept)
+{
+    constexpr qsizetype longestField = 128;
+    for (KeptReceipt& receipt : kept) {
+        const bool reportable = std::ranges::all_of(std::array{&receipt.order, &receipt.amount, &receipt.sign},
+                                                    [](const QString* field) { return field->size() <= longestField; });
+        if (!reportable)
+            qWarning("A kept receipt of order %s is none that a store makes; it stays kept and is not reported",
+                     shown(receipt.order).constData());
+        m_receipts.try_emplace(std::move(receipt.order),
+                               Receipt{.amount = std::move(receipt.amount),
+                                       .sign = std::move(receipt.sign),
+                                       .state = reportable ? State::Waiting : State::Unreportable});
+    }
+    m_loaded = true;
+    if (auto waiting = std::exchange(m_savesWaiting, {}); !waiting.empty()) {
+        save([waiting = std::move(waiting)](bool written) {
+            for (const auto& done : waiting) {
+                if (done)
+                    done(written);
+            }
+        });
+    }
+    round();
 }
 
 QString PayDesk::signature(const QString& order, const QString& amount, const QByteArray& key)
@@ -335,6 +358,11 @@ void PayDesk::roundEnded()
 
 void PayDesk::save(std::function<void(bool)> written)
 {
+    // What an earlier run kept is not read yet: writing now would replace it.
+    if (!m_loaded) {
+        m_savesWaiting.push_back(std::move(written));
+        return;
+    }
     m_changed = false;
     std::vector<KeptReceipt> kept;
     kept.reserve(m_receipts.size());

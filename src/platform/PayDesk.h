@@ -72,7 +72,8 @@ public:
 
 private:
     enum class Verdict { Credited, NothingToCredit, Refused, Unanswered };
-    enum class State { Waiting, Keeping, Queued, Sending };
+    // A receipt that is unreportable stays as it was kept and is never sent.
+    enum class State { Waiting, Keeping, Queued, Sending, Unreportable };
     struct Receipt {
         QString amount;
         QString sign;
@@ -84,6 +85,7 @@ private:
         int round = 0;
     };
 
+    void loaded(std::vector<KeptReceipt> kept);
     void purchase(const NativeCall& call);
     void payment(const NativeCall& call, const QString& channel);
     // Keeps the receipt, then posts it; `done` learns whether the server credited it.
@@ -112,6 +114,8 @@ private:
     int m_lastRound = 0;
     int m_unanswered = 0;
     bool m_changed = false;
+    bool m_loaded = false;
+    std::vector<std::function<void(bool)>> m_savesWaiting;
     Timer m_nextRound;
     Millis m_nextDue{0};
     KeptReceipts m_kept;

@@ -195,22 +195,26 @@ TEST_F(PayDeskTest, AReportGoesToTheRunsOwnWebApiAndStaysKeptUntilItIsAnswered)
 }
 
 // What an earlier run kept is read as receipts alone: one report to an order, the desk's own action and fields only.
+// A field longer than any that the desk makes is no receipt of a store's: it stays kept and goes nowhere.
 TEST_F(PayDeskTest, KeptFormsAreMergedByOrderAndReportedWithTheirOwnFieldsAlone)
 {
+    const QString hugeOrder(300, u'7');
     keep({{{"act", "pay.notify"}, {"order", "7-1-1"}, {"sign", "forged"}},
           {{"act", "pay.notify"}, {"order", "7-1-1"}, signedBy("7-1-1")},
           {{"act", "pay.notify"}, {"order", "7-1-1"}, signedBy("7-1-1")},
           {{"act", "pay.goldBusiness"},
            {"order", "7-2-2"},
            {"uid", "99"},
-           {"money", "1000000"},
+           {"note", QString(1 << 20, u'x')},
            {"amount", "150"},
            signedBy("7-2-2", "150")},
+          {{"act", "pay.notify"}, {"order", hugeOrder}, signedBy(hugeOrder)},
           {{"act", "pay.notify"}, {"sign", "no order"}},
           {{"order", ""}}});
     Reports web;
+    const ExpectedDefect unreportable("none that a store makes");
     auto kept = desk(web);
-    ASSERT_TRUE(eventually([&] { return kept->undelivered() == 0 && this->kept().isEmpty(); }));
+    ASSERT_TRUE(eventually([&] { return kept->undelivered() == 1 && keptOrders() == QStringList{hugeOrder}; }));
     ASSERT_EQ(web.received.size(), 2) << "one report to an order";
     for (const QUrlQuery& report : web.received) {
         QStringList names;

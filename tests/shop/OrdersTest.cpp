@@ -263,6 +263,7 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
     store =
         std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
                                   server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
+    ASSERT_TRUE(eventually([&] { return reports() == 5; }));
     player.wait(1s);
     EXPECT_EQ(store->undelivered(), 0);
     EXPECT_EQ(shop().paidOrders(player.account()), 2);

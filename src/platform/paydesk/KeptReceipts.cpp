@@ -48,15 +48,27 @@ KeptReceipts::KeptReceipts(QString path) : m_path(std::move(path)) {}
 
 KeptReceipts::~KeptReceipts()
 {
-    if (m_writing.valid())
-        m_writing.wait();
+    wait();
     if (m_next)
         files::write(m_path, encode(*m_next));
 }
 
-std::vector<KeptReceipt> KeptReceipts::read() const
+void KeptReceipts::wait()
 {
-    return keeps() ? parse(files::read(m_path).value_or(QByteArray())) : std::vector<KeptReceipt>{};
+    if (m_writing.valid())
+        m_writing.wait();
+}
+
+void KeptReceipts::load(std::function<void(std::vector<KeptReceipt>)> loaded)
+{
+    if (!keeps())
+        return loaded({});
+    wait();
+    m_writing = std::async(std::launch::async, [this, path = m_path, loaded = std::move(loaded)] {
+        auto receipts = std::make_shared<std::vector<KeptReceipt>>(parse(files::read(path).value_or(QByteArray())));
+        QMetaObject::invokeMethod(
+            &m_home, [loaded, receipts] { loaded(std::move(*receipts)); }, Qt::QueuedConnection);
+    });
 }
 
 std::vector<KeptReceipt> KeptReceipts::parse(const QByteArray& content)

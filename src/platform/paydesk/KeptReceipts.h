@@ -34,8 +34,9 @@ public:
     KeptReceipts& operator=(const KeptReceipts&) = delete;
 
     bool keeps() const { return !m_path.isEmpty(); }
-    // What the file holds, read on this thread.
-    std::vector<KeptReceipt> read() const;
+    // What the file holds, read on the writer's thread and handed over on this one. A write asked for before it
+    // comes would replace what the file holds unread.
+    void load(std::function<void(std::vector<KeptReceipt>)> loaded);
     // Replaces what the file holds, on the writer's thread. `written` comes back on this thread once that state, or
     // a later one, is on the disk (true) or could not be written (false). States asked for while a write is under way
     // go together as one write, the latest.
@@ -51,6 +52,7 @@ public:
 private:
     void begin();
     void finished(bool written);
+    void wait();
 
     QString m_path;
     std::optional<std::vector<KeptReceipt>> m_next;
