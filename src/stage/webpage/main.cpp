@@ -2,12 +2,15 @@
 //
 // The game starts it when a page opens and talks to it over standard input and output, a line at a time:
 //   in:  "origin URL" (each origin whose pages may show), "parent WINDOW-ID", "place X Y WIDTH HEIGHT", "open URL",
-//        "tap X Y", "picture"
+//        "tap X Y", "picture", "memory MIB" (the bound of the page's memory, when not the usual one)
 //   out: "load STATUS URL" (0 started, 1 stopped, 2 succeeded, 3 failed), "refused URL", "close", "picture PNG-BASE64"
 // Addresses are percent-encoded, so none holds a space. The page ends when its input ends, so it never outlives the
 // game. It goes only where the origins allow: every other navigation is stopped here, before anything is asked of
-// the network, and reported for the game to decide.
+// the network, and reported for the game to decide; every other request of the page, of any frame, is stopped too.
+// A page that takes more memory than its bound, in all the processes of its engine together, is ended with them.
 #include "platform/Deployment.h"
+#include "stage/webpage/PageMemory.h"
+#include "stage/webpage/PageRequests.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -16,23 +19,34 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWebEngineProfile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+#include <QtWebEngineQuick>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
 namespace quorvel {
 namespace {
 
-// The engine warns that it starts late, of what its QML module registers, and of having no GPU under the software
-// renderer: all as planned, so those become notes. Every other warning stays one.
+using namespace std::chrono_literals;
+
+// The usual bound of a page's memory, all its processes together, their shared pages counted in each. An engine
+// that shows an ordinary page holds about a fifth of it.
+constexpr qint64 usualMemoryMiB = 1536;
+// How often the memory is read: a page that allocates as fast as it can gains some hundred MiB in that time.
+constexpr auto memoryGap = 100ms;
+
+// The engine warns of what its QML module registers, and of having no GPU under the software renderer: both as
+// planned, so those become notes. Every other warning stays one.
 constexpr std::array startNotices{
-    "QtWebEngineQuick::initialize() called with QCoreApplication object already created",
     "is neither a QObject, nor default- and copy-constructible",
     "No suitable graphics backend found",
 };
@@ -105,10 +119,17 @@ class Pilot : public QObject {
     Q_OBJECT
 
 public:
-    explicit Pilot(QQuickView& window) : m_window(window), m_input(STDIN_FILENO, QSocketNotifier::Read)
+    explicit Pilot(QQuickView& window)
+        : m_window(window), m_input(STDIN_FILENO, QSocketNotifier::Read),
+          m_requests(m_origins, [](const QUrl& address) { send("refused " + address.toEncoded()); })
     {
         connect(&m_input, &QSocketNotifier::activated, this, &Pilot::readInput);
+        QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_requests);
+        m_memoryWatch.callOnTimeout(this, &Pilot::watchMemory);
+        m_memoryWatch.start(memoryGap);
     }
+
+    ~Pilot() override { QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
 
     Q_INVOKABLE bool admits(const QUrl& address, bool mainFrame)
     {
@@ -171,6 +192,20 @@ private:
             tap(QPointF(words[1].toDouble(), words[2].toDouble()));
         else if (command == "picture")
             sendPicture();
+        else if (command == "memory" && argument.toLongLong() > 0)
+            m_memoryMiB = argument.toLongLong();
+    }
+
+    void watchMemory()
+    {
+        const qint64 used = pagememory::residentBytesOfTree(getpid()) >> 20;
+        if (used <= m_memoryMiB)
+            return;
+        // Ended before anything else, so that no renderer goes on allocating while the program ends.
+        pagememory::endDescendants(getpid());
+        qWarning("The page held %lld MiB, more than its %lld MiB, and was closed", used, m_memoryMiB);
+        send("close");
+        std::_Exit(0);
     }
 
     void adopt(WId parent)
@@ -232,6 +267,9 @@ private:
     QByteArray m_pending;
     QStringList m_allowed;
     PageOrigins m_origins;
+    PageRequests m_requests;
+    QTimer m_memoryWatch;
+    qint64 m_memoryMiB = usualMemoryMiB;
 };
 
 } // namespace
@@ -247,6 +285,7 @@ int main(int argc, char** argv)
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     outerHandler = qInstallMessageHandler(noteStartNotices);
+    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Quorvel");
     QGuiApplication::setQuitOnLastWindowClosed(false);
