@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QUdpSocket>
 
 namespace quorvel {
 namespace {
@@ -47,17 +49,25 @@ struct PageProgram {
     QByteArrayList said;
 };
 
-// Another origin on this machine, which tells whether anything at all reached it: a connection alone counts.
+// Another origin on this machine, which tells whether anything at all reached it: a connection alone counts, and so
+// does a datagram to its port.
 struct Elsewhere {
     Elsewhere()
     {
         listener.listen(QHostAddress::LocalHost);
+        datagrams.bind(QHostAddress::LocalHost, listener.serverPort());
+        QObject::connect(&datagrams, &QUdpSocket::readyRead, [this] {
+            while (datagrams.hasPendingDatagrams()) {
+                datagrams.receiveDatagram();
+                reached.append("(a datagram)");
+            }
+        });
         QObject::connect(&listener, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* client = listener.nextPendingConnection()) {
                 client->setParent(&listener);
                 reached.append("(a connection)");
                 QObject::connect(client, &QTcpSocket::readyRead,
-                                 [this, client] { reached.append(client->readAll().split('\r').front()); });
+                                 [this, client] { reached.append(client->readAll().split('\r').front().left(60)); });
             }
         });
     }
@@ -65,6 +75,7 @@ struct Elsewhere {
     QString host() const { return "127.0.0.1:" + QString::number(listener.serverPort()); }
 
     QTcpServer listener;
+    QUdpSocket datagrams;
     QByteArrayList reached;
 };
 
@@ -91,13 +102,20 @@ bool isRunning(pid_t process)
 
 const QByteArray html = "Content-Type: text/html\r\n";
 
-// One way of a page to ask for something: its markup, with "HOST" where the address's host and port go.
+// One way of a page to ask for something: its markup, with "HOST" where the address's host and port go, and "PORT"
+// where the port goes alone.
 struct Way {
     const char* name;
     const char* markup;
-    // The path that the request asks for, seen where it is allowed.
+    // The path that the request asks for, seen where it is allowed; none where what it sends is no request.
     const char* path;
 };
+
+// Peer-to-peer connections, through relays and address probes.
+#define PEER_SERVERS                                                                                                   \
+    "{iceServers: [{urls: 'turn:HOST?transport=tcp', username: 'u', credential: 'c'}, {urls: 'stun:HOST'},"            \
+    "{urls: 'turn:HOST?transport=udp', username: 'u', credential: 'c'}]}"
+#define PEER_OFFER "c.createDataChannel('d'); c.createOffer().then(o => c.setLocalDescription(o));"
 
 constexpr std::array ways{
     Way{"image", "<script>new Image().src = 'http://HOST/image?token=secret'</script>", "/image"},
@@ -122,6 +140,27 @@ constexpr std::array ways{
         "<script>{ const job = new Blob([\"fetch('http://HOST/worker', {mode: 'no-cors'})\"]);"
         "window.workers = (window.workers || []).concat([new Worker(URL.createObjectURL(job))]) }</script>",
         "/worker"},
+    Way{"peer relay",
+        "<script>{ const c = new RTCPeerConnection(" PEER_SERVERS "); " PEER_OFFER
+        "window.peers = (window.peers || []).concat([c]) }</script>",
+        nullptr},
+    // From a frame that no page loaded, where nothing that the page program adds to pages could be.
+    Way{"peer relay from a blank frame",
+        "<script>{ const f = document.createElement('iframe'); document.body.appendChild(f);"
+        "const c = new f.contentWindow.RTCPeerConnection(" PEER_SERVERS "); " PEER_OFFER
+        "window.peers = (window.peers || []).concat([c]) }</script>",
+        nullptr},
+    // Two peers of the page, one told that the other lies at the address.
+    Way{"peer candidates",
+        "<script>(async () => { const a = new RTCPeerConnection(), b = new RTCPeerConnection();"
+        "a.createDataChannel('d'); await a.setLocalDescription(await a.createOffer());"
+        "await b.setRemoteDescription(a.localDescription); await b.setLocalDescription(await b.createAnswer());"
+        "await a.setRemoteDescription(b.localDescription);"
+        "for (const kind of ['tcp 2105458943 127.0.0.1 PORT typ host tcptype passive', "
+        "'udp 2105458943 127.0.0.1 PORT typ host'])"
+        "await a.addIceCandidate({candidate: 'candidate:1 1 ' + kind, sdpMid: '0', sdpMLineIndex: 0});"
+        "window.peers = (window.peers || []).concat([a, b]) })()</script>",
+        nullptr},
 };
 
 // Each page asks for the same from a second allowed origin and from another one, with its token in its address.
@@ -141,23 +180,28 @@ struct WebPageTest : ::testing::Test {
 
 TEST_F(WebPageTest, EveryRequestOfAPageStaysOnTheAllowedOrigins)
 {
-    const QString friendHost = QUrl(friendly.url("/")).authority();
+    const QUrl friendAddress(friendly.url("/"));
+    const auto towards = [](const char* markup, const QString& host) {
+        return QByteArray(markup).replace("HOST", host.toUtf8()).replace("PORT", host.section(':', 1).toUtf8());
+    };
     PageProgram program({web.url("/"), friendly.url("/")});
     for (const Way& way : ways) {
-        const QByteArray markup(way.markup);
         QByteArray page = "<!doctype html><html><head><meta name=referrer content=unsafe-url></head><body>" +
-                          QByteArray(markup).replace("HOST", friendHost.toUtf8()) +
-                          QByteArray(markup).replace("HOST", elsewhere.host().toUtf8()) + "</body></html>";
+                          towards(way.markup, friendAddress.authority()) + towards(way.markup, elsewhere.host()) +
+                          "</body></html>";
         const QByteArray path = "/page-" + QByteArray(way.name).replace(' ', '-');
         web.serve(path, page, 200, html);
         program.open(web.url(path) + "?token=secret");
-        EXPECT_TRUE(eventually([&] {
-            return std::ranges::any_of(friendly.requests,
-                                       [&](const auto& request) { return request.target.startsWith(way.path); });
-        })) << way.name
-            << ": an allowed origin is reached";
-        // Each request to the other origin was asked for beside its twin: it has had the time to leave.
-        idle(300ms);
+        if (way.path) {
+            EXPECT_TRUE(eventually([&] {
+                return std::ranges::any_of(friendly.requests,
+                                           [&](const auto& request) { return request.target.startsWith(way.path); });
+            })) << way.name
+                << ": an allowed origin is reached";
+        }
+        // Each request to the other origin was asked for beside its twin: it has had the time to leave. Peers take
+        // longer to gather their ways.
+        idle(way.path ? 300ms : 2s);
         EXPECT_THAT(elsewhere.reached, ::testing::IsEmpty()) << way.name;
         elsewhere.reached.clear();
     }

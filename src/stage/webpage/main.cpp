@@ -1,7 +1,8 @@
 // The program that shows one web page for the game, so that the web engine, and all that it holds, ends with the page.
 //
 // The game starts it when a page opens and talks to it over standard input and output, a line at a time:
-//   in:  "origin URL" (each origin whose pages may show), "parent WINDOW-ID", "place X Y WIDTH HEIGHT", "open URL",
+//   in:  "origin URL" (each origin whose pages may show, all of them before any other line), "parent WINDOW-ID", "place
+//   X Y WIDTH HEIGHT", "open URL",
 //        "tap X Y", "picture", "memory MIB" (the bound of the page's memory, when not the usual one)
 //   out: "load STATUS URL" (0 started, 1 stopped, 2 succeeded, 3 failed), "refused URL", "close", "picture PNG-BASE64"
 // Addresses are percent-encoded, so none holds a space. The page ends when its input ends, so it never outlives the
@@ -10,6 +11,7 @@
 // A page that takes more memory than its bound, in all the processes of its engine together, is ended with them.
 #include "platform/Deployment.h"
 #include "stage/webpage/PageMemory.h"
+#include "stage/webpage/PageNetwork.h"
 #include "stage/webpage/PageRequests.h"
 
 #include <QBuffer>
@@ -119,9 +121,10 @@ class Pilot : public QObject {
     Q_OBJECT
 
 public:
-    explicit Pilot(QQuickView& window)
-        : m_window(window), m_input(STDIN_FILENO, QSocketNotifier::Read),
-          m_requests(m_origins, [](const QUrl& address) { send("refused " + address.toEncoded()); })
+    // The origins are fixed before the engine starts; what came after them waits for `begin`.
+    Pilot(QQuickView& window, const PageOrigins& origins, QByteArray pending)
+        : m_window(window), m_input(STDIN_FILENO, QSocketNotifier::Read), m_pending(std::move(pending)),
+          m_origins(origins), m_requests(m_origins, [](const QUrl& address) { send("refused " + address.toEncoded()); })
     {
         connect(&m_input, &QSocketNotifier::activated, this, &Pilot::readInput);
         QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_requests);
@@ -153,6 +156,9 @@ public:
 
     Q_INVOKABLE void closeControl() { send("close"); }
 
+    // Once the page's layout is there.
+    void begin() { obeyPending(); }
+
 private:
     void readInput()
     {
@@ -167,6 +173,11 @@ private:
             return;
         }
         m_pending.append(chunk.data(), read);
+        obeyPending();
+    }
+
+    void obeyPending()
+    {
         for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
             const QByteArray line = m_pending.left(end);
             m_pending.remove(0, end + 1);
@@ -179,10 +190,7 @@ private:
         const QList<QByteArray> words = line.split(' ');
         const QByteArray& command = words[0];
         const QByteArray argument = words.value(1);
-        if (command == "origin") {
-            m_allowed.append(QString::fromUtf8(argument));
-            m_origins = PageOrigins(m_allowed);
-        } else if (command == "parent")
+        if (command == "parent")
             adopt(argument.toULongLong());
         else if (command == "place" && words.size() == 5)
             place(QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
@@ -265,12 +273,36 @@ private:
     QQuickView& m_window;
     QSocketNotifier m_input;
     QByteArray m_pending;
-    QStringList m_allowed;
-    PageOrigins m_origins;
+    const PageOrigins m_origins;
     PageRequests m_requests;
     QTimer m_memoryWatch;
     qint64 m_memoryMiB = usualMemoryMiB;
 };
+
+// The origins that come first, and what came after them. A line longer than any address ends the reading.
+QStringList readOrigins(QByteArray& rest)
+{
+    constexpr qsizetype longestLine = 64 * 1024;
+    constexpr QByteArrayView origin = "origin ";
+    QStringList origins;
+    for (;;) {
+        const qsizetype end = rest.indexOf('\n');
+        if (end >= 0 && !rest.startsWith(origin))
+            return origins;
+        if (end >= 0) {
+            origins.append(QString::fromUtf8(rest.mid(origin.size(), end - origin.size())));
+            rest.remove(0, end + 1);
+            continue;
+        }
+        std::array<char, 4096> chunk{};
+        const ssize_t read = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0 || rest.size() > longestLine)
+            return origins;
+        rest.append(chunk.data(), read);
+    }
+}
 
 } // namespace
 } // namespace quorvel
@@ -290,17 +322,27 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName("Quorvel");
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    // The engine starts with its network fixed by the origins, so they are read before it.
+    QByteArray pending;
+    const PageOrigins origins(readOrigins(pending));
+    const Nowhere nowhere;
+    if (!nowhere.isListening())
+        return 1;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + engineNetworkFlags(origins, nowhere.serverPort()));
+
     QQuickView window;
     window.setFlags(Qt::Tool | Qt::FramelessWindowHint);
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(Qt::black);
-    Pilot pilot(window);
+    Pilot pilot(window, origins, pending);
     window.rootContext()->setContextProperty("pilot", &pilot);
     QQmlComponent layout(window.engine());
     layout.setData(pageLayout, QUrl("qrc:/quorvel/page.qml"));
     window.setContent(QUrl("qrc:/quorvel/page.qml"), &layout, layout.create(window.rootContext()));
     if (!window.rootObject())
         return 1;
+    pilot.begin();
     return QGuiApplication::exec();
 }
 
