@@ -1,13 +1,14 @@
 // The program that shows one web page for the game, so that the web engine, and all that it holds, ends with the page.
 //
 // The game starts it when a page opens and talks to it over standard input and output, a line at a time:
-//   in:  "origin URL" (each origin whose pages may show, all of them before any other line), "parent WINDOW-ID", "place
-//   X Y WIDTH HEIGHT", "open URL",
-//        "tap X Y", "picture", "memory MIB" (the bound of the page's memory, when not the usual one)
+//   in:  "origin URL" (each origin whose pages may show; all of them come before any other line), "parent WINDOW-ID",
+//        "place X Y WIDTH HEIGHT", "open URL", "tap X Y", "picture", "memory MIB" (the bound of the page's memory,
+//        when not the usual one)
 //   out: "load STATUS URL" (0 started, 1 stopped, 2 succeeded, 3 failed), "refused URL", "close", "picture PNG-BASE64"
 // Addresses are percent-encoded, so none holds a space. The page ends when its input ends, so it never outlives the
 // game. It goes only where the origins allow: every other navigation is stopped here, before anything is asked of
-// the network, and reported for the game to decide; every other request of the page, of any frame, is stopped too.
+// the network, and reported for the game to decide; every other request of the page, of any frame, is stopped too,
+// and its engine reaches nothing else, peer-to-peer connections included.
 // A page that takes more memory than its bound, in all the processes of its engine together, is ended with them.
 #include "platform/Deployment.h"
 #include "stage/webpage/PageMemory.h"
