@@ -141,6 +141,7 @@ private:
         });
         // The address may carry the player's token, so it goes through the pipe and never on the command line.
         m_process->start(QGuiApplication::applicationDirPath() + "/quorvel-webpage", {});
+        // Before anything else: the program starts its engine with them.
         for (const QString& origin : origins.list())
             send("origin " + origin.toUtf8());
         if (QQuickWindow* window = m_place.window()) {

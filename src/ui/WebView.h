@@ -16,7 +16,8 @@ inline const QUrl webCloseAddress("test://close");
 // (the page program's, and the one beneath it where no window can lie over the game's), so that a page that never
 // loads cannot cover the game for good. The back key closes it through the layer stack.
 // It shows only pages of the origins that the deployment allows: an address elsewhere, named when it opens or reached
-// by any later navigation, is refused, the player is told that the page cannot open, and the view closes.
+// by any later navigation, is refused, the player is told that the page cannot open, and the view closes. The page's
+// own requests elsewhere are stopped without a word, and a page that takes more memory than its bound is closed.
 class WebView final : public Layer {
 public:
     WebView(Stage& stage, UiMgr& ui, const QUrl& address);

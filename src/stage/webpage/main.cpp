@@ -1,13 +1,19 @@
 // The program that shows one web page for the game, so that the web engine, and all that it holds, ends with the page.
 //
 // The game starts it when a page opens and talks to it over standard input and output, a line at a time:
-//   in:  "origin URL" (each origin whose pages may show), "parent WINDOW-ID", "place X Y WIDTH HEIGHT", "open URL",
-//        "tap X Y", "picture"
+//   in:  "origin URL" (each origin whose pages may show; all of them come before any other line), "parent WINDOW-ID",
+//        "place X Y WIDTH HEIGHT", "open URL", "tap X Y", "picture", "memory MIB" (the bound of the page's memory,
+//        when not the usual one)
 //   out: "load STATUS URL" (0 started, 1 stopped, 2 succeeded, 3 failed), "refused URL", "close", "picture PNG-BASE64"
 // Addresses are percent-encoded, so none holds a space. The page ends when its input ends, so it never outlives the
 // game. It goes only where the origins allow: every other navigation is stopped here, before anything is asked of
-// the network, and reported for the game to decide.
+// the network, and reported for the game to decide; every other request of the page, of any frame, is stopped too,
+// and its engine reaches nothing else, peer-to-peer connections included.
+// A page that takes more memory than its bound, in all the processes of its engine together, is ended with them.
 #include "platform/Deployment.h"
+#include "stage/webpage/PageMemory.h"
+#include "stage/webpage/PageNetwork.h"
+#include "stage/webpage/PageRequests.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -16,23 +22,34 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWebEngineProfile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+#include <QtWebEngineQuick>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
 namespace quorvel {
 namespace {
 
-// The engine warns that it starts late, of what its QML module registers, and of having no GPU under the software
-// renderer: all as planned, so those become notes. Every other warning stays one.
+using namespace std::chrono_literals;
+
+// The usual bound of a page's memory, all its processes together, their shared pages counted in each. An engine
+// that shows an ordinary page holds about a fifth of it.
+constexpr qint64 usualMemoryMiB = 1536;
+// How often the memory is read: a page that allocates as fast as it can gains some hundred MiB in that time.
+constexpr auto memoryGap = 100ms;
+
+// The engine warns of what its QML module registers, and of having no GPU under the software renderer: both as
+// planned, so those become notes. Every other warning stays one.
 constexpr std::array startNotices{
-    "QtWebEngineQuick::initialize() called with QCoreApplication object already created",
     "is neither a QObject, nor default- and copy-constructible",
     "No suitable graphics backend found",
 };
@@ -105,10 +122,18 @@ class Pilot : public QObject {
     Q_OBJECT
 
 public:
-    explicit Pilot(QQuickView& window) : m_window(window), m_input(STDIN_FILENO, QSocketNotifier::Read)
+    // The origins are fixed before the engine starts; what came after them waits for `begin`.
+    Pilot(QQuickView& window, const PageOrigins& origins, QByteArray pending)
+        : m_window(window), m_input(STDIN_FILENO, QSocketNotifier::Read), m_pending(std::move(pending)),
+          m_origins(origins), m_requests(m_origins, [](const QUrl& address) { send("refused " + address.toEncoded()); })
     {
         connect(&m_input, &QSocketNotifier::activated, this, &Pilot::readInput);
+        QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_requests);
+        m_memoryWatch.callOnTimeout(this, &Pilot::watchMemory);
+        m_memoryWatch.start(memoryGap);
     }
+
+    ~Pilot() override { QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr); }
 
     Q_INVOKABLE bool admits(const QUrl& address, bool mainFrame)
     {
@@ -132,6 +157,9 @@ public:
 
     Q_INVOKABLE void closeControl() { send("close"); }
 
+    // Once the page's layout is there.
+    void begin() { obeyPending(); }
+
 private:
     void readInput()
     {
@@ -146,6 +174,11 @@ private:
             return;
         }
         m_pending.append(chunk.data(), read);
+        obeyPending();
+    }
+
+    void obeyPending()
+    {
         for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
             const QByteArray line = m_pending.left(end);
             m_pending.remove(0, end + 1);
@@ -158,10 +191,7 @@ private:
         const QList<QByteArray> words = line.split(' ');
         const QByteArray& command = words[0];
         const QByteArray argument = words.value(1);
-        if (command == "origin") {
-            m_allowed.append(QString::fromUtf8(argument));
-            m_origins = PageOrigins(m_allowed);
-        } else if (command == "parent")
+        if (command == "parent")
             adopt(argument.toULongLong());
         else if (command == "place" && words.size() == 5)
             place(QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
@@ -171,6 +201,20 @@ private:
             tap(QPointF(words[1].toDouble(), words[2].toDouble()));
         else if (command == "picture")
             sendPicture();
+        else if (command == "memory" && argument.toLongLong() > 0)
+            m_memoryMiB = argument.toLongLong();
+    }
+
+    void watchMemory()
+    {
+        const qint64 used = pagememory::residentBytesOfTree(getpid()) >> 20;
+        if (used <= m_memoryMiB)
+            return;
+        // Ended before anything else, so that no renderer goes on allocating while the program ends.
+        pagememory::endDescendants(getpid());
+        qWarning("The page held %lld MiB, more than its %lld MiB, and was closed", used, m_memoryMiB);
+        send("close");
+        std::_Exit(0);
     }
 
     void adopt(WId parent)
@@ -230,9 +274,36 @@ private:
     QQuickView& m_window;
     QSocketNotifier m_input;
     QByteArray m_pending;
-    QStringList m_allowed;
-    PageOrigins m_origins;
+    const PageOrigins m_origins;
+    PageRequests m_requests;
+    QTimer m_memoryWatch;
+    qint64 m_memoryMiB = usualMemoryMiB;
 };
+
+// The origins that come first, and what came after them. A line longer than any address ends the reading.
+QStringList readOrigins(QByteArray& rest)
+{
+    constexpr qsizetype longestLine = 64 * 1024;
+    constexpr QByteArrayView origin = "origin ";
+    QStringList origins;
+    for (;;) {
+        const qsizetype end = rest.indexOf('\n');
+        if (end >= 0 && !rest.startsWith(origin))
+            return origins;
+        if (end >= 0) {
+            origins.append(QString::fromUtf8(rest.mid(origin.size(), end - origin.size())));
+            rest.remove(0, end + 1);
+            continue;
+        }
+        std::array<char, 4096> chunk{};
+        const ssize_t read = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0 || rest.size() > longestLine)
+            return origins;
+        rest.append(chunk.data(), read);
+    }
+}
 
 } // namespace
 } // namespace quorvel
@@ -247,21 +318,32 @@ int main(int argc, char** argv)
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     outerHandler = qInstallMessageHandler(noteStartNotices);
+    QtWebEngineQuick::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Quorvel");
     QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    // The engine starts with its network fixed by the origins, so they are read before it.
+    QByteArray pending;
+    const PageOrigins origins(readOrigins(pending));
+    const Nowhere nowhere;
+    if (!nowhere.isListening())
+        return 1;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + engineNetworkFlags(origins, nowhere.serverPort()));
 
     QQuickView window;
     window.setFlags(Qt::Tool | Qt::FramelessWindowHint);
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(Qt::black);
-    Pilot pilot(window);
+    Pilot pilot(window, origins, pending);
     window.rootContext()->setContextProperty("pilot", &pilot);
     QQmlComponent layout(window.engine());
     layout.setData(pageLayout, QUrl("qrc:/quorvel/page.qml"));
     window.setContent(QUrl("qrc:/quorvel/page.qml"), &layout, layout.create(window.rootContext()));
     if (!window.rootObject())
         return 1;
+    pilot.begin();
     return QGuiApplication::exec();
 }
 
