@@ -18,7 +18,7 @@ GuideEndView::GuideEndView(Services& services, const GuideEndData& data)
     setName("GuideEndView");
     if (m_data.id == 1)
         find<Picture>("Image_3").setPicture("Guide/Guide_img_title2.png");
-    // Each tap asks again: the join reply replaces the scene, and nothing here waits for it.
+    // The join reply replaces the scene; while it waits, the entry's overlay takes the taps.
     find("Button_game").onTap([this] {
         m_services.sound.playSound("sound_hall_click");
         m_services.functions.EnterGameReq(GameID::ZJH, classicVariant, firstLevel);
