@@ -135,5 +135,25 @@ INSTANTIATE_TEST_SUITE_P(Lobby, TableEntries, ::testing::ValuesIn(everyEntry()),
     return std::string(info.param.way.name) + std::string(info.param.ending.name);
 });
 
+struct EntryLooks : Journey, ::testing::WithParamInterface<const char*> {};
+
+// What the player sees while an entry waits and once a silence has ended it, in either language.
+TEST_P(EntryLooks, WhileItWaitsAndOnceItGivesUp)
+{
+    player.signInAsGuest(GetParam());
+    player.wait(1s);
+    player.services().dialogs.CloseAllDialog();
+    player.wait(500ms);
+    server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+    player.tap("btnVariantion");
+    player.wait(1s);
+    player.savePicture(QString("entry-waiting-") + GetParam());
+    player.wait(Functions::entryPatience);
+    EXPECT_TRUE(player.reads(player.text("the_net_is_unstable")));
+    player.savePicture(QString("entry-unanswered-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, EntryLooks, ::testing::Values("USA", "Thailand"));
+
 } // namespace
 } // namespace quorvel

@@ -488,6 +488,9 @@ concept SendsAroundTheOwner = requires(Hall& hall)
     hall.sendLogin(LoginType::Guest);
 };
 static_assert(!SendsAroundTheOwner<HallProcesser>);
+// A change names what it holds: it has no default.
+static_assert(!std::is_default_constructible_v<Change>);
+static_assert(std::is_default_constructible_v<Read>);
 // A sign-in goes with the right to write, which the login scene has not: it asks the sign-in. The check sees the call.
 static_assert(requires(HallProcesser & hall, RawSend right) { hall.sendLogin(right, LoginType::Guest); });
 static_assert(requires(SignIn & signIn) { signIn.sendLogin(LoginType::Guest); });
