@@ -226,7 +226,10 @@ void Waiting::giveBack(const std::vector<Node>& held)
 
 void Waiting::keepPlace(const Pending& pending)
 {
-    // Answered, it has no place left; ended before, it keeps one for its late answer, as long as an order would.
+    // Answered, it has no place left; ended before, it keeps one for its late answer, as long as an order would. A
+    // registration that is over needs nothing, and one whose registry has gone (the session's end) has no queue.
+    if (!pending.reply.active())
+        return;
     HallProcesser& hall = m_services.hall({});
     if (!hall.keepPlace(pending.reply))
         return;
