@@ -164,7 +164,6 @@ void HallScene::wireGames()
     m_services.ui.onClick(find("btnVariantion"), [this] {
         if (!m_services.switches.isHundrdes())
             return m_services.ui.showToast(m_services.texts("not_yet_open"));
-        m_services.ui.showEnteringTable();
         m_services.functions.EnterGameReq(GameID::Hundred, 1, 1);
     });
     // Quick start twinkles, and the shop's cart sways beneath its caption.
@@ -172,7 +171,6 @@ void HallScene::wireGames()
     find("btnPnlShop/animSpot").add<Animation>("fla_hw_yy_sc").loop("biaoqian_yy_sc");
     find("btnPnlQuickStart").onTap([this] {
         m_services.ui.playClick();
-        m_services.ui.showEnteringTable();
         quickStart();
     });
 }

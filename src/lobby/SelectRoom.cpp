@@ -51,10 +51,8 @@ SelectRoom::SelectRoom(Services& services) : Dialog(services, "select"), m_servi
         m_services.ui.playClick();
         m_services.dialogs.showSubDialog(parent(), routes::HelpView, {.roomEnter = true});
     });
-    m_services.ui.onClick(find("btnQuickStart"), [this] {
-        m_services.ui.showEnteringTable();
-        m_services.functions.QuickGameReq(isHoldem() ? GameID::DZPK : GameID::ZJH, 1);
-    });
+    m_services.ui.onClick(find("btnQuickStart"),
+                          [this] { m_services.functions.QuickGameReq(isHoldem() ? GameID::DZPK : GameID::ZJH, 1); });
 }
 
 void SelectRoom::onShow(const SelectRoomData& data)
@@ -131,7 +129,6 @@ void SelectRoom::loadLevelList()
 
 void SelectRoom::enter(int level)
 {
-    m_services.ui.showEnteringTable();
     m_services.functions.EnterGameReq(isHoldem() ? GameID::DZPK : GameID::ZJH, 1, level);
 }
 

@@ -69,7 +69,6 @@ void SelectVariantRoom::loadGameList(const YuleGameList_pb::GeneralList& reply)
 
 void SelectVariantRoom::enter(int gameId, int subGameId)
 {
-    m_services.ui.showEnteringTable();
     m_services.functions.EnterGameReq(gameId, subGameId, 1);
 }
 

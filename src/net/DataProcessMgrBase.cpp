@@ -21,11 +21,31 @@ Registration DataProcessMgrBase::setCMD2Func(Owner owner, Command cmd, Handler h
     return Registration(entries.back());
 }
 
-Registration DataProcessMgrBase::await(Owner owner, Command cmd, Handler handler)
+Registration DataProcessMgrBase::await(Owner owner, Command cmd, Handler handler, Answers answers, QByteArray asked)
 {
     auto& queue = m_waiting[cmd];
-    queue.push_back(std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler)}));
-    return Registration(queue.back());
+    auto entry = std::make_shared<Entry>(Entry{{std::move(owner)}, std::move(handler), std::move(answers), asked});
+    const auto place = std::ranges::find_if(queue, [&asked](const auto& waiting) {
+        return !waiting->active() && waiting->keepsPlace && !asked.isEmpty() && waiting->asked == asked;
+    });
+    if (place != queue.end())
+        *place = entry;
+    else
+        queue.push_back(entry);
+    return Registration(entry);
+}
+
+bool DataProcessMgrBase::keepPlace(const Registration& request)
+{
+    for (auto& [cmd, requests] : m_waiting) {
+        const auto found =
+            std::ranges::find_if(requests, [&request](const auto& entry) { return request.isOf(*entry); });
+        if (found != requests.end()) {
+            (*found)->keepsPlace = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 void DataProcessMgrBase::withdraw(const Registration& request)
@@ -71,16 +91,10 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
 {
     if (const auto queue = m_waiting.find(cmd); queue != m_waiting.end()) {
         auto& requests = queue->second;
-        // A request that has ended (settled, cancelled, timed out) waits no more: the server may never answer it.
-        while (!requests.empty() && !requests.front()->active())
-            requests.pop_front();
-        if (packet && !requests.empty()) {
-            // Out before it is called: one packet answers one request, and its handler may ask again.
-            const auto entry = requests.front();
-            requests.pop_front();
-            entry->cancelled = true;
-            return entry->handler(packet);
-        }
+        // A request that has ended without a place waits no more: the server may never answer it.
+        std::erase_if(requests, [](const auto& entry) { return !entry->active() && !entry->keepsPlace; });
+        if (packet && answer(cmd, requests, *packet))
+            return;
         // The connection's time-out of the command ends the oldest live request, which keeps no place.
         const auto live = std::ranges::find_if(requests, [](const auto& entry) { return entry->active(); });
         if (!packet && live != requests.end()) {
@@ -100,6 +114,30 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
     // Held, since the handler may replace or remove itself.
     const auto entry = *live;
     entry->handler(packet);
+}
+
+bool DataProcessMgrBase::answer(Command cmd, Queue& requests, const Packet& packet)
+{
+    // What names its request goes to it, or to its place; what names nothing, to the oldest request that asked
+    // without a name (or its place), or to a live one that asked with one.
+    const auto names = [&packet](const auto& entry) { return entry->answers ? entry->answers(packet) : std::nullopt; };
+    auto taker = std::ranges::find_if(requests, [&](const auto& entry) { return names(entry) == true; });
+    if (taker == requests.end())
+        taker = std::ranges::find_if(
+            requests, [&](const auto& entry) { return !entry->answers || (entry->active() && !names(entry)); });
+    if (taker == requests.end())
+        return false;
+    // Out before it is called: one packet answers one request, and its handler may ask again.
+    const auto entry = *taker;
+    requests.erase(taker);
+    if (!entry->active()) {
+        // The late answer of a request that has ended: nobody else's, so the listeners get it.
+        m_log.i("a late reply on {" + cmd.key() + "} came to the place of its request");
+        return false;
+    }
+    entry->cancelled = true;
+    entry->handler(&packet);
+    return true;
 }
 
 void DataProcessMgrBase::endRequestsOfFormerConnection()

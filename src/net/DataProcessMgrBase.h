@@ -1,14 +1,14 @@
 // The command registry, which hands each packet and each reply time-out to one handler, and the reconnect flow.
 //
 // A command has two kinds of handler. A request that waits for its reply (`await`) takes the first packet of its reply
-// command that comes after it, in the order the requests were made: the wire names no request, and the one socket
-// keeps the order, so the oldest request still waiting is the one answered. A request that has ended before its reply
-// (settled, cancelled, timed out) waits no more: a silent server must not starve the requests after it, so a reply that
-// comes late goes to the next request of its command, which the screens read as the answer to what they asked. When the
-// connection closes or opens anew, no reply to the former one can come: its requests still waiting end as if timed out,
-// and they go. A listener
-// (`setCMD2Func`, `listen`, ...) gets what no request waits for: pushed messages, and the replies of requests made
-// without `await`.
+// command that comes after it, in the order the requests were made: the one socket keeps the order, so the oldest
+// request still waiting is the one answered. A reply that names what it answers (a player) goes to the request that
+// asked for that name, whatever the order. A request that has ended before its reply (settled, cancelled, timed out)
+// may keep its place (`keepPlace`) for a while: a late answer that comes meanwhile is never another request's, it goes
+// to the listeners as if nobody waited. Once its place has gone, a silent server starves no request after it. When the
+// connection closes or opens anew, no reply to the former one can come: its requests still waiting end as if timed
+// out, and they and the places go. A listener (`setCMD2Func`, `listen`, ...) gets what no request waits for: pushed
+// messages, late answers, and the replies of requests made without `await`.
 #pragma once
 
 #include "net/ConnectionNotices.h"
@@ -35,6 +35,8 @@ class DataProcessMgrBase : public Lifetime {
 public:
     // Gets no packet when the reply has timed out.
     using Handler = std::function<void(const Packet*)>;
+    // Whether a reply names what a request asked for: true, false for something else, nothing when it names nothing.
+    using Answers = std::function<std::optional<bool>(const Packet&)>;
     template <class Reply>
     using On = std::function<void(const Reply&)>;
 
@@ -93,10 +95,14 @@ protected:
     // stands until its owner ends or it is cancelled: what lasts the session is registered once, and what a screen
     // shows is owned by that screen.
     Registration setCMD2Func(Owner owner, Command cmd, Handler handler);
-    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command is answered
-    // first, before any listener. It ends with that call.
-    Registration await(Owner owner, Command cmd, Handler handler);
-    // Takes a request that has given up on its reply out of its command's queue.
+    // Waits for one packet of `cmd`, or the connection's time-out of it: the oldest request of a command that the
+    // packet `answers` is answered first, before any listener. It ends with that call. A request that asks what an
+    // ended one asked (the same `asked` body) takes over its place, since that late answer is its answer too.
+    Registration await(Owner owner, Command cmd, Handler handler, Answers answers = {}, QByteArray asked = {});
+    // A request that ended before its reply keeps its place in its command's queue, until `withdraw`, the late answer
+    // or the connection's end: false when it had none left (it was answered).
+    bool keepPlace(const Registration& request);
+    // Takes a request, or the place it kept, out of its command's queue.
     void withdraw(const Registration& request);
     // Handlers that get what the packet holds, decoded: a message, or a record of a JSON reply. A record with
     // `static std::optional<Record> decodeReply(const Json& reply)` reads the whole {code, msg, data}; one with
@@ -133,7 +139,12 @@ protected:
 private:
     struct Entry : Registration::Entry {
         Handler handler;
+        Answers answers;
+        QByteArray asked;
+        // Ended, it keeps its place for its late answer.
+        bool keepsPlace = false;
     };
+    using Queue = std::deque<std::shared_ptr<Entry>>;
 
     template <class Reply>
     Registration listenDecoded(Owner owner, Command cmd, auto decode, On<Reply> handler, Callback otherwise)
@@ -147,6 +158,8 @@ private:
     }
 
     void dispatch(Command cmd, const Packet* packet);
+    // Hands a packet to the request that it answers, or to the place kept for it; false when there is none.
+    bool answer(Command cmd, Queue& requests, const Packet& packet);
     // No reply to a connection that has gone can come: its live requests end as if timed out.
     void endRequestsOfFormerConnection();
 
@@ -157,7 +170,7 @@ private:
     // Per command, the registrations in the order they were made; the last live one gets the packet.
     std::map<Command, std::vector<std::shared_ptr<Entry>>> m_subProcesser;
     // Per reply command, the requests in the order they were made; the first live one gets the packet.
-    std::map<Command, std::deque<std::shared_ptr<Entry>>> m_waiting;
+    std::map<Command, Queue> m_waiting;
 };
 
 } // namespace quorvel

@@ -21,6 +21,7 @@ std::optional<Profile> Profile::decode(const Json& data)
         return std::nullopt;
     const Json vip = data["vip"];
     return Profile{
+        .uid = uidOf(data["uid"]),
         .nick = textOf(data["nick"], bound::nick),
         .region = data["region"].intOr(0),
         .gold = data["gold"].integerOr(0),

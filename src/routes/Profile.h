@@ -14,6 +14,8 @@ namespace quorvel {
 
 // A player's public profile, as "user.getUserInfo" answers it. Numbers given as text are read as numbers.
 struct Profile {
+    // Whose profile it is, when the reply says.
+    std::optional<Uid> uid;
     QString nick;
     // A district code; one outside the district list shows the "other" flag.
     int region = 0;
@@ -37,6 +39,8 @@ struct Profile {
     bool isFriend = false;
 
     bool isMale() const { return sex == 1; }
+    // The player whose profile it is: a profile asked for one player is never shown as another's.
+    std::optional<QString> names() const { return uid ? std::optional(QString::number(*uid)) : std::nullopt; }
     // Nothing for a `data` that is not an object.
     static std::optional<Profile> decode(const Json& data);
 };

@@ -32,6 +32,7 @@ public:
 
     // The queue of announcements that the broadcasts fill.
     Marquee& marquee() { return m_marquee; }
+    TableEntry& tableEntry() { return m_tableEntry; }
 
 private:
     // The hall's own requests, whose replies its own handlers read: the sign-in and the broadcasts send them.

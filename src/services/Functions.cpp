@@ -3,16 +3,21 @@
 #include "routes/Profile.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
+#include "services/Waiting.h"
 #include "wire/Commands.h"
 #include "wire/Common.pb.h"
+#include "wire/PrivateConfig.pb.h"
 
 namespace quorvel {
 namespace {} // namespace
 
-Functions::Functions(Services& services) : m_services(services)
+Functions::Functions(Services& services)
+    : m_services(services), m_entering(std::make_unique<Waiting>(services, owner()))
 {
     services.device.shell.updataIcon.listen(owner(), [this](const QString& path) { updataIcon(path); });
 }
+
+Functions::~Functions() = default;
 
 void Functions::phpReq(Command cmd, const Query& query)
 {
@@ -46,7 +51,7 @@ void Functions::EnterGameReq(int gameId, int subGameId, int level)
     request.set_gameid(gameId);
     request.set_subgameid(subGameId);
     request.set_level(level);
-    m_services.socket({}).sendPacket({}, Packet(CMD::CLIENT_COMM_USER_LOGIN_ROOM, request));
+    enter(CMD::CLIENT_COMM_USER_LOGIN_ROOM, request);
 }
 
 void Functions::QuickGameReq(int gameId, int subGameId)
@@ -54,7 +59,31 @@ void Functions::QuickGameReq(int gameId, int subGameId)
     Common_pb::QuickEnterRoom request;
     request.set_gameid(gameId);
     request.set_subgameid(subGameId);
-    m_services.socket({}).sendPacket({}, Packet(CMD::SERVER_QUICKENTERROOM, request));
+    enter(CMD::SERVER_QUICKENTERROOM, request);
+}
+
+void Functions::enter(Command cmd, const WireMessage& request)
+{
+    // The overlay takes every tap while it waits, and a second of the same way is refused as a twin.
+    const auto silence = [this] {
+        // Unsent for want of a connection, the change has said so already.
+        if (m_services.link.isConnected())
+            m_services.ui.showToast(m_services.texts("the_net_is_unstable"));
+    };
+    m_entering->change<TableEntry::JoinReply>(
+        cmd, request,
+        [this](const TableEntry::JoinReply& reply) { m_services.hall({}).tableEntry().OnEnterGame(reply); },
+        {.hold = Held::screen(),
+         .shade = UiMgr::dimmed,
+         .timeOut = entryPatience,
+         .replyOn = CMD::ZJH_SUB_JOIN_BACK_CMD,
+         .onFailure = silence,
+         .onCancel = [] {}});
+}
+
+void Functions::entryRefused()
+{
+    m_entering->settle();
 }
 
 void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::optional<Chips> money)

@@ -3,11 +3,15 @@
 
 #include "stage/View.h"
 #include "wire/Command.h"
+#include "wire/Message.h"
 #include "wire/Query.h"
+
+#include <memory>
 
 namespace quorvel {
 
 struct Services;
+class Waiting;
 
 struct Goods {
     QString gid;
@@ -15,10 +19,14 @@ struct Goods {
     QString gtype;
 };
 
-// None of these waits, and none arms a time-out: a reply reaches the handler that was registered for its command.
+// Table entry is a request: the rest of these do not wait, and a reply reaches the handler registered for it.
 class Functions : private Lifetime {
 public:
+    // The longest wait for a table: then the entry has failed, and the player is told.
+    static constexpr Millis entryPatience = 8s;
+
     explicit Functions(Services& services);
+    ~Functions();
 
     // The request for the player's own chips and points, on `SERVER_USERINFO`, whose reply the hall reads. A screen
     // tells it through its own request owner.
@@ -26,9 +34,14 @@ public:
     // The same, for the session's own services. While the connection is down, it sends nothing and shows nothing.
     void getUserInfo();
 
-    // While the connection is down, the player sees a toast.
+    // A way into a table, under the dimmed overlay, which is up exactly while the entry waits. It ends with the
+    // table's join, the game server's refusal or error report (which says why), the back key, or `entryPatience`,
+    // whose end the player is told of; while the connection is down the player is told so and nothing is sent. One
+    // entry waits at a time: nothing is sent while another does.
     void EnterGameReq(int gameId, int subGameId, int level);
     void QuickGameReq(int gameId, int subGameId);
+    // The game server has refused the entry, or reported an error: what waits ends, and the report says why.
+    void entryRefused();
 
     // The player's own profile for the own id, and otherwise the other player's.
     void openUserInfoUi(Uid uid, bool isFriend = false, Weak<Scene> scene = {}, std::optional<Chips> money = {});
@@ -52,10 +65,13 @@ public:
 
 private:
     void phpReq(Command cmd, const Query& query);
+    void enter(Command cmd, const WireMessage& request);
 
     Services& m_services;
     Owner m_pictureOwner;
     std::function<void(const QString& path)> m_onPicture;
+    // The entry's request owner, which the services cannot hold by value: it stands on them.
+    std::unique_ptr<Waiting> m_entering;
 };
 
 } // namespace quorvel

@@ -118,7 +118,8 @@ void HallReports::onSocketZJHError(const PrivateConfig_pb::ReportErrorCode& repo
     QStringList values;
     for (const qint64 value : report.para())
         values.append(asText(value));
-    m_services.ui.PHPLoading(false);
+    // A refusal of the entry that waits, as often as not.
+    m_services.functions.entryRefused();
     m_services.ui.showToast(m_services.errors.getErrMsg(code, report.gameid(), values),
                             GetTipsPoint(code) ? UiMgr::top : UiMgr::centre);
 }

@@ -54,9 +54,10 @@ void TableEntry::OnEnterGameZJH(const JoinReply& reply)
 void TableEntry::onEnterRoomFail(const Packet* packet)
 {
     m_services.ui.showLoading();
-    if (const auto error = packet ? packet->read<LoginError>() : std::nullopt;
-        error && error->errcode() == ROOM_NOT_EXIST)
-        m_services.ui.showToast(m_services.texts("Friend_tip_11"));
+    m_services.functions.entryRefused();
+    const auto error = packet ? packet->read<LoginError>() : std::nullopt;
+    m_services.ui.showToast(
+        m_services.texts(error && error->errcode() == ROOM_NOT_EXIST ? "Friend_tip_11" : "try_again"));
 }
 
 void TableEntry::onInvitation(const Json& ext)

@@ -42,6 +42,7 @@ Waiting::Terms Waiting::termsOf(Read read)
             .shade = read.shade,
             .timeOut = read.timeOut,
             .replyOn = read.replyOn,
+            .names = std::move(read.names),
             .onFailure = std::move(read.onFailure),
             .onCancel = std::move(read.onCancel)};
 }
@@ -56,6 +57,7 @@ Waiting::Terms Waiting::termsOf(Change change)
             .shade = change.shade,
             .timeOut = change.timeOut,
             .replyOn = change.replyOn,
+            .names = std::move(change.names),
             .onFailure = std::move(change.onFailure),
             .onCancel = std::move(change.onCancel)};
 }
@@ -127,7 +129,6 @@ Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, Te
     if (terms.timeOut)
         m_services.clock.after(pending, *terms.timeOut, [this, token] {
             m_services.log.w("no reply came on {" + token->replyOn + "} in time");
-            m_services.hall({}).withdraw(token->reply);
             finish(token, token->onFailure);
         });
     return token;
@@ -152,9 +153,11 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Terms terms, Pa
             terms.onFailure();
         return false;
     }
+    auto answers = std::move(terms.answers);
     Pending* const token = admit(packet.cmd().key(), replyOn.key(), terms);
-    token->reply =
-        m_services.hall({}).await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
+    token->reply = m_services.hall({}).await(
+        *token, replyOn,
+        [this, token, read = std::move(read)](const Packet* reply) {
             // The shared time-out of the connection, for a command that another caller also waits on.
             if (!reply)
                 return finish(token, token->onFailure);
@@ -163,7 +166,8 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Terms terms, Pa
             finish(token, {});
             if (!read(*reply) && failure)
                 failure();
-        });
+        },
+        std::move(answers), packet.readPb());
     m_services.socket({}).sendPacket({}, packet);
     return true;
 }
@@ -205,6 +209,7 @@ void Waiting::finish(Pending* pending, Callback then)
         return;
     // Its end takes its handler, its time-out and its share of the overlay with it.
     const Node held = (*found)->held;
+    keepPlace(**found);
     m_pending.erase(found);
     giveBack({held});
     if (then && m_lifetime.owner().alive())
@@ -219,11 +224,25 @@ void Waiting::giveBack(const std::vector<Node>& held)
     }
 }
 
+void Waiting::keepPlace(const Pending& pending)
+{
+    // Answered, it has no place left; ended before, it keeps one for its late answer, as long as an order would. A
+    // registration that is over needs nothing, and one whose registry has gone (the session's end) has no queue.
+    if (!pending.reply.active())
+        return;
+    HallProcesser& hall = m_services.hall({});
+    if (!hall.keepPlace(pending.reply))
+        return;
+    m_services.clock.after(hall, latePatience, [&hall, reply = pending.reply] { hall.withdraw(reply); });
+}
+
 void Waiting::settle()
 {
     std::vector<Node> held;
-    for (const auto& pending : m_pending)
+    for (const auto& pending : m_pending) {
         held.push_back(pending->held);
+        keepPlace(*pending);
+    }
     m_pending.clear();
     giveBack(held);
 }

@@ -37,6 +37,9 @@ struct Read {
     std::optional<Millis> timeOut = UiMgr::requestTimeOut;
     // The command of the reply, when it is not the request's.
     std::optional<Command> replyOn;
+    // What its answer names (a player's id), for a reply whose record `names()` what it answers: a reply that names
+    // another is never this request's.
+    QString names;
     // On a refusal or a failure reply, a reply that cannot be read, the time-out, or no connection; and on the back
     // key's cancel when there is no `onCancel`.
     Callback onFailure;
@@ -74,8 +77,19 @@ struct Change {
     int shade = 0;
     std::optional<Millis> timeOut = UiMgr::requestTimeOut;
     std::optional<Command> replyOn;
+    QString names;
     Callback onFailure;
     Callback onCancel;
+};
+
+// A record of a reply that names what it answers (a player, a letter): `names()` gives that name, or nothing when the
+// reply names nothing.
+template <class Record>
+concept NamingReply = requires(const Record& record)
+{
+    {
+        record.names()
+        } -> std::same_as<std::optional<QString>>;
 };
 
 // A record that a successful reply's `data` decodes to: a type with
@@ -128,7 +142,9 @@ concept JsonReply = ReplyRecord<Reply> || WholeReplyRecord<Reply>;
 // the held controls, the handlers and the time-outs.
 //
 // A reply goes to the request that it answers: of all the requests, of every owner, that wait on its command, the
-// oldest; so two screens that ask the same thing each get their own answer.
+// oldest; so two screens that ask the same thing each get their own answer. An answer that comes after its request
+// ended is never another request's: a reply that names what it answers goes by that name (`names`), and otherwise
+// the request that ended keeps its place for `latePatience`, unless the same question is asked again.
 //
 //     m_request.read<Profile>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", uid),
 //                             [this](const Profile& profile) { show(profile); },
@@ -140,6 +156,10 @@ class Waiting {
 public:
     template <class Reply>
     using On = std::function<void(const Reply&)>;
+
+    // How long a request that ended before its answer keeps its place for that answer: as long as the order service
+    // waits for the reply of an order given up. A request behind it waits that long at most.
+    static constexpr Millis latePatience = Orders::latePatience;
 
     // Settles its requests when the owner ends.
     Waiting(Services& services, Owner owner);
@@ -155,24 +175,26 @@ public:
     template <class Reply>
     bool read(Command cmd, const Query& query, std::type_identity_t<On<Reply>> onReply, Read terms = {})
     {
-        return startQuery<Reply>(cmd, query, std::move(onReply), termsOf(std::move(terms)));
+        return startQuery<Reply>(cmd, query, std::move(onReply), named<Reply>(termsOf(std::move(terms))));
     }
     template <class Reply>
     bool change(Command cmd, const Query& query, std::type_identity_t<On<Reply>> onReply, Change terms)
     {
-        return startQuery<Reply>(cmd, query, std::move(onReply), termsOf(std::move(terms)));
+        return startQuery<Reply>(cmd, query, std::move(onReply), named<Reply>(termsOf(std::move(terms))));
     }
 
     // A message answered by a message, or by the record that the message decodes to.
     template <class Reply>
     bool read(Command cmd, const WireMessage& message, std::type_identity_t<On<Reply>> onReply, Read terms = {})
     {
-        return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply), termsOf(std::move(terms)));
+        return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply),
+                                   named<Reply>(termsOf(std::move(terms))));
     }
     template <class Reply>
     bool change(Command cmd, const WireMessage& message, std::type_identity_t<On<Reply>> onReply, Change terms)
     {
-        return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply), termsOf(std::move(terms)));
+        return startDecoded<Reply>(Packet(cmd, message), cmd, std::move(onReply),
+                                   named<Reply>(termsOf(std::move(terms))));
     }
 
     // A form posted to the web API, answered over HTTP by a whole {code, msg, data} reply that `Record::decodeReply`
@@ -209,6 +231,9 @@ private:
         int shade = 0;
         std::optional<Millis> timeOut;
         std::optional<Command> replyOn;
+        QString names;
+        // Which replies may answer it; any, without.
+        DataProcessMgrBase::Answers answers;
         Callback onFailure;
         Callback onCancel;
     };
@@ -218,6 +243,40 @@ private:
 
     static Terms termsOf(Read read);
     static Terms termsOf(Change change);
+
+    // The reply that a packet brings, as the handler would get it; nothing for a refusal or what does not decode.
+    template <class Reply>
+    static std::optional<Reply> replyOf(const Packet& packet)
+    {
+        if constexpr (ReplyRecord<Reply> || WholeReplyRecord<Reply>) {
+            const auto json = packet.isFailure() ? std::nullopt : packet.readJson();
+            if constexpr (ReplyRecord<Reply>)
+                return json && isOk(*json) ? Reply::decode((*json)["data"]) : std::nullopt;
+            else
+                return json ? Reply::decodeReply(*json) : std::nullopt;
+        } else if constexpr (MessageRecord<Reply>) {
+            const auto message = packet.read<typename Reply::Message>();
+            return message ? Reply::decode(*message) : std::nullopt;
+        } else {
+            return packet.read<Reply>();
+        }
+    }
+
+    // A request that says what its answer names takes a reply that names that, and, while it waits, one that names
+    // nothing.
+    template <class Reply>
+    static Terms named(Terms terms)
+    {
+        if constexpr (NamingReply<Reply>) {
+            if (!terms.names.isEmpty())
+                terms.answers = [name = terms.names](const Packet& packet) -> std::optional<bool> {
+                    const auto reply = replyOf<Reply>(packet);
+                    const auto named = reply ? reply->names() : std::nullopt;
+                    return named ? std::optional(*named == name) : std::nullopt;
+                };
+        }
+        return terms;
+    }
 
     template <WholeReplyRecord Record>
     static Reader wholeReader(On<Record> onReply)
@@ -285,6 +344,8 @@ private:
     void showRefusal(const std::optional<Json>& reply);
     // Takes the request out, then calls what its end calls.
     void finish(Pending* pending, Callback then);
+    // What a request that ended without its answer leaves in its command's queue.
+    void keepPlace(const Pending& pending);
     // Gives back the controls that the requests taken out held.
     void giveBack(const std::vector<Node>& held);
 

@@ -132,23 +132,6 @@ Node UiMgr::onScene(const QString& name) const
     return scene ? scene.findIfAny(name) : Node();
 }
 
-void UiMgr::PHPLoading(bool show, bool now, Millis timeOut, int opacity)
-{
-    if (!m_holds.empty())
-        return;
-    if (!show) {
-        if (now)
-            m_PHPloadingLayer.remove();
-        else
-            m_PHPloadingLayer.run(sequence(delay(hideDelay), removeSelf()), removalTag);
-        return;
-    }
-    if (m_PHPloadingLayer)
-        return;
-    raiseOverlay(opacity);
-    m_PHPloadingLayer.run(sequence(delay(timeOut), removeSelf()), removalTag);
-}
-
 void UiMgr::raiseOverlay(int opacity)
 {
     // A removal under way is called off: the overlay stays for what holds it now.

@@ -103,15 +103,9 @@ public:
     // nothing when the scene has none.
     Node onScene(const QString& name) const;
 
-    // Blocks the design area while a request is under way. A second show does not extend the first one's delay; a hide
-    // takes 0.2 s unless `now`. Requests hold it with `holdOverlay` instead.
-    void PHPLoading(bool show, bool now = false, Millis delay = requestTimeOut, int opacity = 0);
-    // The dimmed overlay of every way into a table.
-    void showEnteringTable() { PHPLoading(true, false, 8s, dimmed); }
-
     // Raises the overlay for a request until the share is released, or until its time-out ends the share; a holder
     // that ends the share by a time-out of its own passes none. `cancel`, when given, is what the back key does to the
-    // request while it waits. Neither `PHPLoading` call touches the overlay while a share is held.
+    // request while it waits. It is the one way to raise the overlay, which blocks the design area.
     [[nodiscard]] OverlayHold holdOverlay(Callback cancel = {}, std::optional<Millis> timeOut = requestTimeOut,
                                           int opacity = 0);
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no

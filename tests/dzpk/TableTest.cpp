@@ -500,6 +500,7 @@ TEST_F(HoldemTable, TheBuyInGoesOnceForADoubleTapAndAgainOnlyAfterASilence)
 
     player.wait(UiMgr::requestTimeOut);
     EXPECT_FALSE(player.sees("PHPLoading"));
+    EXPECT_TRUE(player.reads(player.text("the_net_is_unstable")));
     EXPECT_FALSE(scene()->mySeat());
     player.tap("Button_sure");
     ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));

@@ -161,6 +161,22 @@ TEST_F(Profiles, AProfileThatIsNeverAnsweredTakesNoLaterReplyOfItsCommand)
     EXPECT_FALSE(player.sees("UserInfoOther"));
 }
 
+// The profile of player 8, answered after player 9's was asked, never fills player 9's dialog.
+TEST_F(Profiles, ALateProfileNeverFillsAnotherPlayersDialog)
+{
+    signIn();
+    services().functions.openUserInfoUi(8);
+    player.wait(1s);
+    services().functions.openUserInfoUi(9);
+    player.wait(1s);
+    ASSERT_THAT(asked, ElementsAre("8", "9"));
+    for (const int uid : {8, 9})
+        server.hall.send(server::jsonPacket(CMD::SERVER_GET_OTHER_USERINFO,
+                                            record("Player" + QString::number(uid), {{"uid", uid}})));
+    player.wait(1s);
+    EXPECT_EQ(player.textOf("UserInfoOther/txtName"), "Player9");
+}
+
 TEST_F(Profiles, AFriendCanBeAddedAndRemovedFromTheLobby)
 {
     signIn();

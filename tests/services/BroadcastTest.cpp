@@ -309,7 +309,10 @@ TEST_F(Reports, AGamesErrorIsAToastAndSometimesAnOffer)
     };
     for (const auto& each : cases) {
         player.opened.clear();
-        services.ui.showEnteringTable();
+        // An entry that the server answers by the report alone.
+        server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+        services.functions.EnterGameReq(GameID::ZJH, 1, 1);
+        player.wait();
         player.account().refuse(each.game, each.code, {5000});
         player.wait(500ms);
         EXPECT_EQ(player.opened, each.offer) << each.code;

@@ -28,6 +28,8 @@ struct Record {
 struct Context {
     Services& services;
     QStringList log;
+    // Each change asks for another id, so that no two of them ask the same thing.
+    int asked = 7;
 };
 
 // What a test varies of the dialog's change; it always holds the button under the overlay.
@@ -40,7 +42,7 @@ struct Terms {
 // A dialog with one control that sends a change.
 struct AskingDialog : Dialog {
     explicit AskingDialog(Context& context)
-        : Dialog(context.services, "Room"), m_log(context.log), m_request(context.services, *this)
+        : Dialog(context.services, "Room"), m_context(context), m_log(context.log), m_request(context.services, *this)
     {
         addChild(m_button);
     }
@@ -50,7 +52,7 @@ struct AskingDialog : Dialog {
 
     bool ask(Terms terms = {})
     {
-        return m_request.change<Record>(asked, Query("user.getUserInfo").add("id", 7),
+        return m_request.change<Record>(asked, Query("user.getUserInfo").add("id", m_context.asked++),
                                         [this](const Record& record) { m_log.append(QString::number(record.value)); },
                                         {.hold = m_button,
                                          .whenRefused = terms.whenRefused,
@@ -64,6 +66,7 @@ struct AskingDialog : Dialog {
     const Button& button() const { return m_button; }
 
 private:
+    Context& m_context;
     QStringList& m_log;
     Button m_button = Button::make(stage());
     Waiting m_request;
@@ -267,8 +270,8 @@ struct LateReply {
 
 struct LateReplies : WaitingTest, ::testing::WithParamInterface<LateReply> {};
 
-// A request that has ended waits no more, however it ended: the next request of its command takes the next reply.
-TEST_P(LateReplies, GoToTheNextRequestOfTheirCommand)
+// However a request ended, its late answer is not the next request's: that one waits for its own.
+TEST_P(LateReplies, AreNotTheNextRequestsOfTheirCommand)
 {
     silent = true;
     dialog->ask();
@@ -279,6 +282,9 @@ TEST_P(LateReplies, GoToTheNextRequestOfTheirCommand)
     player.wait();
     EXPECT_FALSE(next.button().isEnabled());
     server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", 9}}}}));
+    player.wait();
+    EXPECT_FALSE(next.button().isEnabled());
+    server.hall.send(server::jsonPacket(answered, reply));
     player.wait();
     EXPECT_EQ(log, GetParam().log);
     EXPECT_TRUE(next.button().isEnabled());
@@ -294,28 +300,49 @@ INSTANTIATE_TEST_SUITE_P(Waiting, LateReplies,
                                                              t.services.dialogs.showDialog(asking).as<AskingDialog>();
                                                          return *t.dialog;
                                                      },
-                                                     {"9"}},
+                                                     {"5"}},
                                            LateReply{"TimedOut",
                                                      [](WaitingTest& t) -> AskingDialog& {
                                                          t.player.wait(UiMgr::requestTimeOut + 300ms);
                                                          return *t.dialog;
                                                      },
-                                                     {"failed", "9"}},
+                                                     {"failed", "5"}},
                                            LateReply{"Cancelled",
                                                      [](WaitingTest& t) -> AskingDialog& {
                                                          t.player.pressBack();
                                                          t.player.wait(300ms);
                                                          return *t.dialog;
                                                      },
-                                                     {"failed", "9"}}),
+                                                     {"failed", "5"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A silent server starves no request after it.
+// Asked again, the same question takes the late answer of the one that gave up as its own.
+TEST_F(WaitingTest, TheSameQuestionAskedAgainTakesTheLateAnswer)
+{
+    silent = true;
+    Waiting request(services, services.stage.runningScene());
+    const auto askFor = [&](const char* who) {
+        request.read<Record>(
+            asked, Query("user.getUserInfo").add("id", 8),
+            [&log = log, who](const Record& record) { log.append(QString("%1 got %2").arg(who).arg(record.value)); },
+            {.replyOn = answered, .onFailure = [&log = log, who] { log.append(QString(who) + " failed"); }});
+    };
+    askFor("first");
+    player.wait(UiMgr::requestTimeOut + 300ms);
+    askFor("again");
+    player.wait();
+    server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", 9}}}}));
+    player.wait();
+    EXPECT_THAT(log, ElementsAre("first failed", "again got 9"));
+}
+
+// A silent server starves no request after it for longer than a late answer may take.
 TEST_F(WaitingTest, ASilenceStarvesNoRequestAfterIt)
 {
     silent = true;
     dialog->ask();
     player.wait(UiMgr::requestTimeOut + 300ms);
+    player.wait(Waiting::latePatience);
     silent = false;
     dialog->ask();
     player.wait();
@@ -363,13 +390,6 @@ TEST_F(WaitingTest, TheOverlayLastsAsLongAsItsRequest)
     player.wait(1s + 300ms);
     EXPECT_FALSE(overlay());
     EXPECT_THAT(log, ElementsAre("failed", "failed"));
-
-    // A hide of its own of the older kind, on the way out of another screen, leaves it up.
-    dialog->ask();
-    player.wait(1s);
-    services.ui.PHPLoading(false, true);
-    player.wait(300ms);
-    EXPECT_TRUE(overlay());
 }
 
 TEST_F(WaitingTest, ClosingTheDialogSettlesItsRequestAndALateReplyReachesNothing)
@@ -468,6 +488,9 @@ concept SendsAroundTheOwner = requires(Hall& hall)
     hall.sendLogin(LoginType::Guest);
 };
 static_assert(!SendsAroundTheOwner<HallProcesser>);
+// A change names what it holds: it has no default.
+static_assert(!std::is_default_constructible_v<Change>);
+static_assert(std::is_default_constructible_v<Read>);
 // A sign-in goes with the right to write, which the login scene has not: it asks the sign-in. The check sees the call.
 static_assert(requires(HallProcesser & hall, RawSend right) { hall.sendLogin(right, LoginType::Guest); });
 static_assert(requires(SignIn & signIn) { signIn.sendLogin(LoginType::Guest); });

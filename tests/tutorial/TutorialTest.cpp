@@ -385,7 +385,7 @@ TEST_F(Tutorial, ARewardedPlayerMayLeaveAtAnyStepAndNoBotPlaysOnAGoneTable)
 
 // The end panel's play-now asks for a classic table at the first stake at each tap, with nothing held between taps;
 // the table's own reply is what leaves.
-TEST_F(Tutorial, EachTapOnPlayNowAsksForAClassicTableAgain)
+TEST_F(Tutorial, PlayNowAsksForAClassicTableAgainOnceTheLastEntryHasEnded)
 {
     player.signInAsGuest();
     player.services().userInfo.newguide = true;
@@ -400,6 +400,9 @@ TEST_F(Tutorial, EachTapOnPlayNowAsksForAClassicTableAgain)
     server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
     player.tap("Button_game");
     player.wait(100ms);
+    // While the entry waits, its overlay takes the taps; once it has ended, a tap asks again.
+    EXPECT_FALSE(player.canTap("Button_game"));
+    player.wait(Functions::entryPatience + 300ms);
     ASSERT_TRUE(player.canTap("Button_game"));
     player.tap("Button_game");
     player.wait(100ms);

@@ -310,10 +310,10 @@ TEST_F(DialogTest, TheLongDialogStacksItsItemsInReadingOrder)
     // A full line stops short of the scroll bar at the list's right edge.
     EXPECT_LT(second.boundsInScene().right(), list.boundsInScene().right() - 12);
     ui.showToast("A toast stands above every dialog", UiMgr::top);
-    ui.showEnteringTable();
+    OverlayHold entering = ui.holdOverlay({}, std::nullopt, UiMgr::dimmed);
     player.wait(200ms);
     player.savePicture("tips-long");
-    ui.PHPLoading(false, true);
+    entering.releaseAtOnce();
     player.tap("pnlMask");
     EXPECT_THAT(log, ElementsAre("cancel"));
 }
@@ -402,34 +402,31 @@ TEST_F(DialogTest, ATopToastStaysWholeOnEveryShapeOfScreen)
     player.resizeWindow({1280, 720});
 }
 
-TEST_F(DialogTest, TheOverlayBlocksUntilItsFirstTimeOutOrAFifthOfASecondAfterTheReply)
+TEST_F(DialogTest, TheOverlayBlocksUntilItsTimeOutOrAFifthOfASecondAfterItsRelease)
 {
     showTips({});
-    ui.PHPLoading(true);
-    player.wait(10s);
-    ui.PHPLoading(true);
-    player.wait(4999ms);
+    OverlayHold timed = ui.holdOverlay();
+    player.wait(UiMgr::requestTimeOut - 1ms);
     EXPECT_FALSE(player.canTap("btnClose"));
-    player.wait(1ms);
+    // Its time-out ends the share, and the overlay goes a fifth of a second later.
+    player.wait(1ms + 200ms);
     EXPECT_TRUE(player.canTap("btnClose"));
 
-    ui.PHPLoading(true);
-    ui.PHPLoading(false);
+    OverlayHold released = ui.holdOverlay();
+    released.release();
     player.wait(199ms);
-    ui.PHPLoading(true);
     EXPECT_TRUE(player.sees("PHPLoading"));
     player.wait(1ms);
     EXPECT_FALSE(player.sees("PHPLoading"));
 }
 
-// A request's share holds the overlay up for exactly as long as the share lives, whatever the older calls do.
+// A request's share holds the overlay up for exactly as long as the share lives.
 TEST_F(DialogTest, TheOverlayIsUpExactlyWhileAShareHoldsIt)
 {
     const auto overlay = [&] { return player.sees("PHPLoading"); };
     OverlayHold untimed = ui.holdOverlay(note("first cancelled"), std::nullopt);
     OverlayHold timed = ui.holdOverlay({}, 20s);
     player.wait(19s);
-    ui.PHPLoading(false, true);
     EXPECT_TRUE(overlay());
     player.wait(2s);
     // The untimed share keeps it up long after the overlay's own old 15 s.
@@ -453,7 +450,7 @@ TEST_F(DialogTest, MasksAndTheOverlayDimTheWholeScreenWhateverItsShape)
         player.resizeWindow(frame);
         player.stage.show<Scene>(player.stage);
         showTips({.labTxt = "Dimmed to the edges", .btnList = TipsData::oneButton()});
-        ui.PHPLoading(true, false, 8s, UiMgr::dimmed);
+        OverlayHold entering = ui.holdOverlay({}, std::nullopt, UiMgr::dimmed);
         player.wait(100ms);
         const QImage picture = player.picture();
         const QColor edge = picture.pixelColor(1, 1);
@@ -462,7 +459,7 @@ TEST_F(DialogTest, MasksAndTheOverlayDimTheWholeScreenWhateverItsShape)
         EXPECT_EQ(edge, inside) << frame.width() << "x" << frame.height();
         EXPECT_LT(edge.lightness(), 40);
         player.savePicture(QString("overlay-%1x%2").arg(frame.width()).arg(frame.height()));
-        ui.PHPLoading(false, true);
+        entering.releaseAtOnce();
         dialogs.CleanupAllDialog();
     }
 }

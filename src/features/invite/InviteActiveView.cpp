@@ -216,11 +216,7 @@ void InviteActiveView::enterPlayTips()
         {.htmlRichTxt = services.texts.markup("invite_active_bind_reward", m_bindId, m_bindPlayNum, m_bindIdRewardNum),
          .btnList = {{.str = services.texts("invite_active_to_play")}},
          // Stays open until the table replaces the lobby; nothing here needs this activity.
-         .cbOk =
-             [&services](Weak<Dialog>) {
-                 services.ui.showEnteringTable();
-                 services.functions.EnterGameReq(GameID::ZJH, 1, 1);
-             },
+         .cbOk = [&services](Weak<Dialog>) { services.functions.EnterGameReq(GameID::ZJH, 1, 1); },
          .isOkKeepOpen = true});
 }
 

@@ -52,7 +52,7 @@ void ProfileDialog::open(Uid uid, Callback onRefreshCb)
     // keep this request first in line for as long as the dialog lives: it gives up after the usual time-out.
     m_request.read<Profile>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", uid),
                             [this](const Profile& profile) { onReceiverMessageGetUserInfo(profile); },
-                            {.replyOn = CMD::SERVER_GET_OTHER_USERINFO});
+                            {.replyOn = CMD::SERVER_GET_OTHER_USERINFO, .names = QString::number(uid)});
 }
 
 void ProfileDialog::onReceiverMessageGetUserInfo(const Profile& profile)

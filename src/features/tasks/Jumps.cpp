@@ -63,8 +63,6 @@ void jumpTo(Services& services, JumpFrom from, const Node& lobby, const QString&
             const QString& type, const Callback& refreshCb)
 {
     const bool fromTasks = from == JumpFrom::TaskList;
-    if (parentClass == "play" || parentClass == "useprop")
-        services.ui.showEnteringTable();
     if (parentClass == "play")
         fromTasks ? playFromTaskList(services, type, level) : playFromNoviceList(services, type, level);
     else if (parentClass == "useprop")

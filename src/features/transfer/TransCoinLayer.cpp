@@ -53,7 +53,7 @@ std::optional<TransferTarget> TransferTarget::decode(const Json& data)
 {
     if (!data.isObject())
         return std::nullopt;
-    return TransferTarget{textOf(data["nick"], nickLimit)};
+    return TransferTarget{textOf(data["nick"], nickLimit), uidOf(data["uid"])};
 }
 
 std::optional<TransferLimit> TransferLimit::decode(const Json& data)
@@ -178,12 +178,13 @@ void TransCoinLayer::askLimit()
 void TransCoinLayer::lookUp(const QString& id)
 {
     // Each lookup hears its own reply; only the one for the id still typed may speak.
-    m_request.read<TransferTarget>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
-                                   [this, id](const TransferTarget& target) {
-                                       if (m_id.text() == id)
-                                           m_name.setText(target.nick);
-                                   },
-                                   {.timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
+    m_request.read<TransferTarget>(
+        CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
+        [this, id](const TransferTarget& target) {
+            if (m_id.text() == id)
+                m_name.setText(target.nick);
+        },
+        {.timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO, .names = QString::number(id.toLongLong())});
 }
 
 void TransCoinLayer::sendTransfer()

@@ -45,8 +45,11 @@ struct TransferTarget {
     static constexpr qsizetype nickLimit = 64;
 
     QString nick;
+    // Whose nick it is, when the reply says: a lookup of one id never shows another's.
+    std::optional<Uid> uid;
 
     bool operator==(const TransferTarget&) const = default;
+    std::optional<QString> names() const { return uid ? std::optional(QString::number(*uid)) : std::nullopt; }
     static std::optional<TransferTarget> decode(const Json& data);
 };
 

@@ -23,7 +23,7 @@ GuideEndView::GuideEndView(Services& services, const GuideEndData& data)
         find("Image_bg/Panel_reward").show();
         find<Label>("Image_bg/Panel_reward/Label_reward").setText("+" + m_services.formats.number_format(m_data.gold));
     }
-    // Each tap asks again: the join reply replaces the scene, and nothing here waits for it.
+    // The join reply replaces the scene; while it waits, the entry's overlay takes the taps.
     find("Button_game").onTap([this] {
         m_services.sound.playSound("sound_hall_click");
         m_services.functions.EnterGameReq(GameID::ZJH, classicVariant, firstLevel);

@@ -67,7 +67,11 @@ void BuyChipsLayer::reqBuyChips()
     request.set_isautosupplychip(find<CheckBox>("CheckBox_1").isChecked() ? 1 : 0);
     m_request.change<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(
         CMD::SUB_C_EXCHANGE_CHIPS, request, [this](const auto& reply) { onBuyChips(reply.exchangeresult()); },
-        {.hold = find("Button_sure"), .overlay = true, .replyOn = CMD::SUB_S_EXCHANGE_CHIPS});
+        // Unanswered, the exchange may have gone or not: the player is told, and the table's stack will say.
+        {.hold = find("Button_sure"), .overlay = true, .replyOn = CMD::SUB_S_EXCHANGE_CHIPS, .onFailure = [this] {
+             if (m_services.link.isConnected())
+                 m_services.ui.showToast(m_services.texts("the_net_is_unstable"));
+         }});
 }
 
 // A refusal says nothing: the player may change the amount and try again, or close.
