@@ -67,48 +67,6 @@ Chips scale(Chips low, Chips high, int label)
 
 } // namespace slider
 
-namespace buyin {
-
-// A range without width has no places: the slider stays at 0.
-int percentOf(Chips amount, Chips min, Chips max)
-{
-    if (max <= min)
-        return 0;
-    return std::clamp(int((amount - min) * 100 / (max - min)), 0, 100);
-}
-
-Choice start(Chips balance, Chips min, Chips max)
-{
-    if (balance < min)
-        return {0, 0};
-    const Chips amount = balance >= max ? std::clamp(max / 2, min, std::max(min, max)) : balance;
-    return {amount, percentOf(amount, min, max)};
-}
-
-Choice fromSlider(int percent, Chips balance, Chips min, Chips max)
-{
-    const Chips amount = min + (max - min) * std::clamp(percent, 0, 100) / 100;
-    if (amount >= balance)
-        return {balance, percentOf(balance, min, max)};
-    return {amount, percent};
-}
-
-Choice plus(Chips amount, Chips balance, Chips min, Chips max)
-{
-    if (amount < max && amount < balance)
-        ++amount;
-    return {amount, percentOf(amount, min, max)};
-}
-
-Choice minus(Chips amount, Chips min, Chips max)
-{
-    if (amount > min)
-        --amount;
-    return {amount, percentOf(amount, min, max)};
-}
-
-} // namespace buyin
-
 std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools)
 {
     std::vector<PotPayout> plan;

@@ -1,4 +1,4 @@
-// The table's rules that need no screen: which buttons show, what the raise slider and the buy-in amount to, and the
+// The table's rules that need no screen: which buttons show, what the raise slider amounts to, and the
 // order in which the pots are paid. Values in, values out.
 #pragma once
 
@@ -40,21 +40,6 @@ Chips value(Chips low, Chips high, int stack);
 // Label 1 is `low`, label 7 `high`.
 Chips scale(Chips low, Chips high, int label);
 } // namespace slider
-
-// The buy-in dialog's amount, chosen between the limits and never above the balance.
-namespace buyin {
-struct Choice {
-    Chips amount = 0;
-    // Where the slider stands, 0 to 100.
-    int percent = 0;
-};
-
-int percentOf(Chips amount, Chips min, Chips max);
-Choice start(Chips balance, Chips min, Chips max);
-Choice fromSlider(int percent, Chips balance, Chips min, Chips max);
-Choice plus(Chips amount, Chips balance, Chips min, Chips max);
-Choice minus(Chips amount, Chips min, Chips max);
-} // namespace buyin
 
 // Who is paid from each pot, the last pot first. A pot that pays nobody ends the payout there.
 struct PotPayout {

@@ -57,6 +57,9 @@ inline constexpr Point LIGHT_PIVOT{640, 400};
 // In the gap between the board and the own cards, a little below the table's point, where it lay on both.
 inline constexpr Point CENTRE_CARD_TYPE_POS{640, 311};
 
+// The own cards lie above the own seat's plate, with the hand type above them.
+inline constexpr int ownCardDepth = 25;
+
 inline constexpr double ownCardScale = 0.82;
 inline constexpr double otherCardScale = 0.18;
 inline constexpr double boardCardScale = 0.82;
