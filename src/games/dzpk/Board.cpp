@@ -14,8 +14,8 @@ constexpr Millis boardFlight = 300ms;
 constexpr Millis boardRest = 200ms;
 constexpr Millis flipTime = 200ms;
 constexpr Millis flopTurning = 300ms;
-constexpr QColor cardTypeInk(255, 239, 101);
-constexpr QColor cardTypeOutline(60, 30, 0);
+// Dark on the gold plate: a light ink with an outline was lost on it.
+constexpr QColor cardTypeInk(60, 30, 0);
 // Slim enough at its size to fit between the board and the own cards.
 constexpr Size centreCardTypeSize{150, 27};
 
@@ -30,8 +30,6 @@ Board::Board(Services& services, const Node& desk, const Node& roles)
     m_centreCardType.setPosition(CENTRE_CARD_TYPE_POS);
     m_centreCardType.setScale(1.5);
     const Label centreText = m_centreCardType.add<Label>(QString(), 19, cardTypeInk);
-    // Outlined as the seats' plates are, or the ink is lost on the gold.
-    centreText.setOutline(cardTypeOutline);
     centreText.setBold(true);
     centreText.setName("text");
     centreText.setAnchor(anchor::centre);

@@ -197,6 +197,7 @@ void GameScene_dzpk::onSocketGameEnd(const GameResult& result)
             m_flights.after(payoutPause, next);
         },
         [this, shared, showdown](Callback) {
+            m_payout.setSidePots(std::max(0, int(shared->betPoolSettleInfo.size()) - 1));
             m_payout.pay(payoutPlan(shared->betPoolSettleInfo), [this, shared, showdown](const PoolUser& paid) {
                 if (showdown)
                     highlightBestFive(*shared, paid.uid);

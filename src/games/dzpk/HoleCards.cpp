@@ -14,10 +14,10 @@ constexpr Millis foldTime = 400ms;
 constexpr Millis flipTime = 200ms;
 // Above the seats, below the hand-type plates.
 constexpr int revealDepth = 30;
-// A seat's shown cards hang below the middle of its head, so that the crown and the win badge above stay in sight.
-constexpr Point revealDrop{0, -32};
-constexpr double revealScale = 0.6;
-constexpr double revealAside = 18;
+// A seat's shown cards lie where its backs lay, towards the middle of the table: over its head they hid it.
+constexpr Point revealShift{5, 0};
+constexpr double revealScale = 0.5;
+constexpr double revealAside = 16;
 
 } // namespace
 
@@ -30,6 +30,13 @@ CardSprite HoleCards::createCard(Card card) const
     return CardSprite::make(m_services.stage, card);
 }
 
+// By view and place, for whoever looks for them.
+void HoleCards::keep(int view, const CardSprite& card)
+{
+    card.setName(QString("holeCard%1_%2").arg(view).arg(m_cards[view].size()));
+    m_cards[view].push_back(card);
+}
+
 void HoleCards::addBackCards(int view)
 {
     for (int i = 0; i < cardsNumber; ++i) {
@@ -37,7 +44,7 @@ void HoleCards::addBackCards(int view)
         m_cardLayer.addChild(card);
         card.setPosition(SEND_CARD_POS[view] + Point(10.0 * i, 0));
         card.setScale(otherCardScale);
-        m_cards[view].push_back(card);
+        keep(view, card);
     }
 }
 
@@ -53,7 +60,7 @@ void HoleCards::layJoined(const OwnCards& own)
                 m_roleLayer.addChild(card, ownCardDepth);
                 card.setPosition(ownCardPos(i));
                 card.setScale(ownCardScale);
-                m_cards[view].push_back(card);
+                keep(view, card);
             }
         } else if (m_seats.status() == TableStatus::Bet) {
             addBackCards(view);
@@ -96,7 +103,7 @@ void HoleCards::deal(const OwnCards& own, const Node& flights, Callback then)
             card.setPosition(CARD_ORIGIN);
             card.setScale(0.1);
             card.hide();
-            m_cards[view].push_back(card);
+            keep(view, card);
 
             const int number = i * n + k + 1;
             const Point target = mine ? ownCardPos(i) : SEND_CARD_POS[view] + Point(10.0 * i, 0);
@@ -150,7 +157,7 @@ void HoleCards::reveal(const GameResult& result, Callback then)
             card.detach();
             m_roleLayer.addChild(card, revealDepth);
             card.setScale(revealScale);
-            card.setPosition(m_seats.seatPos(view) + revealDrop + Point(i == 0 ? -revealAside : revealAside, 0));
+            card.setPosition(SEND_CARD_POS[view] + revealShift + Point(i == 0 ? -revealAside : revealAside, 0));
             const Card face = i < int(entry.handCards.size()) ? entry.handCards[i] : Card();
             card.run(first && i == 1 ? sequence(card.flipTo(face, flipTime), call([shown] {
                                                     if (const Callback run = std::exchange(*shown, {}))

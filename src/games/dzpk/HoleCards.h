@@ -41,6 +41,7 @@ public:
 private:
     CardSprite createCard(Card card) const;
     void addBackCards(int view);
+    void keep(int view, const CardSprite& card);
 
     Services& m_services;
     const Seats& m_seats;

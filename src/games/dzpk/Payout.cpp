@@ -22,8 +22,10 @@ constexpr double winLabelRise = 120;
 constexpr std::array<double, viewCount + 1> winLabelCeiling{0, 670, 611, 400, 720, 720, 720, 400, 611, 670};
 // The own amount rises left of the own cards, whose left edge it would cover.
 constexpr Point ownWinLabelAside{-20, 0};
-// A chip lands on the plate's own chip, this far into it.
+// The plate's own chip lies this far into it.
 constexpr Point plateChip{18, 0};
+// A pot's name over its flying plate, at most this wide.
+constexpr double potNameWidth = 160;
 
 Callback once(Callback callback)
 {
@@ -77,10 +79,11 @@ void Payout::setBetPlate(int view, Chips amount) const
 void Payout::flyBet(Seat seat, Callback then)
 {
     const int view = m_seats.viewOf(seat);
-    const auto chip = m_flights.add<JettonSprite>(m_services.stage, m_services.formats, 1, m_bets[seat.number]);
+    // A token: the plate says the amount once the chip is there.
+    const auto chip = m_flights.add<JettonSprite>(m_services.stage, m_services.formats, 1, 1);
     chip->setScale(0.5);
     chip->setPosition(m_seats.seatPos(view));
-    chip->run(sequence(ease(QEasingCurve::InOutSine, moveTo(BET_ACT_TIME, chipBgPos(view) + plateChip)),
+    chip->run(sequence(ease(QEasingCurve::InOutSine, moveTo(BET_ACT_TIME, chipBgPos(view))),
                        call([this, view, seat, then] {
                            if (m_seats.status() == TableStatus::End || m_bets[seat.number] <= 0)
                                return;
@@ -153,19 +156,27 @@ void Payout::pay(std::vector<PotPayout> plan, std::function<void(const PoolUser&
     const PotPayout pot = plan.front();
     plan.erase(plan.begin());
     Callback next = once([this, plan, paying, then] { pay(plan, paying, then); });
+    // The plate keeps what the pots still to be paid hold.
+    Chips waiting = 0;
+    for (const PotPayout& later : plan)
+        waiting = landed(waiting, later.betTotal);
+    const QString name =
+        pot.index == 0 ? m_services.texts("main_pot")
+                       : m_services.texts("side_pot") + (m_sidePots > 1 ? QString(" %1").arg(pot.index) : QString());
     bool any = false;
     for (const PoolUser& paid : pot.paid) {
         if (!m_seats.byUid(paid.uid))
             continue;
         paying(paid);
-        WinGoldAnimation(paid, any ? Callback() : next);
+        WinGoldAnimation(paid, name, any ? Callback() : next);
         any = true;
     }
+    showPot(waiting);
     if (!any)
         next();
 }
 
-void Payout::WinGoldAnimation(const PoolUser& paid, Callback then)
+void Payout::WinGoldAnimation(const PoolUser& paid, const QString& pot, Callback then)
 {
     const Seat seat = *m_seats.byUid(paid.uid)->seatId;
     const int view = m_seats.viewOf(seat);
@@ -182,7 +193,7 @@ void Payout::WinGoldAnimation(const PoolUser& paid, Callback then)
         m_seats.updateUserMoney(seat, landed(m_seats.at(m_seats.viewOf(seat)).player().money, amount));
     };
     if (paid.winLoseChip <= 0) {
-        payOutAct(paid.backChip, view, [credit, done] {
+        payOutAct(pot, paid.backChip, view, [credit, done] {
             credit();
             done();
         });
@@ -193,10 +204,11 @@ void Payout::WinGoldAnimation(const PoolUser& paid, Callback then)
     widget.setLightShow(true);
     widget.setWinShow(m_winnerView != view, view != MY_VIEW_ID);
     m_winnerView = view;
-    m_flights.after(payoutPause, [this, paid, view, credit, done] {
-        payOutAct(paid.backChip, view, [this, paid, view, credit, done] {
+    m_flights.after(payoutPause, [this, pot, paid, view, credit, done] {
+        payOutAct(pot, paid.backChip, view, [this, paid, view, credit, done] {
             const Label won =
                 m_flights.add<Label>("+" + m_services.formats.getStringGold(paid.backChip), 34, QColor(255, 217, 94));
+            won.setName(QString("won%1").arg(view));
             won.setBold(true);
             won.setOutline(QColor(80, 40, 0));
             won.setAnchor(anchor::centre);
@@ -213,17 +225,24 @@ Point Payout::winLabelStart(int view) const
     return {head.x(), std::min(head.y(), winLabelCeiling[view] - winLabelRise)};
 }
 
-void Payout::payOutAct(Chips amount, int view, Callback then)
+void Payout::payOutAct(const QString& pot, Chips amount, int view, Callback then)
 {
     const Picture copy = m_flights.add<Picture>("game/jetton_bg.png");
     copy.setName("potPayout");
     copy.setAnchor(anchor::centre);
     copy.setPosition(POT_POS);
+    // Which pot it is, above its amount, so that a side pot reads as one.
+    const Label title = copy.add<Label>(pot, 20, QColor(255, 255, 255));
+    title.setName("name");
+    title.setOutline(QColor(40, 20, 0));
+    title.setAnchor(anchor::bottom);
+    title.setPosition(copy.width() / 2, copy.height());
+    title.setFitWidth(potNameWidth);
     const Label label = copy.add<Label>(QString::number(amount), 26, QColor(255, 217, 94));
+    label.setName("amount");
     label.setAnchor(anchor::centre);
     label.setPosition(copy.centre());
     label.setBold(true);
-    m_potPlate.hide();
     copy.run(sequence(moveTo(potFlight, m_seats.seatPos(view)), call(then), removeSelf()));
 }
 

@@ -32,6 +32,8 @@ public:
     void flyBack(Seat seat, Chips amount);
     // The pot's plate shows that much.
     void showPot(Chips amount) const;
+    // How many side pots the hand has, for their names.
+    void setSidePots(int count) { m_sidePots = count; }
     // Who is paid from each pot, the last first, each with `paying` just before; `then` once the last has been paid.
     void pay(std::vector<PotPayout> plan, std::function<void(const PoolUser&)> paying, Callback then = {});
     // Before a hand or a snapshot.
@@ -40,9 +42,9 @@ public:
 private:
     void setBetPlate(int view, Chips amount) const;
     Point chipBgPos(int view) const;
-    void WinGoldAnimation(const PoolUser& paid, Callback then);
-    // The pot's plate flies with the amount to the seat.
-    void payOutAct(Chips amount, int view, Callback then);
+    void WinGoldAnimation(const PoolUser& paid, const QString& pot, Callback then);
+    // A copy of the pot's plate, named, flies with the amount to the seat.
+    void payOutAct(const QString& pot, Chips amount, int view, Callback then);
     Point winLabelStart(int view) const;
 
     Services& m_services;
@@ -57,6 +59,7 @@ private:
     std::array<Chips, TableCfg::viewCount> m_bets{};
     // The view of the last pot's winner in this hand, 0 for none.
     int m_winnerView = 0;
+    int m_sidePots = 0;
 };
 
 } // namespace quorvel::dzpk

@@ -71,7 +71,7 @@ std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools)
 {
     std::vector<PotPayout> plan;
     for (auto pool = pools.rbegin(); pool != pools.rend(); ++pool) {
-        PotPayout pot{pool->betTotal, {}};
+        PotPayout pot{pool->betTotal, {}, int(pools.rend() - pool) - 1};
         std::ranges::copy_if(pool->poolUsersInfo, std::back_inserter(pot.paid),
                              [](const PoolUser& user) { return user.backChip > 0; });
         if (pot.paid.empty())

@@ -45,6 +45,8 @@ Chips scale(Chips low, Chips high, int label);
 struct PotPayout {
     Chips betTotal = 0;
     std::vector<PoolUser> paid;
+    // 0 the main pot, then the side pots in the server's order.
+    int index = 0;
 };
 std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools);
 

@@ -8,13 +8,14 @@ using namespace TableCfg;
 
 namespace {
 
-constexpr QColor cardTypeInk(255, 239, 101);
-constexpr QColor cardTypeOutline(60, 30, 0);
+// Dark on the gold plate: a light ink with an outline was lost on it.
+constexpr QColor cardTypeInk(60, 30, 0);
 constexpr Size cardTypeSize{150, 38};
 // Below the plate beside the head: at the table's own point, 35 below the seat, it lay on the seat's chips.
 constexpr Point cardTypeDrop{0, -27};
 // And aside, away from the action tag under the plate's end, which it lay on.
 constexpr double cardTypeAside = 20;
+constexpr double edgeMargin = 8;
 // Above the cards that a showdown reveals.
 constexpr int cardTypeDepth = 35;
 
@@ -84,7 +85,6 @@ Seats::Seats(Services& services, const Node& desk, const Node& roles, Hooks hook
         background.setPosition(type.centre());
         const int textSize = services.config.language == Language::English ? 20 : 24;
         const Label text = type.add<Label>(QString(), textSize, cardTypeInk);
-        text.setOutline(cardTypeOutline);
         text.setBold(true);
         text.setName("text");
         text.setAnchor(anchor::centre);
@@ -131,7 +131,11 @@ Point Seats::seatPos(int view) const
 // at the right end.
 Point Seats::cardTypePos(int view)
 {
-    return CARD_TYPE_POS[view] + cardTypeDrop + Point(view < MY_VIEW_ID ? cardTypeAside : -cardTypeAside, 0);
+    const Point place =
+        CARD_TYPE_POS[view] + cardTypeDrop + Point(view < MY_VIEW_ID ? cardTypeAside : -cardTypeAside, 0);
+    // Whole on the screen: the seats at the edges would carry it past them.
+    const double half = cardTypeSize.width() / 2 + edgeMargin;
+    return {std::clamp(place.x(), half, designSize.width() - half), place.y()};
 }
 
 void Seats::join(const Snapshot& snapshot)
@@ -197,6 +201,8 @@ void Seats::sat(const PlayerInfo& player)
 bool Seats::stoodUp(Seat seat)
 {
     const bool wasOwn = seat == mySeat() && own() != Own::Standing;
+    if (m_state.turn == seat)
+        m_light.hide();
     const bool known = m_state.stoodUp(seat);
     if (known) {
         const int view = viewOf(seat);

@@ -1,0 +1,163 @@
+// A full table shown down, with a side pot: nothing of one seat may lie over another's head, name, chips or cards.
+#include "driver/Player.h"
+#include "games/dzpk/Decoder.h"
+#include "games/dzpk/GameScene_dzpk.h"
+#include "stage/Inspection.h"
+#include "wire/GamePublic.pb.h"
+#include "wire/TexasHoldem.pb.h"
+
+namespace quorvel::dzpk {
+namespace {
+
+constexpr int ownSeat = 4;
+
+struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const char*, QSize>> {
+    HoldemShowdown() : Journey(Deployment{.frame = std::get<1>(GetParam())}) {}
+
+    Weak<GameScene_dzpk> scene() const { return player.stage.runningScene().as<GameScene_dzpk>(); }
+    Uid uidAt(int seat) const { return seat == ownSeat ? player.services().userInfo.uid : Uid(900 + seat); }
+
+    // Every seat taken, the own at the bottom, and a hand on its river.
+    void sitAll()
+    {
+        player.signInAsGuest(std::get<0>(GetParam()));
+        ASSERT_TRUE(player.enterTable(5001, 1, 1));
+        ASSERT_TRUE(player.waitUntil([&] { return scene() && scene()->hasJoined(); }, 2s));
+        TexasHoldem_pb::UserLoginTableSuccessPB table;
+        table.set_tablestatus(TexasHoldem_pb::TABLE_STATUS_BET);
+        table.set_bettimeout(15);
+        table.set_base(50);
+        for (const int card : {2, 19, 36, 53, 9})
+            table.add_centercarddata(card);
+        for (int seat = 0; seat < 9; ++seat) {
+            TexasHoldem_pb::UserBasePB& user = seat == ownSeat ? *table.mutable_myinfo() : *table.add_userlist();
+            user.set_uid(uidAt(seat));
+            user.set_seatid(seat);
+            user.set_nickname(QString("Player%1").arg(seat).toStdString());
+            // Stacks as long as a table writes them.
+            user.set_chip(1'234'567'890 + seat);
+            user.set_isplay(1);
+        }
+        for (const int card : {1, 17})
+            table.add_selfcards(card);
+        scene()->onLoginSucc(decode(table));
+    }
+
+    // All shown down; a side pot of two, paid first, then the main pot of all.
+    void showDown()
+    {
+        GamePublic_pb::TexasFlowPB end;
+        end.set_timertime(30);
+        for (const int card : {2, 19, 36, 53, 9})
+            end.add_centercarddata(card);
+        for (int seat = 0; seat < 9; ++seat) {
+            GamePublic_pb::TexasUser& user = *end.add_playersettleinfo();
+            user.set_userid(uidAt(seat));
+            user.set_seatid(seat);
+            user.set_cardtype(1 + seat % 9);
+            for (const int card : {3 + seat, 20 + seat})
+                user.add_cards(card);
+            for (const int card : {2, 19, 36, 3 + seat, 20 + seat})
+                user.add_endcards(card);
+        }
+        const auto pool = [&](Chips total, std::vector<int> seats, int winner) {
+            GamePublic_pb::TexasBetPool& pot = *end.add_betpoolsettleinfo();
+            pot.set_bettotal(total);
+            for (const int seat : seats) {
+                GamePublic_pb::TexasBetPoolUser& user = *pot.add_pooluserinfo();
+                user.set_userid(uidAt(seat));
+                user.set_seatid(seat);
+                user.set_bet(total / Chips(seats.size()));
+                user.set_winlosechip(seat == winner ? total : -1);
+            }
+        };
+        pool(8'888'888, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2);
+        pool(1305, {6, 7}, 7);
+        scene()->onSocketGameEnd(decode(end));
+    }
+
+    // What belongs to the seat at a view, by what it is.
+    std::vector<std::pair<QString, Rect>> partsOf(int view)
+    {
+        std::vector<std::pair<QString, Rect>> parts;
+        const auto take = [&](const QString& what, const Node& node) {
+            if (node && isInSight(node))
+                parts.emplace_back(what, node.boundsInScene());
+        };
+        const Node seat = player.find(QString("PlayerBase%1").arg(view));
+        take("head", seat.find("head"));
+        take("name", seat.find("layer_name/nameLbl"));
+        take("chips", seat.find("layer_name/jifen"));
+        take("hand type", player.find(QString("cardType%1").arg(view)));
+        for (int i = 0; i < 2; ++i)
+            take("cards", player.find(QString("holeCard%1_%2").arg(view).arg(i)));
+        for (const Node& won : findAll(player.stage, QString("won%1").arg(view)))
+            take("amount won", won);
+        return parts;
+    }
+
+    // Each seat's parts against every other seat's head, plate and cards.
+    void expectApart(const QString& moment)
+    {
+        for (int view = 1; view <= 9; ++view) {
+            for (int other = 1; other <= 9; ++other) {
+                if (other == view)
+                    continue;
+                for (const auto& [what, box] : partsOf(view)) {
+                    for (const auto& [whose, covered] : partsOf(other)) {
+                        if (whose == "hand type" || whose == "amount won")
+                            continue;
+                        EXPECT_FALSE(box.intersects(covered))
+                            << qPrintable(moment) << ": the " << qPrintable(what) << " of view " << view << " "
+                            << qPrintable(QString("(%1,%2 %3x%4)")
+                                              .arg(box.x())
+                                              .arg(box.y())
+                                              .arg(box.width())
+                                              .arg(box.height()))
+                            << " lies over the " << qPrintable(whose) << " of view " << other;
+                    }
+                }
+            }
+        }
+    }
+
+    QString name(const QString& moment) const
+    {
+        const QSize frame = std::get<1>(GetParam());
+        return QString("dzpk_%1_%2_%3x%4").arg(moment, std::get<0>(GetParam())).arg(frame.width()).arg(frame.height());
+    }
+};
+
+TEST_P(HoldemShowdown, KeepsEachSeatClearOfTheOthersAndNamesThePotBeingPaid)
+{
+    sitAll();
+    showDown();
+    // Swept, turned and named.
+    player.wait(1500ms);
+    expectApart("the hands shown");
+    player.savePicture(name("showdown"));
+
+    // The side pot first, on its way and then landed.
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("potPayout"); }, 3s, 20ms));
+    player.wait(350ms);
+    EXPECT_EQ(player.textOf("potPayout/name"), player.services().texts("side_pot"));
+    player.savePicture(name("side_pot"));
+    player.wait(800ms);
+    expectApart("the side pot won");
+    player.savePicture(name("side_pot_won"));
+
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("potPayout"); }, 3s, 20ms));
+    player.wait(350ms);
+    EXPECT_EQ(player.textOf("potPayout/name"), player.services().texts("main_pot"));
+    // The pot that waits stays in sight while another is paid.
+    player.wait(800ms);
+    expectApart("the main pot won");
+    player.savePicture(name("main_pot_won"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HoldemShowdown,
+                         testing::Combine(testing::Values("USA", "Thailand"),
+                                          testing::Values(QSize(1280, 720), QSize(2160, 1080), QSize(2048, 1536))));
+
+} // namespace
+} // namespace quorvel::dzpk
