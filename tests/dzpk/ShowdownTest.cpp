@@ -89,17 +89,30 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
         take("name", seat.find("layer_name/nameLbl"));
         take("chips", seat.find("layer_name/jifen"));
         take("hand type", player.find(QString("cardType%1").arg(view)));
-        for (int i = 0; i < 2; ++i)
-            take("cards", player.find(QString("holeCard%1_%2").arg(view).arg(i)));
+        for (const CardSprite& card : scene()->holeCards().at(view)) {
+            if (card.isVisible())
+                parts.emplace_back("cards", card.boundsInScene());
+        }
         for (const Node& won : findAll(player.stage, QString("won%1").arg(view)))
             take("amount won", won);
         return parts;
     }
 
-    // Each seat's parts against every other seat's head, plate and cards.
+    // Each seat's parts against every other seat's head, name, chips and cards, and its shown cards against its own
+    // head.
     void expectApart(const QString& moment)
     {
         for (int view = 1; view <= 9; ++view) {
+            const auto parts = partsOf(view);
+            for (const auto& [what, box] : parts) {
+                for (const auto& [whose, covered] : parts) {
+                    // The own cards lie at their own place beside the own head.
+                    if (what == "cards" && whose == "head" && view != 5) {
+                        EXPECT_FALSE(box.intersects(covered))
+                            << qPrintable(moment) << ": the cards of view " << view << " lie over its head";
+                    }
+                }
+            }
             for (int other = 1; other <= 9; ++other) {
                 if (other == view)
                     continue;

@@ -61,6 +61,7 @@ public:
     BarState barState() const { return m_bars.state(); }
     const PlayerBase& seatAtView(int view) const { return m_seats.at(view); }
     int holeCardsAt(int view) const { return m_holeCards.countAt(view); }
+    const HoleCards& holeCards() const { return m_holeCards; }
     bool isPreOperating() const { return m_bars.isPreOperating(); }
     // A hand has ended and its table is not cleared yet.
     bool isClearing() const { return layout().hasActions(resetTag); }

@@ -13,6 +13,7 @@ public:
     HoleCards(Services& services, const Seats& seats, const Node& cards, const Node& roles);
 
     int countAt(int view) const { return int(m_cards[view].size()); }
+    const std::vector<CardSprite>& at(int view) const { return m_cards[view]; }
 
     // As a snapshot finds them: the own cards face up, and backs for the others while they bet.
     void layJoined(const OwnCards& own);
