@@ -2,6 +2,7 @@
 #include "driver/Player.h"
 #include "games/dzpk/Decoder.h"
 #include "games/dzpk/GameScene_dzpk.h"
+#include "server/dzpk/Dealer.h"
 #include "stage/Inspection.h"
 #include "wire/GamePublic.pb.h"
 #include "wire/TexasHoldem.pb.h"
@@ -12,13 +13,21 @@ namespace {
 constexpr int ownSeat = 4;
 
 struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const char*, QSize>> {
-    HoldemShowdown() : Journey(Deployment{.frame = std::get<1>(GetParam())}) {}
+    // A table of its own, with nobody else to bet while the test tells the hand.
+    HoldemShowdown() : Journey(Deployment{.frame = std::get<1>(GetParam())})
+    {
+        server.rooms.add({.gameId = 5001, .level = 1, .base = 50, .limitMin = 2000},
+                         [](const server::TableSetup& setup) {
+                             return std::make_unique<server::dzpk::Dealer>(
+                                 setup, server::dzpk::HouseStyle{.bots = 0, .lively = false});
+                         });
+    }
 
     Weak<GameScene_dzpk> scene() const { return player.stage.runningScene().as<GameScene_dzpk>(); }
     Uid uidAt(int seat) const { return seat == ownSeat ? player.services().userInfo.uid : Uid(900 + seat); }
 
-    // Every seat taken, the own at the bottom, and a hand on its river.
-    void sitAll()
+    // Every seat taken, the own at the bottom, and a hand on its river with that seat to act.
+    void sitAll(int turn = 0)
     {
         player.signInAsGuest(std::get<0>(GetParam()));
         ASSERT_TRUE(player.enterTable(5001, 1, 1));
@@ -27,6 +36,7 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
         table.set_tablestatus(TexasHoldem_pb::TABLE_STATUS_BET);
         table.set_bettimeout(15);
         table.set_base(50);
+        table.set_currentuser(turn);
         for (const int card : {2, 19, 36, 53, 9})
             table.add_centercarddata(card);
         for (int seat = 0; seat < 9; ++seat) {
@@ -99,7 +109,7 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
     }
 
     // Each seat's parts against every other seat's head, name, chips and cards, and its shown cards against its own
-    // head.
+    // head, name and chips.
     void expectApart(const QString& moment)
     {
         for (int view = 1; view <= 9; ++view) {
@@ -107,9 +117,9 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
             for (const auto& [what, box] : parts) {
                 for (const auto& [whose, covered] : parts) {
                     // The own cards lie at their own place beside the own head.
-                    if (what == "cards" && whose == "head" && view != 5) {
-                        EXPECT_FALSE(box.intersects(covered))
-                            << qPrintable(moment) << ": the cards of view " << view << " lie over its head";
+                    if (what == "cards" && whose != "cards" && whose != "hand type" && view != 5) {
+                        EXPECT_FALSE(box.intersects(covered)) << qPrintable(moment) << ": the cards of view " << view
+                                                              << " lie over its " << qPrintable(whose);
                     }
                 }
             }
@@ -167,6 +177,20 @@ TEST_P(HoldemShowdown, KeepsEachSeatClearOfTheOthersAndNamesThePotBeingPaid)
     expectApart("the main pot won");
     player.savePicture(name("main_pot_won"));
 }
+
+struct HoldemTurnLight : HoldemShowdown {};
+
+TEST_P(HoldemTurnLight, LeavesASeatThatStandsUp)
+{
+    sitAll(2);
+    ASSERT_TRUE(player.sees("light"));
+    scene()->standUp({.seatId = Seat{6}});
+    EXPECT_TRUE(player.sees("light"));
+    scene()->standUp({.seatId = Seat{2}});
+    EXPECT_FALSE(player.sees("light"));
+}
+
+INSTANTIATE_TEST_SUITE_P(One, HoldemTurnLight, testing::Values(std::tuple("USA", QSize(1280, 720))));
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoldemShowdown,
                          testing::Combine(testing::Values("USA", "Thailand"),

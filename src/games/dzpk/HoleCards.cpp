@@ -14,10 +14,8 @@ constexpr Millis foldTime = 400ms;
 constexpr Millis flipTime = 200ms;
 // Above the seats, below the hand-type plates.
 constexpr int revealDepth = 30;
-// A seat's shown cards lie this far from its head towards the middle of the table: over its head they hid it.
-constexpr double revealReach = 128;
-constexpr double revealScale = 0.42;
-constexpr double revealAside = 14;
+constexpr double revealScale = 0.5;
+constexpr double revealAside = 16;
 
 } // namespace
 
@@ -155,10 +153,7 @@ void HoleCards::reveal(const GameResult& result, Callback then)
             card.detach();
             m_roleLayer.addChild(card, revealDepth);
             card.setScale(revealScale);
-            const Point seat = m_seats.seatPos(view);
-            const Point towards = designCentre - seat;
-            const Point place = seat + towards * (revealReach / std::hypot(towards.x(), towards.y()));
-            card.setPosition(place + Point(i == 0 ? -revealAside : revealAside, 0));
+            card.setPosition(REVEAL_POS[view] + Point(i == 0 ? -revealAside : revealAside, 0));
             const Card face = i < int(entry.handCards.size()) ? entry.handCards[i] : Card();
             card.run(first && i == 1 ? sequence(card.flipTo(face, flipTime), call([shown] {
                                                     if (const Callback run = std::exchange(*shown, {}))
