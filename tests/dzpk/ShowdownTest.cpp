@@ -53,7 +53,8 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
         scene()->onLoginSucc(decode(table));
     }
 
-    // All shown down; a side pot of two, paid first, then the main pot of all.
+    // All shown down; a side pot of two, paid first, then the main pot of all, which all share, so that every seat's
+    // amount won shows at once.
     void showDown()
     {
         GamePublic_pb::TexasFlowPB end;
@@ -70,7 +71,7 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
             for (const int card : {2, 19, 36, 3 + seat, 20 + seat})
                 user.add_endcards(card);
         }
-        const auto pool = [&](Chips total, std::vector<int> seats, int winner) {
+        const auto pool = [&](Chips total, std::vector<int> seats, std::optional<int> winner) {
             GamePublic_pb::TexasBetPool& pot = *end.add_betpoolsettleinfo();
             pot.set_bettotal(total);
             for (const int seat : seats) {
@@ -78,10 +79,10 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
                 user.set_userid(uidAt(seat));
                 user.set_seatid(seat);
                 user.set_bet(total / Chips(seats.size()));
-                user.set_winlosechip(seat == winner ? total : -1);
+                user.set_winlosechip(!winner || seat == winner ? total : -1);
             }
         };
-        pool(8'888'888, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2);
+        pool(8'888'888, {0, 1, 2, 3, 4, 5, 6, 7, 8}, std::nullopt);
         pool(1305, {6, 7}, 7);
         scene()->onSocketGameEnd(decode(end));
     }
@@ -172,8 +173,9 @@ TEST_P(HoldemShowdown, KeepsEachSeatClearOfTheOthersAndNamesThePotBeingPaid)
     ASSERT_TRUE(player.waitUntil([&] { return player.sees("potPayout"); }, 3s, 20ms));
     player.wait(350ms);
     EXPECT_EQ(player.textOf("potPayout/name"), player.services().texts("main_pot"));
-    // The pot that waits stays in sight while another is paid.
-    player.wait(800ms);
+    // Every amount won at the top of its rise.
+    player.wait(1000ms);
+    EXPECT_EQ(findAll(player.stage, "won5").size(), 1u);
     expectApart("the main pot won");
     player.savePicture(name("main_pot_won"));
 }

@@ -17,9 +17,9 @@ constexpr Millis riseTime = 500ms;
 // Behind every seat, the lowest of which lies at 0.
 constexpr int winnerDepth = -1;
 // The amount won rises from over the head by this much. Where that would carry it off the screen, onto a corner button
-// or onto the hand of the seat above, it starts lower, so that it ends at the highest point it may reach.
+// or onto the hand or the name of the seat above, it starts lower, so that it ends at the highest point it may reach.
 constexpr double winLabelRise = 120;
-constexpr std::array<double, viewCount + 1> winLabelCeiling{0, 670, 611, 400, 720, 720, 720, 400, 611, 670};
+constexpr std::array<double, viewCount + 1> winLabelCeiling{0, 670, 611, 400, 222, 720, 236, 400, 611, 670};
 // The own amount rises left of the own cards, whose left edge it would cover.
 constexpr Point ownWinLabelAside{-20, 0};
 // The plate's own chip lies this far into it.
