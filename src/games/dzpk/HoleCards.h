@@ -26,7 +26,8 @@ public:
     void deal(const OwnCards& own, const Node& flights, Callback then);
     // The own folded cards stay, greyed; the others' go back to the dealer.
     void throwIn(int view);
-    // Each hand still in that is not the own turns face up beside its seat; `then` once, when the first has turned.
+    // Each hand still in that is not the own turns face up at its seat's place on the felt; `then` once, when the
+    // first has turned.
     void reveal(const GameResult& result, Callback then);
     // The winner's cards among his best five bright and the others grey; every other hand still in unmarked.
     void markBest(const GameResult& result, std::optional<Seat> winner, const std::vector<Card>& best) const;

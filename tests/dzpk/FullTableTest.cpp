@@ -1,9 +1,11 @@
-// A full table shown down, with a side pot: nothing of one seat may lie over another's head, name, chips or cards.
+// A full table told by hand: shown down with a side pot, nothing of one seat may lie over another's head, name, chips
+// or cards; and the moments of a bet's chip and of a stand-up on turn.
 #include "driver/Player.h"
 #include "games/dzpk/Decoder.h"
 #include "games/dzpk/GameScene_dzpk.h"
 #include "server/dzpk/Dealer.h"
 #include "stage/Inspection.h"
+#include "stage/Widgets.h"
 #include "wire/GamePublic.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
@@ -180,9 +182,10 @@ TEST_P(HoldemShowdown, KeepsEachSeatClearOfTheOthersAndNamesThePotBeingPaid)
     player.savePicture(name("main_pot_won"));
 }
 
-struct HoldemTurnLight : HoldemShowdown {};
+// Moments that one shape shows as well as any.
+struct HoldemOneShape : HoldemShowdown {};
 
-TEST_P(HoldemTurnLight, LeavesASeatThatStandsUp)
+TEST_P(HoldemOneShape, TheTurnLightLeavesASeatThatStandsUp)
 {
     sitAll(2);
     ASSERT_TRUE(player.sees("light"));
@@ -192,7 +195,29 @@ TEST_P(HoldemTurnLight, LeavesASeatThatStandsUp)
     EXPECT_FALSE(player.sees("light"));
 }
 
-INSTANTIATE_TEST_SUITE_P(One, HoldemTurnLight, testing::Values(std::tuple("USA", QSize(1280, 720))));
+TEST_P(HoldemOneShape, ABetFliesAsATokenToThePlatePointWhichThenSaysTheAmount)
+{
+    sitAll();
+    // Seat 0 is drawn at the top right.
+    ASSERT_EQ(scene()->getViewIdBySeatId(Seat{0}), 1);
+    scene()->onSocketOperation({.balanceBet = 1500,
+                                .betTotal = 1500,
+                                .curPlayerId = Seat{1},
+                                .preUserInfo = {.seatId = Seat{0}, .operateType = 4, .betNum = 1500, .remainNum = 10}});
+    // Half the flight, eased in and out: half the way from the seat to the plate's point.
+    player.wait(TableCfg::BET_ACT_TIME / 2);
+    const std::vector<Node> chips = findAll(player.stage, "JettonSprite");
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_EQ(chips.front().position(), (TableCfg::SEAT_POS[1] + TableCfg::CHIP_BG_POS[1]) / 2);
+    // A chip's picture is drawn with its label: chip/<colour>/<label>.
+    ASSERT_EQ(chips.front().children().size(), 1u);
+    EXPECT_THAT(Picture(chips.front().children().front().state()).picture().toStdString(), testing::EndsWith("/1"));
+    EXPECT_FALSE(player.sees("chipBg1"));
+    player.wait(TableCfg::BET_ACT_TIME);
+    EXPECT_EQ(player.textOf("chipBg1/amount"), player.services().formats.getStringGold(1500, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(One, HoldemOneShape, testing::Values(std::tuple("USA", QSize(1280, 720))));
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HoldemShowdown,
                          testing::Combine(testing::Values("USA", "Thailand"),
