@@ -81,6 +81,28 @@ std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools)
     return plan;
 }
 
+std::optional<ActionTag> actionTag(int code)
+{
+    switch (code) {
+    case -1:
+        return ActionTag{"game/purple.png", "small_blind"};
+    case 0:
+        return ActionTag{"game/purple.png", "big_blind"};
+    case 1:
+        return ActionTag{"game/red.png", "fold"};
+    case 2:
+        return ActionTag{"game/green.png", "check"};
+    case 3:
+        return ActionTag{"game/blue.png", "call"};
+    case 4:
+        return ActionTag{"game/yellow.png", "bet"};
+    case 5:
+        return ActionTag{"game/orange.png", "Allin", true};
+    default:
+        return std::nullopt;
+    }
+}
+
 bool isShowdown(const std::vector<SettleEntry>& settleInfo)
 {
     return std::ranges::count_if(settleInfo, [](const SettleEntry& entry) { return !entry.isFold; }) >= 2;

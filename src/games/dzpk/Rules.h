@@ -69,6 +69,15 @@ inline bool isKnownOperate(int type)
     return type >= -1 && type <= 5;
 }
 
+// The tag that a seat shows for the server's operation code, or for a blind (-1 small, 0 big): its picture and the
+// key of its text, or the text itself.
+struct ActionTag {
+    const char* image;
+    const char* text;
+    bool literal = false;
+};
+std::optional<ActionTag> actionTag(int code);
+
 // The turn light hangs down from (640, 400) and turns clockwise, in degrees, to point at a place.
 double lightRotation(QPointF target);
 

@@ -19,35 +19,6 @@ constexpr double edgeMargin = 8;
 // Above the cards that a showdown reveals.
 constexpr int cardTypeDepth = 35;
 
-struct Tag {
-    const char* image;
-    const char* text;
-    bool literal = false;
-};
-
-// By the server's operation code, with the blinds as -1 and 0.
-std::optional<Tag> tagOf(int status)
-{
-    switch (status) {
-    case -1:
-        return Tag{"game/purple.png", "small_blind"};
-    case 0:
-        return Tag{"game/purple.png", "big_blind"};
-    case 1:
-        return Tag{"game/red.png", "fold"};
-    case 2:
-        return Tag{"game/green.png", "check"};
-    case 3:
-        return Tag{"game/blue.png", "call"};
-    case 4:
-        return Tag{"game/yellow.png", "bet"};
-    case 5:
-        return Tag{"game/orange.png", "Allin", true};
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 Seats::Seats(Services& services, const Node& desk, const Node& roles, Hooks hooks)
@@ -383,7 +354,7 @@ void Seats::placeIdleDealer()
 
 void Seats::updatePlayerStatus(int view, int status)
 {
-    const std::optional<Tag> tag = tagOf(status);
+    const std::optional<ActionTag> tag = actionTag(status);
     if (!tag || view < 1 || view > viewCount)
         return;
     const bool allIn = status == int(Operate::AllIn);
