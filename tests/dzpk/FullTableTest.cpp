@@ -101,6 +101,7 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
         take("head", seat.find("head"));
         take("name", seat.find("layer_name/nameLbl"));
         take("chips", seat.find("layer_name/jifen"));
+        take("tag", seat.find("layer_name/img"));
         take("hand type", player.find(QString("cardType%1").arg(view)));
         for (const CardSprite& card : scene()->holeCards().at(view)) {
             if (card.isVisible())
@@ -111,8 +112,13 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
         return parts;
     }
 
-    // Each seat's parts against every other seat's head, name, chips and cards, and its shown cards against its own
-    // head, name and chips.
+    static std::string where(const Rect& box)
+    {
+        return QString("(%1,%2 %3x%4)").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).toStdString();
+    }
+
+    // Each seat's parts against every other seat's head, name, chips, tag and cards, and its shown cards against its
+    // own head, name, chips and tag.
     void expectApart(const QString& moment)
     {
         for (int view = 1; view <= 9; ++view) {
@@ -121,8 +127,9 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
                 for (const auto& [whose, covered] : parts) {
                     // The own cards lie at their own place beside the own head.
                     if (what == "cards" && whose != "cards" && whose != "hand type" && view != 5) {
-                        EXPECT_FALSE(box.intersects(covered)) << qPrintable(moment) << ": the cards of view " << view
-                                                              << " lie over its " << qPrintable(whose);
+                        EXPECT_FALSE(box.intersects(covered))
+                            << qPrintable(moment) << ": the cards of view " << view << " " << where(box)
+                            << " lie over its " << qPrintable(whose) << " " << where(covered);
                     }
                 }
             }
@@ -135,12 +142,7 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
                             continue;
                         EXPECT_FALSE(box.intersects(covered))
                             << qPrintable(moment) << ": the " << qPrintable(what) << " of view " << view << " "
-                            << qPrintable(QString("(%1,%2 %3x%4)")
-                                              .arg(box.x())
-                                              .arg(box.y())
-                                              .arg(box.width())
-                                              .arg(box.height()))
-                            << " lies over the " << qPrintable(whose) << " of view " << other;
+                            << where(box) << " lies over the " << qPrintable(whose) << " of view " << other;
                     }
                 }
             }
@@ -157,6 +159,12 @@ struct HoldemShowdown : Journey, testing::WithParamInterface<std::tuple<const ch
 TEST_P(HoldemShowdown, KeepsEachSeatClearOfTheOthersAndNamesThePotBeingPaid)
 {
     sitAll();
+    // Every seat all in, so that each shows its tag.
+    for (int seat = 0; seat < 9; ++seat) {
+        scene()->onSocketOperation(
+            {.curPlayerId = std::nullopt, .preUserInfo = {.seatId = Seat{seat}, .operateType = 5, .betNum = 100}});
+    }
+    player.wait(300ms);
     showDown();
     // Swept, turned and named.
     player.wait(1500ms);

@@ -19,7 +19,7 @@ constexpr int winnerDepth = -1;
 // The amount won rises from over the head by this much. Where that would carry it off the screen, onto a corner button
 // or onto the hand or the name of the seat above, it starts lower, so that it ends at the highest point it may reach.
 constexpr double winLabelRise = 120;
-constexpr std::array<double, viewCount + 1> winLabelCeiling{0, 670, 611, 400, 222, 720, 236, 400, 611, 670};
+constexpr std::array<double, viewCount + 1> winLabelCeiling{0, 670, 611, 400, 208, 720, 200, 400, 611, 670};
 // The own amount rises left of the own cards, whose left edge it would cover.
 constexpr Point ownWinLabelAside{-20, 0};
 // The plate's own chip lies this far into it.

@@ -28,9 +28,9 @@ inline constexpr PerView CHIP_BG_POS{Point(),    {779, 549}, {979, 430}, {980, 3
 inline constexpr PerView TALK_POS{Point(),  {-40, 10}, {-40, 80}, {-40, 90}, {-40, 90},
                                   {40, 90}, {40, 90},  {40, 90},  {40, 90},  {40, 0}};
 // The middle of a seat's two shown cards at a showdown, on the felt between its plate and the board, clear of every
-// head, name and chips: over the head, as the seat's own place would have them, they hid it.
-inline constexpr PerView REVEAL_POS{Point(),    {875, 530}, {1050, 415}, {915, 290}, {812, 245},
-                                    {650, 248}, {390, 245}, {340, 380},  {240, 410}, {405, 535}};
+// head, name, chips and action tag: over the head, as the seat's own place would have them, they hid it.
+inline constexpr PerView REVEAL_POS{Point(),    {875, 512}, {1050, 392}, {915, 290}, {812, 245},
+                                    {650, 248}, {390, 245}, {340, 380},  {240, 390}, {405, 512}};
 // 1: the bubble lies left of its anchor; 2: right of it.
 inline constexpr std::array<int, viewCount + 1> TALK_DIRECTION{0, 1, 1, 1, 1, 2, 2, 2, 2, 2};
 
