@@ -201,6 +201,13 @@ TEST_P(HoldemOneShape, TheTurnLightLeavesASeatThatStandsUp)
     EXPECT_TRUE(player.sees("light"));
     scene()->standUp({.seatId = Seat{2}});
     EXPECT_FALSE(player.sees("light"));
+
+    // A fold that ends the hand passes the turn to nobody; the folder stands up after it.
+    scene()->onSocketOperation({.curPlayerId = Seat{3}, .preUserInfo = {.seatId = Seat{1}, .operateType = 2}});
+    ASSERT_TRUE(player.sees("light"));
+    scene()->onSocketGiveUp({.nextSeat = std::nullopt, .theSeat = Seat{3}});
+    scene()->standUp({.seatId = Seat{3}});
+    EXPECT_FALSE(player.sees("light"));
 }
 
 TEST_P(HoldemOneShape, ABetFliesAsATokenToThePlatePointWhichThenSaysTheAmount)

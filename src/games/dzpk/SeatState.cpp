@@ -77,7 +77,6 @@ bool SeatState::stoodUp(Seat seat)
     const bool known = found != players.end();
     if (known)
         players.erase(found);
-    // Nobody acts from a seat that is empty.
     if (turn == seat)
         turn.reset();
     // The table keeps its turn: the own former seat stays at the bottom.

@@ -172,8 +172,9 @@ void Seats::sat(const PlayerInfo& player)
 bool Seats::stoodUp(Seat seat)
 {
     const bool wasOwn = seat == mySeat() && own() != Own::Standing;
-    if (m_state.turn == seat)
-        m_light.hide();
+    // Nobody acts from an empty seat: the light that points at it goes, whoever's turn the server says it is.
+    if (m_lit == seat)
+        hideLight();
     const bool known = m_state.stoodUp(seat);
     if (known) {
         const int view = viewOf(seat);
@@ -202,7 +203,7 @@ void Seats::clearHand()
     }
     if (players().size() < 2)
         placeIdleDealer();
-    m_light.hide();
+    hideLight();
     resetPlayerStatus();
 }
 
@@ -239,7 +240,7 @@ void Seats::resetShowView()
     for (const PlayerInfo& player : players())
         setPlayerView(viewOf(*player.seatId), player);
     if (m_state.turn)
-        updateLight(seatPos(viewOf(*m_state.turn)));
+        updateLight(*m_state.turn);
     if (isHandRunning())
         setDealTipPos({});
     updatePlayerView();
@@ -311,7 +312,7 @@ void Seats::startTurn(Millis time, bool clearsTag, bool playsCue)
     widget.updateTime(std::max(time, Millis(0)));
     if (clearsTag)
         widget.resetStatus();
-    updateLight(seatPos(view));
+    updateLight(*m_state.turn);
     if (isMyTurn()) {
         m_services.bridge.shakeOneTime();
         if (playsCue)
@@ -325,10 +326,11 @@ void Seats::stopRings()
         at(view).StopTimeAction();
 }
 
-void Seats::updateLight(Point target)
+void Seats::updateLight(Seat seat)
 {
+    m_lit = seat;
     m_light.show();
-    m_light.setRotation(lightRotation(target));
+    m_light.setRotation(lightRotation(seatPos(viewOf(seat))));
 }
 
 void Seats::setDealTipPos(Callback callback)

@@ -86,7 +86,11 @@ public:
     void resetPlayerStatus();
     void setDealTipPos(Callback callback);
     void placeIdleDealer();
-    void hideLight() const { m_light.hide(); }
+    void hideLight()
+    {
+        m_lit.reset();
+        m_light.hide();
+    }
 
 private:
     void createPlayerBase(int view);
@@ -95,7 +99,7 @@ private:
     void setPlayerView(int view, PlayerInfo player);
     // The table turns so that the own seat is at the bottom centre, and every seat is drawn anew.
     void resetShowView();
-    void updateLight(Point target);
+    void updateLight(Seat seat);
     static Point cardTypePos(int view);
 
     Services& m_services;
@@ -110,6 +114,8 @@ private:
     std::array<Node, TableCfg::viewCount + 1> m_cardTypes;
     Picture m_dealTip;
     Picture m_light;
+    // The seat that the light points at.
+    std::optional<Seat> m_lit;
 };
 
 } // namespace quorvel::dzpk
