@@ -1,7 +1,7 @@
 import QtQuick
 import Quorvel
 
-// A button of the lobby's bars: an emoji over its caption, with a red point for news.
+// A button of the lobby's bars: an icon over its caption, with a red point for news.
 IconButton {
     width: 128
     height: 88

@@ -3,16 +3,16 @@ import Quorvel
 
 DesignArea {
     component Amount: Surface {
-        property alias glyph: icon.glyph
+        property alias icon: art.name
         property alias button: plus.objectName
 
         width: 220
         height: 52
         look: "pill"
 
-        Glyph { id: icon; x: 12; y: 8; size: 36 }
+        Icon { id: art; x: 12; y: 8; size: 36 }
         Label { objectName: "txtVal"; x: 54; width: 118; height: parent.height; size: 28; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
-        RoundButton { id: plus; x: parent.width - 52; y: 2; width: 48; height: 48; look: "green"; glyph: "➕" }
+        RoundButton { id: plus; x: parent.width - 52; y: 2; width: 48; height: 48; look: "green"; icon: "icon/plus" }
     }
 
     Item {
@@ -43,8 +43,8 @@ DesignArea {
                 Picture { objectName: "imgVip"; x: 17; y: 81; width: 76; height: 30; visible: false }
                 Label { objectName: "txtName"; x: 107; y: 27; width: 170; height: 40; size: 28; bold: true; horizontalAlignment: Text.AlignLeft }
             }
-            Amount { objectName: "coinBg"; x: 290 - Stage.marginX; y: 23; glyph: "💰"; button: "btnCoin" }
-            Amount { objectName: "exPointBg"; x: 530 - Stage.marginX; y: 23; glyph: "💎"; button: "btnExPoint" }
+            Amount { objectName: "coinBg"; x: 290 - Stage.marginX; y: 23; icon: "table/money_bag"; button: "btnCoin" }
+            Amount { objectName: "exPointBg"; x: 530 - Stage.marginX; y: 23; icon: "icon/gem"; button: "btnExPoint" }
 
             // Its right end stays put when an offer is not shown.
             Row {
@@ -52,17 +52,17 @@ DesignArea {
                 y: 4
                 spacing: 0
 
-                IconButton { objectName: "btnPnlSVip"; glyph: "👑"; caption: "hall_svip" }
+                IconButton { objectName: "btnPnlSVip"; icon: "table/crown"; caption: "hall_svip" }
                 Pressable {
                     objectName: "btnPnlActivity"
                     width: 104
                     height: 88
 
-                    Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 48; glyph: "🎉"; tint: parent.pressTint }
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 48; name: "icon/party"; tint: parent.pressTint }
                     Label { anchors.bottom: parent.bottom; width: parent.width; height: 32; size: 20; bold: true; caption: "hall_activity" }
                     RedPoint { objectName: "imgRed"; x: 70; y: 2; visible: false }
                 }
-                IconButton { objectName: "btnPnlNoviceTrain"; glyph: "🎓"; caption: "hall_novice" }
+                IconButton { objectName: "btnPnlNoviceTrain"; icon: "icon/cap"; caption: "hall_novice" }
                 Pressable {
                     objectName: "btnPnlSpecialActivity"
                     width: 104
@@ -85,7 +85,7 @@ DesignArea {
             Label { y: 10; width: parent.width; height: 40; caption: "hall_wealth"; size: 28; bold: true; color: Theme.gold }
             Scroller { objectName: "lvRankLite"; x: 12; y: 58; width: 260; height: 414; columns: 3; spacing: 10 }
             Pressable { objectName: "btnOpenAll"; width: parent.width; height: 52 }
-            Glyph { x: parent.width - 40; y: 16; size: 26; glyph: "▶️" }
+            Icon { x: parent.width - 40; y: 16; size: 26; name: "icon/right" }
         }
 
         Surface {
@@ -103,7 +103,7 @@ DesignArea {
                 width: 56
                 height: 56
 
-                Glyph { anchors.centerIn: parent; size: 28; glyph: "📢"; tint: parent.pressTint }
+                Icon { anchors.centerIn: parent; size: 28; name: "icon/horn"; tint: parent.pressTint }
             }
             Item { objectName: "pnlTxt"; x: 56; y: 0; width: parent.width - 72; height: parent.height }
         }
@@ -127,7 +127,7 @@ DesignArea {
             y: 178
             caption: "hallView/txtVariant.png"
 
-            Picture { x: 52; y: 84; width: 114; height: 114; name: "glyph/🃏" }
+            Picture { x: 52; y: 84; width: 114; height: 114; name: "table/menu/ranks" }
         }
         GameEntry {
             objectName: "btnVariantion"
@@ -137,7 +137,7 @@ DesignArea {
             y: 178
             caption: "hallView/txtHundreds.png"
 
-            Picture { x: 52; y: 84; width: 114; height: 114; name: "glyph/🎲" }
+            Picture { x: 52; y: 84; width: 114; height: 114; name: "icon/dice" }
         }
         GameEntry {
             objectName: "btnTexasPoker"
@@ -174,8 +174,8 @@ DesignArea {
                     Item { objectName: "animSpot"; x: parent.width / 2; y: 27 }
                     Picture { objectName: "img"; anchors.bottom: parent.bottom; width: parent.width; height: 32; name: "hallView/txtShop.png" }
                 }
-                BarButton { objectName: "btnFriend"; glyph: "🤝"; caption: "hall_friends" }
-                BarButton { objectName: "btnExchange"; glyph: "🏆"; caption: "hall_prizes"
+                BarButton { objectName: "btnFriend"; icon: "icon/friends"; caption: "hall_friends" }
+                BarButton { objectName: "btnExchange"; icon: "icon/trophy"; caption: "hall_prizes"
 
                     Surface {
                         objectName: "animBg"
@@ -195,13 +195,13 @@ DesignArea {
                             clip: true
 
                             Label { objectName: "img1"; width: parent.width; height: parent.height; size: 20; bold: true; color: Theme.amount; caption: "hall_prizes_new" }
-                            Glyph { objectName: "img2"; y: 4; size: 32; glyph: "🎁" }
+                            Icon { objectName: "img2"; y: 4; size: 32; name: "icon/gift" }
                         }
                     }
                 }
-                BarButton { objectName: "btnMail"; glyph: "💌"; caption: "hall_mail" }
-                BarButton { objectName: "btnTask"; glyph: "📋"; caption: "hall_tasks" }
-                BarButton { id: moreButton; objectName: "btnMore"; glyph: "🧰"; caption: "hall_more" }
+                BarButton { objectName: "btnMail"; icon: "icon/mail"; caption: "hall_mail" }
+                BarButton { objectName: "btnTask"; icon: "icon/clipboard"; caption: "hall_tasks" }
+                BarButton { id: moreButton; objectName: "btnMore"; icon: "icon/more"; caption: "hall_more" }
             }
             Button { objectName: "btnPnlQuickStart"; x: 956 + Stage.marginX; y: 14; width: 300; height: 76; caption: "hall_quick_start"; size: 32
                 Item { objectName: "animSpot"; x: 272; y: 14 }
@@ -230,22 +230,22 @@ DesignArea {
                     spacing: 4
 
                     component MoreItem: Pressable {
-                        property alias glyph: icon.glyph
+                        property alias icon: art.name
                         property alias caption: title.caption
 
                         width: 256
                         height: 68
 
                         Surface { anchors.fill: parent; look: parent.pressed ? "purple" : "row" }
-                        Glyph { id: icon; x: 14; y: 12; size: 44; tint: parent.pressTint }
+                        Icon { id: art; x: 14; y: 12; size: 44; tint: parent.pressTint }
                         Label { id: title; x: 72; width: 168; height: parent.height; size: 24; bold: true; horizontalAlignment: Text.AlignLeft }
                         RedPoint { objectName: "imgRed"; x: parent.width - 28; y: 8; visible: false }
                     }
 
-                    MoreItem { objectName: "btnSetting"; glyph: "⚙️"; caption: "hall_settings" }
-                    MoreItem { objectName: "btnFeedback"; glyph: "✉️"; caption: "hall_feedback" }
-                    MoreItem { objectName: "btnRank"; glyph: "🏅"; caption: "hall_ranks" }
-                    MoreItem { objectName: "btnInviteActive"; glyph: "🎈"; caption: "hall_invite" }
+                    MoreItem { objectName: "btnSetting"; icon: "icon/gear"; caption: "hall_settings" }
+                    MoreItem { objectName: "btnFeedback"; icon: "icon/mail"; caption: "hall_feedback" }
+                    MoreItem { objectName: "btnRank"; icon: "icon/medal1"; caption: "hall_ranks" }
+                    MoreItem { objectName: "btnInviteActive"; icon: "icon/balloon"; caption: "hall_invite" }
                 }
             }
         }
@@ -304,7 +304,7 @@ DesignArea {
                     Label { objectName: "txt1"; x: 20; width: 220; height: parent.height; size: 24; bold: true; color: Theme.gold; horizontalAlignment: Text.AlignLeft }
                     Label { objectName: "txt2"; x: 250; width: 230; height: parent.height; size: 24; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignRight }
                 }
-                Glyph { objectName: "imgBack"; x: 572; y: 336; size: 48; glyph: "◀️" }
+                Icon { objectName: "imgBack"; x: 572; y: 336; size: 48; name: "icon/left" }
             }
         }
     }

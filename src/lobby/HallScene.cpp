@@ -52,14 +52,15 @@ void HallScene::onEnter()
     m_services.sound.playMusic("music_main", true);
     risghtReceiver();
     initResponse();
+    hearCalls();
 
     m_rankPanel.sendTop();
     sendJiuji();
     m_redPoints.sendEmail();
     m_redPoints.sendActive();
     m_redPoints.sendTask();
-    m_request.askBare<signcfg_pb::Signcfg>(CMD::CLIENT_LOGIN_REWARD, Query("user.signList"),
-                                           [](const signcfg_pb::Signcfg&) {}, {.overlay = false});
+    m_request.read<signcfg_pb::Signcfg>(CMD::CLIENT_LOGIN_REWARD, Query("user.signList"),
+                                        [](const signcfg_pb::Signcfg&) {});
     m_redPoints.sendFriendTips();
     m_redPoints.sendQingQiuReq();
     m_redPoints.getFeedBackRecord();
@@ -75,6 +76,29 @@ void HallScene::onEnter()
     if (m_services.guide)
         m_services.guide->configGuide();
     m_topBar.showSVipHeadMark();
+}
+
+void HallScene::hearCalls()
+{
+    LobbyCalls& calls = m_services.lobby;
+    calls.redPointStale.listen(m_visit, [this](LobbyCalls::RedPoint point) {
+        switch (point) {
+        case LobbyCalls::RedPoint::Task:
+            return m_redPoints.sendTask();
+        case LobbyCalls::RedPoint::Active:
+            return m_redPoints.sendActive();
+        case LobbyCalls::RedPoint::Email:
+            return m_redPoints.sendEmail();
+        case LobbyCalls::RedPoint::FriendTips:
+            return m_redPoints.sendFriendTips();
+        }
+    });
+    calls.balanceStale.listen(m_visit, [this] { m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery()); });
+    calls.loginVipWanted.listen(m_visit, [this] { m_offers.sendLoginVip(); });
+    calls.loginVipAsked.listen(m_visit, [this] { m_offers.askLoginVip(); });
+    calls.noviceWanted.listen(m_visit, [this] { m_offers.askNovice(); });
+    calls.headChanged.listen(m_visit, [this] { m_topBar.chagneIcon(); });
+    calls.nameChanged.listen(m_visit, [this] { m_topBar.updateName(); });
 }
 
 void HallScene::onExit()
@@ -116,9 +140,8 @@ void HallScene::initResponse()
 
 void HallScene::sendJiuji()
 {
-    m_request.askReply<ReliefLine>(CMD::CLIENT_POCHAN_SELECT_DIXIAN, Query("user.cfg"),
-                                   [this](const ReliefLine& line) { m_services.userInfo.lowerNum = line.goldLower; },
-                                   {.overlay = false});
+    m_request.read<ReliefLine>(CMD::CLIENT_POCHAN_SELECT_DIXIAN, Query("user.cfg"),
+                               [this](const ReliefLine& line) { m_services.userInfo.lowerNum = line.goldLower; });
 }
 
 // --- The games
@@ -182,7 +205,7 @@ void HallScene::wireBottomBar()
     find("btnMail").setTouchEnabled(true);
     ui.onClick(find("btnTask"), [this] {
         m_services.dialogs.showSubDialog(*this, routes::RewardLayer,
-                                         {.refreshCb = owner().guard([this] { sendTask(); })});
+                                         {.refreshCb = owner().guard([this] { m_redPoints.sendTask(); })});
     });
     ui.onClick(find("btnMore"), [this] { showMore(!find("pnlMore").isVisible()); });
     find("pnlMoreMask").onTap([this] {

@@ -15,7 +15,7 @@ namespace quorvel {
 
 struct Services;
 
-class HallScene final : public Scene, public LobbyCalls, public OnboardingHost {
+class HallScene final : public Scene, public OnboardingHost {
 public:
     explicit HallScene(Services& services);
 
@@ -28,16 +28,6 @@ public:
     Waiting& request() { return m_request; }
     // Everything of the layout lies below it.
     const Node& widget() const { return m_Widget; }
-
-    // What dialogs opened on the lobby call back.
-    void sendTask() override { m_redPoints.sendTask(); }
-    void sendActive() override { m_redPoints.sendActive(); }
-    void sendEmail() override { m_redPoints.sendEmail(); }
-    void sendFriendTips() override { m_redPoints.sendFriendTips(); }
-    void sendLoginVip() override { m_offers.sendLoginVip(); }
-    void askNovice() override { m_offers.askNovice(); }
-    void chagneIcon() override { m_topBar.chagneIcon(); }
-    void updateName() override { m_topBar.updateName(); }
 
     // The steps of the onboarding.
     void createRegistLayerNormal() override { m_offers.createRegistLayerNormal(); }
@@ -58,6 +48,8 @@ private:
     void keypadBackFunc();
     void risghtReceiver();
     void initResponse();
+    // What the other screens ask of the lobby, heard while it runs.
+    void hearCalls();
     void sendJiuji();
     void onReceiverLoginoutSuccess();
 

@@ -45,8 +45,8 @@ void LabaLayer::onShow(const LabaData& config)
 
 void LabaLayer::sendLabaChaNum()
 {
-    m_request.ask<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
-                             [this](const PropCount& horns) { onRecieverChaNum(horns); }, {.overlay = false});
+    m_request.read<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                              [this](const PropCount& horns) { onRecieverChaNum(horns); });
 }
 
 void LabaLayer::sendLabaText()
@@ -56,10 +56,9 @@ void LabaLayer::sendLabaText()
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     const UserInfo& user = m_services.userInfo;
-    m_request.askBare<statusnote_pb::notes>(
+    m_request.change<statusnote_pb::notes>(
         CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
-        [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); },
-        {.changes = true, .hold = find("btnSend"), .overlay = false});
+        [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); }, {.hold = find("btnSend")});
     m_field.setText({});
 }
 

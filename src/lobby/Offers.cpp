@@ -77,9 +77,8 @@ void Offers::addMoreMoney()
 
 void Offers::askOffer()
 {
-    m_hall.request().askReply<OfferReply>(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
-                                          [this](const OfferReply& reply) { showOffer(reply.offer); },
-                                          {.overlay = false});
+    m_hall.request().read<OfferReply>(CMD::FIRST_PAY_AND_DAILY, Query("pay.quickPay").add("qtype", 1),
+                                      [this](const OfferReply& reply) { showOffer(reply.offer); });
 }
 
 void Offers::showOffer(std::optional<Offer> data)
@@ -97,17 +96,16 @@ void Offers::showOffer(std::optional<Offer> data)
 
 void Offers::sendCalSignRedDot()
 {
-    m_hall.request().ask<CalendarCheck>(
+    m_hall.request().read<CalendarCheck>(
         CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
-        [this](const CalendarCheck& check) { onCalendarCheck(check, &Offers::sendCalSignSVipRedDot); },
-        {.overlay = false});
+        [this](const CalendarCheck& check) { onCalendarCheck(check, &Offers::sendCalSignSVipRedDot); });
 }
 
 void Offers::sendCalSignSVipRedDot()
 {
-    m_hall.request().ask<CalendarCheck>(
+    m_hall.request().read<CalendarCheck>(
         CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
-        [this](const CalendarCheck& check) { onCalendarCheck(check, &Offers::sendLoginVip); }, {.overlay = false});
+        [this](const CalendarCheck& check) { onCalendarCheck(check, &Offers::sendLoginVip); });
 }
 
 void Offers::onCalendarCheck(const CalendarCheck& check, void (Offers::*next)())
@@ -122,11 +120,14 @@ void Offers::onCalendarCheck(const CalendarCheck& check, void (Offers::*next)())
 void Offers::sendLoginVip()
 {
     const Vip& vip = m_services.userInfo.vip;
-    if (vip.valid != 1 || vip.level.value_or(0) <= 0)
-        return;
-    m_hall.request().ask<VipLoginReward>(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
-                                         [this](const VipLoginReward& reward) { showVipLogin(reward); },
-                                         {.overlay = false});
+    if (vip.valid == 1 && vip.level.value_or(0) > 0)
+        askLoginVip();
+}
+
+void Offers::askLoginVip()
+{
+    m_hall.request().read<VipLoginReward>(CMD::CLIENT_LOGIN_VIP, Query("user.vipLogin"),
+                                          [this](const VipLoginReward& reward) { showVipLogin(reward); });
 }
 
 void Offers::showVipLogin(const VipLoginReward& reward)
@@ -145,36 +146,37 @@ void Offers::showFirstAboutCalendar()
 void Offers::sendInviteActiveTips()
 {
     // The newcomer's reward is paid by this very ask: a refresh while one is owed asks nothing.
-    m_hall.request().ask<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                                     [this](const BindReward& bind) {
-                                         if (!bind.reward.isEmpty())
-                                             m_services.dialogs.showDialog(routes::InviteActiveRewardView,
-                                                                           {.rsp = bind.reward});
-                                     },
-                                     {.changes = true, .overlay = false});
+    m_hall.request().change<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                                        [this](const BindReward& bind) {
+                                            if (!bind.reward.isEmpty())
+                                                m_services.dialogs.showDialog(routes::InviteActiveRewardView,
+                                                                              {.rsp = bind.reward});
+                                        },
+                                        {.hold = Held::none()});
 }
 
 void Offers::askActivities()
 {
     if (!m_services.switches.isActivity())
         return m_services.ui.showToast(m_services.texts("activety_Wait"));
-    m_hall.request().ask<ActivityList>(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"), [this](const ActivityList& list) {
-        // Entries that do not read count as none.
-        if (list.activities.empty())
-            return m_services.ui.showToast(m_services.texts("activety_Wait"));
-        m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer, list.activities);
-    });
+    m_hall.request().read<ActivityList>(CMD::CLIENT_ACTIVE_GET, Query("act.getlist"),
+                                        [this](const ActivityList& list) {
+                                            // Entries that do not read count as none.
+                                            if (list.activities.empty())
+                                                return m_services.ui.showToast(m_services.texts("activety_Wait"));
+                                            m_services.dialogs.showSubDialog(m_hall, routes::ActiveLayer,
+                                                                             list.activities);
+                                        },
+                                        {.overlay = true});
 }
 
 void Offers::askNovice()
 {
-    m_hall.request().askReply<NoviceReply>(CMD::NOVICE_GETLIST, Query("novice.getList"),
-                                           [this](const NoviceReply& reply) {
-                                               if (reply.notNovice)
-                                                   return m_services.ui.showToast(m_services.texts("not_novice"));
-                                               m_services.dialogs.showDialog(routes::NoviceLayer, reply.list);
-                                           },
-                                           {.overlay = false});
+    m_hall.request().read<NoviceReply>(CMD::NOVICE_GETLIST, Query("novice.getList"), [this](const NoviceReply& reply) {
+        if (reply.notNovice)
+            return m_services.ui.showToast(m_services.texts("not_novice"));
+        m_services.dialogs.showDialog(routes::NoviceLayer, reply.list);
+    });
 }
 
 // --- A new player's gifts

@@ -34,8 +34,10 @@ public:
     void askActivities();
     void askNovice();
     void askOffer();
-    // The VIP login reward of a valid VIP, which the sign-in and the newcomer tasks ask for too.
+    // The VIP login reward of a valid VIP, which the sign-in asks for too; the tasks ask whatever the local record
+    // says, and the server decides.
     void sendLoginVip();
+    void askLoginVip();
 
 private:
     void showOffer(std::optional<Offer> offer);

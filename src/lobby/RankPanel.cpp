@@ -59,9 +59,8 @@ RankPanel::RankPanel(HallScene& hall, Owner visit)
 
 void RankPanel::sendTop()
 {
-    m_hall.request().askBare<rank_pb::hall>(CMD::CLIENT_TOP_DATING, Query("rank.hall").add("scmd", 129),
-                                            [this](const rank_pb::hall& ranks) { onNewTop(ranks); },
-                                            {.overlay = false});
+    m_hall.request().read<rank_pb::hall>(CMD::CLIENT_TOP_DATING, Query("rank.hall").add("scmd", 129),
+                                         [this](const rank_pb::hall& ranks) { onNewTop(ranks); });
 }
 
 void RankPanel::onNewTop(const rank_pb::hall& ranks)

@@ -50,68 +50,63 @@ void RedPoints::listen()
 
 void RedPoints::sendEmail()
 {
-    m_hall.request().askBare<mail_pb::mailCnt>(CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
-                                               [this](const mail_pb::mailCnt& count) {
-                                                   m_services.userInfo.msgCnt = count.msgcnt();
-                                                   m_services.userInfo.noticeCnt = count.noticecnt();
-                                                   show("btnMail/imgRed", count.msgcnt() > 0 || count.noticecnt() > 0);
-                                               },
-                                               {.overlay = false});
+    m_hall.request().read<mail_pb::mailCnt>(CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
+                                            [this](const mail_pb::mailCnt& count) {
+                                                m_services.userInfo.msgCnt = count.msgcnt();
+                                                m_services.userInfo.noticeCnt = count.noticecnt();
+                                                show("btnMail/imgRed", count.msgcnt() > 0 || count.noticecnt() > 0);
+                                            });
 }
 
 void RedPoints::sendActive()
 {
-    m_hall.request().ask<ActivityCount>(
+    m_hall.request().read<ActivityCount>(
         CMD::CLIENT_ACTIVE_NEW, Query("act.getCnt"),
         [this](const ActivityCount& news) { show("btnPnlActivity/imgRed", news.count > 0); },
-        {.whenDown = WhenDown::Toast, .overlay = false});
+        {.whenDown = WhenDown::Toast});
 }
 
 void RedPoints::sendTask()
 {
-    m_hall.request().askBare<task_pb::reward>(
+    m_hall.request().read<task_pb::reward>(
         CMD::CLIENT_TASK_TIP, Query("task.haveReward"),
-        [this](const task_pb::reward& reward) { show("btnTask/imgRed", reward.num() > 0); }, {.overlay = false});
+        [this](const task_pb::reward& reward) { show("btnTask/imgRed", reward.num() > 0); });
 }
 
 void RedPoints::sendFriendTips()
 {
-    m_hall.request().askReply<UnreadChats>(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"),
-                                           [this](const UnreadChats& chats) {
-                                               m_friends.chatList(chats.refused ? std::nullopt
-                                                                                : std::optional(chats.uids));
-                                               showFriends();
-                                           },
-                                           {.overlay = false});
+    m_hall.request().read<UnreadChats>(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"),
+                                       [this](const UnreadChats& chats) {
+                                           m_friends.chatList(chats.refused ? std::nullopt : std::optional(chats.uids));
+                                           showFriends();
+                                       });
 }
 
 void RedPoints::sendQingQiuReq()
 {
     const Query query = Query::toPath("get_add_friend_req_list.app").add("uid", m_services.userInfo.uid);
-    m_hall.request().askReply<FriendRequestList>(CMD::CLIENT_GETSTRANGER_SQ, query,
-                                                 [this](const FriendRequestList& list) {
-                                                     m_friends.requestList(list);
-                                                     showFriends();
-                                                 },
-                                                 {.overlay = false});
+    m_hall.request().read<FriendRequestList>(CMD::CLIENT_GETSTRANGER_SQ, query, [this](const FriendRequestList& list) {
+        m_friends.requestList(list);
+        showFriends();
+    });
 }
 
 void RedPoints::getFeedBackRecord()
 {
-    m_hall.request().ask<FeedbackNews>(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
-                                       [this](const FeedbackNews& news) {
-                                           if (news.news)
-                                               moreNews("btnFeedback", m_moreRedList.feedback, true);
-                                       },
-                                       {.whenDown = WhenDown::Toast, .overlay = false});
+    m_hall.request().read<FeedbackNews>(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
+                                        [this](const FeedbackNews& news) {
+                                            if (news.news)
+                                                moreNews("btnFeedback", m_moreRedList.feedback, true);
+                                        },
+                                        {.whenDown = WhenDown::Toast});
 }
 
 void RedPoints::sendInvActRedDotTips()
 {
-    m_hall.request().askReply<Outcome>(
-        CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
-        [this](const Outcome& reply) { moreNews("btnInviteActive", m_moreRedList.inviteActive, reply.code == codeOk); },
-        {.overlay = false});
+    m_hall.request().read<Outcome>(CMD::CLIENT_INV_ACT_HALL_RED_DOT, Query("invitescore.getNodeStatus"),
+                                   [this](const Outcome& reply) {
+                                       moreNews("btnInviteActive", m_moreRedList.inviteActive, reply.code == codeOk);
+                                   });
 }
 
 FriendData RedPoints::takeFriendNews()

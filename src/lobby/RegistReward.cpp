@@ -36,7 +36,7 @@ void RegistReward::configReward()
         copy.setAnchor(anchor::centre);
         configPos(copy, ++index, int(items.size()));
         copy.find<Label>("tx_count").setText("x" + m_services.formats.number_format(item.prop_num));
-        copy.find<Picture>("img").setPicture(item.prop_id == pointsProp ? "glyph/💎" : "glyph/💰");
+        copy.find<Picture>("img").setPicture(item.prop_id == pointsProp ? "icon/gem" : "table/money_bag");
         if (!item.img.isEmpty())
             m_services.heads.download(folder + item.img, copy.find<Picture>("img"));
         m_items.push_back(copy);
@@ -57,8 +57,8 @@ void RegistReward::claim()
 {
     // A claim that cannot be sent is no claim: the player is told, and may try again once the connection is back.
     // Nobody reads its reply: the gift shows as claimed whatever the server says.
-    if (!m_request.ask<Done>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Done&) {},
-                             {.whenDown = WhenDown::Toast, .changes = true, .overlay = false}))
+    if (!m_request.change<Done>(CMD::NOVICE_GET_REWARD, Query("novice.getRegaward"), [](const Done&) {},
+                                {.hold = Held::none()}))
         return;
     // Claimed: the gift goes once a layer, so the button stays off until the layer closes, reply or none.
     m_get.setEnabled(false);

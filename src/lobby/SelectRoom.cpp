@@ -75,12 +75,11 @@ void SelectRoom::sendGetLevelList(int gameid, int subgameid)
         loadLevelList();
     };
     if (isHoldem())
-        m_request.askBare<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show,
-                                                 {.overlay = false});
+        m_request.read<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show);
     else
-        m_request.askBare<general_pb::GeneralCfg>(
+        m_request.read<general_pb::GeneralCfg>(
             CMD::SERVER_GENERAL_GET_CFG, Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid),
-            show, {.overlay = false});
+            show);
 }
 
 QString SelectRoom::stakeText(const RoomLevel& level) const

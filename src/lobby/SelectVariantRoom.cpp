@@ -45,9 +45,9 @@ void SelectVariantRoom::onExit()
 
 void SelectVariantRoom::sendGetGameList()
 {
-    m_request.askBare<YuleGameList_pb::GeneralList>(
+    m_request.read<YuleGameList_pb::GeneralList>(
         CMD::SERVER_GENERAL_GET_LIST, Query("general.getList"),
-        [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); }, {.overlay = false});
+        [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); });
 }
 
 void SelectVariantRoom::loadGameList(const YuleGameList_pb::GeneralList& reply)

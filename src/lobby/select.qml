@@ -5,7 +5,7 @@ DesignArea {
     component Level: Pressable {
         property color topTint
         property color bottomTint
-        property alias glyph: art.glyph
+        property alias icon: art.name
         property bool ranged: true
 
         width: 324
@@ -15,10 +15,10 @@ DesignArea {
         Surface { anchors.fill: parent; look: "plate"; topColor: parent.topTint; bottomColor: parent.bottomTint; rimColor: Theme.gold; rimWidth: 3; radius: 22; tint: parent.pressTint }
         Picture { x: -10; y: 10; width: parent.width + 20; height: 240; name: "effect/glow"; tint: "white"; opacity: 0.22 }
         Surface { x: (parent.width - 150) / 2; y: 14; width: 150; height: 38; look: "pill"
-            Glyph { x: 12; y: 6; size: 26; glyph: "👤" }
+            Icon { x: 12; y: 6; size: 26; name: "icon/person" }
             Label { objectName: "Label_num"; x: 46; width: 92; height: parent.height; size: 22; bold: true; color: Theme.text; horizontalAlignment: Text.AlignLeft }
         }
-        Glyph { id: art; x: (parent.width - 140) / 2; y: 90; size: 140 }
+        Icon { id: art; x: (parent.width - 140) / 2; y: 90; size: 140 }
         // The stake, or in English the level's picture, stands centred 162 points above the foot.
         Label { objectName: "Label_stake"; x: 20; y: 248; width: parent.width - 40; height: 60; size: 44; bold: true; serif: true; color: Theme.amount; outline: "#60000000" }
         Surface { x: 20; y: 350; width: parent.width - 40; height: 64; look: "well"; visible: parent.ranged
@@ -70,9 +70,9 @@ DesignArea {
         height: 440
         visible: false
 
-        Level { objectName: "Button_room_1"; x: 124; topTint: "#3fd083"; bottomTint: "#0f6b3e"; glyph: "🍀" }
-        Level { objectName: "Button_room_2"; x: 478; topTint: "#4f9bff"; bottomTint: "#1f3f95"; glyph: "💰" }
-        Level { objectName: "Button_room_3"; x: 832; topTint: "#f0605f"; bottomTint: "#8e1b26"; glyph: "👑" }
+        Level { objectName: "Button_room_1"; x: 124; topTint: "#3fd083"; bottomTint: "#0f6b3e"; icon: "icon/clover" }
+        Level { objectName: "Button_room_2"; x: 478; topTint: "#4f9bff"; bottomTint: "#1f3f95"; icon: "table/money_bag" }
+        Level { objectName: "Button_room_3"; x: 832; topTint: "#f0605f"; bottomTint: "#8e1b26"; icon: "table/crown" }
     }
     Item {
         objectName: "Panel_dzpk"
@@ -81,9 +81,9 @@ DesignArea {
         height: 440
         visible: false
 
-        Level { objectName: "Button_room_1"; x: 124; topTint: "#3fd083"; bottomTint: "#0f6b3e"; glyph: "🎯" }
-        Level { objectName: "Button_room_2"; x: 478; topTint: "#4f9bff"; bottomTint: "#1f3f95"; glyph: "💎" }
-        Level { objectName: "Button_room_3"; x: 832; topTint: "#f0605f"; bottomTint: "#8e1b26"; glyph: "👑" }
+        Level { objectName: "Button_room_1"; x: 124; topTint: "#3fd083"; bottomTint: "#0f6b3e"; icon: "icon/target" }
+        Level { objectName: "Button_room_2"; x: 478; topTint: "#4f9bff"; bottomTint: "#1f3f95"; icon: "icon/gem" }
+        Level { objectName: "Button_room_3"; x: 832; topTint: "#f0605f"; bottomTint: "#8e1b26"; icon: "table/crown" }
     }
     Item {
         objectName: "Panel_bz"

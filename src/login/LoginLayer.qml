@@ -20,7 +20,7 @@ DesignArea {
             height: 190
 
             Picture { x: 120; y: -34; width: 220; height: 220; name: "effect/glow"; tint: Theme.gold; opacity: 0.45 }
-            Glyph { x: 178; y: 20; size: 104; glyph: "👑" }
+            Icon { x: 178; y: 20; size: 104; name: "table/crown" }
             Label { x: 20; y: 122; width: 420; height: 56; caption: "login_welcome"; size: 36; bold: true; serif: true; color: Theme.gold }
         }
     }

@@ -29,18 +29,19 @@ QString argument(const NativeCall& call, qsizetype position, const QString& name
     return (call.isIos() ? call.arguments[name] : call.arguments.at(position)).text();
 }
 
-// What a store reports of the order that its notification address names: the address's own query, without a sign or
-// an amount of its own. The address itself is not followed: the report goes to the web API of the run.
-Form storeForm(const QString& address)
+// The order that a store reports: the one it appended to the notification address, after whatever the address holds.
+// The address itself is not followed: the report goes to the web API of the run, with the receipt's own fields alone.
+QString orderOf(const QString& address)
 {
-    Form form;
-    for (const auto& [key, value] : QUrlQuery(QUrl(address)).queryItems(QUrl::FullyDecoded)) {
-        if (key != "sign" && key != "amount")
-            form.emplace_back(key, value);
-    }
-    if (std::ranges::find(form, QString("act"), &Form::value_type::first) == form.end())
-        form.emplace(form.begin(), "act", "pay.notify");
-    return form;
+    const QStringList orders = QUrlQuery(QUrl(address)).allQueryItemValues("order", QUrl::FullyDecoded);
+    return orders.isEmpty() ? QString() : orders.back();
+}
+
+// What is said of a kept receipt's order in the log: a file's order can be of any length.
+QByteArray shown(const QString& order)
+{
+    constexpr qsizetype longestShown = 40;
+    return (order.size() > longestShown ? order.first(longestShown) + "..." : order).toUtf8();
 }
 
 void answerCode(const NativeCall& call, int code)
@@ -108,24 +109,37 @@ PayDesk::Chooser PayDesk::askThePerson(Owner owner)
 
 PayDesk::PayDesk(Clock& clock, Http& http, QString web, QByteArray key, Chooser chooser, Settings* keep)
     : m_clock(clock), m_web(std::move(web)), m_key(std::move(key)), m_chooser(std::move(chooser)), m_http(http),
-      m_keep(keep)
+      m_kept(keep ? keep->pathOf(undeliveredKey) : QString())
 {
-    if (!m_keep)
-        return;
-    // Receipts kept by an earlier run: only their forms count, and they go to this run's web API.
-    const QJsonArray kept = QJsonDocument::fromJson(m_keep->value(undeliveredKey)).array();
-    for (const QJsonValue& entry : kept) {
-        Receipt receipt;
-        for (const QJsonValue& field : entry["form"].toArray())
-            receipt.form.emplace_back(field[0].toString(), field[1].toString());
-        const auto order = std::ranges::find(receipt.form, QString("order"), &Form::value_type::first);
-        if (order == receipt.form.end() || order->second.isEmpty())
-            continue;
-        receipt.order = order->second;
-        m_receipts.push_back(std::move(receipt));
+    m_kept.load(owner().guard([this](std::vector<KeptReceipt> kept) { loaded(std::move(kept)); }));
+}
+
+// Receipts kept by an earlier run go to this run's web API. A receipt whose fields are longer than any that the desk
+// makes is no receipt of a store's: it stays kept, and is never sent.
+void PayDesk::loaded(std::vector<KeptReceipt> kept)
+{
+    constexpr qsizetype longestField = 128;
+    for (KeptReceipt& receipt : kept) {
+        const bool reportable = std::ranges::all_of(std::array{&receipt.order, &receipt.amount, &receipt.sign},
+                                                    [](const QString* field) { return field->size() <= longestField; });
+        if (!reportable)
+            qWarning("A kept receipt of order %s is none that a store makes; it stays kept and is not reported",
+                     shown(receipt.order).constData());
+        m_receipts.try_emplace(std::move(receipt.order),
+                               Receipt{.amount = std::move(receipt.amount),
+                                       .sign = std::move(receipt.sign),
+                                       .state = reportable ? State::Waiting : State::Unreportable});
     }
-    if (!m_receipts.empty())
-        m_clock.after(this, 0ms, [this] { retry(); });
+    m_loaded = true;
+    if (auto waiting = std::exchange(m_savesWaiting, {}); !waiting.empty()) {
+        save([waiting = std::move(waiting)](bool written) {
+            for (const auto& done : waiting) {
+                if (done)
+                    done(written);
+            }
+        });
+    }
+    round();
 }
 
 QString PayDesk::signature(const QString& order, const QString& amount, const QByteArray& key)
@@ -176,7 +190,7 @@ void PayDesk::purchase(const NativeCall& call)
     m_chooser(question, owner().guard([this, answer, address, ios](PayAnswer choice) {
         if (choice != PayAnswer::Approve)
             return answer(false, choice == PayAnswer::Unreachable && !ios);
-        report(storeForm(address), [answer](bool credited) { answer(credited); });
+        report(orderOf(address), {}, [answer](bool credited) { answer(credited); });
     }));
 }
 
@@ -185,112 +199,176 @@ void PayDesk::payment(const NativeCall& call, const QString& channel)
     const bool card = call.method == "payByCashcard";
     const QString order = card ? argument(call, 1, "transactionid")
                                : argument(call, call.method == "payBySMSV2" ? 0 : 1, "transactionID");
-    Form form{{"act", "pay.notify"}, {"order", order}};
-    const auto credit = [this, call, form] {
-        report(form, [call](bool credited) { answerCode(call, credited ? paid : declined); });
-    };
     if (card) {
         const QString code = argument(call, 4, "cardNo");
         if (const int verdict = cardAnswer(code); verdict != paid) {
             m_clock.after(this, 0ms, [call, verdict] { answerCode(call, verdict); });
             return;
         }
-        form.emplace_back("amount", QString::number(*cardValue(code)));
-        report(form, [call](bool credited) { answerCode(call, credited ? paid : declined); });
+        report(order, QString::number(*cardValue(code)),
+               [call](bool credited) { answerCode(call, credited ? paid : declined); });
         return;
     }
     const QString price = argument(call, 2, "price");
     const PayQuestion question{.channel = channel, .goods = argument(call, 3, "propsName"), .price = price};
-    m_chooser(question, owner().guard([call, credit](PayAnswer choice) {
+    m_chooser(question, owner().guard([this, call, order](PayAnswer choice) {
         if (choice == PayAnswer::Approve)
-            return credit();
+            return report(order, {}, [call](bool credited) { answerCode(call, credited ? paid : declined); });
         answerCode(call, choice == PayAnswer::Cancel ? cancelled : declined);
     }));
 }
 
-void PayDesk::report(Form form, std::function<void(bool)> done)
+void PayDesk::report(const QString& order, const QString& amount, std::function<void(bool)> done)
 {
-    const auto field = [&form](const QString& key) {
-        const auto found = std::ranges::find(form, key, &Form::value_type::first);
-        return found == form.end() ? QString() : found->second;
+    if (order.isEmpty())
+        return done(false);
+    const auto [at, added] =
+        m_receipts.try_emplace(order, Receipt{.amount = amount, .sign = signature(order, amount, m_key)});
+    // A receipt of that order that is on its way already: its answer settles this one too.
+    if (at->second.state != State::Waiting)
+        return done(false);
+    const auto go = [this, order, done = std::move(done)] {
+        const auto receipt = m_receipts.find(order);
+        if (receipt == m_receipts.end() || receipt->second.state == State::Sending)
+            return done(false);
+        send(order, [done](Verdict verdict) { done(verdict == Verdict::Credited); });
     };
-    const QString order = field("order");
-    form.emplace_back("sign", signature(order, field("amount"), m_key));
+    if (!added || !m_kept.keeps())
+        return go();
     // Kept before it goes: a game that dies while the report is on its way sends it again at its next start.
-    if (std::ranges::find(m_receipts, order, &Receipt::order) == m_receipts.end()) {
-        m_receipts.push_back({.order = order, .form = std::move(form)});
-        save();
-    }
-    send(order, [this, done = std::move(done)](const std::optional<Json>& answer) {
-        if (!answer) {
-            qInfo("A payment could not be reported; it is reported again until the server answers");
-            retrySoon();
-        }
-        done(answer && (*answer)["code"].intOr(0) == paid);
-    });
+    at->second.state = State::Keeping;
+    save(owner().guard([go](bool) { go(); }));
 }
 
-void PayDesk::send(const QString& order, std::function<void(std::optional<Json>)> answered)
+void PayDesk::send(const QString& order, std::function<void(Verdict)> answered)
 {
-    const auto receipt = std::ranges::find(m_receipts, order, &Receipt::order);
-    if (receipt == m_receipts.end() || receipt->sending)
-        return answered(std::nullopt);
-    receipt->sending = true;
-    m_http.send(this, {.url = m_web + "/api.php", .method = HttpMethod::Post, .form = receipt->form},
+    Receipt& receipt = m_receipts.at(order);
+    receipt.state = State::Sending;
+    ++m_sending;
+    Form form{{"act", "pay.notify"}, {"order", order}};
+    if (!receipt.amount.isEmpty())
+        form.emplace_back("amount", receipt.amount);
+    form.emplace_back("sign", receipt.sign);
+    constexpr qint64 longestAnswer = 64 << 10;
+    m_http.send(this,
+                {.url = m_web + "/api.php",
+                 .method = HttpMethod::Post,
+                 .form = std::move(form),
+                 .maxBytes = longestAnswer,
+                 .timeOut = answerWithin},
                 [this, order, answered = std::move(answered)](const HttpReply& reply) {
                     const auto answer = reply.ok() ? Json::parse(reply.body) : std::nullopt;
-                    const auto sent = std::ranges::find(m_receipts, order, &Receipt::order);
-                    if (sent != m_receipts.end()) {
-                        sent->sending = false;
-                        // Whatever the server answered, it has heard of the payment.
-                        if (answer) {
-                            m_receipts.erase(sent);
-                            save();
-                        }
-                    }
-                    answered(answer);
+                    const int code = answer ? (*answer)["code"].intOr(0) : 0;
+                    const Verdict verdict = !answer || !code          ? Verdict::Unanswered
+                                            : code == credited        ? Verdict::Credited
+                                            : code == nothingToCredit ? Verdict::NothingToCredit
+                                                                      : Verdict::Refused;
+                    --m_sending;
+                    settle(order, verdict, code);
+                    if (answered)
+                        answered(verdict);
+                    pump();
                 });
 }
 
-void PayDesk::retrySoon()
+void PayDesk::settle(const QString& order, Verdict verdict, int code)
 {
-    if (std::exchange(m_retrying, true))
+    const auto found = m_receipts.find(order);
+    if (found == m_receipts.end())
         return;
-    m_clock.after(this, retryEvery, [this] {
-        m_retrying = false;
-        retry();
-    });
-}
-
-// One receipt at a time, oldest first.
-void PayDesk::retry()
-{
-    const auto next = std::ranges::find(m_receipts, false, &Receipt::sending);
-    if (next == m_receipts.end())
-        return;
-    send(next->order, [this](const std::optional<Json>& answer) {
-        if (answer)
-            m_clock.after(this, 0ms, [this] { retry(); });
-        else
-            retrySoon();
-    });
-}
-
-void PayDesk::save() const
-{
-    if (!m_keep)
-        return;
-    QJsonArray kept;
-    for (const Receipt& receipt : m_receipts) {
-        QJsonArray form;
-        for (const auto& [key, value] : receipt.form)
-            form.append(QJsonArray{key, value});
-        kept.append(QJsonObject{{"form", form}});
+    Receipt& receipt = found->second;
+    const int round = std::exchange(receipt.round, 0);
+    receipt.state = State::Waiting;
+    if (verdict == Verdict::Credited || verdict == Verdict::NothingToCredit) {
+        m_receipts.erase(found);
+        m_changed = true;
+    } else {
+        if (verdict == Verdict::Refused && !std::exchange(receipt.refusalSaid, true)) {
+            qWarning("The server refused the payment report of order %s (code %d); its receipt stays kept",
+                     shown(order).constData(), code);
+        }
+        if (verdict == Verdict::Unanswered)
+            ++m_unanswered;
+        const int doublings = std::min(receipt.failures++, 16);
+        receipt.due = m_clock.now() + std::min(Millis(retryEvery.count() << doublings), Millis(longestWait));
+        roundAt(receipt.due);
     }
-    if (kept.isEmpty())
-        m_keep->remove(undeliveredKey);
-    else
-        m_keep->setValue(undeliveredKey, QJsonDocument(kept).toJson(QJsonDocument::Compact));
+    if (round) {
+        if (--m_rounds[round] == 0) {
+            m_rounds.erase(round);
+            roundEnded();
+        }
+    } else if (m_rounds.empty() && m_changed) {
+        // A purchase's own report, outside any round.
+        save();
+    }
+}
+
+void PayDesk::round()
+{
+    const int round = ++m_lastRound;
+    const Millis now = m_clock.now();
+    std::optional<Millis> later;
+    for (auto& [order, receipt] : m_receipts) {
+        if (receipt.state != State::Waiting)
+            continue;
+        if (receipt.due > now) {
+            later = std::min(later.value_or(receipt.due), receipt.due);
+            continue;
+        }
+        receipt.state = State::Queued;
+        receipt.round = round;
+        m_queue.push_back(order);
+        ++m_rounds[round];
+    }
+    m_nextRound.cancel();
+    if (later)
+        roundAt(*later);
+    pump();
+}
+
+void PayDesk::roundAt(Millis due)
+{
+    if (m_nextRound.active() && m_nextDue <= due)
+        return;
+    m_nextRound.cancel();
+    m_nextDue = due;
+    m_nextRound = m_clock.after(this, std::max(due - m_clock.now(), Millis(0)), [this] { round(); });
+}
+
+void PayDesk::pump()
+{
+    while (m_sending < reportsAtOnce && !m_queue.empty()) {
+        const QString order = m_queue.front();
+        m_queue.pop_front();
+        if (const auto receipt = m_receipts.find(order);
+            receipt != m_receipts.end() && receipt->second.state == State::Queued)
+            send(order, {});
+    }
+}
+
+// The file is written once for the round, with every receipt dropped so far.
+void PayDesk::roundEnded()
+{
+    if (m_changed)
+        save();
+    if (const int unanswered = std::exchange(m_unanswered, 0))
+        qInfo("%d payment reports were not answered; each is sent again later", unanswered);
+}
+
+void PayDesk::save(std::function<void(bool)> written)
+{
+    // What an earlier run kept is not read yet: writing now would replace it.
+    if (!m_loaded) {
+        m_savesWaiting.push_back(std::move(written));
+        return;
+    }
+    m_changed = false;
+    std::vector<KeptReceipt> kept;
+    kept.reserve(m_receipts.size());
+    for (const auto& [order, receipt] : m_receipts)
+        kept.push_back({.order = order, .amount = receipt.amount, .sign = receipt.sign});
+    m_kept.write(std::move(kept), std::move(written));
 }
 
 } // namespace quorvel

@@ -18,10 +18,10 @@ public:
     void remove(const QString& key);
     // 32 random hexadecimal digits, made when first asked for and the same from then on.
     QByteArray randomOnce(const QString& key);
-
-private:
+    // The file of a key, for a value that its owner writes itself, away from the interface's thread.
     QString pathOf(const QString& key) const;
 
+private:
     QString m_directory;
     mutable QHash<QString, QByteArray> m_known;
 };

@@ -1,29 +1,31 @@
 // The lobby's own dialogs, and what the dialogs opened on the lobby may ask of it.
 #pragma once
 
+#include "base/Signal.h"
 #include "routes/Route.h"
 
 #include <optional>
 
 namespace quorvel {
 
-// The lobby is one: a dialog that finds it as its parent or as the running scene reports back through these, and at
-// a table calls nothing.
-class LobbyCalls {
-public:
-    virtual ~LobbyCalls() = default;
+// What any screen may ask of the lobby, wherever it was opened: over the lobby, over a table, over another dialog.
+// The lobby hears these while it runs; elsewhere they ask nothing, since the lobby asks for all of it again each time
+// it is entered. The balance is the exception: whoever shows it (the lobby's bar, a table's chips) asks again.
+struct LobbyCalls {
+    enum class RedPoint { Task, Active, Email, FriendTips };
 
-    // Each asks again for what one red point shows.
-    virtual void sendTask() = 0;
-    virtual void sendActive() = 0;
-    virtual void sendEmail() = 0;
-    virtual void sendFriendTips() = 0;
-    // The VIP login reward, shown when a valid VIP has one waiting; and a fresh list of the newcomer tasks.
-    virtual void sendLoginVip() = 0;
-    virtual void askNovice() = 0;
-    // After the own profile has changed the head picture, or the nick.
-    virtual void chagneIcon() = 0;
-    virtual void updateName() = 0;
+    // What one red point shows may have changed.
+    Signal<RedPoint> redPointStale;
+    // The player's balance may have changed: a claim, a fee or a purchase has been carried out.
+    Signal<> balanceStale;
+    // The VIP login reward, shown when a valid VIP has one waiting: asked while the local VIP record is valid, or
+    // always, for the server to decide. And a fresh list of the newcomer tasks.
+    Signal<> loginVipWanted;
+    Signal<> loginVipAsked;
+    Signal<> noviceWanted;
+    // The own profile has changed the head picture, or the nick.
+    Signal<> headChanged;
+    Signal<> nameChanged;
 };
 
 struct SelectRoomData {

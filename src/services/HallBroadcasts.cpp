@@ -94,7 +94,7 @@ void HallBroadcasts::onPurchase(const Json& ext)
         m_services.events.dispatchEvent(Events::isPay, true);
         m_services.hall({}).sendUserSVipInfo();
     } else if (m_services.isAtTable()) {
-        m_services.orders.moneyChangeWanted.notify();
+        m_services.lobby.balanceStale.notify();
     }
 }
 

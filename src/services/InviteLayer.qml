@@ -6,11 +6,11 @@ DesignArea {
     DialogFrame {
         caption: "invitation_title"
 
-        Glyph {
+        Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 58
             size: 88
-            glyph: "💌"
+            name: "icon/mail"
         }
         Label {
             objectName: "txtInvitation"

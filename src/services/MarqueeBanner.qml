@@ -16,10 +16,10 @@ Item {
         look: "toast"
         radius: Theme.round
     }
-    Glyph {
+    Icon {
         x: 168
         anchors.verticalCenter: parent.verticalCenter
         size: 34
-        glyph: "📢"
+        name: "icon/horn"
     }
 }

@@ -68,9 +68,6 @@ public:
     // the Windows build), Apple's elsewhere.
     int storeType() const;
 
-    // A purchase was credited at a table, whose adapter should ask for the player's chips again.
-    Signal<> moneyChangeWanted;
-
 private:
     struct Pending;
 

@@ -19,11 +19,11 @@ DesignArea {
                 x: parent.width - 40
                 y: -18
             }
-            Glyph {
+            Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 62
                 size: 92
-                glyph: "📡"
+                name: "icon/signal"
             }
             Label {
                 x: 48
@@ -50,11 +50,11 @@ DesignArea {
             look: "toast"
             radius: Theme.round
 
-            Glyph {
+            Icon {
                 x: 38
                 anchors.verticalCenter: parent.verticalCenter
                 size: 56
-                glyph: "📡"
+                name: "icon/signal"
             }
             Label {
                 id: description

@@ -3,6 +3,7 @@
 
 #include "net/SocketBase.h"
 #include "routes/Guide.h"
+#include "routes/Lobby.h"
 #include "services/AppBase.h"
 #include "services/DataProcessMgrHall.h"
 #include "services/Functions.h"
@@ -73,6 +74,8 @@ public:
     // The announcements, which the lobby and the tables show one after another.
     Marquee& marquee = m_hall.marquee();
     Orders orders{*this};
+    // What any screen may ask of the lobby, or of whoever shows the balance.
+    LobbyCalls lobby;
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;
     // What the tables leave registered as they exit, each until the next table that hears it registers its own.

@@ -56,15 +56,14 @@ void SvipState::apply(Services& services) const
 
 bool askSvipState(Services& services, Waiting& request)
 {
-    return request.ask<SvipState>(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"),
-                                  [&services](const SvipState& state) { state.apply(services); }, {.overlay = false});
+    return request.read<SvipState>(CMD::SVIP_USER_INFO, Query("svip.getUserLevel"),
+                                   [&services](const SvipState& state) { state.apply(services); });
 }
 
 bool askVipInfo(Services& services, Waiting& request, Node hold)
 {
-    return request.askReply<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),
-                                          [&services](const VipInfoReply& reply) { reply.show(services); },
-                                          {.hold = hold, .overlay = false});
+    return request.read<VipInfoReply>(CMD::CLIENT_INFO_VIP, Query("user.vipInfo"),
+                                      [&services](const VipInfoReply& reply) { reply.show(services); }, {.hold = hold});
 }
 
 } // namespace quorvel

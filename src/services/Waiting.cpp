@@ -33,6 +33,33 @@ Waiting::~Waiting()
     settle();
 }
 
+Waiting::Terms Waiting::termsOf(Read read)
+{
+    return {.whenDown = read.whenDown,
+            .whenRefused = read.whenRefused,
+            .hold = std::move(read.hold),
+            .overlay = read.overlay,
+            .shade = read.shade,
+            .timeOut = read.timeOut,
+            .replyOn = read.replyOn,
+            .onFailure = std::move(read.onFailure),
+            .onCancel = std::move(read.onCancel)};
+}
+
+Waiting::Terms Waiting::termsOf(Change change)
+{
+    return {.whenDown = WhenDown::Toast,
+            .whenRefused = change.whenRefused,
+            .changes = true,
+            .hold = change.hold.control(),
+            .overlay = change.overlay || change.hold.isScreen(),
+            .shade = change.shade,
+            .timeOut = change.timeOut,
+            .replyOn = change.replyOn,
+            .onFailure = std::move(change.onFailure),
+            .onCancel = std::move(change.onCancel)};
+}
+
 bool Waiting::tell(Command cmd, const Query& query, Telling telling)
 {
     return tellPacket(Packet::enveloped(cmd, query), telling);
@@ -61,10 +88,10 @@ bool Waiting::tellPacket(const Packet& packet, const Telling& telling)
     return true;
 }
 
-bool Waiting::start(const Packet& packet, Command replyOn, Asking asking, Reader read)
+bool Waiting::start(const Packet& packet, Command replyOn, Terms terms, Reader read)
 {
-    const bool toastRefusal = asking.whenRefused == WhenRefused::Toast;
-    return startPacket(packet, replyOn, std::move(asking),
+    const bool toastRefusal = terms.whenRefused == WhenRefused::Toast;
+    return startPacket(packet, replyOn, std::move(terms),
                        [this, read = std::move(read), toastRefusal](const Packet& reply) {
                            const auto json = reply.readJson();
                            if (!reply.isFailure() && json && read(*json))
@@ -75,30 +102,30 @@ bool Waiting::start(const Packet& packet, Command replyOn, Asking asking, Reader
                        });
 }
 
-Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, Asking& asking)
+Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, Terms& terms)
 {
     auto& pending = *m_pending.emplace_back(std::make_unique<Pending>(m_lifetime.owner()));
     pending.kind = kind;
     pending.replyOn = replyOn;
-    pending.changes = asking.changes;
-    pending.onFailure = std::move(asking.onFailure);
-    pending.onCancel = std::move(asking.onCancel);
+    pending.changes = terms.changes;
+    pending.onFailure = std::move(terms.onFailure);
+    pending.onCancel = std::move(terms.onCancel);
     Pending* const token = &pending;
     // A control that is off already is not this request's to give back.
-    if (asking.hold && asking.hold.isEnabled()) {
-        pending.held = asking.hold;
+    if (terms.hold && terms.hold.isEnabled()) {
+        pending.held = terms.hold;
         pending.held.setEnabled(false);
     }
-    if (asking.overlay) {
+    if (terms.overlay) {
         // The overlay ends with the request, which always ends by itself.
-        if (!asking.timeOut)
-            asking.timeOut = UiMgr::requestTimeOut;
+        if (!terms.timeOut)
+            terms.timeOut = UiMgr::requestTimeOut;
         pending.overlay = m_services.ui.holdOverlay(
             [this, token] { finish(token, token->onCancel ? token->onCancel : token->onFailure); }, std::nullopt,
-            asking.shade);
+            terms.shade);
     }
-    if (asking.timeOut)
-        m_services.clock.after(pending, *asking.timeOut, [this, token] {
+    if (terms.timeOut)
+        m_services.clock.after(pending, *terms.timeOut, [this, token] {
             m_services.log.w("no reply came on {" + token->replyOn + "} in time");
             m_services.hall({}).withdraw(token->reply);
             finish(token, token->onFailure);
@@ -106,26 +133,26 @@ Waiting::Pending* Waiting::admit(const QString& kind, const QString& replyOn, As
     return token;
 }
 
-bool Waiting::refusesTwin(const QString& kind, const Asking& asking) const
+bool Waiting::refusesTwin(const QString& kind, const Terms& terms) const
 {
     // The twin of a change that waits: a second tap, or a second control of the same kind.
-    return asking.changes && std::ranges::any_of(m_pending, [&kind](const auto& pending) {
+    return terms.changes && std::ranges::any_of(m_pending, [&kind](const auto& pending) {
                return pending->changes && pending->kind == kind;
            });
 }
 
-bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, PacketReader read)
+bool Waiting::startPacket(const Packet& packet, Command replyOn, Terms terms, PacketReader read)
 {
-    if (!m_lifetime.owner().alive() || refusesTwin(packet.cmd().key(), asking))
+    if (!m_lifetime.owner().alive() || refusesTwin(packet.cmd().key(), terms))
         return false;
     if (!m_services.socket({}).isConnected() || !m_services.userInfo.isConnect) {
-        if (asking.whenDown == WhenDown::Toast)
+        if (terms.whenDown == WhenDown::Toast)
             m_services.ui.showToast(m_services.texts("can_not_connect_to_the_net"));
-        if (asking.onFailure)
-            asking.onFailure();
+        if (terms.onFailure)
+            terms.onFailure();
         return false;
     }
-    Pending* const token = admit(packet.cmd().key(), replyOn.key(), asking);
+    Pending* const token = admit(packet.cmd().key(), replyOn.key(), terms);
     token->reply =
         m_services.hall({}).await(*token, replyOn, [this, token, read = std::move(read)](const Packet* reply) {
             // The shared time-out of the connection, for a command that another caller also waits on.
@@ -141,13 +168,13 @@ bool Waiting::startPacket(const Packet& packet, Command replyOn, Asking asking, 
     return true;
 }
 
-bool Waiting::startPost(HttpRequest request, Asking asking, Reader read)
+bool Waiting::startPost(HttpRequest request, Terms terms, Reader read)
 {
     const QString kind = "web " + request.url;
-    if (!m_lifetime.owner().alive() || refusesTwin(kind, asking))
+    if (!m_lifetime.owner().alive() || refusesTwin(kind, terms))
         return false;
-    const bool toastRefusal = asking.whenRefused == WhenRefused::Toast;
-    Pending* const token = admit(kind, kind, asking);
+    const bool toastRefusal = terms.whenRefused == WhenRefused::Toast;
+    Pending* const token = admit(kind, kind, terms);
     m_services.device.http.send(*token, std::move(request),
                                 [this, token, toastRefusal, read = std::move(read)](const HttpReply& reply) {
                                     auto failure = token->onFailure;

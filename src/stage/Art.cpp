@@ -1,11 +1,7 @@
 #include "stage/Art.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
-#include <QTextLayout>
-#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -13,10 +9,6 @@
 
 namespace quorvel {
 namespace {
-
-// The emoji font holds bitmaps of exactly this size.
-constexpr int glyphPixelSize = 109;
-constexpr QSize glyphCell{136, 128};
 
 double pixelsPerPointOf(const QPainter& painter)
 {
@@ -28,37 +20,6 @@ void paintSmoothly(QPainter& painter, const QRectF& box, const QImage& image)
 {
     const QSize pixels = (box.size() * pixelsPerPointOf(painter)).toSize().expandedTo({1, 1});
     painter.drawImage(box, image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
-// Centred in the cell, where the painter's text would go. The painter would keep every emoji that it ever drew in a
-// glyph cache of its own, which only grows, and holds a copy of pixels that the finished art holds already: the colour
-// bitmaps come straight from the font instead, placed on whole pixels as the painter places them.
-void drawCentred(QPainter& painter, const QRect& cell, const QString& glyph, const QFont& font)
-{
-    QTextLayout layout(glyph, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    const QPointF origin = QRectF(cell).center() - QPointF(line.naturalTextWidth(), line.height()) / 2;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-            const quint32 index = run.glyphIndexes()[i];
-            const QImage bitmap = face.alphaMapForGlyph(index, QRawFont::PixelAntialiasing);
-            // A variation selector has no ink. A character that the emoji font lacks comes in another font, as a mask
-            // rather than in colour, and the painter draws it.
-            if (bitmap.isNull())
-                continue;
-            if (bitmap.format() != QImage::Format_ARGB32_Premultiplied) {
-                painter.drawGlyphRun(origin, run);
-                break;
-            }
-            const QPointF pen = origin + run.positions()[i];
-            const QRectF ink = face.boundingRect(index);
-            painter.drawImage(QPoint(qFloor(pen.x()) + qFloor(ink.left()), qRound(pen.y()) + qFloor(ink.top())),
-                              bitmap);
-        }
-    }
 }
 
 QLinearGradient downwards(const QRectF& box, const QColor& top, const QColor& bottom)
@@ -176,21 +137,6 @@ void paintLook(QPainter& painter, const QRectF& box, const Look& look)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(body, std::max(radius - inset, 0.0), std::max(radius - inset, 0.0));
     }
-}
-
-void paintGlyph(QPainter& painter, const QRectF& box, const QString& glyph)
-{
-    QImage cell(glyphCell, QImage::Format_ARGB32_Premultiplied);
-    cell.fill(Qt::transparent);
-    {
-        QFont font("Noto Color Emoji");
-        font.setPixelSize(glyphPixelSize);
-        QPainter glyphPainter(&cell);
-        drawCentred(glyphPainter, cell.rect(), glyph, font);
-    }
-    QRectF fitted({}, Size(glyphCell).scaled(box.size(), Qt::KeepAspectRatio));
-    fitted.moveCenter(box.center());
-    paintSmoothly(painter, fitted, cell);
 }
 
 void paintText(QPainter& painter, const QRectF& box, const QString& text, QFont font, const QColor& color,

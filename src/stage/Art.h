@@ -52,8 +52,6 @@ Art sliced(const Art& art, const QRectF& stretch);
 QImage rasterise(const Art& art, Size size, double pixelsPerPoint);
 
 void paintLook(QPainter& painter, const QRectF& box, const Look& look);
-// A colour emoji, as large as fits the box.
-void paintGlyph(QPainter& painter, const QRectF& box, const QString& glyph);
 // One centred line, shrunk to fit the box.
 void paintText(QPainter& painter, const QRectF& box, const QString& text, QFont font, const QColor& color,
                const QColor& outline = Qt::transparent);

@@ -41,11 +41,6 @@ Gallery::Gallery(Resources& resources, Translator translate) : m_resources(resou
         m_table.reset();
         m_files.clear();
     });
-    defineFamily("glyph", [](const QString& glyph) {
-        return Art{.key = "glyph:" + glyph, .naturalSize = defaultSize, .paint = [glyph](QPainter& painter, Size size) {
-                       paintGlyph(painter, {{}, size}, glyph);
-                   }};
-    });
     defineFamily("look", [this](const QString& name) {
         Art art = artOf(look(name));
         art.naturalSize = defaultSize;
@@ -168,8 +163,9 @@ std::optional<Art> Gallery::fromFile(const QString& stem) const
 
 std::optional<Art> Gallery::fromEntry(const QString& stem, const Json& entry, int aliasDepth)
 {
+    // A text names another picture.
     if (entry.isText())
-        return resolve("glyph/" + entry.text());
+        return aliasDepth == longestAliasChain ? std::nullopt : resolve(entry.text(), aliasDepth + 1);
 
     std::optional<Art> base;
     if (entry["alias"].isText() &&
@@ -185,7 +181,11 @@ std::optional<Art> Gallery::fromEntry(const QString& stem, const Json& entry, in
     if (const Json size = entry["size"]; size.isArray())
         natural = Size(size.at(0).number().value_or(0), size.at(1).number().value_or(0));
 
-    const QString glyph = entry["glyph"].text();
+    // A picture drawn in the middle of the plate, keeping its proportions.
+    std::optional<Art> inset;
+    if (entry["picture"].isText() &&
+        (aliasDepth == longestAliasChain || !(inset = resolve(entry["picture"].text(), aliasDepth + 1))))
+        return std::nullopt;
     const QString text = entry["caption"].isText() ? m_translate(entry["caption"].text()) : entry["text"].text();
     const double share = entry["fill"].number().value_or(base ? 0.7 : 1);
     const QFont lettering = font(entry["fontSize"].intOr(int(natural.height() * share * 0.72)), entry["serif"].isSet());
@@ -194,14 +194,22 @@ std::optional<Art> Gallery::fromEntry(const QString& stem, const Json& entry, in
     const auto paint = [=](QPainter& painter, Size size) {
         if (base && base->paint)
             base->paint(painter, size);
-        if (!glyph.isEmpty())
-            paintGlyph(painter, middleOf(size, share), glyph);
+        if (inset && inset->paint) {
+            const QRectF room = middleOf(size, share);
+            QRectF fitted({}, inset->naturalSize.scaled(room.size(), Qt::KeepAspectRatio));
+            fitted.moveCenter(room.center());
+            painter.save();
+            painter.translate(fitted.topLeft());
+            inset->paint(painter, fitted.size());
+            painter.restore();
+        }
         const double margin = base ? std::min(size.height(), size.width()) * 0.16 : 0;
         if (!text.isEmpty())
             paintText(painter, {margin, 0, size.width() - 2 * margin, size.height()}, text, lettering, plate.ink,
                       outline);
     };
-    return Art{.key = stem + u':' + text,
+    // The key follows what the inset draws, as a calendar's day.
+    return Art{.key = stem + u':' + text + (inset ? u':' + inset->key : QString()),
                .naturalSize = natural,
                .paint = paint,
                .bleed = base ? base->bleed : 0,

@@ -15,8 +15,7 @@ namespace quorvel {
 class Resources;
 
 // A name is looked up by its stem: a file on the search paths, a file under res/pictures, an entry of the tables in
-// res/pictures (see docs/screens.md), then a family that code has defined. "glyph/<emoji>" and "look/<name>" are
-// built in.
+// res/pictures (see docs/screens.md), then a family that code has defined. "look/<name>" is built in.
 class Gallery : private Lifetime {
 public:
     using Translator = std::function<QString(const QString& key)>;

@@ -15,7 +15,7 @@ DesignArea {
         Scroller { objectName: "page"; x: 90; y: 54; width: 880; height: 430; paged: true; turnDistance: 30 }
         RoundButton { objectName: "arrowLeft"; x: 16; y: 237; width: 64; look: "purple"; icon: "icon/left" }
         RoundButton { objectName: "arrowRight"; x: 980; y: 237; width: 64; look: "purple"; icon: "icon/right" }
-        Button { objectName: "btnOk"; x: 380; y: 498; width: 300; caption: "txt_confirm" }
+        Button { objectName: "btnOk"; x: 380; y: 498; width: 300; caption: "country_ok" }
 
         Template {
             objectName: "countryItem"

@@ -18,7 +18,7 @@ DesignArea {
             height: 268
             look: "well"
 
-            Glyph { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 120; glyph: "🚀" }
+            Icon { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 120; name: "icon/rocket" }
             Label {
                 objectName: "Text_des"
                 anchors.fill: parent

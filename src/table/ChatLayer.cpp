@@ -23,8 +23,8 @@ ChatLayer::ChatLayer(GameSceneBase& scene)
     });
     onPress(find("Button_return"), [this] { showPlayerList(false); });
     onPress(find("Button_laba"), [this] {
-        m_request.ask<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
-                                 [this](const PropCount& horns) { onHornCount(horns.num); }, {.overlay = false});
+        m_request.read<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                                  [this](const PropCount& horns) { onHornCount(horns.num); });
     });
     showPlayerList(false);
 }

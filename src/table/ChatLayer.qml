@@ -67,11 +67,11 @@ DesignArea {
                 objectName: "Panel_jilu"
                 anchors.fill: parent
 
-                Glyph { x: 12; y: 8; glyph: "📢"; size: 26 }
+                Icon { x: 12; y: 8; name: "icon/horn"; size: 26 }
                 Label { x: 46; y: 6; height: 30; caption: "table_horn_record"; size: 20; bold: true; color: Theme.amount }
                 Scroller { objectName: "ListView_laba"; x: 14; y: 38; width: 448; height: 164; spacing: 4 }
                 Sheet { x: 12; y: 208; width: parent.width - 24; height: 2; color: Theme.faintGold }
-                Glyph { x: 12; y: 218; glyph: "💬"; size: 26 }
+                Icon { x: 12; y: 218; name: "icon/chat"; size: 26 }
                 Label { x: 46; y: 216; height: 30; caption: "table_chat_record"; size: 20; bold: true; color: Theme.amount }
                 Scroller { objectName: "ListView_jilu"; x: 6; y: 250; width: 456; height: parent.height - 256 }
                 Template { objectName: "Panel_self"; ChatRow { own: true } }
@@ -105,7 +105,7 @@ DesignArea {
             Item {
                 visible: panel.addresses
 
-                RoundButton { objectName: "Button_laba"; width: 64; glyph: "📢" }
+                RoundButton { objectName: "Button_laba"; width: 64; icon: "icon/horn" }
                 RoundButton { objectName: "Button_return"; width: 64; icon: "icon/left"; iconSize: 28 }
                 Button { objectName: "Button_siliao"; x: 70; width: 64; height: 64 }
             }

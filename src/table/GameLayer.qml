@@ -5,8 +5,6 @@ import Quorvel
 DesignArea {
     Room {}
     Picture { x: 80; y: 96; width: 1120; height: 540; name: "table/felt" }
-    // The marquee runs along the rim, below the parked wild card.
-    Item { objectName: "marqueeLine"; x: 640; y: 114 }
 
     Item {
         objectName: "Panel_table_info"
@@ -43,14 +41,14 @@ DesignArea {
         objectName: "Button_rebate"
         x: 1112
         y: 16
-        glyph: "🎁"
+        icon: "icon/gift"
 
         RedPoint { objectName: "imgRedDot"; x: 48; visible: false }
     }
-    RoundButton { objectName: "Button_shop"; x: 1192; y: 16; glyph: "🛒" }
-    RoundButton { objectName: "Button_chat"; x: 20; y: 636; glyph: "💬" }
-    RoundButton { objectName: "Button_yuyin"; x: 100; y: 636; glyph: "🎤"; visible: false }
-    RoundButton { objectName: "Button_addFriend"; x: 1192; y: 100; glyph: "🤝"; visible: false }
+    RoundButton { objectName: "Button_shop"; x: 1192; y: 16; icon: "icon/cart" }
+    RoundButton { objectName: "Button_chat"; x: 20; y: 636; icon: "icon/chat" }
+    RoundButton { objectName: "Button_yuyin"; x: 100; y: 636; icon: "icon/mic"; visible: false }
+    RoundButton { objectName: "Button_addFriend"; x: 1192; y: 100; icon: "icon/friends"; visible: false }
 
     // The badges under each seat's cards, by view: clear of the cards, of the name plates beside them and of the
     // own head.
@@ -239,7 +237,7 @@ DesignArea {
                 width: 118
                 height: 160
 
-                Glyph { objectName: "Image_tuijian"; x: 80; y: -14; size: 44; glyph: "👍"; visible: false }
+                Icon { objectName: "Image_tuijian"; x: 80; y: -14; size: 44; name: "icon/thumb"; visible: false }
             }
         }
         CloseButton { objectName: "Button_ChangeClose"; x: 548; y: -12 }

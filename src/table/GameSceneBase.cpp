@@ -33,7 +33,7 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     setName("GameSceneBase");
     services.g_GameScene = this;
 
-    services.orders.moneyChangeWanted.listen(this, [this] { reqMoneyChange(); });
+    services.lobby.balanceStale.listen(this, [this] { reqMoneyChange(); });
     if (services.platform == Platform::Android)
         services.clock.after(this, backKeyDelay, [this] { m_takesBackKey = true; });
 
@@ -205,8 +205,8 @@ void GameSceneBase::sendGetRebateRedDot()
     // The hold'em table shows no rebate dot.
     if (m_kind == TableKind::Holdem)
         return;
-    m_request.ask<RebateDot>(CMD::REBATE_GAME_RED_DOT, Query("rebate.checkAward"),
-                             [this](const RebateDot& dot) { showRebateRedDot(dot.award); }, {.overlay = false});
+    m_request.read<RebateDot>(CMD::REBATE_GAME_RED_DOT, Query("rebate.checkAward"),
+                              [this](const RebateDot& dot) { showRebateRedDot(dot.award); });
 }
 
 } // namespace quorvel

@@ -153,13 +153,10 @@ void GameSceneBase::sendAddFriend(Uid uid)
     request.set_friendid(uid);
     // It costs a fee: a second one goes only once the table has told of the first. The table's notice is the answer,
     // read as every notice of a friend request is.
-    m_request.send<pb::ServerAddFriendReqPB>(
+    m_request.change<pb::ServerAddFriendReqPB>(
         CMD::ZJH_SUB_CLIENT_ADD_FRIEND_REQ, request,
         [this](const pb::ServerAddFriendReqPB& notice) { onFriendRequest(notice); },
-        {.whenDown = WhenDown::Toast,
-         .changes = true,
-         .overlay = false,
-         .replyOn = CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ});
+        {.hold = Held::none(), .replyOn = CMD::ZJH_SUB_SERVER_ADD_FRIEND_REQ});
 }
 
 void GameSceneBase::listenToFriendRequests()

@@ -7,7 +7,7 @@ Motion {
     id: prop
     property string phase
     property string after
-    property string bits: "glyph/✨"
+    property string bits: "icon/sparkle"
     property string style: "sway"
     // The thief runs home the way he came.
     property bool turned: false

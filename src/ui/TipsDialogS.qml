@@ -93,7 +93,7 @@ DesignArea {
                     anchors.centerIn: parent
                     width: 76
                     height: 76
-                    name: "glyph/🎁"
+                    name: "icon/gift"
                 }
                 // How many of the item come with it, beside its picture.
                 Label {

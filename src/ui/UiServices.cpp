@@ -9,7 +9,7 @@ UiServices::UiServices(Device& device, Stage& stage)
     : CoreServices(device), stage(stage), animations(stage, device.resources), heads(*this, stage),
       ui(stage, sound, animations, heads, device.deployment.pageOrigins()), dialogs(stage, log)
 {
-    defineArtwork(stage.gallery());
+    defineArtwork(stage.gallery(), clock);
     stage.setTranslator(owner(), [this](const QString& key) { return texts(key); });
 }
 

@@ -139,7 +139,7 @@ TEST_F(Friends, WriteEachRequestInItsOrderWithTypedTextsEncoded)
     friends.recentPlayers({}, [](const FriendList&) {});
     friends.strangers(2, [](const FriendList&) {});
     friends.searchById(12345678, [](const auto&) {});
-    friends.deleteFriend(77);
+    friends.deleteFriend(77, {});
     friends.clearRequests();
     player.wait();
     EXPECT_THAT(queries(CMD::CLIENT_FRIEND_LIST),
@@ -228,7 +228,7 @@ TEST_F(Friends, ADeleteClearsTheChatLinesOnlyWhenItWorked)
     for (const int status : {4, 0}) {
         server.hall.answerNext(CMD::CLIENT_FRIEND_DEL,
                                {server::jsonPacket(CMD::CLIENT_FRIEND_DEL, {{"status", status}})});
-        friends.deleteFriend(77, [&](bool done) { deleted.push_back(done); });
+        friends.deleteFriend(77, {}, [&](bool done) { deleted.push_back(done); });
         player.wait(100ms);
     }
     EXPECT_THAT(deleted, ElementsAre(false, true));

@@ -70,6 +70,30 @@ TEST(HundredsModel, AnAreaThatASettlementLeavesOutForgetsTheLastHand)
     EXPECT_EQ(model.m_outcomes[areas[2]], AreaOutcome{});
 }
 
+TEST(HundredsModel, ATakeAllOrPayAllDecidesEveryAreaWhateverItsListSays)
+{
+    const struct {
+        const char* settlement;
+        AreaResult every;
+    } cases[] = {
+        {"result: 0", AreaResult::Beaten},
+        {"result: 0 plotPB { result: 0 plot: 1 odd: 3 settle: 900 }", AreaResult::Beaten},
+        {"result: 1", AreaResult::Won},
+        {"result: 1 plotPB { result: 1 plot: 3 odd: 2 settle: -200 }", AreaResult::Won},
+    };
+    // The type's picture, the multiple's face and whether it shows all read the area's result.
+    for (const auto& [text, every] : cases) {
+        TableModel model = joinedTable();
+        model.settle(decoded<GameEndCommonSettlePB>(text));
+        for (const Area area : areas)
+            EXPECT_EQ(model.m_outcomes[area].result, every) << text << ", area " << area.number();
+    }
+    // The odds and the own amounts stay the list's.
+    TableModel model = joinedTable();
+    model.settle(decoded<GameEndCommonSettlePB>("result: 1 plotPB { result: 1 plot: 3 odd: 2 settle: -200 }"));
+    EXPECT_EQ(model.m_outcomes[areas[3]], (AreaOutcome{AreaResult::Won, 2, -200}));
+}
+
 TEST(HundredsModel, ABetFliesFromTheSeatTheCrowdOrTheOwnPanel)
 {
     TableModel model = joinedTable();

@@ -152,6 +152,30 @@ TEST_F(HundredsTable, ANewHandThatCutsASettlementShortTakesItsAmountsAndShowsThe
     EXPECT_EQ(player.textOf("area1/txtOwn"), "100");
 }
 
+TEST_F(HundredsTable, ASettlementWithoutCardsStillEndsItsRevealAndPlaysTheStepsAfterIt)
+{
+    enter();
+    // Just dealt: the next settlement of the server's own is more than 16 s away.
+    awaitPhase(Hundreds_pb::GAME_STATE_START_ROUND);
+    Hundreds_pb::GameEndCommonSettlePB settlement;
+    settlement.set_result(2);
+    Hundreds_pb::PlotSettlePB& area1 = *settlement.add_plotpb();
+    area1.set_plot(0);
+    area1.set_result(0);
+    area1.set_odd(2);
+    area1.set_settle(1000);
+    settlement.set_wintotal(1000);
+    settlement.set_settlemoney(4'321'000);
+    server.hall.send(Packet(CMD::SERVER_COMMAND_BROAD_GAME_END, settlement));
+
+    ASSERT_TRUE(player.waitUntil([this] { return player.texts("ownResults") == QStringList{"+1000"}; }, 8s))
+        << "the area's amount comes at its moment of the reveal";
+    ASSERT_TRUE(
+        player.waitUntil([this] { return shownGold() == player.services().formats.getStringGold(4'321'000); }, 12s))
+        << "the reveal ended, and the chips and the own total followed: " << shownGold().toStdString();
+    EXPECT_THAT(player.texts("ownResults"), IsEmpty());
+}
+
 TEST_F(HundredsTable, TheBankerTakesAllWithItsBannerAndTheChipsGoToTheBank)
 {
     server.decks.stack(decks::bankerTakesAll());

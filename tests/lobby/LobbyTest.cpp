@@ -497,7 +497,7 @@ TEST_F(Lobby, OpensTheNewcomerListOnlyWithAListThatReads)
         player.opened.clear();
         server.hall.answerNext(CMD::NOVICE_GETLIST,
                                {server::jsonPacket(CMD::NOVICE_GETLIST, Json::parse(reply)->value().toObject())});
-        dynamic_cast<LobbyCalls&>(*player.services().stage.runningScene()).askNovice();
+        player.services().lobby.noviceWanted.notify();
         player.wait(100ms);
         EXPECT_EQ(player.opened.contains(routes::NoviceLayer.path), opens) << reply;
     }

@@ -15,6 +15,8 @@ namespace quorvel {
 namespace {
 
 struct OwnProfile : Journey {
+    explicit OwnProfile(Deployment deployment = {}) : Journey(std::move(deployment)) {}
+
     void openOwn(const QString& district = "USA")
     {
         if (!signedIn) {
@@ -170,6 +172,32 @@ TEST_F(OwnProfile, TheSignatureIsSavedAndAnEmptyOneIsNotSent)
     player.tap("UserInfoMy/btnClose");
     openOwn();
     EXPECT_EQ(player.textOf("UserInfoMy/txtSign"), "Out for a walk & back soon");
+}
+
+// The desktop's edit box may end without a word, so the close sends the last edit again: never a clearing, which no
+// edit sends.
+struct OwnProfileOnWindows : OwnProfile {
+    OwnProfileOnWindows() : OwnProfile({.platform = Platform::Windows}) {}
+    size_t signaturesSent() const { return server.hall.received(CMD::CLIENT_EDIT_USERINFO_SIGN).size(); }
+};
+
+TEST_F(OwnProfileOnWindows, TheCloseResendsTheLastSignatureButNeverAClearedOne)
+{
+    openOwn();
+    retype("edtSign", "Back soon");
+    player.wait(300ms);
+    EXPECT_EQ(signaturesSent(), 1u);
+    player.tap("UserInfoMy/btnClose");
+    player.wait(300ms);
+    EXPECT_EQ(signaturesSent(), 2u);
+    EXPECT_EQ(sent("user.updateUinfo")->value("signature"), "Back soon");
+
+    openOwn();
+    retype("edtSign", "");
+    player.tap("UserInfoMy/btnClose");
+    player.wait(300ms);
+    EXPECT_EQ(signaturesSent(), 2u);
+    EXPECT_EQ(player.account().sign, "Back soon");
 }
 
 TEST_F(OwnProfile, EveryButtonLeadsWhereItSays)

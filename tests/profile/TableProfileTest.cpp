@@ -121,6 +121,10 @@ TEST_F(TableProfile, APropIsFreeWhileTheTableSaysSoAndThenChargedOncePerThrow)
     EXPECT_TRUE(player.sees("btnAddFriend"));
     EXPECT_EQ(strip().size(), UserInfoGame::propCount);
     EXPECT_EQ(strip().first(), "image/game_image_1.png");
+    // More props than fit: the strip shows whole cells, and the rest scroll in.
+    const ListView row = player.find<ListView>("lvFace");
+    const double spacing = row.get("spacing").toDouble();
+    EXPECT_DOUBLE_EQ(std::fmod(row.width() + spacing, row.rows()[0].width() + spacing), 0);
     EXPECT_TRUE(player.reads(player.text("zjh_free_magic_emoji", free)));
     const Chips before = player.account().money();
     player.tap(player.find<ListView>("lvFace").rows()[2]);

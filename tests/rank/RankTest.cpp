@@ -131,8 +131,8 @@ TEST_F(Leaderboards, TheProfitAndWealthSwitchWaitsForTheListItAskedWhileTheTabsD
     player.tap("tabWorld");
     player.wait(300ms);
     ASSERT_EQ(queries(CMD::CLIENT_TOP_WIN).size(), 2);
-    player.tap("btnWealth");
-    player.wait(300ms);
+    // Held while the list waits.
+    EXPECT_FALSE(player.canTap("btnWealth"));
     EXPECT_TRUE(queries(CMD::CLIENT_TOP_WEALTH).isEmpty());
     EXPECT_FALSE(player.find("btnWealth/bg").isVisible());
 
@@ -148,9 +148,7 @@ TEST_F(Leaderboards, TheProfitAndWealthSwitchWaitsForTheListItAskedWhileTheTabsD
     server.hall.answerNext(CMD::CLIENT_TOP_WEALTH, {});
     player.tap("tabWorld");
     player.wait(300ms);
-    player.tap("btnWin");
-    player.wait(300ms);
-    EXPECT_EQ(queries(CMD::CLIENT_TOP_WIN).size(), 2);
+    EXPECT_FALSE(player.canTap("btnWin"));
     player.wait(UiMgr::requestTimeOut);
     player.tap("btnWin");
     player.wait(300ms);

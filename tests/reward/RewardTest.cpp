@@ -17,7 +17,7 @@ struct RewardPopup : Journey {
         return popup;
     }
 
-    static RewardShown chips(const QString& name) { return {.name = name, .imgPath = "glyph/💰"}; }
+    static RewardShown chips(const QString& name) { return {.name = name, .imgPath = "table/money_bag"}; }
 
     // The places of the pictures and of their captions, in the frame, left to right.
     std::pair<std::vector<Point>, std::vector<Point>> places() const
@@ -125,7 +125,7 @@ TEST_F(RewardPopup, AServerPictureComesFromItsAddressAndAFailedOneKeepsTheTempla
     open({.list = {{.name = "Prize", .img = "prize.png", .dUrl = "http://127.0.0.1:1/prize.png"}}});
     player.wait(1s);
     EXPECT_TRUE(player.reads("Prize"));
-    EXPECT_EQ(player.find<Picture>("Image_bg/imgItem").picture(), "glyph/🎁");
+    EXPECT_EQ(player.find<Picture>("Image_bg/imgItem").picture(), "icon/gift");
 }
 
 } // namespace

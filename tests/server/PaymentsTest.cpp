@@ -80,6 +80,10 @@ TEST_F(Payments, OnlyAReportThatTheStoreSignedOverItsOrderCredits)
 
     EXPECT_EQ(post({{"order", number}, {"sign", signedBy(number)}}), 200);
     EXPECT_EQ(post({{"order", number}, {"sign", signedBy(number)}}), 409) << "a second report of the same order";
+    // The desktop's store drops a kept receipt on 200 or 409 alone, and keeps one that is refused.
+    const QString unknown = QString::number(ann.player().uid) + "-999-1000";
+    EXPECT_EQ(post({{"order", unknown}, {"sign", signedBy(unknown)}}), 409) << "an order that was never placed";
+    EXPECT_EQ(post({{"order", other}, {"sign", sign(other, {}, wrongKey)}}), 403) << "a refusal is no 409";
     EXPECT_EQ(gained(), 350'000);
     EXPECT_EQ(paid(), 1);
 }

@@ -72,7 +72,7 @@ struct EagerTable : Scene {
 TEST_F(Broadcasts, SomeAreForTheLobbyOnly)
 {
     int refreshes = 0;
-    services.orders.moneyChangeWanted.listen(this, [&] { ++refreshes; });
+    services.lobby.balanceStale.listen(this, [&] { ++refreshes; });
     const auto heardOf = [this](std::initializer_list<int> events) {
         QStringList all;
         for (const int event : events)

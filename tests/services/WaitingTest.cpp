@@ -30,6 +30,13 @@ struct Context {
     QStringList log;
 };
 
+// What a test varies of the dialog's change; it always holds the button under the overlay.
+struct Terms {
+    WhenRefused whenRefused = WhenRefused::Silent;
+    std::optional<Millis> timeOut = UiMgr::requestTimeOut;
+    Callback onCancel;
+};
+
 // A dialog with one control that sends a change.
 struct AskingDialog : Dialog {
     explicit AskingDialog(Context& context)
@@ -41,15 +48,17 @@ struct AskingDialog : Dialog {
     void onShow() {}
     bool isKeptWhenClosed() const override { return false; }
 
-    bool ask(Asking asking = {})
+    bool ask(Terms terms = {})
     {
-        asking.changes = true;
-        asking.hold = m_button;
-        asking.replyOn = answered;
-        asking.onFailure = [this] { m_log.append("failed"); };
-        return m_request.ask<Record>(
-            asked, Query("user.getUserInfo").add("id", 7),
-            [this](const Record& record) { m_log.append(QString::number(record.value)); }, asking);
+        return m_request.change<Record>(asked, Query("user.getUserInfo").add("id", 7),
+                                        [this](const Record& record) { m_log.append(QString::number(record.value)); },
+                                        {.hold = m_button,
+                                         .whenRefused = terms.whenRefused,
+                                         .overlay = true,
+                                         .timeOut = terms.timeOut,
+                                         .replyOn = answered,
+                                         .onFailure = [this] { m_log.append("failed"); },
+                                         .onCancel = std::move(terms.onCancel)});
     }
     Waiting& request() { return m_request; }
     const Button& button() const { return m_button; }
@@ -104,7 +113,7 @@ TEST_P(WaitingEnds, FreesTheControlAndCallsOnceAtMost)
     const Ending& ending = GetParam();
     if (ending.arrange)
         ending.arrange(*this);
-    dialog->ask({.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .onCancel = onCancel});
+    dialog->ask({.whenRefused = WhenRefused::Toast, .onCancel = onCancel});
     if (ending.meanwhile)
         ending.meanwhile(*this);
     player.wait();
@@ -183,8 +192,8 @@ TEST_F(WaitingTest, ATwinChangeIsRefusedWhileTheFirstWaitsAndItsControlIsHeld)
     EXPECT_FALSE(dialog->button().isEnabled());
     EXPECT_FALSE(player.canTap(dialog->button()));
     // What only reads, on the same command, goes out beside it.
-    EXPECT_TRUE(dialog->request().ask<Record>(asked, Query("user.getUserInfo").add("id", 8),
-                                              [&](const Record&) { log.append("read"); }, {.replyOn = answered}));
+    EXPECT_TRUE(dialog->request().read<Record>(asked, Query("user.getUserInfo").add("id", 8),
+                                               [&](const Record&) { log.append("read"); }, {.replyOn = answered}));
     player.wait();
     EXPECT_EQ(asks, 2);
     server.hall.send(server::jsonPacket(answered, reply));
@@ -227,11 +236,11 @@ TEST_F(WaitingTest, TwoOwnersThatAskTheSameCommandEachGetTheirOwnReply)
     services.link.listen<Record>(screen, answered,
                                  [&](const Record& push) { pushed.append(QString::number(push.value)); });
     const auto askFor = [&](Waiting& request, const char* who, int uid) {
-        request.ask<Record>(asked, Query("user.getUserInfo").add("id", uid),
-                            [&log = log, who, uid](const Record& record) {
-                                log.append(QString("%1 asked %2, got %3").arg(who).arg(uid).arg(record.value));
-                            },
-                            {.replyOn = answered});
+        request.read<Record>(asked, Query("user.getUserInfo").add("id", uid),
+                             [&log = log, who, uid](const Record& record) {
+                                 log.append(QString("%1 asked %2, got %3").arg(who).arg(uid).arg(record.value));
+                             },
+                             {.replyOn = answered});
     };
     const auto answer = [&](int value) {
         server.hall.send(server::jsonPacket(answered, {{"code", 200}, {"data", QJsonObject{{"value", value}}}}));
@@ -320,7 +329,7 @@ TEST_F(WaitingTest, ALostConnectionEndsItsRequests)
 {
     silent = true;
     Waiting other(services, services.stage.runningScene());
-    other.ask<Record>(asked, Query("user.getUserInfo").add("id", 8), [](const Record&) {}, {.replyOn = answered});
+    other.read<Record>(asked, Query("user.getUserInfo").add("id", 8), [](const Record&) {}, {.replyOn = answered});
     other.settle();
     dialog->ask();
     player.wait();
@@ -382,8 +391,8 @@ TEST_F(WaitingTest, OneRequestEndingNeverHidesAnothersOverlay)
     Waiting other(services, services.stage.runningScene());
     server.hall.answerNext(CMD::CLIENT_FRIEND_TIPS, {});
     silent = true;
-    other.askBare<mail_pb::mailCnt>(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"), [](const auto&) {},
-                                    {.timeOut = 30s});
+    other.read<mail_pb::mailCnt>(CMD::CLIENT_FRIEND_TIPS, Query("mail.getChartFlist"), [](const auto&) {},
+                                 {.overlay = true, .timeOut = 30s});
     dialog->ask();
     player.wait();
     server.hall.send(server::jsonPacket(answered, reply));
@@ -403,9 +412,9 @@ TEST_F(WaitingTest, AMessageReplySeesOnlyAUsableBody)
         {Packet(mail, "\x08\x2a")}, {Packet(mail, "{}", ContentType::Failure)}, {Packet(mail, "\x08")}, {}};
     for (const auto& answer : answers) {
         server.hall.answerNext(mail, answer);
-        request.askBare<mail_pb::mailCnt>(mail, Query("mail.mailCnt"),
-                                          [&](const auto& count) { log.append(QString::number(count.msgcnt())); },
-                                          {.timeOut = 3s, .onFailure = [&] { log.append("nothing"); }});
+        request.read<mail_pb::mailCnt>(mail, Query("mail.mailCnt"),
+                                       [&](const auto& count) { log.append(QString::number(count.msgcnt())); },
+                                       {.timeOut = 3s, .onFailure = [&] { log.append("nothing"); }});
         player.wait(10s);
     }
     EXPECT_THAT(log, ElementsAre("42", "nothing", "nothing", "nothing"));

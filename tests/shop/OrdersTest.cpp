@@ -233,28 +233,37 @@ TEST_F(Ledger, AnApprovedPaymentThatReachesNoServerIsReportedUntilItIsCreditedOn
                                   server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
     store->offerOn(player.device.phone);
 
-    // The server cannot take the report: the store keeps it and tries again.
+    // The reports that reached the server. The store keeps a receipt before it reports it, on a thread of its own and
+    // so in real time.
+    const auto reports = [this] {
+        return std::ranges::count(server.web.received(), QString("pay.notify"), &Query::action);
+    };
+
+    // The server cannot take the report: the store keeps it and tries again, each time a little later.
     server.web.answerNext(503);
     ASSERT_TRUE(orders.buy(chips()));
-    player.wait(1s);
+    ASSERT_TRUE(eventually([&] { return reports() == 1; }));
     EXPECT_EQ(gained(), 0);
     EXPECT_EQ(store->undelivered(), 1);
     server.web.answerNext(503);
-    player.wait(PayDesk::retryEvery);
+    ASSERT_TRUE(player.waitUntil([&] { return reports() == 2; }, PayDesk::retryEvery + 1s));
     EXPECT_EQ(store->undelivered(), 1);
-    player.wait(PayDesk::retryEvery);
+    ASSERT_TRUE(player.waitUntil([&] { return reports() == 3; }, 2 * PayDesk::retryEvery + 1s));
+    player.wait(1s);
     EXPECT_EQ(store->undelivered(), 0);
     EXPECT_EQ(gained(), 350'000);
 
     // A report kept when the game closed goes at the next start, and a second report of the same order pays nothing.
     server.web.answerNext(503);
     ASSERT_TRUE(player.waitUntil([&] { return orders.buy(chips("202")); }, 20s));
+    ASSERT_TRUE(eventually([&] { return reports() == 4; }));
     player.wait(1s);
     ASSERT_EQ(store->undelivered(), 1);
     store.reset();
     store =
         std::make_unique<PayDesk>(clock, player.device.http, server.web.base(),
                                   server.module<server::Shop>().storeKey(), PayDesk::always(PayAnswer::Approve), &kept);
+    ASSERT_TRUE(eventually([&] { return reports() == 5; }));
     player.wait(1s);
     EXPECT_EQ(store->undelivered(), 0);
     EXPECT_EQ(shop().paidOrders(player.account()), 2);

@@ -6,6 +6,8 @@
 #include "services/VipInfo.h"
 #include "support/Testing.h"
 
+#include <QJsonDocument>
+
 namespace quorvel {
 namespace {
 
@@ -195,6 +197,33 @@ TEST_F(Shop, CashCardsChargeByTheirCodeAndAPropTooDearOffersChips)
     EXPECT_TRUE(player.sees("ShopLayer"));
 }
 
+TEST_F(Shop, APropSuggestionThatIsNoWholeOfferAsksForTheChipOffer)
+{
+    signIn();
+    open();
+    player.tap("btnTool");
+    player.wait(300ms);
+    const QJsonObject incomplete[] = {QJsonObject{{"money", 35}}, QJsonObject{{"gold", 2000}, {"money", 35}},
+                                      QJsonObject{{"gid", 7}, {"money", 35}}};
+    for (const QJsonObject& suggestion : incomplete) {
+        server.hall.forgetReceived();
+        server.hall.answerNext(CMD::SHOP_PURCHASE_TOOL,
+                               {server::jsonPacket(CMD::SHOP_PURCHASE_TOOL,
+                                                   {{"code", 204}, {"data", QJsonObject{{"quickGood", suggestion}}}})});
+        player.tap(firstBuy());
+        player.wait(300ms);
+        player.tap("TipsDialogS/btn21");
+        player.wait(1s);
+        const auto asked = server.hall.received(CMD::CLIENT_POCHAN_SELECT);
+        ASSERT_EQ(asked.size(), 1u) << QJsonDocument(suggestion).toJson().toStdString();
+        EXPECT_TRUE(asked.back().readPb().contains("act=pay.quickPay&qtype=3"));
+        EXPECT_TRUE(player.sees("QuickView/btnBuy")) << "the server's offer";
+        player.tap("QuickView/btnClose");
+        player.wait(300ms);
+        EXPECT_FALSE(player.sees("QuickView"));
+    }
+}
+
 TEST_F(Shop, ClosingLeavesTheLobbysOwnListenersAndRunsTheCallbacksInOrder)
 {
     signIn();
@@ -330,9 +359,14 @@ TEST(ShopReplies, PropPurchaseVipInfoAndOfferReadOnlyWhatCanBe)
     } purchases[] = {
         {R"({"code": 200, "msg": "Bought"})", PropPurchase{.code = 200, .msg = "Bought"}},
         {R"({"code": 204, "data": {"quickGood": {"gold": 2000, "money": 35, "gid": 7}}})",
-         PropPurchase{.code = 204, .quickGood = QuickOffer{.money = "35", .coins = 2000, .gid = "7"}}},
-        // An offer that does not read, or that comes with another code, is none.
-        {R"({"code": 204, "data": {"quickGood": {"gold": -5, "gid": 7}}})", PropPurchase{.code = 204}},
+         PropPurchase{
+             .code = 204, .offersChips = true, .quickGood = QuickOffer{.money = "35", .coins = 2000, .gid = "7"}}},
+        // An offer that does not read is none, though the chip offer still follows; with another code, or without
+        // `data`, nothing follows.
+        {R"({"code": 204, "data": {"quickGood": {"gold": -5, "gid": 7}}})",
+         PropPurchase{.code = 204, .offersChips = true}},
+        {R"({"code": 204, "data": {}})", PropPurchase{.code = 204, .offersChips = true}},
+        {R"({"code": 204})", PropPurchase{.code = 204}},
         {R"({"code": 300, "data": {"quickGood": {"gold": 5, "gid": 7}}})", PropPurchase{.code = 300}},
         {R"({"code": 200, "msg": ")" + QByteArray(10'000, 'm') + R"("})",
          PropPurchase{.code = 200, .msg = QString(PropPurchase::msgLimit, 'm')}},

@@ -1,9 +1,11 @@
 #include "stage/Art.h"
+#include "StageFixture.h"
 #include "platform/Resources.h"
 #include "stage/Gallery.h"
 #include "support/Testing.h"
 
-#include <QPainter>
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -18,51 +20,73 @@ qint64 heapBytes()
     return qint64(info.uordblks + info.hblkhd);
 }
 
-QImage glyphPicture(const QString& glyph)
+// Emoji and the marks that make a character one.
+bool isEmoji(char32_t point)
 {
-    QImage image(136, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paintGlyph(painter, image.rect(), glyph);
-    return image;
+    return (point >= 0x1F000 && point <= 0x1FAFF) || (point >= 0x2600 && point <= 0x27BF) ||
+           (point >= 0x2B00 && point <= 0x2BFF) || (point >= 0x25A0 && point <= 0x25FF) || point == 0xFE0F;
 }
 
-// Where the ink is, and whether any of it is coloured.
-std::pair<QRect, bool> inkOf(const QImage& image)
+// The game's icons, flags and effects are drawn: an emoji in a layout or a table of pictures or animations would be
+// painted by whichever emoji font the phone has, or by none.
+TEST(ArtTest, NoLayoutOrTableOfTheGameHoldsAnEmoji)
 {
-    QRect ink;
-    bool coloured = false;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAlpha(pixel) == 0)
-                continue;
-            ink |= QRect(x, y, 1, 1);
-            coloured = coloured || qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+    QStringList found;
+    int read = 0;
+    for (const char* root : {":/layouts", ":/res"}) {
+        for (QDirIterator file(root, {"*.qml", "*.json"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            QFile source(file.next());
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            ++read;
+            for (const char32_t point : QString::fromUtf8(source.readAll()).toUcs4()) {
+                if (isEmoji(point))
+                    found.append(source.fileName() + ": " + QString::fromUcs4(&point, 1));
+            }
         }
     }
-    return {ink, coloured};
+    EXPECT_GT(read, 100);
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
-// Each emoji is painted once into its art, which the texture cache keeps while it is wanted: a second copy of its
-// pixels, kept for good, would grow with every face that a chat or a table ever showed.
-TEST(ArtTest, AnEmojiIsPaintedInColourAndNothingOfItStaysOnceItsPictureHasGone)
+// A table's text names another picture, and an entry's "picture" is drawn in the middle of its plate, keeping its
+// proportions; nothing turns a name into an emoji any more.
+TEST(ArtTest, ATableNamesPicturesAndDrawsThemOnItsPlates)
 {
-    // Whatever the font costs to open is paid before counting.
-    (void)glyphPicture("👑");
-    const qint64 before = heapBytes();
-    for (char32_t face = U'\U0001F600'; face <= U'\U0001F64F'; ++face) {
-        const QString glyph = QString::fromUcs4(&face, 1);
-        const auto [ink, coloured] = inkOf(glyphPicture(glyph));
-        SCOPED_TRACE(qPrintable(glyph));
-        EXPECT_TRUE(coloured);
-        // Faces lean one way or the other, a little.
-        EXPECT_GT(ink.width() * ink.height(), 80 * 80);
-        EXPECT_NEAR(ink.center().x(), 68, 8);
-        EXPECT_NEAR(ink.center().y(), 64, 8);
-    }
-    // Eighty faces of 50 kB each.
-    EXPECT_LT(heapBytes() - before, 1 << 20);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("pictures/icon"));
+    QFile drawing(folder.path() + "/pictures/icon/dot.svg");
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                  R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+    drawing.close();
+    QFile table(folder.path() + "/pictures/test.json");
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(R"({"named": "icon/dot", "plated": {"size": [40, 20], "top": "#0000ff", "picture": "icon/dot",
+                    "fill": 0.5}, "lost": {"picture": "icon/none"}, "old": "💰"})");
+    table.close();
+    Resources resources;
+    resources.setSearchPaths({folder.path()});
+    Gallery gallery(resources, [](const QString& key) { return key; });
+    gallery.setTheme({{"text", QColor(Qt::white)}});
+
+    EXPECT_EQ(gallery.image("named").pixel(5, 5), qRgb(255, 0, 0));
+    const QImage plated = gallery.image("plated");
+    ASSERT_EQ(plated.size(), QSize(40, 20));
+    // Half the height, square, in the middle: from 15 to 25 across and 5 to 15 down.
+    EXPECT_EQ(plated.pixel(20, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(plated.pixel(12, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(plated.pixel(28, 10), qRgb(0, 0, 255));
+    for (const char* name : {"lost", "old", "glyph/💰"})
+        EXPECT_FALSE(gallery.has(name)) << name;
+}
+
+// The daily tasks' calendar shows the day it is, and another day's picture once the day has changed.
+TEST_F(StageFixture, TheCalendarShowsTheDayOfTheClock)
+{
+    clock.setWallTime({QDate(2026, 12, 30), QTime(23, 59)});
+    EXPECT_TRUE(stage.gallery().art("task/login").key.endsWith("calendar:30"));
+    clock.advance(2min);
+    EXPECT_TRUE(stage.gallery().art("task/login").key.endsWith("calendar:31"));
 }
 
 // Picture files that an update brought are read once and kept while there is room: a player who looked through a

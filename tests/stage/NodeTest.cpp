@@ -117,7 +117,7 @@ TEST(StageLifetime, NothingOfAStageOutlivesIt)
     Resources resources;
     for (int start = 0; start < 2; ++start) {
         Stage stage(clock, resources, {1280, 720});
-        defineArtwork(stage.gallery());
+        defineArtwork(stage.gallery(), clock);
         const Weak<Scene> sampler = stage.show<Scene>(stage, "ListSampler");
         // The list itself and its three pictures.
         ASSERT_EQ(sampler->find("row").children().size(), 4U);
@@ -390,7 +390,7 @@ TEST_F(NodeTest, EveryMovementOfEveryAnimationPlaysAndReportsItsEnd)
 
 TEST_F(NodeTest, ParticlesFlyAndClearUpAfterThemselves)
 {
-    const Particles sparks = scene.add<Particles>(ParticleBurst{.picture = "glyph/✨", .count = 3, .spread = 10});
+    const Particles sparks = scene.add<Particles>(ParticleBurst{.picture = "icon/sparkle", .count = 3, .spread = 10});
     hands.wait(200ms);
     for (const Node& spark : sparks.children())
         EXPECT_GT(spark.position().y(), 15);

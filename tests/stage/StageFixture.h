@@ -9,7 +9,7 @@
 namespace quorvel {
 
 struct StageFixture : ::testing::Test {
-    StageFixture() { defineArtwork(stage.gallery()); }
+    StageFixture() { defineArtwork(stage.gallery(), clock); }
 
     Callback note(const QString& what)
     {

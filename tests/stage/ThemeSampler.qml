@@ -39,8 +39,8 @@ DesignArea {
             }
         }
     }
-    IconButton { x: 1040; y: 30; glyph: "💌"; text: "Mail"; RedPoint {} }
-    RoundButton { x: 1170; y: 36; glyph: "🏠"; RedPoint { x: 44; text: "12" } }
+    IconButton { x: 1040; y: 30; icon: "icon/mail"; text: "Mail"; RedPoint {} }
+    RoundButton { x: 1170; y: 36; icon: "icon/home"; RedPoint { x: 44; text: "12" } }
     Row {
         x: 30; y: 500; spacing: -76
         Repeater { model: [0, 1, 26, 44, 61]; Picture { name: "card/" + modelData } }

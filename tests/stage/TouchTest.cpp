@@ -67,7 +67,8 @@ TEST_F(ControlTest, TheThemeFitsItsTexts)
 {
     double x = 440;
     for (const char* kind : {"Burst", "Hit", "Ring", "Spinner"}) {
-        const Node motion = stage.load(kind, {{"picture", "glyph/🍅"}, {"text", "WIN"}, {"frame", 40}, {"size", 110}});
+        const Node motion =
+            stage.load(kind, {{"picture", "icon/heart"}, {"text", "WIN"}, {"frame", 40}, {"size", 110}});
         sampler->addChild(motion);
         motion.setPosition(std::exchange(x, x + 220), 110);
     }

@@ -38,7 +38,7 @@ struct BareSeat : SeatWidget {
 struct TablePieces : testing::Test {
     TablePieces()
     {
-        defineArtwork(stage.gallery());
+        defineArtwork(stage.gallery(), clock);
         core.config.language = Language::English;
         stage.setTranslator(table, [this](const QString& key) { return core.texts(key); });
     }

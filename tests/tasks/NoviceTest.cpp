@@ -129,8 +129,8 @@ TEST_F(Novice, TheFirstTaskLeadsToTheTutorialTableAndIsDoneOnceItsRewardIsPaid)
     // As the table's end asks, once its hand has been played.
     Lifetime asking;
     Waiting claim(services, asking.owner());
-    claim.askBare<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
-                                           [](const common_php_pb::Newguide&) {});
+    claim.change<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
+                                          [](const common_php_pb::Newguide&) {}, {.hold = Held::none()});
     player.wait(100ms);
     ASSERT_TRUE(server::Tutorial::isPaid(player.account()));
     services.app.enterScene(routes::HallScene);

@@ -3,6 +3,7 @@
 #include "features/tasks/RewardLayer.h"
 #include "routes/Engagement.h"
 #include "routes/Read.h"
+#include "server/Membership.h"
 #include "server/Room.h"
 #include "wire/Commands.h"
 
@@ -120,6 +121,26 @@ TEST_F(Tasks, AnUnfinishedTaskLeadsToItsTableAndTheSignInTaskToTheSevenDayCard)
     player.wait(300ms);
     const auto entries = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM);
     EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST_F(Tasks, TheVipLoginTaskAsksTheServerWhateverTheLocalRecordSays)
+{
+    // A membership the server holds and the local record does not know, and none at all.
+    server::grantVip(player.account(), 1, 5, clock.wallTime());
+    for (const bool member : {true, false}) {
+        if (!member)
+            player.account().vipExpired = true;
+        for (const JumpFrom from : {JumpFrom::TaskList, JumpFrom::NoviceList}) {
+            services.userInfo.vip = {};
+            server.hall.forgetReceived();
+            jumpTo(services, from, services.stage.runningScene().node(), "login", 0, "vip");
+            player.wait(500ms);
+            EXPECT_EQ(server.hall.received(CMD::CLIENT_LOGIN_VIP).size(), 1u) << member;
+            EXPECT_EQ(player.sees("VipLoginLayer"), member);
+            services.dialogs.CloseAllDialog();
+            player.wait(300ms);
+        }
+    }
 }
 
 TEST_F(Tasks, ATitleOfTwoPartsWithoutABarShowsWholeOnOneLine)

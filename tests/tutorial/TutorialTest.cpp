@@ -99,7 +99,7 @@ struct Tutorial : Journey {
     }
 
     int step() const { return scene() ? scene()->guide().step() : -1; }
-    Chips pot() const { return scene()->zongfen(); }
+    Chips pot() const { return scene()->pot(); }
     QString potLabel() const { return player.textOf("Panel_table_info/Label_zongfen"); }
     void tapTable() { quorvel::tapTable(player); }
     void tapWhenArmed(const QString& path) { quorvel::tapWhenArmed(player, path); }
@@ -163,7 +163,7 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     player.wait(2300ms);
     EXPECT_EQ(pot(), 238'000);
     EXPECT_EQ(potLabel(), "238,000");
-    EXPECT_EQ(scene()->lunshu(), 8);
+    EXPECT_EQ(scene()->round(), 8);
     EXPECT_FALSE(scene()->isDriving());
     EXPECT_EQ(scene()->moneyOf(1), 993'000);
     EXPECT_EQ(scene()->moneyOf(2), 905'000);
@@ -175,22 +175,23 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     EXPECT_TRUE(player.reads("+" + player.services().formats.getStringGold(209'700)));
     player.wait(1s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 2);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::Reward);
     EXPECT_TRUE(player.services().userInfo.newguide);
-    EXPECT_TRUE(player.reads(
-        player.text("get_chips", player.services().formats.number_format(Chips(server::Tutorial::reward)))));
+    // The toast writes the plain number, and the panel shows the reward that its title promises.
+    EXPECT_TRUE(player.reads(player.text("get_chips", QString::number(server::Tutorial::reward))));
+    EXPECT_EQ(player.textOf("GuideEndView/Image_bg/Panel_reward/Label_reward"),
+              "+" + player.services().formats.number_format(Chips(server::Tutorial::reward)));
     EXPECT_TRUE(player.sees("coinRain"));
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).front().readPb(), "scmd=43&act=user.newguide");
-    // No popup covers the panel: its ways on take a tap at once, and the own seat holds the balance that the server
-    // now reports.
+    // No popup covers the panel: its ways on take a tap at once. The own seat keeps the balance of the hand played
+    // for show, also once the server has reported the real one.
     EXPECT_FALSE(player.sees("JiangView"));
     EXPECT_TRUE(player.canTap("Button_game"));
     player.wait(100ms);
-    EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
-    EXPECT_EQ(player.textOf("seat_3/layer_name/jifen"),
-              player.services().formats.getStringGold(before + server::Tutorial::reward));
+    EXPECT_EQ(scene()->moneyOf(3), 886'000);
+    EXPECT_EQ(player.textOf("seat_3/layer_name/jifen"), player.services().formats.getStringGold(886'000));
 
     // A replay starts again at step 1, asks for nothing and ends with the replay panel.
     player.tap("Panel_7");
@@ -201,11 +202,51 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     playHand();
     player.wait(3s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
+    EXPECT_FALSE(player.sees("Panel_reward"));
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
-    EXPECT_EQ(scene()->moneyOf(3), before + server::Tutorial::reward);
+    EXPECT_EQ(scene()->moneyOf(3), 886'000);
     EXPECT_FALSE(player.sees("JiangView"));
+}
+
+// What each step points at answers: the words that the ring goes round, the spot under the fingertip, the own cards
+// that seeing is about, and the head of the seat to compare with.
+TEST_F(Tutorial, WhatEachStepPointsAtAnswersItsTap)
+{
+    newcomer();
+    ASSERT_TRUE(enter());
+    player.wait(1s);
+    player.tap("guideHand");
+    for (const char* line : {"Panel_table_info/Label_beishu", "Panel_table_info/Label_lunshu"})
+        player.tapAt(player.find(line).boundsInScene().center());
+    EXPECT_EQ(step(), 4);
+    tapTable();
+    const auto fingertip = [this] { return player.find("guidePointer").toScene({}); };
+    awaitArmed(player, "Panel_game_btn/Button_genzhu");
+    player.wait(300ms);
+    player.tapAt(fingertip());
+    EXPECT_EQ(pot(), 7'000);
+
+    awaitArmed(player, "Button_kanpai");
+    player.wait(300ms);
+    Node ownCard;
+    for (const Node& card : player.find("layer_top").children()) {
+        if (card.isShown() && card.scale() == 1)
+            ownCard = card;
+    }
+    ASSERT_TRUE(ownCard);
+    player.tap(ownCard);
+    EXPECT_EQ(step(), 8);
+    tapWhenArmed("Panel_game_btn/Button_jiazhu");
+    tapWhenArmed("Panel_game_add/Button_10");
+    tapWhenArmed("Panel_game_btn/Button_bipai");
+    awaitArmed(player, "Panel_bipai/Button_player5");
+    player.wait(300ms);
+    // Beside the ring, which answers as well.
+    const Node head = player.find("seat_5/head");
+    player.tapAt(head.toScene({head.width() / 2, head.height() * 0.1}));
+    EXPECT_EQ(pot(), 78'000);
 }
 
 TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
@@ -229,8 +270,9 @@ TEST_F(Tutorial, TheRewardIsPaidOncePerAccountAndTheSignInSaysSo)
     Lifetime asking;
     Waiting claim(player.services(), asking.owner());
     std::optional<Chips> granted;
-    claim.askBare<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
-                                           [&](const common_php_pb::Newguide& reply) { granted = reply.gold(); });
+    claim.change<common_php_pb::Newguide>(CMD::SERVER_GUIDE, Query("user.newguide"),
+                                          [&](const common_php_pb::Newguide& reply) { granted = reply.gold(); },
+                                          {.hold = Held::none()});
     player.wait(100ms);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(ledger.size(), 1U);
@@ -247,9 +289,9 @@ TEST_F(Tutorial, TwoClaimsSentAtOncePayOnce)
     std::vector<std::unique_ptr<Waiting>> claims;
     for (int i = 0; i < 2; ++i) {
         claims.push_back(std::make_unique<Waiting>(player.services(), asking.owner()));
-        claims.back()->askBare<common_php_pb::Newguide>(
+        claims.back()->change<common_php_pb::Newguide>(
             CMD::SERVER_GUIDE, Query().add("scmd", 43).add("act", "user.newguide"),
-            [&](const common_php_pb::Newguide& reply) { granted.push_back(reply.gold()); }, {.overlay = false});
+            [&](const common_php_pb::Newguide& reply) { granted.push_back(reply.gold()); }, {.hold = Held::none()});
     }
     player.wait(100ms);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 2U);
@@ -268,14 +310,14 @@ TEST_F(Tutorial, WithoutAReplyTheFirstTimePlayerStillGetsThePanelAndALateRewardS
     EXPECT_FALSE(scene()->endView());
     player.wait(20s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
 
     common_php_pb::Newguide late;
     late.set_gold(5'000);
     server.hall.send(Packet(CMD::SERVER_GUIDE, late));
     player.wait(100ms);
     EXPECT_TRUE(player.services().userInfo.newguide);
-    EXPECT_TRUE(player.reads(player.text("get_chips", "5,000")));
+    EXPECT_TRUE(player.reads(player.text("get_chips", "5000")));
     EXPECT_EQ(player.allInSight("GuideEndView").size(), 1U);
 }
 
@@ -308,7 +350,7 @@ TEST_F(Tutorial, ARefusalNothingGrantedOrNoConnectionEndsWithThePanelAtOnce)
         }
         journey.player.wait(3s);
         ASSERT_TRUE(scene->endView());
-        EXPECT_EQ(scene->endView()->id(), 1);
+        EXPECT_EQ(scene->endView()->id(), EndKind::NoReward);
         EXPECT_FALSE(journey.player.services().userInfo.newguide);
         EXPECT_EQ(journey.server.hall.received(CMD::SERVER_GUIDE).size(), end == End::NoConnection ? 0U : 1U);
         // And it leads on.
@@ -351,7 +393,7 @@ TEST_F(Tutorial, EachTapOnPlayNowAsksForAClassicTableAgain)
     playHand();
     player.wait(3s);
     ASSERT_TRUE(scene()->endView());
-    EXPECT_EQ(scene()->endView()->id(), 1);
+    EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
     EXPECT_TRUE(server.hall.received(CMD::SERVER_GUIDE).empty());
     const size_t before = server.hall.received(CMD::CLIENT_COMM_USER_LOGIN_ROOM).size();
     server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
@@ -448,6 +490,15 @@ std::string corners(const Rect& rect)
         .toStdString();
 }
 
+// Where a label's words stand in its box, in the scene.
+Rect wordsOf(const Player& player, const QString& path)
+{
+    const Label label = player.find<Label>(path);
+    Rect words({}, label.textSize());
+    words.moveCenter(label.boundsInScene().center());
+    return words;
+}
+
 // Nothing of a hint covers a seat's head or plate, the tip stays clear of the hand, and the hand lies beside the pot's
 // lines and the control it points at rather than over them.
 void expectHintClear(const Player& player, const char* moment)
@@ -519,8 +570,9 @@ void expectHintClear(const Player& player, const char* moment)
     if (tip) {
         EXPECT_FALSE(tip.boundsInScene().intersects(hand)) << moment << ": the hand over its tip";
     }
-    for (const char* line : {"Panel_table_info/Label_beishu", "Panel_table_info/Label_lunshu"})
-        EXPECT_FALSE(hand.intersects(player.find(line).boundsInScene())) << moment << ": the hand over " << line;
+    for (const char* line :
+         {"Panel_table_info/Label_des", "Panel_table_info/Label_beishu", "Panel_table_info/Label_lunshu"})
+        EXPECT_FALSE(hand.intersects(wordsOf(player, line))) << moment << ": the hand over " << line;
     if (pointer.parent() != overlay && !QString(moment).endsWith("target")) {
         EXPECT_FALSE(hand.intersects(pointer.parent().boundsInScene())) << moment << ": the hand over its control";
     }

@@ -177,7 +177,7 @@ TEST_F(Kit, SplitsTextsAndCentresRows)
 
 TEST_F(Kit, DrawsItsNodesAndTakesItsNoticesAwayAgain)
 {
-    put(shopCeilNode(stage, "glyph/💰", "50K", "$0.99", {}), {60, 340});
+    put(shopCeilNode(stage, "table/money_bag", "50K", "$0.99", {}), {60, 340});
     put(ceilNode(stage, {"comm/comm_item_bg.png", "head_icon.png", "Mali", "1.25M", "Add"}), {440, 480});
     put(getJiFenNode(stage, "120"), {500, 420});
     put(getBeiShuNode(stage, 128), {680, 420});

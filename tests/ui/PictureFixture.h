@@ -22,7 +22,7 @@ inline QByteArray pngOf(const QColor& color, QSize size = {40, 40}, QImage::Form
 struct PictureFixture : CoreTest {
     PictureFixture()
     {
-        defineArtwork(stage.gallery());
+        defineArtwork(stage.gallery(), clock);
         config.WEB = web.url("");
         web.serve("/red.png", pngOf(Qt::red));
         web.serve("/blue.png", pngOf(Qt::blue, {80, 40}));

@@ -131,7 +131,7 @@ TEST_F(RichText, DrawsTheGamesTextsInBothLanguages)
         labelOf(defaults + texts("joker_rule_des"), {x, 300});
         labelOf(texts.markup("get_reward_points_second_day", 200, 1500), {x, 180});
         labelOf(fillMarkup("<default size=32 valign=center/><text outline_size=3 outline_color=#a5222c>%s </text>"
-                           "<image file=glyph/🪙 scale=0.6/><text shadow_offset_width=3 font=Arial> %s</text>",
+                           "<image file=icon/coin scale=0.6/><text shadow_offset_width=3 font=Arial> %s</text>",
                            texts("txt_receive"), texts("big_blind")),
                 {x, 80});
     }

@@ -1,3 +1,4 @@
+#include "server/Vip.h"
 #include "driver/Player.h"
 #include "driver/Store.h"
 #include "features/vip/SVipView.h"
@@ -149,6 +150,27 @@ TEST_F(Membership, ARenewalIsOrderedOnceAndAddsItsDaysToTheSameLevel)
     EXPECT_EQ(player.services().userInfo.vip.level, 1);
     EXPECT_EQ(server.module<server::Shop>().paidOrders(player.account()), 1);
     EXPECT_TRUE(player.sees("VipRenewLayer")) << "the screen stays for another purchase";
+}
+
+TEST_F(Membership, TheOfferLineShowsOnePercentSignWhateverTheServerWrites)
+{
+    becomeMember(1, 5);
+    for (const char* discount : {"10", "10%"}) {
+        QJsonObject offer = server::Vip::offer(*server::Vip::level(1));
+        offer["dis"] = discount;
+        server.hall.answerNext(
+            CMD::CLIENT_INFO_VIP,
+            {server::jsonPacket(
+                CMD::CLIENT_INFO_VIP,
+                {{"code", 200},
+                 {"data", QJsonObject{{"vip", offer}, {"user", QJsonObject{{"level", 1}, {"day", 5}}}}}})});
+        openRenewal();
+        const QString line = player.text("vip_buy_offer", offer["exp_day"].toInt(), "10");
+        EXPECT_TRUE(line.contains("10% ")) << line.toStdString();
+        EXPECT_TRUE(player.reads(line)) << discount;
+        player.services().dialogs.clearDialog(routes::VipRenewLayer);
+        player.wait(300ms);
+    }
 }
 
 // Outside a table every level may renew; below the top the upgrade shows, with its hint for five and a half seconds,

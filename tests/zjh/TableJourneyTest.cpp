@@ -131,6 +131,24 @@ TEST_F(ThreeCardTable, ReadsInThai)
     player.savePicture("zjh-thai-raise");
 }
 
+// The marquee's middle stands 40 points below the top of the screen, whatever its shape.
+TEST_F(ThreeCardTable, RunsTheMarqueeAlongTheTopOfTheScreen)
+{
+    openQuietRoom(1, 4);
+    join();
+    server.hall.announce("A notice for every table");
+    ASSERT_TRUE(player.waitFor("MarqueeBanner", 3s));
+    for (const QSize frame : {QSize(1280, 720), QSize(2160, 1080), QSize(2048, 1536)}) {
+        player.resizeWindow(frame);
+        player.savePicture(QString("zjh-marquee-%1x%2").arg(frame.width()).arg(frame.height()));
+        const Size screen = player.services().stage.visibleSize();
+        const Point middle = player.find("MarqueeBanner").boundsInScene().center();
+        EXPECT_NEAR(middle.x(), screen.width() / 2, 0.5) << frame.width();
+        // Scene points count up from the bottom.
+        EXPECT_NEAR(screen.height() - middle.y(), 40, 0.5) << frame.width();
+    }
+}
+
 TEST_F(ThreeCardTable, PicksTheOpponentToCompareWithWhenThereAreTwo)
 {
     openQuietRoom(1, 2);
@@ -346,7 +364,7 @@ TEST_F(ThreeCardTable, ShowsBoughtChipsOnceThePurchaseIsReported)
     join();
     server.accounts.grant(player.account(), 500'000);
     EXPECT_NE(shownOwnMoney(), player.account().money());
-    player.services().orders.moneyChangeWanted.notify();
+    player.services().lobby.balanceStale.notify();
     player.wait();
     EXPECT_EQ(shownOwnMoney(), player.account().money());
     EXPECT_EQ(player.textOf("seat_3/jifen"), player.services().formats.getStringGold(player.account().money()));

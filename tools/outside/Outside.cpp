@@ -8,6 +8,10 @@
 //  - chip transfers killed at a random moment (20 times), and one whose connection is cut after the server has carried
 //    it out and before its reply: each transfer is carried out once, and never sent again by itself;
 //  - the store's payment report posted as a player could: without a signature, with a wrong one, and a good one again;
+//  - receipts kept by the thousand in the game's own folder, with duplicates, forms that name another action, a field
+//    of 20 MB, one signed under another key, and behind a relay one that never gets an answer, one whose connection
+//    drops and one answered after the game has given up on it: each order is credited once, the rest goes on past
+//    the ones that fail, the refused one stays kept and is said, and nothing but a payment report is posted;
 //  - the web pay address of the sign-in reply in every scheme and at other origins, and an activity page that goes to
 //    them: the game never shows another origin's page, and no request reaches another origin;
 //  - an update with an entry outside its folder, refused whole, and one that carries a page, a script and layouts: the
@@ -30,15 +34,20 @@
 //     quorvel-outside [PROGRAM]      (PROGRAM: the game, by default bin/quorvel beside this tool)
 
 #include "../soak/Ledger.h"
+#include "Relay.h"
 #include "Window.h"
 #include "support/ZipOf.h"
 
 #include "../bench/Children.h"
+#include "base/Fill.h"
+#include "platform/Files.h"
+#include "platform/paydesk/KeptReceipts.h"
 #include "server/Server.h"
 #include "server/Shop.h"
 #include "server/SignIn.h"
 #include "server/StartUp.h"
 #include "wire/Commands.h"
+#include "wire/PayTypes.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -262,6 +271,7 @@ private:
 
     void purchases();
     void storeReports();
+    void keptReceipts();
     void topUp();
     void transfers();
     bool openTransfer();
@@ -295,6 +305,8 @@ private:
     QStringList m_tokens;
     QString m_deviceId;
     std::map<QString, int> m_asked;
+    // The web API's posts by action.
+    std::map<QString, int> m_posted;
     std::vector<Query> m_goodReports;
     int m_foreignHits = 0;
     bool m_cutNextTransfer = false;
@@ -369,6 +381,7 @@ void Outside::watchServer()
     };
     const auto ledgerPosts = m_server.web.aroundEach;
     m_server.web.aroundEach = [this, ledgerPosts](const Query& form, const std::function<void()>& handle) {
+        ++m_posted[form.action()];
         const bool report = form.action() == "pay.notify";
         const qsizetype paid = report ? books().ordersPaid : 0;
         ledgerPosts(form, handle);
@@ -601,6 +614,120 @@ void Outside::storeReports()
     say("report_chips_gained", QString::number(after.chips - before.chips));
     check(after.ordersPaid == before.ordersPaid && after.chips == before.chips, "no report credited without the key");
     check(replayed == 0, "no report credited twice");
+}
+
+// Receipts as the desk keeps them, written into the game's folder while it is closed, and read at its next start.
+void Outside::keptReceipts()
+{
+    constexpr int count = 2'000;
+    constexpr qsizetype hugeField = 20 << 20;
+    constexpr auto lateBy = 25s;
+    server::Player& player = buyer();
+    const QByteArray otherKey = "a store key that is not this store's";
+    const auto place = [&] {
+        return m_server.module<server::Shop>()
+            .placeOrder(player, Query("pay.order").add("gid", "201").add("paytype", paytype::google))
+            .value_or(QJsonObject())["order"]
+            .toString();
+    };
+    const auto sign = [](const QString& order, const QByteArray& key) {
+        return QString::fromLatin1(
+            QMessageAuthenticationCode::hash((order + u'\n').toUtf8(), key, QCryptographicHash::Sha256).toHex());
+    };
+    QJsonArray kept;
+    const auto keep = [&](const QString& order, const QByteArray& key, std::vector<std::pair<QString, QString>> more) {
+        QJsonArray form{QJsonArray{"act", "pay.notify"}};
+        for (const auto& [name, value] : more)
+            form.append(QJsonArray{name, value});
+        form.append(QJsonArray{"order", order});
+        form.append(QJsonArray{"sign", sign(order, key)});
+        kept.append(QJsonObject{{"form", form}});
+    };
+    // The first never gets an answer, and the next is a 20 MB order that no store made.
+    const QString never = place(), huge(hugeField, u'7'), refused = place();
+    keep(never, m_storeKey, {});
+    keep(huge, m_storeKey, {});
+    keep(refused, otherKey, {});
+    QStringList credited;
+    const QString padded = place(), foreign = place(), dropped = place(), late = place();
+    keep(padded, m_storeKey, {{"note", QString(hugeField, u'x')}});
+    keep(foreign, m_storeKey, {{"act", "pay.goldBusiness"}, {"id", QString::number(m_receiver)}, {"money", "1000000"}});
+    keep(dropped, m_storeKey, {});
+    keep(late, m_storeKey, {});
+    credited << padded << foreign << dropped << late;
+    for (int i = 0; i < count; ++i) {
+        credited << place();
+        keep(credited.back(), m_storeKey, {});
+        // Every tenth twice.
+        if (i % 10 == 0)
+            kept.append(kept.last());
+    }
+    const QString file = m_folder.filePath("home/settings/payDeskUndelivered");
+    QFile out(file);
+    check(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(kept).toJson(QJsonDocument::Compact)) > 0,
+          "the kept receipts written");
+    out.close();
+
+    Relay relay(quint16(QUrl(m_server.web.base()).port()), lateBy);
+    relay.treat(never, Relay::Way::Hold);
+    relay.treat(dropped, Relay::Way::Drop);
+    relay.treat(late, Relay::Way::Late);
+    const Books before = books();
+    const int creditsBefore = m_ledger.credited();
+    const auto postedBefore = m_posted;
+    const int transfersBefore = m_asked["pay.goldBusiness"];
+    const auto keptNow = [&] {
+        QStringList orders;
+        for (const KeptReceipt& receipt : KeptReceipts::parse(files::read(file).value_or(QByteArray())))
+            orders.append(receipt.order);
+        orders.sort();
+        return orders;
+    };
+    QStringList stays{never, huge, refused};
+    stays.sort();
+    QProcessEnvironment extra;
+    extra.insert("QUORVEL_WEB", relay.base());
+    const qsizetype printedBefore = m_window.printed().size();
+    QElapsedTimer took;
+    took.start();
+    qint64 allCredited = -1, settled = -1;
+    if (start(extra)) {
+        if (waitUntil([&] { return books().ordersPaid - before.ordersPaid >= credited.size(); }, 180'000))
+            allCredited = took.elapsed();
+        // The late answer is given up on after 20 s, and its order reported again after that.
+        if (waitUntil([&] { return keptNow() == stays; }, 120'000))
+            settled = took.elapsed();
+        frames("kept receipts");
+        m_window.keepPicture("15-after-kept-receipts");
+        stop();
+    }
+    const Books after = books();
+    const QByteArray printed = m_window.printed().mid(printedBefore);
+    int otherPosts = 0;
+    for (const auto& [action, posts] : m_posted) {
+        const auto earlier = postedBefore.find(action);
+        if (action.startsWith("pay.") && action != "pay.notify")
+            otherPosts += posts - (earlier == postedBefore.end() ? 0 : earlier->second);
+    }
+    say("kept_receipts",
+        QString::number(kept.size()) + " forms of " + QString::number(credited.size() + 3) + " orders");
+    say("kept_receipts_credited", QString::number(after.ordersPaid - before.ordersPaid));
+    say("kept_receipts_credits_heard", QString::number(m_ledger.credited() - creditsBefore));
+    say("kept_receipts_all_credited_ms", allCredited < 0 ? "never" : QString::number(allCredited));
+    say("kept_receipts_settled_ms", settled < 0 ? "never" : QString::number(settled));
+    QStringList left = keptNow();
+    for (QString& order : left)
+        order = order.size() > 24 ? order.first(24) + "... (" + QString::number(order.size()) + " characters)" : order;
+    say("kept_receipts_left", left.join(", "));
+    say("kept_receipts_relay", fill("held %d, dropped %d, late %d", relay.met(Relay::Way::Hold),
+                                    relay.met(Relay::Way::Drop), relay.met(Relay::Way::Late)));
+    check(after.ordersPaid - before.ordersPaid == credited.size(), "every kept receipt of a paid order credited");
+    check(m_ledger.credited() - creditsBefore == credited.size(), "each kept receipt's order credited once");
+    check(settled >= 0, "the kept receipts left are the held, the unreportable and the refused one");
+    check(relay.met(Relay::Way::Drop) == 1 && relay.met(Relay::Way::Late) == 1,
+          "the relay dropped one, answered one late");
+    check(printed.contains("refused the payment report of order " + refused.toUtf8()), "the refusal said");
+    check(otherPosts == 0 && m_asked["pay.goldBusiness"] == transfersBefore, "nothing but payment reports sent");
 }
 
 bool Outside::openTransfer()
@@ -999,6 +1126,7 @@ int Outside::run()
     stop();
     purchases();
     storeReports();
+    keptReceipts();
     transfers();
     cutTransfer();
     hugeLists();

@@ -604,12 +604,17 @@ void tutorial(FlowRun& run)
     run.take("tutorial-14-showdown", [] { return true; });
     player.wait(1600ms);
     run.take("tutorial-15-win", [] { return true; });
-    // The reward's popup, then the end panel behind it.
+    // The end panel comes with the reward's toast and coin rain over it; no popup stands in front of its two ways on.
     if (!run.take(
-            "tutorial-16-end", [&] { return scene() && scene()->endView(); }, 30s))
+            "tutorial-16-end", [&] { return scene() && scene()->endView() && player.sees("Toast"); }, 30s))
         return;
-    if (run.tap("JiangView/Button_close"))
-        run.take("tutorial-17-panel", "GuideEndView");
+    run.take(
+        "tutorial-17-panel",
+        [&] {
+            return !player.sees("Toast") && !player.sees("JiangView") && player.canTap("GuideEndView/Button_game") &&
+                   player.canTap("GuideEndView/Panel_7");
+        },
+        10s);
 }
 
 void calendars(FlowRun& run)

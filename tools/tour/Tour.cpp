@@ -2,7 +2,8 @@
 // table at two more screen shapes; each game and each of the player's ways around the tables at its telling moments. It
 // fails on a text that overflows its box, on a bound route that it never opened and on a listed moment that it never
 // reached. Pictures go to $QUORVEL_PICTURES as <screen>-<en|th>-<width>x<height>.png, a moment's under the moment's
-// name. $QUORVEL_TOUR_FLOW names the one flow to walk, for a look at its moments alone.
+// name. $QUORVEL_TOUR_FLOW names the one flow to walk, for a look at its moments alone, and $QUORVEL_TOUR_SIZE
+// ("1280x720") the one screen shape to walk the flows at.
 
 #include "Crawler.h"
 #include "Flows.h"
@@ -23,6 +24,7 @@
 #include "server/StartUp.h"
 #include "ui/Builders.h"
 
+#include <algorithm>
 #include <set>
 
 namespace quorvel {
@@ -121,8 +123,9 @@ const std::map<QString, Sample>& samples()
         dialog(routes::FeedBackView, FeedBackData{.isRedPointVisible = true}),
         dialog(routes::SignView, {}, true),
         dialog(routes::CalendarSignView, {}, true),
-        dialog(routes::CalSignRewardView, RewardPopupData{.list = {{.name = "5,000 Chips", .imgPath = "glyph/💰"},
-                                                                   {.name = "20 Points", .imgPath = "glyph/⭐"}}}),
+        dialog(routes::CalSignRewardView,
+               RewardPopupData{.list = {{.name = "5,000 Chips", .imgPath = "table/money_bag"},
+                                        {.name = "20 Points", .imgPath = "icon/star"}}}),
         dialog(routes::CalSignTreasureView),
         dialog(routes::CalSignSvipView, CalSignSvipData{.refreshUiCb = [](bool) {}}),
         dialog(routes::DailyRaceLayer),
@@ -431,6 +434,12 @@ TEST_P(Tour, OpensEveryBoundRouteAndEachGameAtItsTellingMoments)
 TEST_P(Tour, PicturesEachFlowAtItsTellingMoments)
 {
     const QString only = qEnvironmentVariable("QUORVEL_TOUR_FLOW");
+    const QString onlySize = qEnvironmentVariable("QUORVEL_TOUR_SIZE");
+    const auto named = [](QSize frame) { return QString("%1x%2").arg(frame.width()).arg(frame.height()); };
+    // A shape that is none of the tour's would walk nothing, and pass.
+    ASSERT_TRUE(onlySize.isEmpty() ||
+                std::ranges::any_of(shapes, [&](const Shape& shape) { return named(shape.frame) == onlySize; }))
+        << qPrintable(onlySize) << " is none of the tour's screen shapes";
     picturesScenes = false;
     for (const Flow& flow : flows()) {
         if (!only.isEmpty() && flow.name != only)
@@ -438,7 +447,9 @@ TEST_P(Tour, PicturesEachFlowAtItsTellingMoments)
         for (const Shape& shape : shapes) {
             if (!shape.everything && !flow.isScene)
                 continue;
-            const QString size = QString("%1x%2").arg(shape.frame.width()).arg(shape.frame.height());
+            const QString size = named(shape.frame);
+            if (!onlySize.isEmpty() && size != onlySize)
+                continue;
             SCOPED_TRACE(qPrintable(flow.name + u' ' + size));
             const QStringList& moments = momentsOf(flow, district());
             FlowRun run(server, district(), moments,

@@ -89,8 +89,9 @@ void ActiveLayer::sendActListReq()
 {
     const int activity = chosenId();
     // Only the top-up activity has a page of its own; the others show nothing more.
-    m_request.ask<ChargeActivity>(CMD::CLIENT_ACTIVE_TASK, Query("act.show").add("actid", activity),
-                                  [this, activity](ChargeActivity charge) { onReceiverTask(activity, charge); });
+    m_request.read<ChargeActivity>(CMD::CLIENT_ACTIVE_TASK, Query("act.show").add("actid", activity),
+                                   [this, activity](ChargeActivity charge) { onReceiverTask(activity, charge); },
+                                   {.overlay = true});
 }
 
 void ActiveLayer::onReceiverTask(int activity, ChargeActivity& charge)
@@ -136,8 +137,7 @@ void ActiveLayer::createWebView(int activity)
 
 void ActiveLayer::clear()
 {
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendActive();
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Active);
 }
 
 } // namespace quorvel

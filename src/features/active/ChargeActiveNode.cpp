@@ -107,10 +107,10 @@ void ChargeActiveNode::sendClaim(const QString& unikey, bool ignoreCap, const No
     Query query = Query("act.reward").add("actid", activityId).add("tid", unikey);
     if (ignoreCap)
         query.add("ignore", 1);
-    m_claim.askReply<PointsClaim<ChargePaid>>(
+    m_claim.change<PointsClaim<ChargePaid>>(
         CMD::CLIENT_ACTIVE_TASK_REWARD, query,
         [this, unikey](const PointsClaim<ChargePaid>& claim) { onReceiverTaskReward(claim, unikey); },
-        {.whenDown = WhenDown::Toast, .changes = true, .hold = button, .overlay = false});
+        {.hold = button});
 }
 
 void ChargeActiveNode::onReceiverTaskReward(const PointsClaim<ChargePaid>& claim, const QString& unikey)

@@ -37,9 +37,9 @@ Item {
             Surface { anchors.fill: parent; look: "row" }
             Item { objectName: "Node_des"; x: 20; y: 34; width: 300; height: 40 }
             Label { objectName: "Text_progress"; x: 20; y: 78; width: 260; height: 32; size: 22; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
-            Picture { objectName: "Image_award1"; x: 300; y: 14; width: 76; height: 76; name: "glyph/💰" }
+            Picture { objectName: "Image_award1"; x: 300; y: 14; width: 76; height: 76; name: "table/money_bag" }
             Label { objectName: "Text_num1"; x: 286; y: 90; width: 104; height: 30; size: 20; bold: true; color: Theme.amount }
-            Picture { objectName: "Image_award2"; x: 412; y: 14; width: 76; height: 76; name: "glyph/⭐" }
+            Picture { objectName: "Image_award2"; x: 412; y: 14; width: 76; height: 76; name: "icon/star" }
             Label { objectName: "Text_num2"; x: 398; y: 90; width: 104; height: 30; size: 20; bold: true; color: Theme.amount }
             Button {
                 objectName: "Button_go"

@@ -85,9 +85,9 @@ void BackpackLayer::clear()
 
 void BackpackLayer::sendItemList()
 {
-    m_request.ask<PropList>(CMD::SERVER_KNAPSACKVIEW, Query("prop.getUserPropList").add("uid", m_services.userInfo.uid),
-                            [this](const PropList& list) { addList(list.props); },
-                            {.onFailure = [this] { addList({}); }});
+    m_request.read<PropList>(
+        CMD::SERVER_KNAPSACKVIEW, Query("prop.getUserPropList").add("uid", m_services.userInfo.uid),
+        [this](const PropList& list) { addList(list.props); }, {.overlay = true, .onFailure = [this] { addList({}); }});
 }
 
 void BackpackLayer::addList(const std::vector<Prop>& props)

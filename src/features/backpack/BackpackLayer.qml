@@ -30,7 +30,7 @@ DesignArea {
                     objectName: "btnIcon"
                     width: 200
                     height: 300
-                    Glyph { x: 40; y: 50; size: 120; glyph: "🛒" }
+                    Icon { x: 40; y: 50; size: 120; name: "icon/cart" }
                     Label { y: 210; width: 200; height: 44; caption: "backpack_shop"; bold: true; color: Theme.gold }
                 }
             }
@@ -49,7 +49,7 @@ DesignArea {
                     y: 16
                     width: 140
                     height: 140
-                    Picture { objectName: "imgIcon"; anchors.fill: parent; name: "glyph/🎁" }
+                    Picture { objectName: "imgIcon"; anchors.fill: parent; name: "icon/gift" }
                 }
                 Label { objectName: "txtName"; y: 160; width: 200; height: 36; size: 22; bold: true }
                 Label { objectName: "txtNum"; y: 196; width: 200; height: 30; size: 22; color: Theme.amount }

@@ -87,9 +87,9 @@ void ExchangeMainView::onShow(const ExchangeData& data)
     find("btnGetPoints/redPoint").setVisible(data.isRedPoint);
     find("btnTabHistory/redPoint").setVisible(data.isRedPoint);
     m_closeCallBack = data.closeCallBack;
-    m_request.ask<PrizeList>(CMD::CLIENT_GET_EXCHANGE_GOODS, Query("exchange.getList"),
-                             [this](const PrizeList& prizes) { onReceiveGoods(prizes); },
-                             {.whenDown = WhenDown::Toast, .overlay = false});
+    m_request.read<PrizeList>(CMD::CLIENT_GET_EXCHANGE_GOODS, Query("exchange.getList"),
+                              [this](const PrizeList& prizes) { onReceiveGoods(prizes); },
+                              {.whenDown = WhenDown::Toast});
 }
 
 void ExchangeMainView::clear()
@@ -148,7 +148,7 @@ void ExchangeMainView::fillPrizeRow(const Node& cells, const PrizeRow& row)
             onExchangeTap(goods);
         });
         const Picture picture = cell.find<Picture>("imgGoods");
-        picture.setPicture("glyph/🎁");
+        picture.setPicture("icon/gift");
         m_services.heads.download(exchangeFolder(m_services) + goods.img, picture);
     }
 }
@@ -209,18 +209,18 @@ void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
 {
     // Whichever way it ends without its reply, the exchange may have gone: the records tell.
     const auto unanswered = [this, goods] { unsettle(goods); };
-    const bool sent = m_request.askReply<ExchangeOutcome>(
-        CMD::CLIENT_EXCHANGE,
-        Query("exchange.change")
-            .add("device", m_services.config.UDID)
-            .add("uname", contact.name)
-            .add("id", goods.id)
-            .add("tabid", goods.tabid)
-            .add("address", contact.address)
-            .add("mobile", contact.phonenum)
-            .add("type", goods.type),
-        [this, goods](const ExchangeOutcome& outcome) { onExchange(outcome, goods); },
-        {.whenDown = WhenDown::Toast, .changes = true, .shade = UiMgr::dimmed, .onFailure = unanswered});
+    const bool sent =
+        m_request.change<ExchangeOutcome>(CMD::CLIENT_EXCHANGE,
+                                          Query("exchange.change")
+                                              .add("device", m_services.config.UDID)
+                                              .add("uname", contact.name)
+                                              .add("id", goods.id)
+                                              .add("tabid", goods.tabid)
+                                              .add("address", contact.address)
+                                              .add("mobile", contact.phonenum)
+                                              .add("type", goods.type),
+                                          [this, goods](const ExchangeOutcome& outcome) { onExchange(outcome, goods); },
+                                          {.hold = Held::screen(), .shade = UiMgr::dimmed, .onFailure = unanswered});
     // Not sent for want of a connection: there is nothing to ask after.
     if (!sent)
         m_unsettled.reset();
@@ -274,17 +274,17 @@ void ExchangeMainView::onExchange(const ExchangeOutcome& outcome, const Prize& g
 void ExchangeMainView::askOwnRecords(WhenDown whenDown, Callback then)
 {
     m_afterRecords.push_back(std::move(then));
-    m_request.ask<ExchangeRecords>(
-        CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
-        [this](const ExchangeRecords& records) {
-            m_records = records.rows;
-            // What an exchange sent from now on is compared with; never records that may hold one whose fate is owed.
-            if (!m_unsettled)
-                m_known = m_records;
-            for (const Callback& next : std::exchange(m_afterRecords, {}))
-                next();
-        },
-        {.whenDown = whenDown, .overlay = false, .onFailure = [this] { m_afterRecords.clear(); }});
+    m_request.read<ExchangeRecords>(CMD::CLIENT_GET_EXCHANGE_SELF_RECORD, Query("exchange.log").add("type", 1),
+                                    [this](const ExchangeRecords& records) {
+                                        m_records = records.rows;
+                                        // What an exchange sent from now on is compared with; never records that may
+                                        // hold one whose fate is owed.
+                                        if (!m_unsettled)
+                                            m_known = m_records;
+                                        for (const Callback& next : std::exchange(m_afterRecords, {}))
+                                            next();
+                                    },
+                                    {.whenDown = whenDown, .onFailure = [this] { m_afterRecords.clear(); }});
 }
 
 void ExchangeMainView::unsettle(const Prize& goods)
@@ -351,7 +351,7 @@ void ExchangeMainView::back()
 
 void ExchangeMainView::askRules(bool forPopup)
 {
-    m_request.ask<ExchangeRules>(
+    m_request.read<ExchangeRules>(
         CMD::CLIENT_GET_EXCHANGE_RULE, Query("exchange.getExplain"),
         [this, forPopup](const ExchangeRules& rules) {
             if (!forPopup) {
@@ -394,7 +394,7 @@ void ExchangeMainView::showHistory()
 
 void ExchangeMainView::askScorePage()
 {
-    m_request.ask<ScorePage>(
+    m_request.read<ScorePage>(
         CMD::CLIENT_GET_EXCHANGE_SCORE, Query("user.getScoreLog").add("minid", m_minid),
         [this, opening = m_historyOpening](ScorePage page) {
             if (opening != m_historyOpening)
@@ -404,7 +404,7 @@ void ExchangeMainView::askScorePage()
             const bool none = page.rows.empty();
             m_history.arrived(std::move(page.rows), none);
         },
-        {.whenDown = WhenDown::Toast, .overlay = false, .timeOut = {}, .onFailure = [this, opening = m_historyOpening] {
+        {.whenDown = WhenDown::Toast, .timeOut = {}, .onFailure = [this, opening = m_historyOpening] {
              if (opening == m_historyOpening)
                  m_history.failed();
          }});

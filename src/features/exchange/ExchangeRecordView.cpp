@@ -39,11 +39,13 @@ void ExchangeRecordView::ask(bool own)
     find("txtHeadDescr").setVisible(own);
     find("txtHeadPlayer").setVisible(!own);
     m_request.settle();
-    m_request.ask<ExchangeRecords>(
+    m_request.read<ExchangeRecords>(
         own ? CMD::CLIENT_GET_EXCHANGE_SELF_RECORD : CMD::CLIENT_GET_EXCHANGE_PF_RECORD,
         Query("exchange.log").add("type", own ? ownRecords : everybodys),
         [this](const ExchangeRecords& records) { m_rows.fill(records.rows); },
-        {.whenDown = WhenDown::Toast, .shade = UiMgr::dimmed, .onFailure = [this] { m_rows.fill({}); }});
+        {.whenDown = WhenDown::Toast, .overlay = true, .shade = UiMgr::dimmed, .onFailure = [this] {
+             m_rows.fill({});
+         }});
 }
 
 void ExchangeRecordView::fillRow(const Node& cell, const ExchangeRecord& record) const

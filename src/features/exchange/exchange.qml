@@ -16,7 +16,7 @@ DesignArea {
             height: 60
             look: "pill"
 
-            Glyph { x: 10; y: 6; size: 44; glyph: "💎" }
+            Icon { x: 10; y: 6; size: 44; name: "icon/gem" }
             Label { objectName: "txtPoints"; x: 64; width: 220; height: 60; size: 28; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
         }
         Row {
@@ -24,10 +24,10 @@ DesignArea {
             y: 30
             spacing: 8
 
-            IconButton { objectName: "btnGetPoints"; width: 136; glyph: "➕"; caption: "txt_get_more_points"; RedPoint { objectName: "redPoint" } }
-            IconButton { objectName: "btnContact"; width: 136; glyph: "📇"; caption: "exchange_contact_title" }
-            IconButton { objectName: "btnRecord"; width: 136; glyph: "📜"; caption: "exchange_record_title" }
-            IconButton { objectName: "btnHelp"; width: 136; glyph: "❓"; caption: "exchange_help" }
+            IconButton { objectName: "btnGetPoints"; width: 136; icon: "icon/plus"; caption: "txt_get_more_points"; RedPoint { objectName: "redPoint" } }
+            IconButton { objectName: "btnContact"; width: 136; icon: "icon/contact"; caption: "exchange_contact_title" }
+            IconButton { objectName: "btnRecord"; width: 136; icon: "icon/scroll"; caption: "exchange_record_title" }
+            IconButton { objectName: "btnHelp"; width: 136; icon: "icon/question"; caption: "exchange_help" }
         }
 
         Item {

@@ -21,44 +21,44 @@ Query FriendService::withOwnUid(const QString& path) const
 }
 
 template <FriendListKind kind>
-bool FriendService::askList(Command cmd, const Query& query, On<FriendList> onList, Asking asking)
+bool FriendService::askList(Command cmd, const Query& query, On<FriendList> onList, Read terms)
 {
-    return m_request.askReply<FriendListReply<kind>>(
-        cmd, query, [onList](const FriendList& list) { onList(list); }, std::move(asking));
+    return m_request.read<FriendListReply<kind>>(
+        cmd, query, [onList](const FriendList& list) { onList(list); }, std::move(terms));
 }
 
-bool FriendService::friendList(const QString& nick, On<FriendList> onList, Asking asking)
+bool FriendService::friendList(const QString& nick, On<FriendList> onList, Read terms)
 {
     Query query = withOwnUid("get_friend.app");
     if (!nick.isEmpty())
         query.add("nick", nick);
-    return askList<FriendListKind::Friends>(CMD::CLIENT_FRIEND_LIST, query, std::move(onList), std::move(asking));
+    return askList<FriendListKind::Friends>(CMD::CLIENT_FRIEND_LIST, query, std::move(onList), std::move(terms));
 }
 
-bool FriendService::recentPlayers(const QString& nick, On<FriendList> onList, Asking asking)
+bool FriendService::recentPlayers(const QString& nick, On<FriendList> onList, Read terms)
 {
     Query query = withOwnUid("get_recent_play_list.app");
     if (!nick.isEmpty())
         query.add("nick", nick);
-    return askList<FriendListKind::RecentPlayers>(CMD::CLIENT_GETSTRANGER, query, std::move(onList), std::move(asking));
+    return askList<FriendListKind::RecentPlayers>(CMD::CLIENT_GETSTRANGER, query, std::move(onList), std::move(terms));
 }
 
-bool FriendService::strangers(int page, On<FriendList> onList, Asking asking)
+bool FriendService::strangers(int page, On<FriendList> onList, Read terms)
 {
     const Query query = withOwnUid("get_stranger.app").add("idx", page).add("count", pageSize);
-    return askList<FriendListKind::Strangers>(CMD::CLIENT_GETSTRANGER_MS, query, std::move(onList), std::move(asking));
+    return askList<FriendListKind::Strangers>(CMD::CLIENT_GETSTRANGER_MS, query, std::move(onList), std::move(terms));
 }
 
-bool FriendService::searchById(Uid suid, On<std::optional<FriendRecord>> onFound, Asking asking)
+bool FriendService::searchById(Uid suid, On<std::optional<FriendRecord>> onFound, Read terms)
 {
-    return m_request.askReply<FoundPlayer>(
+    return m_request.read<FoundPlayer>(
         CMD::CLIENT_GET_STRANGER_BY_ID, withOwnUid("search_stranger.app").add("suid", suid),
-        [onFound](const FoundPlayer& found) { onFound(found.player); }, std::move(asking));
+        [onFound](const FoundPlayer& found) { onFound(found.player); }, std::move(terms));
 }
 
 void FriendService::clearRequests()
 {
-    m_request.askReply<Outcome>(
+    m_request.read<Outcome>(
         CMD::CLIENT_CLEAN_APPLICATION_LIST, withOwnUid("add_friend_rsp.app"), [](const Outcome&) {}, quiet());
 }
 
@@ -87,16 +87,16 @@ void FriendService::confirmFee(Callback onConfirmed)
 bool FriendService::sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Node hold)
 {
     // Its time-out frees the control again when the server never answers.
-    return m_request.askReply<FriendStatusReply>(cmd, withOwnUid("add_friend_req.app").add("fid", fid),
-                                                 [this, onStatus](const FriendStatusReply& reply) {
-                                                     const auto status = addFriendStatusOf(reply.status);
-                                                     if (!status)
-                                                         return;
-                                                     showStatus(*status);
-                                                     if (onStatus)
-                                                         onStatus(*status);
-                                                 },
-                                                 {.changes = true, .hold = hold, .overlay = false});
+    return m_request.change<FriendStatusReply>(cmd, withOwnUid("add_friend_req.app").add("fid", fid),
+                                               [this, onStatus](const FriendStatusReply& reply) {
+                                                   const auto status = addFriendStatusOf(reply.status);
+                                                   if (!status)
+                                                       return;
+                                                   showStatus(*status);
+                                                   if (onStatus)
+                                                       onStatus(*status);
+                                               },
+                                               {.hold = hold});
 }
 
 void FriendService::showStatus(AddFriendStatus status)
@@ -106,7 +106,7 @@ void FriendService::showStatus(AddFriendStatus status)
     case AddFriendStatus::Success:
         toast("Friend_tip_10");
         // The fee has been taken.
-        m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery());
+        m_services.lobby.balanceStale.notify();
         return;
     case AddFriendStatus::AlreadyFriends:
         return toast("Friend_tip_7");
@@ -122,24 +122,24 @@ void FriendService::showStatus(AddFriendStatus status)
     }
 }
 
-bool FriendService::deleteFriend(Uid fid, On<bool> onDeleted)
+bool FriendService::deleteFriend(Uid fid, Node hold, On<bool> onDeleted)
 {
     // The friend's key comes first.
     const Query query = Query::toPath("del_friend.app").add("fid", fid).add("uid", m_services.userInfo.uid);
-    return m_request.askReply<FriendStatusReply>(CMD::CLIENT_FRIEND_DEL, query,
-                                                 [this, fid, onDeleted](const FriendStatusReply& reply) {
-                                                     const bool deleted = reply.status == 0;
-                                                     if (deleted)
-                                                         deleteChatLines(fid);
-                                                     if (onDeleted)
-                                                         onDeleted(deleted);
-                                                 },
-                                                 {.changes = true, .overlay = false});
+    return m_request.change<FriendStatusReply>(CMD::CLIENT_FRIEND_DEL, query,
+                                               [this, fid, onDeleted](const FriendStatusReply& reply) {
+                                                   const bool deleted = reply.status == 0;
+                                                   if (deleted)
+                                                       deleteChatLines(fid);
+                                                   if (onDeleted)
+                                                       onDeleted(deleted);
+                                               },
+                                               {.hold = hold});
 }
 
 void FriendService::deleteChatLines(Uid fid)
 {
-    m_request.ask<Done>(
+    m_request.read<Done>(
         CMD::CLIENT_SENDPHP_DEL_FRIEND, Query("mail.delFriendMsg").add("touid", fid), [](const Done&) {}, quiet());
 }
 

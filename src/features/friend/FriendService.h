@@ -20,12 +20,12 @@ public:
     FriendService(Services& services, Owner owner);
 
     // A search text, when given, is sent as the player typed it.
-    bool friendList(const QString& nick, On<FriendList> onList, Asking asking = quiet());
-    bool recentPlayers(const QString& nick, On<FriendList> onList, Asking asking = quiet());
+    bool friendList(const QString& nick, On<FriendList> onList, Read terms = quiet());
+    bool recentPlayers(const QString& nick, On<FriendList> onList, Read terms = quiet());
     // Pages count from 0.
-    bool strangers(int page, On<FriendList> onList, Asking asking = quiet());
+    bool strangers(int page, On<FriendList> onList, Read terms = quiet());
     // Nothing when no player has that id.
-    bool searchById(Uid suid, On<std::optional<FriendRecord>> onFound, Asking asking = quiet());
+    bool searchById(Uid suid, On<std::optional<FriendRecord>> onFound, Read terms = quiet());
     // Empties the player's list of friend requests that wait; the reply is not read.
     void clearRequests();
 
@@ -37,9 +37,9 @@ public:
     void confirmFee(Callback onConfirmed);
     // What the player is told of the status of a friend request.
     void showStatus(AddFriendStatus status);
-    // On success also sends the follow-up that drops the chat lines with the former friend. While one waits, another
-    // is not sent.
-    bool deleteFriend(Uid fid, On<bool> onDeleted = {});
+    // Holds `hold` until its end. On success also sends the follow-up that drops the chat lines with the former friend.
+    // While one waits, another is not sent.
+    bool deleteFriend(Uid fid, Node hold, On<bool> onDeleted = {});
     void deleteChatLines(Uid fid);
 
     // Sends the follow into the friend's table; the answer takes the table-entry path.
@@ -52,11 +52,11 @@ public:
 
 private:
     // The friend service's replies may come at any time, and a lost one shows nothing.
-    static Asking quiet() { return {.overlay = false, .timeOut = {}}; }
+    static Read quiet() { return {.timeOut = {}}; }
     bool sendAddFriend(Uid fid, Command cmd, On<AddFriendStatus> onStatus, Node hold);
     Query withOwnUid(const QString& path) const;
     template <FriendListKind kind>
-    bool askList(Command cmd, const Query& query, On<FriendList> onList, Asking asking);
+    bool askList(Command cmd, const Query& query, On<FriendList> onList, Read terms);
 
     Services& m_services;
     Owner m_owner;

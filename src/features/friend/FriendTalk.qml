@@ -19,7 +19,7 @@ DesignArea {
             look: parent.own ? "purple" : "plate"
 
             Label { objectName: "Text_text"; x: 10; y: 5; width: parent.width - 16; height: parent.height - 10; size: 20; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter }
-            Glyph { objectName: "Image_add"; x: parent.parent.own ? parent.width - 4 : -14; y: 16; glyph: "▸"; size: 18; visible: false }
+            Icon { objectName: "Image_add"; x: parent.parent.own ? parent.width - 4 : -14; y: 16; name: "icon/right"; size: 18; visible: false }
         }
     }
 

@@ -42,19 +42,19 @@ void FriendTalkView::onShow(const FriendTalkData& data)
     m_fid = data.fid;
     find<Label>("Text_name").setText(limitNickLength(data.nick, nameLength));
     m_bubbles.clear();
-    m_friends.request().ask<TalkHistory>(CMD::CLIENT_FRIEND_TALK_LIST, Query("mail.getChartList").add("touid", m_uid),
-                                         [this](const TalkHistory& history) {
-                                             std::vector<Bubble> bubbles;
-                                             for (const TalkLine& line : history.lines) {
-                                                 const bool own = line.uid != m_uid;
-                                                 bubbles.push_back({own, line.content, m_metrics.width(line.content)});
-                                             }
-                                             // A line that came before holds a place in the history too.
-                                             m_bubbles.fill(std::move(bubbles));
-                                             m_services.clock.nextFrame(
-                                                 this, [list = m_bubbles.list()] { list.scrollToEnd(); });
-                                         },
-                                         {.overlay = false, .timeOut = {}});
+    m_friends.request().read<TalkHistory>(CMD::CLIENT_FRIEND_TALK_LIST, Query("mail.getChartList").add("touid", m_uid),
+                                          [this](const TalkHistory& history) {
+                                              std::vector<Bubble> bubbles;
+                                              for (const TalkLine& line : history.lines) {
+                                                  const bool own = line.uid != m_uid;
+                                                  bubbles.push_back({own, line.content, m_metrics.width(line.content)});
+                                              }
+                                              // A line that came before holds a place in the history too.
+                                              m_bubbles.fill(std::move(bubbles));
+                                              m_services.clock.nextFrame(
+                                                  this, [list = m_bubbles.list()] { list.scrollToEnd(); });
+                                          },
+                                          {.timeOut = {}});
 }
 
 void FriendTalkView::send()
@@ -63,13 +63,13 @@ void FriendTalkView::send()
     const QString text = field.text();
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
-    m_friends.request().ask<TalkLine>(CMD::CLIENT_FRIEND_TALK,
-                                      Query("mail.chart").add("touid", m_uid).add("content", text),
-                                      [this, field](const TalkLine& line) {
-                                          initSelfItem(line);
-                                          field.setText({});
-                                      },
-                                      {.changes = true, .hold = find("Button_send"), .overlay = false});
+    m_friends.request().change<TalkLine>(CMD::CLIENT_FRIEND_TALK,
+                                         Query("mail.chart").add("touid", m_uid).add("content", text),
+                                         [this, field](const TalkLine& line) {
+                                             initSelfItem(line);
+                                             field.setText({});
+                                         },
+                                         {.hold = find("Button_send")});
 }
 
 void FriendTalkView::initOtherItem(const TalkLine& line)

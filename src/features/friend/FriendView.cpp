@@ -100,8 +100,7 @@ void FriendView::onShow(const FriendData& data)
 
 void FriendView::clear()
 {
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendFriendTips();
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::FriendTips);
 }
 
 void FriendView::runTicker()
@@ -193,7 +192,7 @@ void FriendView::changeSubTab(SubTab tab)
 
 void FriendView::requestOpenList(bool overlay)
 {
-    const Asking asking = overlay ? withOverlay() : Asking{.overlay = false, .timeOut = {}};
+    const Read asking{.overlay = overlay, .timeOut = {}};
     const QString nick = find<EditBox>("TextField_search").text();
     if (m_curIndex == friends)
         m_friends.friendList(

@@ -61,7 +61,6 @@ private:
     void hideMessage() const;
     void showFriendDot() const;
     void runTicker();
-    Asking withOverlay() const { return {.timeOut = {}}; }
 
     Services& m_services;
     Node m_parent;

@@ -59,7 +59,7 @@ DesignArea {
             height: 64
             look: "field"
 
-            Glyph { x: 12; y: 14; glyph: "🔍"; size: 28 }
+            Icon { x: 12; y: 14; name: "icon/search"; size: 28 }
             EditBox { objectName: "TextField_search"; x: 50; width: 276; height: 64; limit: 32; placeholderCaption: "friends_search_hint" }
         }
         Button { objectName: "Button_huan"; x: 940; y: 44; width: 90; height: 64; look: "green"; caption: "friends_refresh"; size: 22 }

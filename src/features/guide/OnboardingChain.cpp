@@ -39,8 +39,8 @@ void OnboardingChain::continueGuide()
         lobby->createRegistLayerNormal();
     else if (step == "calendar")
         lobby->createCalendarSignView();
-    else if (auto* calls = dynamic_cast<LobbyCalls*>(lobby); calls && step == "train")
-        calls->askNovice();
+    else if (step == "train")
+        m_services.lobby.noviceWanted.notify();
     else
         return;
     list.removeFirst();

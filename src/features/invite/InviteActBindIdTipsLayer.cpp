@@ -61,9 +61,9 @@ void InviteActBindIdTipsLayer::sendInviteId()
     const QString id = m_shown.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
-    m_request.askReply<Outcome>(CMD::CLIENT_INV_ACT_BIND_ID, Query("invitescore.getReward").add("fromid", id),
-                                [this](const Outcome& outcome) { onRecData(outcome); },
-                                {.whenDown = WhenDown::Toast, .changes = true, .hold = find("btnOk")});
+    m_request.change<Outcome>(CMD::CLIENT_INV_ACT_BIND_ID, Query("invitescore.getReward").add("fromid", id),
+                              [this](const Outcome& outcome) { onRecData(outcome); },
+                              {.hold = find("btnOk"), .overlay = true});
 }
 
 void InviteActBindIdTipsLayer::refresh(bool showPlayTip) const
@@ -80,9 +80,9 @@ void InviteActBindIdTipsLayer::onRecData(const Outcome& outcome)
         refresh(true);
         return clearDialog();
     case rewardWaits:
-        m_request.ask<NewcomerReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                                      [this](const NewcomerReward& reward) { onGetInviteActiveTips(reward); },
-                                      {.changes = true});
+        m_request.change<NewcomerReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                                         [this](const NewcomerReward& reward) { onGetInviteActiveTips(reward); },
+                                         {.hold = Held::screen()});
         return;
     case ownId:
         return toast("invite_active_bind_my_id");

@@ -87,7 +87,7 @@ DesignArea {
                 visible: false
 
                 Pressable { objectName: "touchArea"; anchors.fill: parent }
-                Picture { objectName: "imgGet"; x: 20; y: 20; width: 40; height: 40; name: "glyph/✅"; visible: false }
+                Picture { objectName: "imgGet"; x: 20; y: 20; width: 40; height: 40; name: "icon/check"; visible: false }
             }
             Label { objectName: "txtReward"; y: 124; width: 150; height: 34; size: 22; bold: true; color: Theme.amount; caption: "invite_active_intergral" }
         }

@@ -22,8 +22,8 @@ InviteActiveRecordLayer::InviteActiveRecordLayer(Services& services)
 
 void InviteActiveRecordLayer::onShow()
 {
-    m_request.ask<InviteLog>(CMD::CLIENT_INV_ACT_RECROD, Query("invitescore.getLog"),
-                             [this](const InviteLog& log) { onData(log); });
+    m_request.read<InviteLog>(CMD::CLIENT_INV_ACT_RECROD, Query("invitescore.getLog"),
+                              [this](const InviteLog& log) { onData(log); }, {.overlay = true});
 }
 
 void InviteActiveRecordLayer::onData(const InviteLog& log)

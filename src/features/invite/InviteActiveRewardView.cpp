@@ -13,13 +13,13 @@ std::vector<RewardShown> InviteActiveRewardView::entriesOf(const InviteReward& r
             {.name = services.formats.getStringGold(double(reward.gold)) + services.texts("invite_active_coin"),
              .img = reward.gold_icon,
              .dUrl = base + reward.gold_icon,
-             .imgPath = "glyph/💰"});
+             .imgPath = "table/money_bag"});
     if (reward.score > 0)
         // The chips are short and the points written as the server counts them.
         list.push_back({.name = QString::number(reward.score) + services.texts("invite_active_intergral"),
                         .img = reward.score_icon,
                         .dUrl = base + reward.score_icon,
-                        .imgPath = "glyph/⭐"});
+                        .imgPath = "icon/star"});
     return list;
 }
 

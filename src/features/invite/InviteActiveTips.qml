@@ -9,7 +9,7 @@ DesignArea {
         width: 680
         height: 400
         caption: "title_notice"
-        Glyph { x: 290; y: 70; width: 100; height: 100; glyph: "🤝" }
+        Icon { x: 290; y: 70; width: 100; height: 100; name: "icon/friends" }
         // The notice stands here, centred.
         Item { objectName: "nodeText"; x: 340; y: 220; width: 0; height: 0 }
         Button {

@@ -73,8 +73,9 @@ void InviteActiveView::onShow(const InviteActiveData& data)
 void InviteActiveView::sendGetData()
 {
     // Shown whatever its top-level code: the binding state travels in its own `code`.
-    m_request.askReply<InviteExplainReply>(CMD::CLIENT_INV_ACT_INFO, Query("invitescore.getExplain"),
-                                           [this](const InviteExplainReply& reply) { enterUi(reply.explain); });
+    m_request.read<InviteExplainReply>(CMD::CLIENT_INV_ACT_INFO, Query("invitescore.getExplain"),
+                                       [this](const InviteExplainReply& reply) { enterUi(reply.explain); },
+                                       {.overlay = true});
 }
 
 void InviteActiveView::enterUi(const InviteExplain& explain)
@@ -168,7 +169,7 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
 void InviteActiveView::claimMilestone(int position, const Node& mark, qint64 reward)
 {
     m_services.sound.playSound("sound_hall_click");
-    m_request.ask<MilestonePaid>(
+    m_request.change<MilestonePaid>(
         CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
         [this, mark, reward](const MilestonePaid& paid) {
             markClaimed(mark);
@@ -179,7 +180,7 @@ void InviteActiveView::claimMilestone(int position, const Node& mark, qint64 rew
                 m_services.texts("invite_active_invite_get_intergral_to_rank", reward), UiMgr::centre,
                 card ? std::vector{card->find("titleTag"), card->find("Image_bg")} : std::vector<Node>{});
         },
-        {.whenDown = WhenDown::Toast, .changes = true, .hold = mark.find("pnlReached/touchArea")});
+        {.hold = mark.find("pnlReached/touchArea"), .overlay = true});
 }
 
 void InviteActiveView::markClaimed(const Node& mark) const

@@ -72,10 +72,10 @@ DesignArea {
             height: 84
 
             Surface { anchors.fill: parent; look: parent.pressed ? "purple" : "row" }
-            Glyph { objectName: "Image_icon"; x: 16; y: 14; glyph: "✉️"; size: 40 }
+            Icon { objectName: "Image_icon"; x: 16; y: 14; name: "icon/mail"; size: 40 }
             RedPoint { objectName: "Image_tip"; x: 56; y: 8 }
             Label { objectName: "Text_des"; x: 90; width: 520; height: parent.height; size: 26; horizontalAlignment: Text.AlignLeft; fitWidth: 520 }
-            Glyph { objectName: "Image_gift"; x: 640; y: 16; glyph: "🎁"; size: 40 }
+            Icon { objectName: "Image_gift"; x: 640; y: 16; name: "icon/gift"; size: 40 }
             Label { objectName: "Text_time"; x: 700; width: 100; height: parent.height; size: 22; color: Theme.muted }
         }
     }
@@ -87,7 +87,7 @@ DesignArea {
             height: 96
 
             Surface { objectName: "bg"; width: parent.width; height: parent.height; look: "row" }
-            Glyph { objectName: "Image_title"; x: 16; y: parent.height / 2 - 22; glyph: "📢"; size: 38 }
+            Icon { objectName: "Image_title"; x: 16; y: parent.height / 2 - 22; name: "icon/horn"; size: 38 }
             Label { objectName: "Text_des"; x: 76; y: 10; width: 640; height: parent.height - 20; size: 22; wrap: true; horizontalAlignment: Text.AlignLeft }
             Label { objectName: "Text_time"; x: 720; y: parent.height / 2 - 20; width: 90; height: 40; size: 22; color: Theme.muted }
         }

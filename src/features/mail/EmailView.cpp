@@ -95,15 +95,15 @@ void EmailView::onShow()
 
 void EmailView::clear()
 {
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendEmail();
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Email);
 }
 
 void EmailView::sendListReq(const Node& hold)
 {
-    m_request.askBare<mail_pb::mailList>(CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
-                                         [this](const mail_pb::mailList& list) { onReceiverEmailList(list); },
-                                         {.hold = hold, .onFailure = [this] { onReceiverEmailList(std::nullopt); }});
+    m_request.read<mail_pb::mailList>(
+        CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
+        [this](const mail_pb::mailList& list) { onReceiverEmailList(list); },
+        {.hold = hold, .overlay = true, .onFailure = [this] { onReceiverEmailList(std::nullopt); }});
 }
 
 void EmailView::onReceiverEmailList(const std::optional<mail_pb::mailList>& reply)
@@ -153,8 +153,8 @@ void EmailView::btnSwitchChange(Tab tab)
     m_index = tab;
     if (tab == notices) {
         // The notices count as read once the tab is chosen; the reply says nothing.
-        m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
-                                                [](const statusnote_pb::notes&) {}, {.overlay = false});
+        m_request.read<statusnote_pb::notes>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
+                                             [](const statusnote_pb::notes&) {});
         find("imgBtnSwitchRight/imgRed").hide();
     }
     updateData();
@@ -224,9 +224,9 @@ double EmailView::noticeHeight(const MailRecord& notice) const
 void EmailView::openMail(const MailRecord& mail)
 {
     if (!mail.read) {
-        m_request.askBare<statusnote_pb::notes>(
-            CMD::CLIENT_EMAIL_REND, Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
-            [this](const statusnote_pb::notes&) { sendListReq(); }, {.overlay = false});
+        m_request.read<statusnote_pb::notes>(CMD::CLIENT_EMAIL_REND,
+                                             Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
+                                             [this](const statusnote_pb::notes&) { sendListReq(); });
     }
     if (mail.msgtype == MailRecord::renewalType) {
         m_services.dialogs.showDialog(
@@ -266,48 +266,48 @@ void EmailView::closeKeptDialog()
 void EmailView::sendGetReward(const MailRecord& mail)
 {
     // An attachment is paid once: a second tap while the claim waits sends nothing, and its time-out frees the dialog.
-    m_request.askBare<MailRewards>(CMD::CLIENT_EMAIL_GET_REWARD,
-                                   Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
-                                   [this](const MailRewards& rewards) {
-                                       // Its items replace those still waiting, even when it gave none.
-                                       if (!rewards.items.empty())
-                                           sendListReq();
-                                       ToolRewardView::showClaim(m_services, rewards.items);
-                                       closeKeptDialog();
-                                   },
-                                   {.changes = true, .overlay = false});
+    m_request.change<MailRewards>(CMD::CLIENT_EMAIL_GET_REWARD,
+                                  Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
+                                  [this](const MailRewards& rewards) {
+                                      // Its items replace those still waiting, even when it gave none.
+                                      if (!rewards.items.empty())
+                                          sendListReq();
+                                      ToolRewardView::showClaim(m_services, rewards.items);
+                                      closeKeptDialog();
+                                  },
+                                  {.hold = Held::none()});
 }
 
 void EmailView::sendRendEmailMore()
 {
-    m_request.askBare<MailRewards>(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"),
-                                   [this](const MailRewards& rewards) {
-                                       ToolRewardView::showClaim(m_services, rewards.items);
-                                       sendListReq();
-                                   },
-                                   {.changes = true, .hold = find("getAllbtn"), .overlay = false});
+    m_request.change<MailRewards>(CMD::CLIENT_EMAIL_GET_QUICK, Query("mail.quickReward"),
+                                  [this](const MailRewards& rewards) {
+                                      ToolRewardView::showClaim(m_services, rewards.items);
+                                      sendListReq();
+                                  },
+                                  {.hold = find("getAllbtn")});
 }
 
 void EmailView::sendDelEmail(const MailRecord& mail)
 {
-    m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL,
-                                            Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
-                                            [this](const statusnote_pb::notes& reply) {
-                                                if (reply.status() == 0)
-                                                    sendListReq();
-                                                closeKeptDialog();
-                                            },
-                                            {.changes = true, .overlay = false});
+    m_request.change<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL,
+                                           Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
+                                           [this](const statusnote_pb::notes& reply) {
+                                               if (reply.status() == 0)
+                                                   sendListReq();
+                                               closeKeptDialog();
+                                           },
+                                           {.hold = Held::none()});
 }
 
 void EmailView::sendDelEmailQuick()
 {
-    m_request.askBare<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
-                                            [this](const statusnote_pb::notes&) {
-                                                m_services.ui.showToast(m_services.texts("delete_read_new"));
-                                                sendListReq();
-                                            },
-                                            {.changes = true, .hold = find("deletAllBtn"), .overlay = false});
+    m_request.change<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
+                                           [this](const statusnote_pb::notes&) {
+                                               m_services.ui.showToast(m_services.texts("delete_read_new"));
+                                               sendListReq();
+                                           },
+                                           {.hold = find("deletAllBtn")});
 }
 
 } // namespace quorvel

@@ -29,7 +29,7 @@ DesignArea {
             width: 184
             height: 44
         }
-        RoundButton { objectName: "btnCopy"; x: 232; y: 276; width: 52; glyph: "📋" }
+        RoundButton { objectName: "btnCopy"; x: 232; y: 276; width: 52; icon: "icon/clipboard" }
 
         Surface {
             x: 44
@@ -38,7 +38,7 @@ DesignArea {
             height: 52
             look: "pill"
 
-            Glyph { x: 10; y: 8; size: 34; glyph: "💰" }
+            Icon { x: 10; y: 8; size: 34; name: "table/money_bag" }
             Label { objectName: "txtChips"; x: 52; y: 0; width: 178; height: 52; size: 28; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
         }
         Button { objectName: "btnTransfer"; x: 52; y: 414; width: 224; height: 66; look: "green"; caption: "user_info_transfer"; size: 26 }

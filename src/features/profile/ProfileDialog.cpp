@@ -50,9 +50,9 @@ void ProfileDialog::open(Uid uid, Callback onRefreshCb)
     m_idLabel = *id;
     // The dialog stays unseen until a record comes. Other screens ask the same command, so a silent server must not
     // keep this request first in line for as long as the dialog lives: it gives up after the usual time-out.
-    m_request.ask<Profile>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", uid),
-                           [this](const Profile& profile) { onReceiverMessageGetUserInfo(profile); },
-                           {.overlay = false, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
+    m_request.read<Profile>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", uid),
+                            [this](const Profile& profile) { onReceiverMessageGetUserInfo(profile); },
+                            {.replyOn = CMD::SERVER_GET_OTHER_USERINFO});
 }
 
 void ProfileDialog::onReceiverMessageGetUserInfo(const Profile& profile)

@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+#include <cmath>
+
 namespace quorvel {
 namespace {
 
@@ -160,11 +162,15 @@ void UserInfoGame::fitStrip(int cells) const
     if (made.empty())
         return;
     const double spacing = strip.get("spacing").toDouble();
-    const double needed = cells * made.front().width() + (cells - 1) * spacing;
+    const double step = made.front().width() + spacing;
+    const double needed = cells * step - spacing;
     if (needed < strip.width()) {
         strip.setSize({needed, strip.height()});
         strip.setScrollEnabled(false);
+        return;
     }
+    // Whole cells only, and the rest scroll in: a cell cut at the edge reads as a broken picture.
+    strip.setSize({std::floor((strip.width() + spacing) / step) * step - spacing, strip.height()});
 }
 
 void UserInfoGame::sendImage(int face)
@@ -208,7 +214,7 @@ void UserInfoGame::addFriend()
 void UserInfoGame::deleteFriend()
 {
     const auto confirmed = owner().guard([this](auto) {
-        m_friends.deleteFriend(viewedUid(), [this](bool deleted) {
+        m_friends.deleteFriend(viewedUid(), find("btnDelFriend"), [this](bool deleted) {
             if (deleted)
                 showFriendButtons(true, false);
         });

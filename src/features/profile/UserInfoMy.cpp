@@ -227,8 +227,9 @@ void UserInfoMy::sendEditNick(const QString& nick)
 {
     if (nick == m_services.userInfo.nick)
         return;
-    m_request.ask<ProfileEdit>(CMD::CLIENT_EDIT_USERINFO_NAME, Query("user.updateUinfo").add("nick", nick),
-                               [this](const ProfileEdit& edit) { onReceiverEditNick(edit); }, {.changes = true});
+    m_request.change<ProfileEdit>(CMD::CLIENT_EDIT_USERINFO_NAME, Query("user.updateUinfo").add("nick", nick),
+                                  [this](const ProfileEdit& edit) { onReceiverEditNick(edit); },
+                                  {.hold = Held::screen()});
 }
 
 void UserInfoMy::onReceiverEditNick(const ProfileEdit& edit)
@@ -243,9 +244,7 @@ void UserInfoMy::onReceiverEditNick(const ProfileEdit& edit)
         user.nick = edit.nick;
         renamed(user.nick);
         showNick(user.nick);
-        // At a table nobody shows the nick but the profile.
-        if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-            lobby->updateName();
+        m_services.lobby.nameChanged.notify();
         user.updateNick = 0;
         return;
     }
@@ -274,10 +273,10 @@ void UserInfoMy::sendEditSex()
     const int next = old == 1 ? 2 : 1;
     // The reply's note is the server's word, whatever its status. A failure reply puts the old sex back; no
     // connection fails at once, before anything has changed.
-    const bool sent = m_request.askBare<statusnote_pb::notes>(
+    const bool sent = m_request.change<statusnote_pb::notes>(
         CMD::CLIENT_EDIT_USERINFO_SEX, Query("user.updateUinfo").add("sex", next),
         [this](const statusnote_pb::notes& reply) { m_services.ui.showToast(textOf(reply.note(), bound::title)); },
-        {.changes = true, .overlay = false, .timeOut = {}, .onFailure = [this, old] {
+        {.hold = Held::none(), .timeOut = {}, .onFailure = [this, old] {
              if (!m_sexing)
                  return;
              m_services.userInfo.sex = old;
@@ -327,19 +326,19 @@ void UserInfoMy::editSignature(EditBox::Event event)
 
 void UserInfoMy::sendEditSginature(const QString& text)
 {
-    m_request.ask<ProfileEdit>(CMD::CLIENT_EDIT_USERINFO_SIGN, Query("user.updateUinfo").add("signature", text),
-                               [this](const ProfileEdit& edit) {
-                                   m_services.ui.showToast(edit.note);
-                                   if (edit.status == 0)
-                                       setSavedSignature(edit.signature);
-                               },
-                               {.changes = true});
+    m_request.change<ProfileEdit>(CMD::CLIENT_EDIT_USERINFO_SIGN, Query("user.updateUinfo").add("signature", text),
+                                  [this](const ProfileEdit& edit) {
+                                      m_services.ui.showToast(edit.note);
+                                      if (edit.status == 0)
+                                          setSavedSignature(edit.signature);
+                                  },
+                                  {.hold = Held::screen()});
 }
 
 void UserInfoMy::reqRenameCardCount()
 {
-    m_request.ask<PropCount>(CMD::CHECK_RENAME_CARD, Query("prop.getPropInfo").add("id", renameCard),
-                             [this](const PropCount& cards) { onReceiveRenameCardCount(cards); });
+    m_request.read<PropCount>(CMD::CHECK_RENAME_CARD, Query("prop.getPropInfo").add("id", renameCard),
+                              [this](const PropCount& cards) { onReceiveRenameCardCount(cards); }, {.overlay = true});
 }
 
 void UserInfoMy::onReceiveRenameCardCount(const PropCount& cards)
@@ -366,8 +365,9 @@ void UserInfoMy::closeFromButton()
         enterBackpack();
         return refuseFun();
     }
-    // The desktop's edit box may end without a word: what was typed goes once more.
-    if (m_sign && m_services.platform == Platform::Windows)
+    // The desktop's edit box may end without a word: what was typed goes once more. A cleared box is no edit (an
+    // edit never sends an empty text), so it does not erase the saved signature here either.
+    if (m_sign && !m_sign->isEmpty() && m_services.platform == Platform::Windows)
         sendEditSginature(*m_sign);
     clearDialog();
 }
@@ -381,8 +381,8 @@ void UserInfoMy::closeFromMask()
 void UserInfoMy::clear()
 {
     // The lobby's head shows the new picture.
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()); lobby && std::exchange(m_ChangeIcon, false))
-        lobby->chagneIcon();
+    if (std::exchange(m_ChangeIcon, false))
+        m_services.lobby.headChanged.notify();
     ProfileDialog::clear();
 }
 

@@ -4,8 +4,8 @@ import Quorvel
 ProfileCard {
     caption: "user_info_my_title"
 
-    RoundButton { objectName: "btnHead"; x: 206; y: 196; width: 56; look: "gold"; glyph: "📷" }
-    RoundButton { objectName: "btnRename"; x: 852; y: 50; width: 56; glyph: "✏️" }
+    RoundButton { objectName: "btnHead"; x: 206; y: 196; width: 56; look: "gold"; icon: "icon/camera_ink" }
+    RoundButton { objectName: "btnRename"; x: 852; y: 50; width: 56; icon: "icon/pencil" }
 
     // The name editor: the label holds the value, the box over it takes the typing.
     Surface {
@@ -19,12 +19,12 @@ ProfileCard {
         Label { objectName: "txtNameEdit"; x: 18; width: 364; height: 60; size: 30; bold: true; horizontalAlignment: Text.AlignLeft }
         EditBox { objectName: "edtName"; anchors.fill: parent; look: "clear"; size: 30 }
     }
-    RoundButton { objectName: "btnNameOk"; x: 736; y: 50; width: 56; look: "green"; glyph: "✔️" }
-    RoundButton { objectName: "btnNameCancel"; x: 804; y: 50; width: 56; look: "red"; glyph: "✖️" }
+    RoundButton { objectName: "btnNameOk"; x: 736; y: 50; width: 56; look: "green"; icon: "icon/tick" }
+    RoundButton { objectName: "btnNameCancel"; x: 804; y: 50; width: 56; look: "red"; icon: "icon/close" }
 
     // Over the signature: taps on it go to its editor.
     EditBox { objectName: "edtSign"; x: 320; y: 112; width: 592; height: 100; look: "clear"; wrap: true; size: 24; limit: 200 }
-    Glyph { objectName: "imgSignPencil"; x: 876; y: 176; size: 28; glyph: "✏️" }
+    Icon { objectName: "imgSignPencil"; x: 876; y: 176; size: 28; name: "icon/pencil" }
 
     // The own profile's ways elsewhere.
     Row {

@@ -63,17 +63,18 @@ void UserInfoOther::deleteFriend()
             return m_isFriendUi ? dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get())
                                 : nullptr;
         };
-        const bool sent = m_friends.deleteFriend(viewedUid(), [this, friendsDialog](bool deleted) {
-            if (!deleted)
-                return;
-            // Opened from the friends dialog, the profile goes, and the dialog shows the list without them.
-            if (m_isFriendUi) {
-                if (FriendListCalls* list = friendsDialog())
-                    list->onUpdataFriend(viewedUid());
-                return clearDialog();
-            }
-            showFriendButtons(true, false);
-        });
+        const bool sent =
+            m_friends.deleteFriend(viewedUid(), find("btnDelFriend"), [this, friendsDialog](bool deleted) {
+                if (!deleted)
+                    return;
+                // Opened from the friends dialog, the profile goes, and the dialog shows the list without them.
+                if (m_isFriendUi) {
+                    if (FriendListCalls* list = friendsDialog())
+                        list->onUpdataFriend(viewedUid());
+                    return clearDialog();
+                }
+                showFriendButtons(true, false);
+            });
         // Nothing can go out: the friends dialog still asks for its list, and the profile goes.
         if (!sent && m_isFriendUi && !(m_services.link.isConnected() && m_services.userInfo.isConnect)) {
             if (FriendListCalls* list = friendsDialog())

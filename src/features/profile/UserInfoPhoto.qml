@@ -18,7 +18,7 @@ DesignArea {
             height: 170
 
             Surface { anchors.fill: parent; look: "blue"; tint: parent.pressTint }
-            Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 18; size: 72; glyph: "📷" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 18; size: 72; name: "icon/camera" }
             Label { x: 10; y: 116; width: 200; height: 40; size: 26; bold: true; caption: "user_info_camera" }
         }
         Pressable {
@@ -29,7 +29,7 @@ DesignArea {
             height: 170
 
             Surface { anchors.fill: parent; look: "purple"; tint: parent.pressTint }
-            Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 18; size: 72; glyph: "🖼️" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 18; size: 72; name: "icon/photo" }
             Label { x: 10; y: 116; width: 200; height: 40; size: 26; bold: true; caption: "user_info_album" }
         }
     }

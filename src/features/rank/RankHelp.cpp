@@ -41,9 +41,8 @@ void RankHelp::onShow()
 
 void RankHelp::sendTopRule()
 {
-    m_request.askBare<rank_pb::config>(CMD::CLTENT_TOP_RULE, Query("rank.config"),
-                                       [this](const rank_pb::config& reply) { onReceiverTopRule(reply); },
-                                       {.overlay = false});
+    m_request.read<rank_pb::config>(CMD::CLTENT_TOP_RULE, Query("rank.config"),
+                                    [this](const rank_pb::config& reply) { onReceiverTopRule(reply); });
 }
 
 void RankHelp::onReceiverTopRule(const rank_pb::config& reply)

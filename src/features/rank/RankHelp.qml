@@ -18,7 +18,7 @@ DesignArea {
         look: "row"
 
         Label { objectName: "txtPlace"; x: 14; width: 170; height: parent.height; size: 22; bold: true; color: Theme.muted; fitWidth: 170; horizontalAlignment: Text.AlignLeft }
-        Glyph { x: 190; y: 10; glyph: "💰"; size: 30 }
+        Icon { x: 190; y: 10; name: "table/money_bag"; size: 30 }
         Label { objectName: "txtNum"; x: 228; width: 160; height: parent.height; size: 24; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
     }
 

@@ -36,7 +36,7 @@ DesignArea {
         Item { objectName: "svip"; x: 106; y: 68; width: 84; height: 24 }
         Picture { objectName: "imgVip"; x: 170; y: 2; width: 40; height: 40; touchable: true }
         Label { objectName: "txtName"; x: 214; width: 400; height: parent.height; size: 26; bold: true; fitWidth: 400; horizontalAlignment: Text.AlignLeft }
-        Glyph { x: 628; y: 28; glyph: "💰"; size: 34 }
+        Icon { x: 628; y: 28; name: "table/money_bag"; size: 34 }
         Label { objectName: "txtGold"; x: 672; width: parent.amountWidth; height: parent.height; size: 28; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
     }
 
@@ -56,6 +56,7 @@ DesignArea {
         caption: "rank_title"
 
         Row {
+            objectName: "switches"
             x: 28
             y: 40
             spacing: 12
@@ -71,7 +72,7 @@ DesignArea {
             ScopeTab { objectName: "tabWorld"; caption: "rank_world" }
             ScopeTab { objectName: "tabFriend"; caption: "rank_friends" }
         }
-        RoundButton { objectName: "btnHelp"; x: 950; y: 40; width: 62; look: "blue"; glyph: "❓" }
+        RoundButton { objectName: "btnHelp"; x: 950; y: 40; width: 62; look: "blue"; icon: "icon/question" }
 
         Surface {
             x: 28

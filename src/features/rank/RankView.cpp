@@ -71,18 +71,18 @@ void RankView::sendTopData(int page)
 {
     // Each request knows what it asked for: the answer to a list or a page that the player has left shows nothing.
     const Command command = rankListOf(m_topType, m_friendType).command;
-    m_isTouch = false;
-    m_request.askBare<rank_pb::rankList>(command, Query(rankListOf(m_topType, m_friendType).action).add("page", page),
-                                         [this, command, page](const rank_pb::rankList& reply) {
-                                             m_isTouch = true;
-                                             if (awaits(command, page))
-                                                 onReceiverTopList(reply);
-                                         },
-                                         {.overlay = false, .onFailure = [this, command, page] {
-                                              m_isTouch = true;
-                                              if (awaits(command, page))
-                                                  m_pages.failed();
-                                          }});
+    // The list asked last is the one shown: what an earlier ask still waits for ends unheard, and frees the switch.
+    m_request.settle();
+    m_request.read<rank_pb::rankList>(command, Query(rankListOf(m_topType, m_friendType).action).add("page", page),
+                                      [this, command, page](const rank_pb::rankList& reply) {
+                                          if (awaits(command, page))
+                                              onReceiverTopList(reply);
+                                      },
+                                      // The profit and wealth switch waits for the list; the tabs do not.
+                                      {.hold = find("switches"), .onFailure = [this, command, page] {
+                                           if (awaits(command, page))
+                                               m_pages.failed();
+                                       }});
 }
 
 void RankView::onReceiverTopList(const rank_pb::rankList& reply)
@@ -99,8 +99,6 @@ void RankView::onReceiverTopList(const rank_pb::rankList& reply)
 
 void RankView::switchRanking(Ranking ranking)
 {
-    if (!m_isTouch)
-        return;
     m_services.sound.playSound("sound_hall_click");
     find("btnWin/bg").setVisible(ranking == Ranking::WeeklyProfit);
     find("btnWealth/bg").setVisible(ranking == Ranking::Wealth);

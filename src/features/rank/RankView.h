@@ -43,8 +43,6 @@ private:
     Scope m_friendType = Scope::World;
     // The own entry of the last reply.
     std::optional<RankRow> m_selfData;
-    // Off from each list request to any list reply, a failure or a time-out.
-    bool m_isTouch = true;
     std::vector<TabRecord> m_scopeTabs;
     PagedList<RankRow> m_pages;
     Waiting m_request{m_services, *this};

@@ -45,7 +45,7 @@ DesignArea {
             Label { objectName: "txtCondition"; width: 150; height: 30; size: 20; bold: true; color: Theme.amount }
             Picture { objectName: "iconPointOpen"; x: 55; y: 30; width: 40; height: 40; name: "rebate/point_open" }
             Picture { objectName: "iconPointFinish"; x: 55; y: 30; width: 40; height: 40; name: "rebate/point_finish"; visible: false }
-            Picture { x: 38; y: 73; width: 24; height: 24; name: "glyph/⭐" }
+            Picture { x: 38; y: 73; width: 24; height: 24; name: "icon/star" }
             Label { objectName: "txtAward"; x: 64; y: 70; width: 86; height: 30; size: 20; bold: true; horizontalAlignment: Text.AlignLeft }
         }
     }

@@ -39,13 +39,14 @@ void RebateView::onShow(const RebateData& data)
 
 void RebateView::sendGetData()
 {
-    m_asking = true;
-    m_request.ask<RebateConf>(CMD::REBATE_INFO, Query("rebate.getConf"),
-                              [this](const RebateConf& conf) {
-                                  m_asking = false;
-                                  enterUi(conf);
-                              },
-                              {.whenRefused = WhenRefused::Toast, .onFailure = [this] { m_asking = false; }});
+    // An ask at the end of a period that goes unanswered is made again at the next second after it gives up.
+    m_request.read<RebateConf>(CMD::REBATE_INFO, Query("rebate.getConf"),
+                               [this](const RebateConf& conf) { enterUi(conf); },
+                               {.whenRefused = WhenRefused::Toast, .overlay = true, .onFailure = [this] {
+                                    if (m_endsAt > 0)
+                                        m_time.every(
+                                            1s, [this] { tick(); }, countdownTag);
+                                }});
 }
 
 void RebateView::enterUi(const RebateConf& conf)
@@ -53,6 +54,7 @@ void RebateView::enterUi(const RebateConf& conf)
     m_list.clear();
     m_textPlace.removeAllChildren();
     m_time.stopActions(countdownTag);
+    m_endsAt = 0;
     m_selected.reset();
     if (conf.countdown > 0)
         startCountdown(conf.countdown);
@@ -77,10 +79,11 @@ void RebateView::tick()
 {
     const qint64 left = m_endsAt - m_services.clock.wallTime().toSecsSinceEpoch();
     m_time.find<Label>("txtTime").setText(countdownText(left, m_services.texts("countdown_day")));
-    // The period is over: ask for the next one's ladder, whose reply starts the countdown again; an ask that goes
-    // unanswered is made again at the next second after it gives up, never while it waits.
-    if (left <= 0 && !m_asking)
-        sendGetData();
+    // The period is over: the countdown stops and asks for the next one's ladder, whose reply starts it again.
+    if (left > 0)
+        return;
+    m_time.stopActions(countdownTag);
+    sendGetData();
 }
 
 void RebateView::showText(const RebateConf& conf, Chips need)
@@ -164,9 +167,9 @@ void RebateView::sendGetReward(bool ignoreCap)
     Query query = Query("rebate.getAward").add("unikey", m_selected->unikey);
     if (ignoreCap)
         query.add("ignore", 1);
-    m_request.askReply<PointsClaim<RebatePaid>>(CMD::REBATE_GET_REWARD, query,
-                                                [this](const PointsClaim<RebatePaid>& claim) { onRecReward(claim); },
-                                                {.whenDown = WhenDown::Toast, .changes = true});
+    m_request.change<PointsClaim<RebatePaid>>(CMD::REBATE_GET_REWARD, query,
+                                              [this](const PointsClaim<RebatePaid>& claim) { onRecReward(claim); },
+                                              {.hold = Held::screen()});
 }
 
 void RebateView::onRecReward(const PointsClaim<RebatePaid>& claim)

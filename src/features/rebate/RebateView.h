@@ -42,8 +42,6 @@ private:
     std::optional<RebateStage> m_selected;
     // Device time, whole seconds, at which the period ends.
     qint64 m_endsAt = 0;
-    // A ladder is asked for and not yet answered or given up.
-    bool m_asking = false;
     PointsCap m_cap{m_services, owner()};
     Waiting m_request{m_services, *this};
 };

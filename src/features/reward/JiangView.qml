@@ -35,7 +35,7 @@ DesignArea {
             y: 96
             width: 120
             height: 120
-            name: "glyph/🎁"
+            name: "icon/gift"
         }
         Label { objectName: "AtlasLabel_num"; x: 380; y: 150; width: 90; height: 40; size: 30; bold: true; color: Theme.amount }
         Label { objectName: "Image_x"; x: 360; y: 150; width: 24; height: 40; size: 30; text: "x" }

@@ -150,17 +150,18 @@ void FeedBackView::sendData(const QString& path, const QString& text, const QStr
                               {"language", QString::number(m_services.publicUtils.getLanguageID())}},
                      .upload = HttpUpload{"file", path, "multipart/form-data"}};
     // The upload may take long: the transfer's own time-outs end it.
-    m_request.post<FeedbackSent>(std::move(post),
-                                 [this](const FeedbackSent& sent) {
-                                     // A refusal comes over HTTP 200 too, with its own code: the form keeps what was
-                                     // written.
-                                     if (sent.refused)
-                                         return m_services.ui.showToast(
-                                             sent.msg.isEmpty() ? m_services.texts("feedback_send_failed") : sent.msg);
-                                     m_services.ui.showToast(m_services.texts("sended_successfully"));
-                                     resetForm();
-                                 },
-                                 {.changes = true, .hold = find("Button_send"), .overlay = false, .timeOut = {}});
+    m_request.change<FeedbackSent>(std::move(post),
+                                   [this](const FeedbackSent& sent) {
+                                       // A refusal comes over HTTP 200 too, with its own code: the form keeps what was
+                                       // written.
+                                       if (sent.refused)
+                                           return m_services.ui.showToast(sent.msg.isEmpty()
+                                                                              ? m_services.texts("feedback_send_failed")
+                                                                              : sent.msg);
+                                       m_services.ui.showToast(m_services.texts("sended_successfully"));
+                                       resetForm();
+                                   },
+                                   {.hold = find("Button_send"), .timeOut = {}});
 }
 
 void FeedBackView::resetForm()
@@ -183,9 +184,10 @@ void FeedBackView::showForm(bool form) const
 
 void FeedBackView::getFeedBackRecord()
 {
-    m_request.ask<FeedbackHistory>(CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
-                                   [this](const FeedbackHistory& history) { onReceiveFeedBackRecord(history); },
-                                   {.whenDown = WhenDown::Toast, .onFailure = [this] { m_bubbles.clear(); }});
+    m_request.read<FeedbackHistory>(
+        CMD::FEEDBACK_RECORD, Query("user.getFeedBack"),
+        [this](const FeedbackHistory& history) { onReceiveFeedBackRecord(history); },
+        {.whenDown = WhenDown::Toast, .overlay = true, .onFailure = [this] { m_bubbles.clear(); }});
     find<EditBox>("Panel_main/edtDes").setText({});
     showForm(false);
     find("Sprite_point").hide();

@@ -57,7 +57,7 @@ DesignArea {
 
                 Surface { anchors.fill: parent; look: "well"; tint: parent.pressTint }
                 Picture { objectName: "Image_content"; anchors.centerIn: parent; width: 180; height: 180 }
-                Glyph { objectName: "Image_x"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 84; glyph: "🖼️" }
+                Icon { objectName: "Image_x"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; size: 84; name: "icon/photo" }
                 Label { objectName: "Text_upload"; x: 14; y: 200; width: 252; height: 80; size: 24; wrap: true; color: Theme.muted; caption: "feedback_upload" }
             }
         }

@@ -27,7 +27,7 @@ DesignArea {
             look: "row"
             visible: false
 
-            Glyph { x: 18; y: 14; size: 62; glyph: "👤" }
+            Icon { x: 18; y: 14; size: 62; name: "icon/person" }
             Label { objectName: "txtAccount"; x: 104; y: 6; width: 480; height: 44; size: 30; bold: true; horizontalAlignment: Text.AlignLeft }
             Label { objectName: "txtRegisterTime"; x: 104; y: 48; width: 480; height: 36; size: 22; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
             Button { objectName: "btnSwitch"; x: 628; y: 12; width: 240; height: 68; look: "blue"; caption: "setting_switch_account"; size: 26 }
@@ -41,8 +41,8 @@ DesignArea {
             visible: false
 
             Repeater {
-                model: [["📳", "setting_vibration", "btnVibration"], ["🔔", "setting_sound", "btnSoundEffect"],
-                        ["🎵", "setting_music", "btnMusic"]]
+                model: [["icon/vibrate", "setting_vibration", "btnVibration"], ["icon/bell", "setting_sound", "btnSoundEffect"],
+                        ["icon/music", "setting_music", "btnMusic"]]
 
                 Item {
                     x: index * 296
@@ -50,7 +50,7 @@ DesignArea {
                     height: 92
 
                     // A caption on one line, which shrinks rather than breaks beside its switch.
-                    Glyph { x: 10; y: 26; size: 40; glyph: modelData[0] }
+                    Icon { x: 10; y: 26; size: 40; name: modelData[0] }
                     Label { x: 54; y: 0; width: 126; height: 92; size: 24; bold: true; caption: modelData[1]; horizontalAlignment: Text.AlignLeft }
                     Picture { objectName: modelData[2]; x: 184; y: 18; width: 104; height: 56; touchable: true }
                 }
@@ -64,7 +64,7 @@ DesignArea {
             look: "row"
             visible: false
 
-            Glyph { x: 10; y: 26; size: 40; glyph: "📨" }
+            Icon { x: 10; y: 26; size: 40; name: "icon/mail" }
             Label { x: 54; y: 0; width: 600; height: 92; size: 24; bold: true; caption: "setting_push"; horizontalAlignment: Text.AlignLeft }
             Picture { objectName: "btnPush"; x: 772; y: 18; width: 104; height: 56; touchable: true }
         }
@@ -76,8 +76,8 @@ DesignArea {
             visible: false
 
             Repeater {
-                model: [["pnlBtnBegin", "🎓", "setting_tutorial", "green"], ["pnlBtnHelp", "📖", "setting_help", "blue"],
-                        ["pnlBtnFAQ", "❓", "setting_faq", "purple"]]
+                model: [["pnlBtnBegin", "icon/cap", "setting_tutorial", "green"], ["pnlBtnHelp", "table/menu/rules", "setting_help", "blue"],
+                        ["pnlBtnFAQ", "icon/question", "setting_faq", "purple"]]
 
                 Pressable {
                     objectName: modelData[0]
@@ -86,7 +86,7 @@ DesignArea {
                     height: 116
 
                     Surface { anchors.fill: parent; look: modelData[3]; tint: parent.pressTint }
-                    Glyph { x: 18; y: 26; size: 64; glyph: modelData[1] }
+                    Icon { x: 18; y: 26; size: 64; name: modelData[1] }
                     Label { x: 92; y: 0; width: 186; height: 116; size: 28; bold: true; wrap: true; caption: modelData[2] }
                 }
             }

@@ -27,9 +27,9 @@ WentiView::WentiView(Services& services) : Dialog(services, "HelpFQALayer"), m_s
 void WentiView::onShow()
 {
     // No time-out and no overlay: an answer that never comes leaves the page empty.
-    m_request.askBare<question_pb::Question>(
+    m_request.read<question_pb::Question>(
         CMD::SERVER_QUESTION, Query("setting.getQuestion").add("scmd", 110).add("qver", 0),
-        [this](const question_pb::Question& reply) { ShowDtalist(faqOf(reply)); }, {.overlay = false, .timeOut = {}});
+        [this](const question_pb::Question& reply) { ShowDtalist(faqOf(reply)); }, {.timeOut = {}});
 }
 
 void WentiView::ShowDtalist(std::vector<FaqTopic> topics)

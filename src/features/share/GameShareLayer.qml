@@ -50,7 +50,7 @@ DesignArea {
                     y: 176
                     spacing: 10
 
-                    Glyph { glyph: "💰"; size: 40 }
+                    Icon { name: "table/money_bag"; size: 40 }
                     Label { objectName: "BitmapFontLabel_top"; height: 48; size: 36; bold: true; color: Theme.amount; fitWidth: 400 }
                 }
             }
@@ -99,7 +99,7 @@ DesignArea {
                 height: 60
                 look: "red"
 
-                Glyph { x: 8; y: 14; glyph: "🔥"; size: 32 }
+                Icon { x: 8; y: 14; name: "icon/flame"; size: 32 }
                 Label { objectName: "txtStrip"; x: 44; width: 100; height: parent.height; size: 24; bold: true; fitWidth: 100 }
             }
             Item {

@@ -17,7 +17,7 @@ DesignArea {
             y: 440
             spacing: 18
 
-            Glyph { glyph: "💰"; size: 72 }
+            Icon { name: "table/money_bag"; size: 72 }
             Label { objectName: "txtMoney"; height: 88; size: 64; bold: true; serif: true; color: Theme.amount }
         }
     }
@@ -32,7 +32,7 @@ DesignArea {
             y: 270
             spacing: 18
 
-            Glyph { glyph: "💰"; size: 72 }
+            Icon { name: "table/money_bag"; size: 72 }
             Label { objectName: "txtMoney"; height: 88; size: 64; bold: true; serif: true; color: Theme.amount }
         }
     }

@@ -11,7 +11,7 @@ DesignArea {
         heading: "share_streak"
 
         // The streak's length, as large as on the streak's own card, with what it reads as.
-        Glyph { x: 400; y: 140; glyph: "🔥"; size: 110 }
+        Icon { x: 400; y: 140; name: "icon/flame"; size: 110 }
         Row {
             x: 530
             y: 118
@@ -29,7 +29,7 @@ DesignArea {
             height: 110
             look: "well"
 
-            Glyph { x: 24; y: 20; glyph: "💰"; size: 70 }
+            Icon { x: 24; y: 20; name: "table/money_bag"; size: 70 }
             Label { objectName: "BitmapFontLabel_top"; x: 120; width: 560; height: parent.height; size: 60; bold: true; serif: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
         }
         Item { objectName: "pnlCards"; x: 110; y: 370; width: 220; height: 200 }

@@ -10,7 +10,7 @@ DesignArea {
         objectName: "imgCard"
         heading: "share_streak"
 
-        Glyph { x: 420; y: 150; glyph: "🔥"; size: 150 }
+        Icon { x: 420; y: 150; name: "icon/flame"; size: 150 }
         Label { objectName: "BitmapFontLabel_num"; x: 580; y: 130; width: 300; height: 190; size: 160; bold: true; serif: true; color: Theme.amount; outline: "#5a3400"; horizontalAlignment: Text.AlignLeft }
         Label { x: 420; y: 330; width: 700; height: 60; size: 40; bold: true; caption: "share_streak_times"; horizontalAlignment: Text.AlignLeft }
         Surface {
@@ -20,7 +20,7 @@ DesignArea {
             height: 120
             look: "well"
 
-            Glyph { x: 24; y: 24; glyph: "💰"; size: 72 }
+            Icon { x: 24; y: 24; name: "table/money_bag"; size: 72 }
             Label { objectName: "BitmapFontLabel_top"; x: 120; width: 540; height: parent.height; size: 64; bold: true; serif: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
         }
     }

@@ -122,7 +122,7 @@ void ChannelPanel::setSmsOpen(bool open)
     if (open == m_smsOpen)
         return;
     m_smsOpen = open;
-    m_entryTypes.front().first.find("arrow").set("glyph", open ? "🔽" : "▶️");
+    m_entryTypes.front().first.find("arrow").set("name", open ? "icon/down" : "icon/right");
     if (open) {
         m_entries.insert(1, m_operators);
     } else {
@@ -152,7 +152,7 @@ void ChannelPanel::fillCell(const Node& cell, int row)
 {
     const CoinGoods& goods = m_shown[size_t(row)];
     const Picture picture = cell.find<Picture>("imgGoods");
-    picture.setPicture("glyph/💰");
+    picture.setPicture("table/money_bag");
     m_services.heads.download(m_services.gameData.getGameData<Json>("server")["ADDRESS_GOOD"].text() + goods.img,
                               picture);
     cell.find<Label>("txtDesc").setText(goods.rate);

@@ -27,14 +27,14 @@ void ChipOffer::showOffer(const QuickOffer& offer)
 
 void ChipOffer::askOffer(Command cmd, const Query& query)
 {
-    m_request.ask<OfferReply>(cmd, query,
-                              [this](const OfferReply& reply) {
-                                  if (reply.offer)
-                                      showOffer(*reply.offer);
-                                  show();
-                              },
-                              // An offer that never shows has nothing to keep.
-                              {.overlay = false, .onFailure = [this] { clearDialog(); }});
+    m_request.read<OfferReply>(cmd, query,
+                               [this](const OfferReply& reply) {
+                                   if (reply.offer)
+                                       showOffer(*reply.offer);
+                                   show();
+                               },
+                               // An offer that never shows has nothing to keep.
+                               {.onFailure = [this] { clearDialog(); }});
 }
 
 void ChipOffer::buy()
@@ -50,7 +50,7 @@ void ChipOffer::buy()
                                                   if (result == PayResult::StoreUnreachable)
                                                       services.ui.showToast(services.texts("app_store_not_connect"));
                                                   else if (result == PayResult::Paid && services.isAtTable())
-                                                      services.orders.moneyChangeWanted.notify();
+                                                      services.lobby.balanceStale.notify();
                                               }});
     // The purchase goes on without the offer.
     if (started)

@@ -9,10 +9,11 @@ std::optional<PropPurchase> PropPurchase::decodeReply(const Json& reply)
     const auto code = intIn(reply["code"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!code)
         return std::nullopt;
+    const bool offersChips = *code == tooFewChips && reply["data"].isSet();
     return PropPurchase{.code = *code,
                         .msg = textOf(reply["msg"], msgLimit),
-                        .quickGood =
-                            *code == tooFewChips ? QuickOffer::decode(reply["data"]["quickGood"]) : std::nullopt};
+                        .offersChips = offersChips,
+                        .quickGood = offersChips ? QuickOffer::decode(reply["data"]["quickGood"]) : std::nullopt};
 }
 
 namespace {

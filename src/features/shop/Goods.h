@@ -65,7 +65,8 @@ struct ShopList {
 };
 
 // How the server took a prop bought with chips: its reply's own code, the message it shows when paid (cut to its
-// bound) and, when the chips were too few, the chip offer it names. Nothing without a whole code.
+// bound) and, when the chips were too few, whether a chip offer follows and the one it names, if that names one
+// whole. Nothing without a whole code.
 struct PropPurchase {
     static constexpr int paid = 200;
     static constexpr int tooFewChips = 204;
@@ -73,6 +74,8 @@ struct PropPurchase {
 
     int code = 0;
     QString msg;
+    // Too few chips, with `data`: the chip offer opens, showing `quickGood` or, without it, asking for one.
+    bool offersChips = false;
     std::optional<QuickOffer> quickGood;
 
     bool operator==(const PropPurchase&) const = default;

@@ -16,7 +16,7 @@ DesignArea {
             height: 220
             look: "well"
 
-            Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 80; glyph: "🎁" }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 80; name: "icon/gift" }
             Label { objectName: "txtDesc"; x: 20; y: 110; width: 600; size: 26; wrap: true }
         }
         Button { objectName: "btnSure"; x: 230; y: 306; width: 260; height: 84; look: "green"; caption: "pochan_sure" }

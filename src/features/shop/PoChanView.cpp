@@ -18,9 +18,9 @@ void PoChanView::onShow(const std::optional<PoChanData>& data)
     if (data)
         return describe(*data);
     find<Label>("txtDesc").setText({});
-    m_request.ask<ReliefState>(CMD::CLIENT_POCHAN_SELECT, Query("user.broke"),
-                               [this](const ReliefState& state) { describe(state.relief()); },
-                               {.overlay = false, .onFailure = [this] { clearDialog(); }});
+    m_request.read<ReliefState>(CMD::CLIENT_POCHAN_SELECT, Query("user.broke"),
+                                [this](const ReliefState& state) { describe(state.relief()); },
+                                {.onFailure = [this] { clearDialog(); }});
 }
 
 void PoChanView::describe(const PoChanData& relief)
@@ -34,7 +34,7 @@ void PoChanView::sure()
 {
     // One grant at a time: both buttons wait while one is really out.
     // A reply that names no chips granted nothing: the buttons are free again.
-    m_request.askBare<ReliefGrant>(
+    m_request.change<ReliefGrant>(
         CMD::CLIENT_POCHAN_REWARD, Query("user.brokeReward"),
         [this](const ReliefGrant& grant) {
             if (grant.gold > 0)
@@ -43,7 +43,7 @@ void PoChanView::sure()
             relief::tellTable(m_services, 0);
             clearDialog();
         },
-        {.changes = true, .hold = layout(), .overlay = false, .timeOut = grantPatience});
+        {.hold = layout(), .timeOut = grantPatience});
 }
 
 void PoChanView::close()

@@ -23,9 +23,8 @@ void QuickShopView::close()
     if (!relief::atReliefTable(m_services))
         return clearDialog();
     // A refusal leaves the offer open: Close may be tapped again.
-    m_request.ask<ReliefState>(CMD::CLIENT_BROKE_SELECT, Query("user.broke"),
-                               [this](const ReliefState& state) { onRelief(state); },
-                               {.hold = find("btnClose"), .overlay = false});
+    m_request.read<ReliefState>(CMD::CLIENT_BROKE_SELECT, Query("user.broke"),
+                                [this](const ReliefState& state) { onRelief(state); }, {.hold = find("btnClose")});
 }
 
 void QuickShopView::onRelief(const ReliefState& state)

@@ -16,7 +16,7 @@ DesignArea {
             height: 230
             look: "well"
 
-            Glyph { x: 30; y: 45; size: 140; glyph: "💰" }
+            Icon { x: 30; y: 45; size: 140; name: "table/money_bag" }
             Label { x: 200; y: 30; width: 350; height: 40; size: 24; caption: "quick_chips"; color: Theme.muted }
             Label { objectName: "txtChips"; x: 200; y: 72; width: 350; height: 60; size: 44; bold: true; color: Theme.amount }
             Label { objectName: "txtPrice"; x: 200; y: 150; width: 200; height: 50; size: 36; bold: true; horizontalAlignment: Text.AlignRight }

@@ -28,7 +28,7 @@ DesignArea {
             x: 846
             y: 26
             width: 104
-            glyph: "👑"
+            icon: "table/crown"
 
             Label { objectName: "txtSvipLv"; anchors.bottom: parent.bottom; width: parent.width; height: 32; size: 20; bold: true; color: Theme.amount }
         }
@@ -39,10 +39,10 @@ DesignArea {
             width: 104
             height: 88
 
-            Picture { objectName: "imgWebPay"; anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 52; height: 52; name: "glyph/🌐" }
+            Picture { objectName: "imgWebPay"; anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 52; height: 52; name: "icon/globe" }
             Label { anchors.bottom: parent.bottom; width: parent.width; height: 32; size: 20; bold: true; caption: "shop_web_pay" }
         }
-        IconButton { objectName: "btnRecord"; x: 1066; y: 26; width: 110; glyph: "📜"; caption: "shop_history" }
+        IconButton { objectName: "btnRecord"; x: 1066; y: 26; width: 110; icon: "icon/scroll"; caption: "shop_history" }
 
         Item {
             x: 30
@@ -102,9 +102,9 @@ DesignArea {
                 anchors.fill: parent
 
                 Surface { anchors.fill: parent; look: "well" }
-                IconButton { objectName: "btnLeft"; x: 12; y: 170; width: 80; glyph: "◀️" }
+                IconButton { objectName: "btnLeft"; x: 12; y: 170; width: 80; icon: "icon/left" }
                 Scroller { objectName: "pvVip"; x: 100; y: 10; width: 950; height: 400; paged: true; turnDistance: 30 }
-                IconButton { objectName: "btnRight"; x: 1058; y: 170; width: 80; glyph: "▶️" }
+                IconButton { objectName: "btnRight"; x: 1058; y: 170; width: 80; icon: "icon/right" }
                 Button { objectName: "btnBuyVip"; x: 435; y: 420; width: 280; height: 80; look: "green" }
                 Button { objectName: "btnUpgrade"; width: 220; height: 64; look: "blue"; size: 24; caption: "VIP_UpdateLevel" }
             }
@@ -118,7 +118,7 @@ DesignArea {
                 height: 482
                 look: "plate"
 
-                Picture { objectName: "imgGoods"; x: 56; y: 24; width: 150; height: 150; name: "glyph/💰" }
+                Picture { objectName: "imgGoods"; x: 56; y: 24; width: 150; height: 150; name: "table/money_bag" }
                 Label { objectName: "txtChips"; x: 10; y: 186; width: 242; height: 48; size: 32; bold: true; color: Theme.amount }
                 Label { objectName: "txtDesc"; x: 14; y: 240; width: 234; height: 110; size: 22; wrap: true; color: Theme.muted }
                 Button {
@@ -141,7 +141,7 @@ DesignArea {
                 height: 70
                 size: 24
 
-                Glyph { objectName: "arrow"; x: 238; y: 17; size: 36; glyph: "▶️" }
+                Icon { objectName: "arrow"; x: 238; y: 17; size: 36; name: "icon/right" }
             }
         }
         Template {
@@ -165,7 +165,7 @@ DesignArea {
                 height: 100
                 look: "row"
 
-                Picture { objectName: "imgGoods"; x: 16; y: 10; width: 80; height: 80; name: "glyph/💰" }
+                Picture { objectName: "imgGoods"; x: 16; y: 10; width: 80; height: 80; name: "table/money_bag" }
                 Label { objectName: "txtChips"; x: 110; y: 8; width: 330; height: 48; size: 30; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
                 Label { objectName: "txtDesc"; x: 110; y: 56; width: 400; height: 36; size: 22; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
                 Button {

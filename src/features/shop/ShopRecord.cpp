@@ -57,8 +57,8 @@ ShopRecord::ShopRecord(Services& services) : Dialog(services, "ShopRecord"), m_s
 void ShopRecord::onShow()
 {
     m_rows.clear();
-    m_request.askReply<PurchaseHistory>(CMD::PURCHASE_RECORD, Query("pay.log"),
-                                        [this](const PurchaseHistory& history) { show(history); }, {.overlay = false});
+    m_request.read<PurchaseHistory>(CMD::PURCHASE_RECORD, Query("pay.log"),
+                                    [this](const PurchaseHistory& history) { show(history); });
 }
 
 void ShopRecord::show(const PurchaseHistory& history)

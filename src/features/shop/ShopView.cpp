@@ -238,9 +238,9 @@ void ShopView::confirmTool(const ToolGoods& goods)
 void ShopView::reqPurchaseTool(const QString& gid)
 {
     // Chips are charged once: a second confirmation while the first waits sends nothing.
-    m_request.askReply<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
-                                     [this](const PropPurchase& purchase) { onPurchaseTool(purchase); },
-                                     {.changes = true, .overlay = false});
+    m_request.change<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
+                                   [this](const PropPurchase& purchase) { onPurchaseTool(purchase); },
+                                   {.hold = Held::none()});
 }
 
 void ShopView::onPurchaseTool(const PropPurchase& purchase)
@@ -250,9 +250,10 @@ void ShopView::onPurchaseTool(const PropPurchase& purchase)
         m_services.sound.playSound("sound_tool");
         return;
     }
-    // The shop stays under the chip offer.
-    if (purchase.quickGood)
-        m_services.dialogs.showDialog(routes::QuickShopView, {.offer = *purchase.quickGood});
+    // The shop stays under the chip offer. A suggestion that is not a whole offer is none: the offer asks for the
+    // table-less one instead.
+    if (purchase.offersChips)
+        m_services.dialogs.showDialog(routes::QuickShopView, {.offer = purchase.quickGood});
 }
 
 void ShopView::askVipInfo()
@@ -265,8 +266,9 @@ void ShopView::askVipInfo()
 
 void ShopView::askList()
 {
-    m_request.ask<ShopList>(CMD::CLIENT_GETSHOPCONFIG, Query("pay.shop"),
-                            [this](const ShopList& list) { onShopList(list); }, {.whenDown = WhenDown::Toast});
+    m_request.read<ShopList>(CMD::CLIENT_GETSHOPCONFIG, Query("pay.shop"),
+                             [this](const ShopList& list) { onShopList(list); },
+                             {.whenDown = WhenDown::Toast, .overlay = true});
 }
 
 void ShopView::onShopList(const ShopList& list)
@@ -372,7 +374,7 @@ void ShopView::buyVipBy(const VipTier& offer, int paytype)
                                      return;
                                  services.functions.PayVip(level);
                                  if (store && services.isAtTable())
-                                     services.orders.moneyChangeWanted.notify();
+                                     services.lobby.balanceStale.notify();
                              },
                          .owner = owner(),
                          .onScreen =

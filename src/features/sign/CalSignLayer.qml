@@ -67,7 +67,7 @@ DesignArea {
             // The texts and the badge stand above today's sparkles, and the signed cover above them all.
             Picture { objectName: "bg"; anchors.fill: parent; name: "calendarSign/bgSign1.png" }
             Label { objectName: "txtDay"; z: 2; x: 8; y: 4; width: 40; height: 26; size: 18; bold: true; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
-            Picture { objectName: "icon"; x: 40; y: 16; width: 64; height: 64; name: "glyph/🪙" }
+            Picture { objectName: "icon"; x: 40; y: 16; width: 64; height: 64; name: "icon/coin" }
             Surface {
                 objectName: "bgTitle"
                 z: 2

@@ -67,7 +67,7 @@ DesignArea {
             // The level and the chips stand above the ring, and the taken cover above them all.
             Surface { anchors.fill: parent; look: "plate" }
             Label { objectName: "bitFontSvip"; z: 2; x: 4; y: 6; width: 124; height: 30; size: 22; bold: true; color: Theme.amount }
-            Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "glyph/👑" }
+            Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "table/crown" }
             Label { objectName: "txtNum"; z: 2; x: 4; y: 120; width: 124; height: 32; size: 20; bold: true; color: "white" }
             Item { objectName: "pnlAnim"; anchors.centerIn: parent; width: 1; height: 1 }
         }
@@ -83,7 +83,7 @@ DesignArea {
             Surface { anchors.fill: parent; look: "plate" }
             Surface { anchors.fill: parent; look: "well" }
             Label { objectName: "bitFontSvip"; x: 4; y: 6; width: 124; height: 30; size: 22; bold: true; color: Theme.muted }
-            Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "glyph/👑"; opacity: 0.6 }
+            Picture { objectName: "icon"; x: 31; y: 40; width: 70; height: 70; name: "table/crown"; opacity: 0.6 }
             Label { objectName: "txtNum"; x: 4; y: 120; width: 124; height: 32; size: 20; bold: true; color: Theme.muted }
         }
     }

@@ -49,12 +49,12 @@ void CalSignSvipView::onShow(const CalSignSvipData& data)
 
 void CalSignSvipView::sendGetData()
 {
-    m_request.ask<SvipDailyAward>(CMD::CLIENT_CAL_SIGN_SVIP_INFO, Query("svip.getDailyAward"),
-                                  [this](const SvipDailyAward& award) {
-                                      enterUi(award);
-                                      sendCalSignTips();
-                                  },
-                                  {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast});
+    m_request.read<SvipDailyAward>(CMD::CLIENT_CAL_SIGN_SVIP_INFO, Query("svip.getDailyAward"),
+                                   [this](const SvipDailyAward& award) {
+                                       enterUi(award);
+                                       sendCalSignTips();
+                                   },
+                                   {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .overlay = true});
 }
 
 void CalSignSvipView::setClaimable(bool claimable) const
@@ -177,9 +177,9 @@ void CalSignSvipView::claim()
                                       {.Goldtype = "1", .onRefreshCb = owner().guard([this] { sendGetData(); })});
         return;
     }
-    m_request.ask<SvipReceived>(CMD::CLIENT_CAL_SIGN_SVIP_DAILY, Query("svip.receiveAward"),
-                                [this](const SvipReceived& received) { updataGetCoin(received); },
-                                {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .changes = true});
+    m_request.change<SvipReceived>(CMD::CLIENT_CAL_SIGN_SVIP_DAILY, Query("svip.receiveAward"),
+                                   [this](const SvipReceived& received) { updataGetCoin(received); },
+                                   {.hold = Held::screen(), .whenRefused = WhenRefused::Toast});
 }
 
 void CalSignSvipView::updataGetCoin(const SvipReceived& received)
@@ -210,12 +210,11 @@ void CalSignSvipView::updataGetCoin(const SvipReceived& received)
 
 void CalSignSvipView::sendCalSignTips()
 {
-    m_request.ask<AwardCheck>(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
-                              [this](const AwardCheck& check) {
-                                  if (check.waiting)
-                                      m_calendarHasAward = true;
-                              },
-                              {.overlay = false});
+    m_request.read<AwardCheck>(CMD::CLIENT_CAL_SIGN_HALL_DAILY, Query("monthsign.checkAward"),
+                               [this](const AwardCheck& check) {
+                                   if (check.waiting)
+                                       m_calendarHasAward = true;
+                               });
 }
 
 } // namespace quorvel

@@ -72,14 +72,14 @@ QString CalendarSignView::imageBase(const char* key) const
 
 void CalendarSignView::sendGetData()
 {
-    m_request.ask<MonthConfig>(CMD::CLIENT_CAL_SIGN_INFO, Query("monthsign.getConf"),
-                               [this](const MonthConfig& config) {
-                                   m_day2 = config.day(2) ? std::optional(*config.day(2)) : std::nullopt;
-                                   m_day7 = config.day(7) ? std::optional(*config.day(7)) : std::nullopt;
-                                   enterUi(config);
-                                   sendSVipDailyReward();
-                               },
-                               {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast});
+    m_request.read<MonthConfig>(CMD::CLIENT_CAL_SIGN_INFO, Query("monthsign.getConf"),
+                                [this](const MonthConfig& config) {
+                                    m_day2 = config.day(2) ? std::optional(*config.day(2)) : std::nullopt;
+                                    m_day7 = config.day(7) ? std::optional(*config.day(7)) : std::nullopt;
+                                    enterUi(config);
+                                    sendSVipDailyReward();
+                                },
+                                {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .overlay = true});
 }
 
 void CalendarSignView::enterUi(const MonthConfig& config)
@@ -227,9 +227,9 @@ void CalendarSignView::sendSignCurDay()
 {
     if (!m_todayCell)
         return;
-    m_request.ask<MonthSignResult>(CMD::CLIENT_CAL_SIGN_CUR_DAY, Query("monthsign.signin"),
-                                   [this](const MonthSignResult& result) { finishSignDay(result); },
-                                   {.whenDown = WhenDown::Toast, .whenRefused = WhenRefused::Toast, .changes = true});
+    m_request.change<MonthSignResult>(CMD::CLIENT_CAL_SIGN_CUR_DAY, Query("monthsign.signin"),
+                                      [this](const MonthSignResult& result) { finishSignDay(result); },
+                                      {.hold = Held::screen(), .whenRefused = WhenRefused::Toast});
 }
 
 void CalendarSignView::finishSignDay(const MonthSignResult& result)
@@ -310,12 +310,11 @@ void CalendarSignView::applyCloseRule()
 
 void CalendarSignView::sendSVipDailyReward()
 {
-    m_request.ask<AwardCheck>(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
-                              [this](const AwardCheck& check) {
-                                  if (check.waiting)
-                                      m_svipHasDaily = true;
-                              },
-                              {.overlay = false});
+    m_request.read<AwardCheck>(CMD::CLIENT_CAL_SIGN_HALL_SVIP, Query("svip.checkAward"),
+                               [this](const AwardCheck& check) {
+                                   if (check.waiting)
+                                       m_svipHasDaily = true;
+                               });
 }
 
 void CalendarSignView::openSvip()
@@ -332,8 +331,7 @@ void CalendarSignView::clear()
 {
     if (const Callback refresh = std::exchange(m_refreshCb, {}))
         refresh();
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendTask();
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task);
     handOver();
 }
 

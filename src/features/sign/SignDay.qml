@@ -17,7 +17,7 @@ Item {
         y: 48
         width: day.big ? 120 : 84
         height: width
-        name: day.big ? "glyph/💰" : "glyph/🪙"
+        name: day.big ? "table/money_bag" : "icon/coin"
     }
     Label { objectName: "money"; x: 6; y: parent.height - 50; width: parent.width - 12; height: 40; size: 26; bold: true; color: Theme.amount }
     Surface { objectName: "Image_hui"; anchors.fill: parent; look: "well"; visible: false }
@@ -26,7 +26,7 @@ Item {
         anchors.centerIn: parent
         width: 96
         height: 96
-        name: "glyph/✅"
+        name: "icon/check"
         visible: false
     }
     Picture {
@@ -35,7 +35,7 @@ Item {
         y: -16
         width: 44
         height: 44
-        name: "glyph/✨"
+        name: "icon/sparkle"
         visible: false
     }
 }

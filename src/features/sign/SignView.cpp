@@ -39,9 +39,8 @@ Node SignView::touchPart(int cell) const
 
 void SignView::onShow()
 {
-    m_request.askBare<signcfg_pb::Signcfg>(CMD::CLIENT_SIGN_GET_LIST, Query("user.signList"),
-                                           [this](const signcfg_pb::Signcfg& card) { updateData(card); },
-                                           {.overlay = false});
+    m_request.read<signcfg_pb::Signcfg>(CMD::CLIENT_SIGN_GET_LIST, Query("user.signList"),
+                                        [this](const signcfg_pb::Signcfg& card) { updateData(card); });
 }
 
 void SignView::setClaimButton(bool usable) const
@@ -96,6 +95,7 @@ void SignView::claimFromCell(int cell)
     m_services.sound.playSound("sound_hall_click");
     markClaimed(cell);
     setClaimButton(false);
+    // A claim from the cell keeps the dialog until its celebration has closed it; the button's leaves the close.
     m_close.setTouchEnabled(false);
     sendGetJiang();
 }
@@ -114,29 +114,26 @@ void SignView::sendGetJiang()
     // A claim that pays nothing, fails or is never answered gives the card back as it was, to be tried again.
     const auto restore = [this] { updateData(m_card); };
     // A second claim while one waits is refused, and leaves the card as the first one has it.
-    m_request.askBare<SignReward>(
-        CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
-        [this](const SignReward& reward) { onGetJiang(reward.gold); },
-        {.whenDown = WhenDown::Toast, .changes = true, .overlay = false, .onFailure = restore});
+    m_request.change<SignReward>(CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
+                                 [this](const SignReward& reward) { onGetJiang(reward.gold); },
+                                 {.hold = m_claim, .onFailure = restore});
 }
 
 void SignView::onGetJiang(Chips gold)
 {
-    m_request.tell(CMD::SERVER_USERINFO, Functions::moneyQuery());
+    m_services.lobby.balanceStale.notify();
     GoldAnimation(layout(), m_services.sound, closingDelay);
     m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top,
                             {m_services.ui.onScene("coinBg"), find("titleTag"), find("bg")});
     layout().after(closingDelay, [this] {
-        if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-            lobby->sendLoginVip();
+        m_services.lobby.loginVipWanted.notify();
         clearDialog();
     });
 }
 
 void SignView::clear()
 {
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendTask();
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task);
 }
 
 } // namespace quorvel

@@ -90,12 +90,12 @@ DailyRaceLayer::DailyRaceLayer(Services& services) : Dialog(services, "DailyRace
 
 void DailyRaceLayer::onShow()
 {
-    m_request.ask<QuizQuestions>(CMD::NOVICE_GET_QA_LIST, Query("novice.getqaList"),
-                                 [this](const QuizQuestions& questions) {
-                                     m_questions.assign(questions.list.begin(), questions.list.end());
-                                     updateQuestion();
-                                 },
-                                 {.whenDown = WhenDown::Toast});
+    m_request.read<QuizQuestions>(CMD::NOVICE_GET_QA_LIST, Query("novice.getqaList"),
+                                  [this](const QuizQuestions& questions) {
+                                      m_questions.assign(questions.list.begin(), questions.list.end());
+                                      updateQuestion();
+                                  },
+                                  {.whenDown = WhenDown::Toast, .overlay = true});
 }
 
 Node DailyRaceLayer::panel() const
@@ -180,11 +180,10 @@ void DailyRaceLayer::answer()
     const auto option = selected();
     if (!option || m_questions.empty())
         return;
-    m_request.ask<QuizAnswer>(
+    m_request.change<QuizAnswer>(
         CMD::NOVICE_CHECK_ANSWER,
         Query("novice.checkAnswer").add("id", m_questions.front().id).add("answer", letters.mid(*option - 1, 1)),
-        [this](const QuizAnswer& answer) { onAnswer(answer); },
-        {.whenDown = WhenDown::Toast, .changes = true, .hold = find("Button_sure")});
+        [this](const QuizAnswer& answer) { onAnswer(answer); }, {.hold = find("Button_sure"), .overlay = true});
 }
 
 void DailyRaceLayer::onAnswer(const QuizAnswer& answer)

@@ -72,8 +72,8 @@ void jumpTo(Services& services, JumpFrom from, const Node& lobby, const QString&
     else if (parentClass == "pay")
         services.dialogs.showDialog(routes::ShopView);
     else if (parentClass == "login" && type == "vip") {
-        if (auto* calls = dynamic_cast<LobbyCalls*>(lobby.view()))
-            calls->sendLoginVip();
+        // The local record may lag behind a membership bought or lapsed meanwhile: the server knows.
+        services.lobby.loginVipAsked.notify();
     } else if (parentClass == "login")
         services.dialogs.showSubDialog(lobby, routes::SignView);
     else if (parentClass == "bankrupt")

@@ -132,9 +132,8 @@ void NoviceLayer::fillRow(const Node& row, const NoviceTask& task)
 void NoviceLayer::sendClaim(const NoviceTask& task)
 {
     // A claim that waits holds the whole list, its close and its mask too, so that its reward is shown when it comes.
-    m_request.ask<NoviceRewards>(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("novice.getReward").add("task_id", task.id),
-                                 [this](const NoviceRewards& rewards) { showReward(rewards); },
-                                 {.whenDown = WhenDown::Toast, .changes = true, .hold = layout(), .overlay = false});
+    m_request.change<NoviceRewards>(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("novice.getReward").add("task_id", task.id),
+                                    [this](const NoviceRewards& rewards) { showReward(rewards); }, {.hold = layout()});
 }
 
 void NoviceLayer::showReward(const NoviceRewards& rewards)
@@ -144,10 +143,7 @@ void NoviceLayer::showReward(const NoviceRewards& rewards)
     for (const NoviceRewards::Entry& entry : rewards.entries)
         popup.list.push_back({.name = entry.note, .img = entry.img, .dUrl = base + entry.img});
     // The lobby answers with a fresh list in place of this one.
-    popup.refreshCb = [lobby = m_parent] {
-        if (auto* calls = dynamic_cast<LobbyCalls*>(lobby.view()))
-            calls->askNovice();
-    };
+    popup.refreshCb = [&services = m_services] { services.lobby.noviceWanted.notify(); };
     m_services.dialogs.showDialog(routes::CalSignRewardView, popup);
 }
 

@@ -47,7 +47,7 @@ DesignArea {
                 bold: true
                 color: Theme.amount
             }
-            Picture { objectName: "Image_prop"; x: 570; y: 25; width: 80; height: 80; name: "glyph/🎁" }
+            Picture { objectName: "Image_prop"; x: 570; y: 25; width: 80; height: 80; name: "icon/gift" }
             Label {
                 objectName: "Text_account"
                 x: 656

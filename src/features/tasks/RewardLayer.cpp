@@ -88,8 +88,8 @@ bool RewardLayer::isGateOpen() const
 
 void RewardLayer::sendTaskList(bool overlay)
 {
-    m_request.askBare<task_pb::alist>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
-                                      [this](const task_pb::alist& list) { onTaskList(list); }, {.overlay = overlay});
+    m_request.read<task_pb::alist>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
+                                   [this](const task_pb::alist& list) { onTaskList(list); }, {.overlay = overlay});
 }
 
 void RewardLayer::onTaskList(const task_pb::alist& list)
@@ -198,16 +198,14 @@ void RewardLayer::jump(const task_pb::atask& task)
 
 void RewardLayer::sendGetTask(int id)
 {
-    m_request.askBare<TaskReward>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
-                                  [this](const TaskReward& reward) { celebrate(reward.chips); },
-                                  {.changes = true, .hold = layout(), .overlay = false});
+    m_request.change<TaskReward>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
+                                 [this](const TaskReward& reward) { celebrate(reward.chips); }, {.hold = layout()});
 }
 
 void RewardLayer::sendGetTaskMore()
 {
-    m_request.askBare<TaskRewards>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
-                                   [this](const TaskRewards& rewards) { celebrate(rewards.chips); },
-                                   {.changes = true, .hold = layout(), .overlay = false});
+    m_request.change<TaskRewards>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
+                                  [this](const TaskRewards& rewards) { celebrate(rewards.chips); }, {.hold = layout()});
 }
 
 void RewardLayer::celebrate(Chips chips)
@@ -225,8 +223,7 @@ void RewardLayer::celebrate(Chips chips)
 void RewardLayer::clear()
 {
     m_builder.renew();
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendTask();
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task);
 }
 
 } // namespace quorvel

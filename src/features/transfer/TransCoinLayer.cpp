@@ -164,26 +164,26 @@ void TransCoinLayer::drawTabs() const
 void TransCoinLayer::askLimit()
 {
     const Label line = find<Label>("txtLimit");
-    m_request.ask<TransferLimit>(CMD::TRANS_COIN_ENTER_STATUS, Query("svip.transferlimit"),
-                                 [this, line](const TransferLimit& limit) {
-                                     QString text = m_services.texts("TransGiftCoin",
-                                                                     m_services.formats.number_format(limit.left));
-                                     if (m_services.userInfo.svipLv < topSVipLevel)
-                                         text += m_services.texts("TransGiftCoinLvSVip");
-                                     line.setText(text);
-                                 },
-                                 {.overlay = false, .onFailure = [line] { line.setText({}); }});
+    m_request.read<TransferLimit>(CMD::TRANS_COIN_ENTER_STATUS, Query("svip.transferlimit"),
+                                  [this, line](const TransferLimit& limit) {
+                                      QString text = m_services.texts("TransGiftCoin",
+                                                                      m_services.formats.number_format(limit.left));
+                                      if (m_services.userInfo.svipLv < topSVipLevel)
+                                          text += m_services.texts("TransGiftCoinLvSVip");
+                                      line.setText(text);
+                                  },
+                                  {.onFailure = [line] { line.setText({}); }});
 }
 
 void TransCoinLayer::lookUp(const QString& id)
 {
     // Each lookup hears its own reply; only the one for the id still typed may speak.
-    m_request.ask<TransferTarget>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
-                                  [this, id](const TransferTarget& target) {
-                                      if (m_id.text() == id)
-                                          m_name.setText(target.nick);
-                                  },
-                                  {.overlay = false, .timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
+    m_request.read<TransferTarget>(CMD::CLIENT_GET_OTHER_USERINFO, Query("user.getUserInfo").add("id", id),
+                                   [this, id](const TransferTarget& target) {
+                                       if (m_id.text() == id)
+                                           m_name.setText(target.nick);
+                                   },
+                                   {.timeOut = {}, .replyOn = CMD::SERVER_GET_OTHER_USERINFO});
 }
 
 void TransCoinLayer::sendTransfer()
@@ -207,17 +207,15 @@ void TransCoinLayer::send(const QString& id, const QString& amount)
     if (m_unsettled)
         return;
     const Sent transfer{id, amount};
-    const bool sent = m_request.askReply<Outcome>(
-        CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
-        [this](const Outcome& outcome) {
-            m_sent.reset();
-            onTransfer(outcome.code);
-        },
-        // Whichever way it ends without its reply (a time-out, a lost connection, a reply that cannot be read), the
-        // transfer may have gone: the history tells.
-        {.changes = true, .hold = find("btnOk"), .overlay = false, .onFailure = [this, transfer] {
-             unsettle(transfer);
-         }});
+    const bool sent =
+        m_request.change<Outcome>(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
+                                  [this](const Outcome& outcome) {
+                                      m_sent.reset();
+                                      onTransfer(outcome.code);
+                                  },
+                                  // Whichever way it ends without its reply (a time-out, a lost connection, a reply
+                                  // that cannot be read), the transfer may have gone: the history tells.
+                                  {.hold = find("btnOk"), .onFailure = [this, transfer] { unsettle(transfer); }});
     // Not sent for want of a connection: there is nothing to ask after.
     if (!sent)
         m_unsettled.reset();
@@ -262,20 +260,20 @@ void TransCoinLayer::askHistory(Callback then)
 {
     if (then)
         m_afterHistory.push_back(std::move(then));
-    m_request.ask<TransferHistory>(CMD::TRANS_COIN_LOG, Query("pay.goldBusinessLog"),
-                                   [this](const TransferHistory& history) {
-                                       const auto afterwards = std::exchange(m_afterHistory, {});
-                                       m_all = history.rows;
-                                       if (m_page == Page::History)
-                                           m_rows.fill(m_all);
-                                       // What a transfer sent from now on is compared with; never a history
-                                       // that may hold it.
-                                       if (!m_unsettled && !m_sent)
-                                           m_known = m_all;
-                                       for (const Callback& next : afterwards)
-                                           next();
-                                   },
-                                   {.overlay = false, .onFailure = [this] { m_afterHistory.clear(); }});
+    m_request.read<TransferHistory>(CMD::TRANS_COIN_LOG, Query("pay.goldBusinessLog"),
+                                    [this](const TransferHistory& history) {
+                                        const auto afterwards = std::exchange(m_afterHistory, {});
+                                        m_all = history.rows;
+                                        if (m_page == Page::History)
+                                            m_rows.fill(m_all);
+                                        // What a transfer sent from now on is compared with; never a history
+                                        // that may hold it.
+                                        if (!m_unsettled && !m_sent)
+                                            m_known = m_all;
+                                        for (const Callback& next : afterwards)
+                                            next();
+                                    },
+                                    {.onFailure = [this] { m_afterHistory.clear(); }});
 }
 
 void TransCoinLayer::unsettle(const Sent& transfer)

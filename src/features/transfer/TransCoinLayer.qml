@@ -30,7 +30,7 @@ DesignArea {
                 height: 70
                 look: "well"
 
-                Glyph { x: 18; y: 10; size: 44; glyph: "💰" }
+                Icon { x: 18; y: 10; size: 44; name: "table/money_bag" }
                 Label { x: 80; y: 13; width: 180; height: 44; caption: "trans_balance"; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
                 Label { objectName: "txtGold"; x: 260; y: 13; width: 580; height: 44; size: 30; bold: true; color: Theme.amount; horizontalAlignment: Text.AlignLeft }
             }
@@ -52,7 +52,7 @@ DesignArea {
             height: 420
 
             EditBox { objectName: "txtSearch"; x: 0; y: 0; width: 347; height: 53; size: 26; color: "#9c6c5b"; placeholderColor: "white" }
-            Picture { objectName: "imgSearch"; x: 14; y: 12; width: 32; height: 32; name: "glyph/🔍" }
+            Picture { objectName: "imgSearch"; x: 14; y: 12; width: 32; height: 32; name: "icon/search" }
             Row {
                 y: 70
                 Label { width: 380; height: 40; caption: "trans_head_time"; color: Theme.muted }

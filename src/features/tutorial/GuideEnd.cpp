@@ -2,7 +2,6 @@
 #include "features/tutorial/GuideEndView.h"
 #include "features/tutorial/GuideScene.h"
 
-#include "core/Events.h"
 #include "routes/Rewards.h"
 #include "ui/Rain.h"
 #include "wire/common_php.pb.h"
@@ -30,7 +29,7 @@ void GuideScene::GameEnd()
     m_services.clock.after(this, endAfterWin, [this] {
         // The reward is asked for once a scene: every ending of the claim shows the end panel.
         if (m_services.userInfo.newguide || m_endView) {
-            showEnd(1);
+            showEnd(EndKind::NoReward);
             return;
         }
         // A reward that comes after the claim gave up is still announced.
@@ -39,45 +38,34 @@ void GuideScene::GameEnd()
                                                             if (const auto reward = TutorialReward::decode(reply))
                                                                 ActionList(*reward);
                                                         });
-        m_request.askBare<TutorialReward>(
+        m_request.change<TutorialReward>(
             CMD::SERVER_GUIDE, claimQuery(), [this](const TutorialReward& reward) { ActionList(reward); },
-            {.changes = true, .overlay = false, .timeOut = claimPatience, .onFailure = [this] { showEnd(1); }});
+            {.hold = Held::none(), .timeOut = claimPatience, .onFailure = [this] { showEnd(EndKind::NoReward); }});
     });
 }
 
 void GuideScene::ActionList(const TutorialReward& reward)
 {
     if (reward.gold <= 0) {
-        showEnd(1);
+        showEnd(EndKind::NoReward);
         return;
     }
     m_services.userInfo.newguide = true;
     const Chips gold = reward.gold;
-    // The panel, the toast and the rain come together, and nothing stands over the panel's two ways on; the balance
-    // follows from the server.
-    showEnd(2);
-    m_services.ui.showToast(m_services.texts("get_chips", m_services.formats.number_format(gold)), UiMgr::top);
+    // The panel, the toast and the rain come together, and nothing stands over the panel's two ways on. The toast
+    // writes the plain number; the balance is the server's to tell.
+    showEnd(EndKind::Reward, gold);
+    m_services.ui.showToast(m_services.texts("get_chips", QString::number(gold)), UiMgr::top);
     Gold();
 }
 
-void GuideScene::showEnd(int id)
+void GuideScene::showEnd(EndKind kind, Chips gold)
 {
     if (m_endView)
         return;
-    m_endView = m_widget.add<GuideEndView>(m_services, GuideEndData{.id = id});
+    // The seats keep the balances of the hand played for show.
+    m_endView = m_widget.add<GuideEndView>(m_services, GuideEndData{.id = kind, .gold = gold});
     m_endView->setZOrder(endDepth);
-    // The hand was played for show: from its end the own seat holds what the server says the player has, and follows
-    // it, so a reward shows there as soon as the server has credited it.
-    showOwnBalance(m_services.userInfo.money);
-    m_services.events.addEventListener(Events::userinfo, this,
-                                       [this](const UserInfo& user) { showOwnBalance(user.money); });
-}
-
-void GuideScene::showOwnBalance(Chips money)
-{
-    m_money[ownView] = money;
-    if (const auto& widget = m_seats[ownView])
-        widget->updateJiFen(money);
 }
 
 void GuideScene::Gold()

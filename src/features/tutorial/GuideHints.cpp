@@ -16,6 +16,13 @@ bool pulses(int step)
 
 // Keeps the fingertip's glow off the caption.
 constexpr double touchGap = 12;
+// Between a line's words and the ring round them.
+constexpr Size lineMargin{28, 10};
+
+bool ringsLine(HintAnchor anchor)
+{
+    return anchor == HintAnchor::Stakes || anchor == HintAnchor::Rounds;
+}
 
 // Where the fingertip touches a control: just outside the middle of the edge that the hand comes from, so that the
 // hand lies beside the caption rather than over it. Unturned the hand points down; turned by 270 degrees it points
@@ -59,7 +66,7 @@ void GuideScene::ShowDes(const Hint& hint)
         m_services.sound.playSound("sound_self_xiazhu");
     }
     Node anchor;
-    if (hint.anchor != HintAnchor::None) {
+    if (hint.anchor != HintAnchor::None && !ringsLine(hint.anchor)) {
         const Node armed = control(hint.anchor);
         armed.setTouchEnabled(true);
         // The box takes no tap of its own now: the plate around it is the target.
@@ -68,16 +75,25 @@ void GuideScene::ShowDes(const Hint& hint)
         anchor = hint.anchor == HintAnchor::SeatFive ? m_seats[5].node() : armed;
     }
     const Node holder = anchor ? anchor : m_overlay;
-    const Point at = anchor ? touchPoint(anchor, hint) : centre + hint.handPoint;
+    Point at = anchor ? touchPoint(anchor, hint) : centre + hint.handPoint;
 
     m_hand = holder.add<Picture>("Guide/guide_img_hand.png");
     m_hand.setName("guideHand");
     m_hand.setSize(handSize);
     m_hand.setAnchor(anchor::centre);
     m_hand.setPosition(at);
+    if (ringsLine(hint.anchor)) {
+        // Round the words, with the fingertip at the edge of the ring that the hand comes from: the left, or below.
+        const Rect ring = lineWords(hint.anchor)
+                              .adjusted(-lineMargin.width() / 2, -lineMargin.height() / 2, lineMargin.width() / 2,
+                                        lineMargin.height() / 2);
+        m_hand.setSize(ring.size());
+        m_hand.setPosition(ring.center());
+        at = hint.rate == 180 ? Point(ring.center().x(), ring.top() - touchGap)
+                              : Point(ring.left() - touchGap, ring.center().y());
+    }
     // On a control the ring lies behind it and shows around its edge, never over its caption.
     m_hand.setZOrder(anchor && hint.anchor != HintAnchor::SeatFive ? -1 : hintDepth);
-    m_hand.setTouchEnabled(hint.handTouch);
     if (hint.handTouch) {
         m_hand.onTap([this] {
             m_hand.hide();
@@ -85,6 +101,11 @@ void GuideScene::ShowDes(const Hint& hint)
             m_services.sound.playSound("sound_hall_click");
             m_guide.next(m_guide.step() + 1);
         });
+    } else if (anchor) {
+        // Where the fingertip touches answers as the control does.
+        m_hand.onTap([this, kind = hint.anchor] { answer(kind); });
+    } else {
+        m_hand.setTouchEnabled(false);
     }
     m_pointer = holder.add<Animation>("fla_biaoshi_zong2");
     m_pointer.setName("guidePointer");
@@ -102,6 +123,21 @@ void GuideScene::clearDes()
     m_overlay = {};
     m_hand = {};
     m_pointer = {};
+}
+
+Rect GuideScene::lineWords(HintAnchor anchor) const
+{
+    const auto wordsOf = [this](const QString& path) {
+        const Label label = m_widget.find<Label>(path);
+        const Rect box = label.boundsInScene();
+        Rect words({}, label.textSize());
+        words.moveCenter(box.center());
+        return words;
+    };
+    const Rect inScene = anchor == HintAnchor::Stakes
+                             ? wordsOf("Panel_table_info/Label_des").united(wordsOf("Panel_table_info/Label_beishu"))
+                             : wordsOf("Panel_table_info/Label_lunshu");
+    return Rect(m_widget.fromScene(inScene.topLeft()), m_widget.fromScene(inScene.bottomRight())).normalized();
 }
 
 bool GuideScene::takeStep(int step, HintAnchor anchor)

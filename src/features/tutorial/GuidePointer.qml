@@ -18,10 +18,10 @@ Motion {
         tint: pointer.color
         opacity: 0.45 + 0.25 * pointer.wave
     }
-    Glyph {
+    Icon {
         x: -size * 0.42
         y: -size * 1.02 - Math.abs(pointer.wave) * pointer.size * 0.16
         size: pointer.size
-        glyph: "👇"
+        name: "icon/point"
     }
 }

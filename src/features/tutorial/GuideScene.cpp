@@ -20,7 +20,7 @@ constexpr std::array playerSeats{1, 2, 3, 5};
 const PerView<QString> botFaces{{{"f7100001", "m7100002", {}, {}, "f7100005"}}};
 constexpr QPointF dealOrigin{640, 580};
 constexpr QPointF potCentre{640, 350};
-constexpr QPointF zhuangAt{1050, 580};
+constexpr QPointF dealerAt{1050, 580};
 constexpr double dealtScale = 0.1;
 constexpr double botScale = 0.6;
 constexpr double botStep = 30;
@@ -100,15 +100,15 @@ void GuideScene::buildTable()
     m_widget.find("Image_paixing").setZOrder(8);
     m_widget.find<Label>("Image_paixing/Label_name").setText(m_services.texts("three_of_a_kind"));
     m_widget.find("Button_kanpai").hide();
-    setLunshuText(m_lunshu);
-    setZongFenText(m_zongfen);
+    setLunshuText(m_round);
+    setZongFenText(m_pot);
     m_widget.find<Button>("Panel_game_btn/Button_bipai").setBright(false);
     m_widget.find("Panel_game_add").setZOrder(11);
 
-    m_zhuang = m_widget.add<Picture>("zhuang.png");
-    m_zhuang.setZOrder(seatDepth + 1);
-    m_zhuang.setPosition(zhuangAt);
-    m_zhuang.hide();
+    m_dealer = m_widget.add<Picture>("zhuang.png");
+    m_dealer.setZOrder(seatDepth + 1);
+    m_dealer.setPosition(dealerAt);
+    m_dealer.hide();
 
     // Any change of the follow-all box before its step is undone at once.
     const CheckBox followAll = m_widget.find<CheckBox>("Panel_other/Image_allGen/CheckBox_allGen");
@@ -132,7 +132,7 @@ void GuideScene::buildTable()
 
     m_widget.find<Label>("Panel_table_info/Label_beishu")
         .setText(m_services.formats.getStringGold(ante) + "/" + m_services.formats.getStringGold(ante * 2 * 8));
-    setGenzhuText(m_beishu * ante);
+    setGenzhuText(m_multiple * ante);
     setJiaZhuText(1);
 }
 
@@ -186,20 +186,32 @@ void GuideScene::lockControls()
         m_widget.find(QString("Panel_bipai/Button_player%1").arg(seat)).setTouchEnabled(false);
     m_widget.find("Panel_bipai/Panel_bipai_bg").setTouchEnabled(false);
 
-    const auto arm = [this](HintAnchor anchor, int step, void (GuideScene::*action)()) {
-        control(anchor).onTap([this, anchor, step, action] {
-            if (takeStep(step, anchor))
-                (this->*action)();
-        });
+    for (const HintAnchor anchor : {HintAnchor::Call, HintAnchor::See, HintAnchor::Raise, HintAnchor::TopRaise,
+                                    HintAnchor::Compare, HintAnchor::SeatFive, HintAnchor::FollowAll}) {
+        control(anchor).onTap([this, anchor] { answer(anchor); });
         control(anchor).setTouchEnabled(false);
+    }
+}
+
+void GuideScene::answer(HintAnchor anchor)
+{
+    struct Step {
+        HintAnchor anchor;
+        int step;
+        void (GuideScene::*action)();
     };
-    arm(HintAnchor::Call, 6, &GuideScene::NextOnClick1);
-    arm(HintAnchor::See, 7, &GuideScene::NextOnClick2);
-    arm(HintAnchor::Raise, 8, &GuideScene::NextOnClick3);
-    arm(HintAnchor::TopRaise, 9, &GuideScene::NextOnClick4);
-    arm(HintAnchor::Compare, 10, &GuideScene::NextOnClick5);
-    arm(HintAnchor::SeatFive, 11, &GuideScene::NextOnClick6);
-    arm(HintAnchor::FollowAll, 12, &GuideScene::NextOnClick7);
+    static constexpr std::array steps{
+        Step{HintAnchor::Call, 6, &GuideScene::NextOnClick1},
+        Step{HintAnchor::See, 7, &GuideScene::NextOnClick2},
+        Step{HintAnchor::Raise, 8, &GuideScene::NextOnClick3},
+        Step{HintAnchor::TopRaise, 9, &GuideScene::NextOnClick4},
+        Step{HintAnchor::Compare, 10, &GuideScene::NextOnClick5},
+        Step{HintAnchor::SeatFive, 11, &GuideScene::NextOnClick6},
+        Step{HintAnchor::FollowAll, 12, &GuideScene::NextOnClick7},
+    };
+    const auto found = std::ranges::find(steps, anchor, &Step::anchor);
+    if (found != steps.end() && takeStep(found->step, anchor))
+        (this->*found->action)();
 }
 
 Node GuideScene::control(HintAnchor anchor) const
@@ -219,6 +231,8 @@ Node GuideScene::control(HintAnchor anchor) const
         return m_widget.find("Panel_bipai/Button_player5");
     case HintAnchor::FollowAll:
         return m_widget.find("Panel_other/Image_allGen");
+    case HintAnchor::Stakes:
+    case HintAnchor::Rounds:
     case HintAnchor::None:
         break;
     }
@@ -280,7 +294,7 @@ void GuideScene::XiaZhuAnimation(int seat, Chips amount, int count)
         widget->updateJiFen(m_money[seat]);
     for (int i = 0; i < count; ++i) {
         const auto chip =
-            m_widget.add<JettonSprite>(m_services.stage, m_services.formats, chipTypeOf(m_beishu), amount);
+            m_widget.add<JettonSprite>(m_services.stage, m_services.formats, chipTypeOf(m_multiple), amount);
         chip->setZOrder(seatDepth);
         chip->setPosition(seatAt[seat]);
         chip->run(ease(QEasingCurve::InOutSine, moveTo(200ms, randomPotPoint())));
@@ -307,6 +321,9 @@ void GuideScene::sendCard()
             card.setScale(dealtScale);
             card.hide();
             m_backs[seat].push_back(card);
+            // What the see step points at answers as its button does.
+            if (own)
+                card.onTap([this] { answer(HintAnchor::See); });
             const Millis wait = 1s + 100ms * ((round - 1) * 4 + n);
             const bool last = round == 3 && seat == 5;
             card.run(sequence(
@@ -402,15 +419,15 @@ void GuideScene::QiPaiAnimation(int seat)
         widget->setGeryHead();
 }
 
-void GuideScene::KanPaiVisivle(int seat, bool show, int kind)
+void GuideScene::KanPaiVisivle(int seat, bool show, SeatBadge kind)
 {
     if (seat == ownView)
         return;
     static constexpr std::array keys{"see_card", "fold_the_card", "compare_lose"};
     const Node badge = m_widget.find(QString("Panel_kanpai/Image_%1").arg(seat));
     badge.setVisible(show);
-    if (show && kind >= 1 && kind <= 3)
-        badge.find<Label>("Label_24").setText(m_services.texts(keys[kind - 1]));
+    if (show)
+        badge.find<Label>("Label_24").setText(m_services.texts(keys[int(kind) - 1]));
 }
 
 // --- The compare
@@ -456,7 +473,7 @@ void GuideScene::BiPaiAnimation(int challenger, int target)
 {
     m_cardsLayer.setZOrder(cardsDepth);
     m_duel.BiPaiAnimation(
-        challenger, target, false, [this, target] { KanPaiVisivle(target, true, 3); }, [] {},
+        challenger, target, false, [this, target] { KanPaiVisivle(target, true, SeatBadge::Beaten); }, [] {},
         [this, target] {
             QiPaiAnimation(target);
             ShowNextStutas();
@@ -473,7 +490,7 @@ void GuideScene::WinGoldAnimation(int seat)
         return;
     widget->StopTimeAction();
     widget->setWinShow(true);
-    const Chips win = m_zongfen + winBonus - winStake;
+    const Chips win = m_pot + winBonus - winStake;
     const QString amount =
         m_services.config.language == Language::English ? m_services.formats.getStringGold(win) : getWin(win);
     // On the table rather than on the head, so that it rises over the revealed cards.
@@ -539,7 +556,7 @@ void GuideScene::AddGoldOnClick(bool forceHide)
         {{"Button_3", 2}, {"Button_5", 3}, {"Button_8", 5}, {"Button_10", 8}}};
     for (const auto& [name, times] : levels) {
         const Button button = panel.find<Button>(name);
-        const bool spent = times <= m_beishu;
+        const bool spent = times <= m_multiple;
         button.setBright(!spent);
         button.setLook(spent ? "disabled" : "gold");
     }
@@ -554,7 +571,7 @@ void GuideScene::SelfBtnStutas(bool show) const
 {
     m_widget.find("Panel_game_btn").setVisible(show);
     if (show)
-        m_widget.find<Button>("Panel_game_btn/Button_bipai").setBright(m_lunshu >= 2);
+        m_widget.find<Button>("Panel_game_btn/Button_bipai").setBright(m_round >= 2);
 }
 
 } // namespace quorvel

@@ -14,6 +14,10 @@ namespace quorvel {
 
 class GuideEndView;
 struct TutorialReward;
+enum class EndKind;
+
+// What a seat's plate says of it.
+enum class SeatBadge { Seen = 1, Folded = 2, Beaten = 3 };
 
 class GuideScene final : public Scene {
 public:
@@ -28,10 +32,12 @@ public:
 
     // What the table shows, for the script's checks.
     const TutorialSteps& guide() const { return m_guide; }
-    Chips zongfen() const { return m_zongfen; }
-    int lunshu() const { return m_lunshu; }
-    int multiple() const { return m_beishu; }
-    int curVid() const { return m_curVid; }
+    Chips pot() const { return m_pot; }
+    // The betting round, from 1.
+    int round() const { return m_round; }
+    int multiple() const { return m_multiple; }
+    // The seat on turn.
+    int seatOnTurn() const { return m_turn; }
     // The balance that a seat shows.
     Chips moneyOf(int seat) const { return m_money[seat]; }
     bool isDriving() const;
@@ -52,8 +58,7 @@ public:
     void OpenCardActionResult(int seat);
     void HideCard();
     void QiPaiAnimation(int seat);
-    // Kind 1 seen, 2 folded, 3 lost a compare.
-    void KanPaiVisivle(int seat, bool show, int kind);
+    void KanPaiVisivle(int seat, bool show, SeatBadge kind);
     void BipaiOnClick(int a, int b);
     void BiPaiendOnClick();
     void BiPaiAnimation(int challenger, int target);
@@ -82,6 +87,8 @@ private:
     void startRing(int seat);
     void stopRing(int seat) const;
     Node control(HintAnchor anchor) const;
+    // A tap on what the armed step points at: its control, the ring beside it, or the cards that it is about.
+    void answer(HintAnchor anchor);
 
     // The script (GuideScript.cpp).
     void OnClickNext();
@@ -106,12 +113,13 @@ private:
     void stopDrivers();
     // From the armed control's tap: it is untouchable again and the hand goes.
     bool takeStep(int step, HintAnchor anchor);
+    // The words of a line of the pot's plate, in the table's points.
+    Rect lineWords(HintAnchor anchor) const;
 
     // The end (GuideEnd.cpp).
     void GameEnd();
     void ActionList(const TutorialReward& reward);
-    void showEnd(int id);
-    void showOwnBalance(Chips money);
+    void showEnd(EndKind kind, Chips gold = 0);
     void Gold();
 
     Services& m_services;
@@ -127,7 +135,7 @@ private:
     Node m_overlay;
     Picture m_hand;
     Animation m_pointer;
-    Picture m_zhuang;
+    Picture m_dealer;
     Duel m_duel;
     Driver m_auto{owner()};
     Driver m_autoVs{owner()};
@@ -135,10 +143,10 @@ private:
     Weak<GuideEndView> m_endView;
     Node m_rain;
 
-    int m_lunshu = 1;
-    Chips m_zongfen = 4 * ante;
-    int m_beishu = 1;
-    int m_curVid = 1;
+    int m_round = 1;
+    Chips m_pot = 4 * ante;
+    int m_multiple = 1;
+    int m_turn = 1;
     bool m_backKeyReady = false;
 
     // Declared last: its end settles the claim before anything that its handlers use.

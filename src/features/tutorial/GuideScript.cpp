@@ -14,23 +14,23 @@ constexpr Millis showdownToWin = 1500ms;
 
 void GuideScene::bet(int seat, int count)
 {
-    const Chips amount = m_beishu * ante;
+    const Chips amount = m_multiple * ante;
     XiaZhuAnimation(seat, amount, count);
-    m_zongfen += amount * count;
-    setZongFenText(m_zongfen);
+    m_pot += amount * count;
+    setZongFenText(m_pot);
 }
 
 void GuideScene::setRound(int round)
 {
-    m_lunshu = round;
-    setLunshuText(m_lunshu);
+    m_round = round;
+    setLunshuText(m_round);
 }
 
 void GuideScene::passTurn(int from, int to)
 {
     stopRing(from);
     startRing(to);
-    m_curVid = to;
+    m_turn = to;
 }
 
 void GuideScene::startDriver(Driver& driver, Millis period, void (GuideScene::*tick)())
@@ -60,7 +60,7 @@ void GuideScene::OnClickNext()
         return;
     m_services.sound.playSound("sound_hall_click");
     m_guide.setStep(5);
-    m_zhuang.show();
+    m_dealer.show();
     sendCard();
     clearDes();
 }
@@ -68,7 +68,7 @@ void GuideScene::OnClickNext()
 void GuideScene::onDealt()
 {
     OtherBtnStutas(true);
-    startRing(m_curVid);
+    startRing(m_turn);
     startDriver(m_auto, 1s, &GuideScene::DelayFunc);
     m_widget.find("Button_kanpai").show();
 }
@@ -76,11 +76,11 @@ void GuideScene::onDealt()
 void GuideScene::DelayFunc()
 {
     m_services.clock.after(m_auto.life.owner(), betAfterTick, [this] {
-        const int seat = m_curVid;
+        const int seat = m_turn;
         bet(seat, 1);
         // The driver stops when the turn reaches the player, so it never passes the turn on from seat 3.
         passTurn(seat, seat == 5 ? 1 : seat + 1);
-        if (m_curVid == ownView) {
+        if (m_turn == ownView) {
             stopDriver(m_auto);
             OtherBtnStutas(false);
             SelfBtnStutas(true);
@@ -98,15 +98,15 @@ void GuideScene::NextOnClick1()
     bet(ownView, 1);
     passTurn(ownView, 5);
     setRound(2);
-    m_beishu = 5;
-    setGenzhuText(m_beishu * ante);
+    m_multiple = 5;
+    setGenzhuText(m_multiple * ante);
     startDriver(m_auto, 1s, &GuideScene::DelayFunc);
 }
 
 void GuideScene::NextOnClick2()
 {
     OpenCardOnClick(ownView);
-    setGenzhuText(m_beishu * ante * 2);
+    setGenzhuText(m_multiple * ante * 2);
     m_guide.next(8);
 }
 
@@ -120,8 +120,8 @@ void GuideScene::NextOnClick3()
 
 void GuideScene::NextOnClick4()
 {
-    m_beishu = 8;
-    setGenzhuText(m_beishu * ante * 2);
+    m_multiple = 8;
+    setGenzhuText(m_multiple * ante * 2);
     bet(ownView, 2);
     AddGoldOnClick(true);
     OtherBtnStutas(true);
@@ -134,17 +134,17 @@ void GuideScene::NextOnClick4()
 
 void GuideScene::DelayFuncVs()
 {
-    if (m_curVid == 5 || m_curVid == 1)
-        KanPaiVisivle(m_curVid, true, 1);
+    if (m_turn == 5 || m_turn == 1)
+        KanPaiVisivle(m_turn, true, SeatBadge::Seen);
     m_services.clock.after(m_autoVs.life.owner(), betAfterTick, [this] {
-        switch (m_curVid) {
+        switch (m_turn) {
         case 5:
             bet(5, 2);
             passTurn(5, 1);
             break;
         case 1:
             QiPaiAnimation(1);
-            KanPaiVisivle(1, true, 2);
+            KanPaiVisivle(1, true, SeatBadge::Folded);
             passTurn(1, 2);
             break;
         case 2:
@@ -182,12 +182,12 @@ void GuideScene::ShowNextStutas()
     OtherBtnStutas(true);
     SelfBtnStutas(false);
     startRing(2);
-    m_curVid = 2;
+    m_turn = 2;
     setRound(4);
-    KanPaiVisivle(2, true, 1);
+    KanPaiVisivle(2, true, SeatBadge::Seen);
     // Set before the step-12 hint, whose delay is as long, so that the clock lands the bet first.
     m_services.clock.after(this, seatTwoThinks, [this] {
-        if (m_curVid == 2)
+        if (m_turn == 2)
             bet(2, 2);
     });
     m_guide.next(m_guide.step() + 1);
@@ -213,8 +213,8 @@ void GuideScene::DelayFuncGen()
     m_services.clock.after(m_autoGen.life.owner(), ownFollowAfter, [this] {
         bet(ownView, 2);
         passTurn(ownView, 2);
-        setRound(m_lunshu + 1);
-        if (m_lunshu < lastRound)
+        setRound(m_round + 1);
+        if (m_round < lastRound)
             return;
         stopRing(2);
         stopDriver(m_autoGen);

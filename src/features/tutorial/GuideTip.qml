@@ -11,7 +11,7 @@ Item {
         anchors.fill: parent
         look: "toast"
 
-        Glyph { x: 10; y: 46; size: 40; glyph: "💡" }
+        Icon { x: 10; y: 46; size: 40; name: "icon/bulb" }
         Label { objectName: "Label_title"; x: 56; y: 8; width: parent.width - 66; height: 32; size: 22; bold: true; color: Theme.amount }
         Label { objectName: "Label_tip"; x: 56; y: 40; width: parent.width - 66; height: parent.height - 46; size: 20; wrap: true }
     }

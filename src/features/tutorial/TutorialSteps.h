@@ -14,8 +14,9 @@ namespace quorvel {
 
 class Logger;
 
-// The control that a step arms and on which the hand sits.
-enum class HintAnchor { None, Call, See, Raise, TopRaise, Compare, SeatFive, FollowAll };
+// What a step points at: a line of the pot's plate that the ring goes round, or the control that the step arms and on
+// which the hand sits.
+enum class HintAnchor { None, Stakes, Rounds, Call, See, Raise, TopRaise, Compare, SeatFive, FollowAll };
 
 struct Hint {
     int step = 0;
@@ -25,7 +26,7 @@ struct Hint {
     // Offsets from the screen's centre, y up.
     Point desPoint;
     bool handshow = false;
-    // The hand itself is the tap target.
+    // The ring itself is the tap target.
     bool handTouch = false;
     Point handPoint;
     HintAnchor anchor = HintAnchor::None;

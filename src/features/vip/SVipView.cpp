@@ -63,8 +63,8 @@ void SVipView::clear()
 
 void SVipView::ask()
 {
-    m_request.ask<SvipInfo>(CMD::SVIP_INFO, Query("svip.getSvipInfo"), [this](const SvipInfo& info) { fill(info); },
-                            {.whenRefused = WhenRefused::Toast});
+    m_request.read<SvipInfo>(CMD::SVIP_INFO, Query("svip.getSvipInfo"), [this](const SvipInfo& info) { fill(info); },
+                             {.whenRefused = WhenRefused::Toast, .overlay = true});
 }
 
 void SVipView::fill(const SvipInfo& info)

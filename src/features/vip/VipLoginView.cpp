@@ -7,8 +7,7 @@
 
 namespace quorvel {
 
-VipLoginView::VipLoginView(Services& services, const Node& parent)
-    : Dialog(services, "VipLoginLayer"), m_services(services), m_parent(parent)
+VipLoginView::VipLoginView(Services& services) : Dialog(services, "VipLoginLayer"), m_services(services)
 {
     services.ui.onClick(find("btnOk"), [this] { claim(); });
     find("pnlMask").onTap([this] { clearDialog(); });
@@ -18,8 +17,8 @@ void VipLoginView::onShow(const std::optional<VipLoginReward>& reward)
 {
     if (reward)
         return fill(*reward);
-    m_request.ask<VipLoginReward>(CMD::CLIENT_LOGIN_VIP1, Query("user.vipLogin"),
-                                  [this](const VipLoginReward& asked) { fill(asked); }, {.overlay = false});
+    m_request.read<VipLoginReward>(CMD::CLIENT_LOGIN_VIP1, Query("user.vipLogin"),
+                                   [this](const VipLoginReward& asked) { fill(asked); });
 }
 
 void VipLoginView::fill(const VipLoginReward& reward)
@@ -34,15 +33,14 @@ void VipLoginView::claim()
 {
     // The server pays once a day; one claim on its way at a time, the popup held whole while it waits (the mask
     // too), and a lost one frees it after the time-out.
-    m_request.ask<Done>(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
-                        [this](const Done&) { onClaimed(); },
-                        {.whenDown = WhenDown::Toast, .changes = true, .hold = layout(), .overlay = false});
+    m_request.change<Done>(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
+                           [this](const Done&) { onClaimed(); }, {.hold = layout()});
 }
 
 void VipLoginView::onClaimed()
 {
-    if (auto* lobby = dynamic_cast<LobbyCalls*>(m_parent.view()))
-        lobby->sendTask();
+    // Heard by the lobby while it runs, wherever the popup was opened.
+    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task);
     Services& services = m_services;
     clearDialog();
     // On the scene, since the popup has gone; the balance follows the server's own refresh.

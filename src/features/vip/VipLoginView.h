@@ -9,7 +9,7 @@ namespace quorvel {
 
 class VipLoginView final : public Dialog {
 public:
-    VipLoginView(Services& services, const Node& parent);
+    explicit VipLoginView(Services& services);
 
     // Without a record it asks for the reward itself.
     void onShow(const std::optional<VipLoginReward>& reward);
@@ -21,7 +21,6 @@ private:
     void onClaimed();
 
     Services& m_services;
-    Node m_parent;
     Waiting m_request{m_services, *this};
 };
 

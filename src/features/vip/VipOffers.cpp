@@ -53,7 +53,11 @@ void fillPrivileges(Services& services, const ListView& list, const VipOffer& of
 
 QString offerLine(const Services& services, const VipOffer& offer)
 {
-    return services.texts("vip_buy_offer", offer.exp_day, offer.dis);
+    // The line writes its own percent sign after the value, and some servers send the value with one.
+    QString discount = offer.dis;
+    while (discount.endsWith('%'))
+        discount.chop(1);
+    return services.texts("vip_buy_offer", offer.exp_day, discount);
 }
 
 } // namespace quorvel

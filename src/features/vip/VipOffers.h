@@ -18,7 +18,7 @@ QString vipGiftPicture(int level);
 
 // The seven lines, each wrapped at `privilegeWidth` and as tall as its text, in place of what the list held.
 void fillPrivileges(Services& services, const ListView& list, const VipOffer& offer);
-// "vip_buy_offer" with the days and the discount.
+// "vip_buy_offer" with the days and the discount, which reads the same with or without its own "%".
 QString offerLine(const Services& services, const VipOffer& offer);
 
 } // namespace quorvel

@@ -42,9 +42,8 @@ VipUpdateView::VipUpdateView(Services& services) : Dialog(services, "VipUpdateLa
     services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
     find("pnlMask").onTap([this] { clearDialog(); });
 
-    m_request.ask<VipUpgrades>(CMD::CLIENT_UPDATE_VIP, Query("user.vipUpgrade"),
-                               [this](const VipUpgrades& upgrades) { showOffers(upgrades.offers); },
-                               {.overlay = false});
+    m_request.read<VipUpgrades>(CMD::CLIENT_UPDATE_VIP, Query("user.vipUpgrade"),
+                                [this](const VipUpgrades& upgrades) { showOffers(upgrades.offers); });
 }
 
 void VipUpdateView::showOffers(std::vector<VipOffer> offers)

@@ -65,12 +65,9 @@ void BuyChipsLayer::reqBuyChips()
     TexasHoldem_pb::CMD_C_ExchangeChipsPB request;
     request.set_chips(*m_chips);
     request.set_isautosupplychip(find<CheckBox>("CheckBox_1").isChecked() ? 1 : 0);
-    m_request.send<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(
+    m_request.change<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(
         CMD::SUB_C_EXCHANGE_CHIPS, request, [this](const auto& reply) { onBuyChips(reply.exchangeresult()); },
-        {.whenDown = WhenDown::Toast,
-         .changes = true,
-         .hold = find("Button_sure"),
-         .replyOn = CMD::SUB_S_EXCHANGE_CHIPS});
+        {.hold = find("Button_sure"), .overlay = true, .replyOn = CMD::SUB_S_EXCHANGE_CHIPS});
 }
 
 // A refusal says nothing: the player may change the amount and try again, or close.

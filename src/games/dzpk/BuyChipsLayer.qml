@@ -17,7 +17,7 @@ DesignArea {
         Label { x: 48; y: 52; width: 200; height: 44; caption: "dzpk_balance"; size: 24; color: Theme.muted }
         Label { objectName: "Text_balance"; x: 250; y: 52; width: 300; height: 44; size: 28; bold: true; color: Theme.amount }
         // Chips for the balance from the shop, as beside the lobby's balance.
-        RoundButton { objectName: "Button_add"; x: 596; y: 46; width: 56; height: 56; look: "green"; glyph: "➕" }
+        RoundButton { objectName: "Button_add"; x: 596; y: 46; width: 56; height: 56; look: "green"; icon: "icon/plus" }
 
         Surface {
             objectName: "Image_bg3"
@@ -30,8 +30,8 @@ DesignArea {
 
             Label { objectName: "Text_count"; anchors.centerIn: parent; width: 270; height: 56; size: 34; bold: true; color: Theme.amount }
         }
-        RoundButton { objectName: "Button_reduce"; x: 124; y: 114; glyph: "➖" }
-        RoundButton { objectName: "Button_plus"; x: 536; y: 114; glyph: "➕" }
+        RoundButton { objectName: "Button_reduce"; x: 124; y: 114; icon: "icon/minus" }
+        RoundButton { objectName: "Button_plus"; x: 536; y: 114; icon: "icon/plus" }
 
         Slider { objectName: "Slider_1"; x: 110; y: 200; width: 500 }
         Label { x: 48; y: 262; width: 80; height: 36; caption: "dzpk_min"; size: 20; color: Theme.muted }

@@ -37,6 +37,6 @@ DesignArea {
     }
 
     RoundButton { objectName: "btnMenu"; x: 20; y: 16; icon: "icon/menu"; iconSize: 32 }
-    RoundButton { objectName: "btnShop"; x: 1192; y: 16; glyph: "🛒" }
-    RoundButton { objectName: "btnChat"; x: 20; y: 636; glyph: "💬" }
+    RoundButton { objectName: "btnShop"; x: 1192; y: 16; icon: "icon/cart" }
+    RoundButton { objectName: "btnChat"; x: 20; y: 636; icon: "icon/chat" }
 }

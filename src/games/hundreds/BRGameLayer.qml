@@ -21,18 +21,18 @@ DesignArea {
     }
 
     RoundButton { objectName: "btnMenu"; x: 20; y: 16; icon: "icon/menu"; iconSize: 32 }
-    RoundButton { objectName: "btnShop"; x: 1192; y: 16; glyph: "🛒" }
+    RoundButton { objectName: "btnShop"; x: 1192; y: 16; icon: "icon/cart" }
     RoundButton {
         objectName: "btnRebate"
         x: 1112
         y: 16
-        glyph: "🎁"
+        icon: "icon/gift"
 
         RedPoint { objectName: "imgRebateRedDot"; x: 48; visible: false }
     }
-    RoundButton { objectName: "btnChat"; x: 20; y: 636; glyph: "💬" }
-    RoundButton { objectName: "btnTrend"; x: 1111; y: 636; glyph: "📊" }
-    RoundButton { objectName: "btnUnSeat"; x: 1191; y: 636; look: "purple"; glyph: "👥" }
+    RoundButton { objectName: "btnChat"; x: 20; y: 636; icon: "icon/chat" }
+    RoundButton { objectName: "btnTrend"; x: 1111; y: 636; icon: "icon/chart" }
+    RoundButton { objectName: "btnUnSeat"; x: 1191; y: 636; look: "purple"; icon: "icon/friends" }
 
     Surface {
         objectName: "pool"

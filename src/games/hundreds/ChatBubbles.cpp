@@ -119,7 +119,7 @@ void ChatBubbles::RedBag() const
     m_services.sound.playSound("bairen/sound_hongbao");
     m_services.sound.playSound("bairen/sound_fahongbao");
     const bool inEnglish = m_services.config.language == Language::English;
-    const auto fountain = m_host.add<Particles>(ParticleBurst{.picture = inEnglish ? "glyph/🧧" : "glyph/🪙",
+    const auto fountain = m_host.add<Particles>(ParticleBurst{.picture = inEnglish ? "icon/red_packet" : "icon/coin",
                                                               .count = 44,
                                                               .size = 96,
                                                               .life = 1500ms,

@@ -51,29 +51,48 @@ CardSprite DealtHands::addCard(int position, int index, Card card)
     return sprite;
 }
 
-void DealtHands::SeeCard(const std::vector<Hand>& hands, const AmountMoment& amountMoment) const
+void DealtHands::SeeCard(const std::vector<Hand>& hands, const AmountMoment& amountMoment)
 {
-    for (const Hand& hand : hands)
-        setSeeCard(hand, amountMoment);
+    PerArea<bool> turning{};
+    for (const Hand& hand : hands) {
+        const auto area = areaAt(hand.pos);
+        if (setSeeCard(hand, amountMoment) && area)
+            turning[*area] = true;
+    }
+    // An area whose third card does not turn (the settlement left its hand out, or it lies face up already) still
+    // comes to its amount when its reveal would have, so that the reveal ends with area 4 all the same.
+    std::exchange(m_pacer, m_root.add<Node>()).remove();
+    for (const Area area : Area::all()) {
+        if (!turning[area])
+            HundredsAnimation::DelayFunc(m_pacer, revealDelay(area.number()) + HundredsAnimation::amountAfterReveal,
+                                         [this, area, amountMoment] { amountMoment(area, amountPoint(area)); });
+    }
 }
 
-void DealtHands::setSeeCard(const Hand& hand, const AmountMoment& amountMoment) const
+bool DealtHands::setSeeCard(const Hand& hand, const AmountMoment& amountMoment) const
 {
     HundredsAnimation::RevealMoments moments;
     moments.turnStarts = [this] { m_sound.playSound("bairen/sound_kaipai"); };
     moments.typeShown = [this, hand] { setCardType(hand.pos, hand.cardtype); };
     if (const auto area = areaAt(hand.pos)) {
         moments.multipleShown = [this, area] { ResultMultiple(*area); };
-        moments.amountShown = [this, area, amountMoment] {
-            amountMoment(*area, multipleLabel(*area).position() + amountBelowMultiple);
-        };
+        moments.amountShown = [this, area, amountMoment] { amountMoment(*area, amountPoint(*area)); };
     }
+    bool thirdTurns = false;
     for (int index = 0; index < TableCfg::CardCount; ++index) {
         const bool isLast = index == TableCfg::CardCount - 1;
-        if (const CardSprite& card = m_Card[hand.pos][index]; card && card.getNCardValue().isBack())
+        if (const CardSprite& card = m_Card[hand.pos][index]; card && card.getNCardValue().isBack()) {
             HundredsAnimation::SeeCard(revealDelay(hand.pos), card, index, hand.cards[index],
                                        isLast ? moments : HundredsAnimation::RevealMoments{});
+            thirdTurns = thirdTurns || isLast;
+        }
     }
+    return thirdTurns;
+}
+
+Point DealtHands::amountPoint(Area area) const
+{
+    return multipleLabel(area).position() + amountBelowMultiple;
 }
 
 void DealtHands::setCardType(int position, int cardtype) const
@@ -111,6 +130,7 @@ void DealtHands::HideCardType() const
 
 void DealtHands::ClearCard()
 {
+    std::exchange(m_pacer, {}).remove();
     for (auto& hand : std::exchange(m_Card, {})) {
         for (const CardSprite& card : hand)
             card.remove();

@@ -164,6 +164,11 @@ Settlement decode(const pb::GameEndCommonSettlePB& message)
             settlement.plotPB[*area] = {entry.result() == 1 ? AreaResult::Beaten : AreaResult::Won,
                                         std::max(entry.odd(), 0), entry.settle()};
     }
+    // A result for the whole table decides every area, whatever the list says of it or leaves out.
+    if (settlement.result != GameResult::Mixed) {
+        for (AreaOutcome& outcome : settlement.plotPB)
+            outcome.result = settlement.result == GameResult::BankerTakesAll ? AreaResult::Beaten : AreaResult::Won;
+    }
     if (message.bigger() == 1)
         settlement.bigColor = winnerOf(message.bigcolor(), message.wincolor());
     if (message.bigwin() == 1)

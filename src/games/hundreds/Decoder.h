@@ -13,6 +13,7 @@ Deal decode(const Hundreds_pb::StartGameBroadPB& message);
 PhaseChange decode(const Hundreds_pb::GameStatusPB& message);
 // Nothing without a bettor or an area.
 std::optional<Bet> decode(const Hundreds_pb::UserBetBroadPB& message);
+// A take-all or pay-all result sets every area's own result to match it.
 Settlement decode(const Hundreds_pb::GameEndCommonSettlePB& message);
 std::vector<MoneyChange> decode(const Hundreds_pb::ServerUpdateUserMoneyPB& message);
 VipChange decode(const Hundreds_pb::UserChangeMoneyBroadPB& message);

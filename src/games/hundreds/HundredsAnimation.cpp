@@ -11,6 +11,8 @@ using namespace TableCfg::GameEndSeeCardTime;
 namespace {
 
 constexpr Millis turnTime = 200ms;
+// A revealed card's slide onto the first card of its hand, and back.
+constexpr Millis slideTime = 300ms;
 constexpr Point betsBannerPoint{640, 380};
 
 struct Banner {
@@ -68,12 +70,14 @@ void SendCard(SoundManager& sound, const CardSprite& card, Point target, Millis 
                       call(std::move(done))));
 }
 
+const Millis amountAfterReveal = 2 * slideTime + turnTime + ShowMultipleTime + ShowNumbersTime;
+
 void SeeCard(Millis wait, const CardSprite& card, int index, Card face, const RevealMoments& moments)
 {
     const Point fan(index * TableCfg::CardWidth, 0);
-    card.run(sequence(delay(wait), moveBy(300ms, -fan), call(moments.turnStarts), card.flipTo(face, turnTime),
-                      moveBy(300ms, fan), call(moments.typeShown), delay(ShowMultipleTime), call(moments.multipleShown),
-                      delay(ShowNumbersTime), call(moments.amountShown)));
+    card.run(sequence(delay(wait), moveBy(slideTime, -fan), call(moments.turnStarts), card.flipTo(face, turnTime),
+                      moveBy(slideTime, fan), call(moments.typeShown), delay(ShowMultipleTime),
+                      call(moments.multipleShown), delay(ShowNumbersTime), call(moments.amountShown)));
 }
 
 Node BetStart(CoreServices& core, const Node& parent, Callback done)

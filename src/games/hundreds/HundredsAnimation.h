@@ -25,6 +25,8 @@ struct RevealMoments {
     Callback amountShown;
     Callback turnStarts;
 };
+// From the start of a card's reveal to its amount moment: the slides, the turn, the multiple's and the amount's waits.
+extern const Millis amountAfterReveal;
 // Slides onto the first card of its hand, turns, and slides back. `index` counts from 0.
 void SeeCard(Millis wait, const CardSprite& card, int index, Card face, const RevealMoments& moments = {});
 

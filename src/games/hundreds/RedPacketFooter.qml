@@ -10,6 +10,6 @@ Surface {
 
     Item { objectName: "description"; y: 4; width: 562; height: 80 }
     Button { objectName: "btnRedPacket"; x: 141; y: 86; width: 280; height: 58; look: "red"; size: 26; caption: "hundreds_red_packet" }
-    Glyph { x: 85; y: 91; glyph: "🧧" }
-    Glyph { x: 429; y: 91; glyph: "🧧" }
+    Icon { x: 85; y: 91; name: "icon/red_packet" }
+    Icon { x: 429; y: 91; name: "icon/red_packet" }
 }

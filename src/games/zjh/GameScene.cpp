@@ -122,14 +122,14 @@ void GameScene::onSocketChangeCardsSuccess(const Exchange& exchange)
     const PlayerInfo* exchanger = table().roster.at(seat);
     if (exchanger) {
         const int view = table().viewOf(*seat);
-        KanPaiVisivle(view, true, 4);
+        seats().KanPaiVisivle(view, true, Badge::Exchanged);
         seatAt(view)->StopTimeAction();
         seatAt(view)->updateTime();
     }
     state().betTotal = exchange.bettotal;
     bar().UpdateText();
     if (exchanger) {
-        UpdateUserMoney(*seat, exchange.money);
+        seating().UpdateUserMoney(*seat, exchange.money);
         pot().XiaZhuAnimation(TableCfg::HEAD_ICON_POS[table().viewOf(*seat)],
                               {{table().stakes.convertToJettonType(3), exchange.costmoney}});
     }
@@ -187,9 +187,8 @@ void GameScene::clearSpecialCard()
         card.remove();
 }
 
-void GameScene::enterRoomSucc(const Snapshot& room)
+void GameScene::onRejoined(const Snapshot& room)
 {
-    GameScene_jindian::enterRoomSucc(room);
     const PlayerInfo* self = table().getSelfInfo();
     if (!self || !self->seatId || !self->isPlay || self->isSee == Sight::Blind)
         return;

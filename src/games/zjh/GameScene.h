@@ -25,7 +25,7 @@ private:
     void offerOwnTurn() override;
     void withdrawOwnTurn() override;
     Bet autoFollowAfterBet(int) const override { return table().call(); }
-    void enterRoomSucc(const Snapshot& room) override;
+    void onRejoined(const Snapshot& room) override;
 
     void setChangeData(const Hand& cards) const;
     void addToRow(Card card);

@@ -1,11 +1,15 @@
-// The classic three-card table, and the base of the card-exchange and wild-card tables: it applies each of the
-// server's messages to the table's state and tells its members what to draw.
+// The classic three-card table, and the base of the card-exchange and wild-card tables. The scene makes the table's
+// parts and wires them: the adapter's messages, the taps and the requests go to the part that owns them, and the
+// scene keeps no state of its own.
 #pragma once
 
 #include "games/zjh/ActionBar.h"
 #include "games/zjh/DataProcessMgrZJH.h"
-#include "games/zjh/Messages.h"
 #include "games/zjh/Pot.h"
+#include "games/zjh/RoundFlow.h"
+#include "games/zjh/Seating.h"
+#include "games/zjh/Seats.h"
+#include "games/zjh/Showdown.h"
 #include "games/zjh/TableCards.h"
 #include "routes/Share.h"
 #include "table/ChatLayer.h"
@@ -14,16 +18,16 @@
 
 namespace quorvel::zjh {
 
-class GameScene_jindian : public GameSceneBase {
+class GameScene_jindian : public GameSceneBase, protected VariantHooks {
 public:
     explicit GameScene_jindian(Services& services) : GameScene_jindian(services, Variant::Classic) {}
 
-    const TableState& table() const { return m_table; }
+    const TableState& table() const { return m_state; }
     Variant subgameid() const { return m_subgameid; }
-    bool isAnimatingCompare() const { return BiPaiAnimationing; }
+    bool isAnimatingCompare() const { return m_state.comparing; }
     const TableCards& cards() const { return m_cards; }
-    // Nothing but at the wild-card table, once the card is named.
-    virtual Card wildCard() const { return {}; }
+    using VariantHooks::maySee;
+    using VariantHooks::wildCard;
 
     // --- Requests. The table changes only when the server answers.
 
@@ -38,141 +42,91 @@ public:
     void SendBiPai(Seat seat) const { m_processer.sendBiPai(seat); }
     // 0 to 2.
     void SendRemandCard(int changeCard) const { m_processer.SendRemandCard(changeCard); }
-    void setAllGen(bool ticked) { m_table.allGen = ticked; }
+    void setAllGen(bool ticked) { m_flow.setAllGen(ticked); }
     void ShowChatOnClick(ChatPage page = ChatPage::Faces) const { m_chatLayer->onShow(page); }
 
     // --- From the adapter
 
-    void onSocketStart(const HandStart& start);
-    void onSocketXiaZhu(const BetMade& bet);
-    void onSocketKanPai(Seat seat);
-    void onSocketKanPaiDan(const ShownHand& hand);
-    void onSocketQiPai(const Fold& fold);
-    void onSocketBiPai(const Compare& compare);
-    void onSocketAutoBiPai(const AllInCompare& allIn);
-    void onSocketJieSuan(const Settlement& settlement);
-    void reSetData();
-    void onSocketAutoSit(int queueNum);
-    void onSocketGameEndAutoSit(const SeatsGiven& given);
-    void onSocketOfflineIcon(Uid uid, int flag);
+    void onSocketStart(const HandStart& start) { m_flow.onSocketStart(start); }
+    void onSocketXiaZhu(const BetMade& bet) { m_flow.onSocketXiaZhu(bet); }
+    void onSocketKanPai(Seat seat) { m_flow.onSocketKanPai(seat); }
+    void onSocketKanPaiDan(const ShownHand& hand) { m_flow.onSocketKanPaiDan(hand); }
+    void onSocketQiPai(const Fold& fold) { m_flow.onSocketQiPai(fold); }
+    void onSocketBiPai(const Compare& compare) { m_flow.onSocketBiPai(compare); }
+    void onSocketAutoBiPai(const AllInCompare& allIn) { m_flow.onSocketAutoBiPai(allIn); }
+    void onSocketJieSuan(const Settlement& settlement) { m_showdown.onSocketJieSuan(settlement); }
+    void reSetData() { m_showdown.reSetData(); }
+    void onSocketAutoSit(int queueNum) { m_seating.onSocketAutoSit(queueNum); }
+    void onSocketGameEndAutoSit(const SeatsGiven& given) { m_seating.onSocketGameEndAutoSit(given); }
+    void onSocketOfflineIcon(Uid uid, int flag) const { m_seating.onSocketOfflineIcon(uid, flag); }
     void updateUserVip(const MoneyAndVip& change);
     void onReceiveGameShare(const ShareData& share);
-    void showAllCustody(bool enable);
+    void showAllCustody(bool enable) { m_seating.showAllCustody(enable); }
     virtual void onSocketRemandCards(int /*index*/) {}
     virtual void onSocketChangeCardsSuccess(const Exchange&) {}
     virtual void showLaizi(Card) {}
 
     // --- For the menu, the chat panel and the action bar
 
-    bool isInRunningHand() const override { return m_table.status == Status::Playing; }
+    bool isInRunningHand() const override { return m_state.status == Status::Playing; }
     bool hasWildCards() const override { return m_subgameid == Variant::Wild; }
     ChatPanel* chatPanel() const override { return m_chatLayer.get(); }
-    bool IsZhan() const override { return m_table.isZhan(); }
+    bool IsZhan() const override { return m_state.isZhan(); }
     std::vector<PlayerInfo> getRoomPlayer() const override;
     // The own money covers the call.
-    bool coversCall() const;
+    bool coversCall() const { return m_state.ownMoney() >= m_state.call().amount; }
     // The seat widget at a view, if any.
-    const Weak<PlayerBase>& seatAt(int view) const { return m_PalyerinfoList[view]; }
-    // A variant may keep the see button back.
-    virtual bool maySee() const { return true; }
+    const Weak<PlayerBase>& seatAt(int view) const { return m_seats.at(view); }
 
 protected:
     GameScene_jindian(Services& services, Variant variant);
 
-    // --- What the variants change
+    // --- What the variants change, beyond their hooks
 
-    virtual void setRoomConfigSpecial(const Snapshot&) {}
-    virtual void clearSpecialCard() {}
-    virtual void openCardCallback(int /*index*/) {}
-    // The own cards have come, also after the hand is settled.
-    virtual void onOwnCards(const ShownHand&) {}
-    // The turn has come to the own seat and no auto-follow bet went.
-    virtual void offerOwnTurn() { m_bar.SelfBtnStutas(); }
-    // The turn has gone elsewhere, or the hand is over for the own player.
-    virtual void withdrawOwnTurn() {}
-    // What auto-follow bets after a bet at this multiple.
-    virtual Bet autoFollowAfterBet(int multiple) const;
-    virtual void enterRoomSucc(const Snapshot& room);
+    void offerOwnTurn() override { m_bar.SelfBtnStutas(); }
+    Bet autoFollowAfterBet(int multiple) const override;
 
     // --- For the variants
 
-    TableState& state() { return m_table; }
+    TableState& state() { return m_state; }
     TableCards& tableCards() { return m_cards; }
     Pot& pot() { return m_pot; }
     ActionBar& bar() { return m_bar; }
-    void UpdateUserMoney(Seat seat, Chips money);
-    void KanPaiVisivle(int view, bool show, int kind = 0) const;
-    void setGreyNode(int view, GreyPart part, CardKind kind) const;
-    void unGreyNode(int view, GreyPart part, CardKind kind) const;
-    // The ring of the seat on turn, with one pulse when it is the own seat.
-    void startTurnRing(std::optional<Seat> seat, Millis time = TurnRing::fullTurn);
-    CardSprite createCard(const Node& parent, Card card) const;
-    bool isNewcomer() const;
-    // After a fold, a compare or an all-in compare: the ring and then the bar.
-    void passTurn(std::optional<Seat> next);
-    void setStatus(Status status);
+    const Seats& seats() const { return m_seats; }
+    Seating& seating() { return m_seating; }
+    CardSprite createCard(const Node& parent, Card card) const { return parent.add<CardSprite>(card, wildCard()); }
 
 private:
     using GameSceneBase::onLoginSucc;
     void onLoginSucc(const PrivateConfig_pb::UserLoginTableSuccessPB& message) override;
-    void playerEnter(const PlayerInfo& player) override;
-    void SitDown(const PlayerInfo& player) override;
-    void StandUp(Seat seat) override;
-    void userExit(Uid uid) override;
+    void playerEnter(const PlayerInfo& player) override { m_seating.playerEnter(player); }
+    void SitDown(const PlayerInfo& player) override { m_seating.SitDown(player); }
+    void StandUp(Seat seat) override { m_seating.StandUp(seat); }
+    void userExit(Uid uid) override { m_seating.userExit(uid); }
     void Chat(const ChatLine& line) override;
     void ChatImage(const ChatLine& line) override;
     void ChatVipImage(const ChatLine& line) override;
     void ChatImageface(Uid from, int prop, Uid to, Chips money) override;
     void addFriend(Uid from, Uid to, Chips cost) override;
-    PlayerInfo* getUserInfoByUid(Uid uid) override;
+    PlayerInfo* getUserInfoByUid(Uid uid) override { return m_state.roster.seatedByUid(uid); }
     void reqMoneyChange() override { m_processer.reqMoneyChange(); }
     void showRebateRedDot(bool shown) override { m_Widget.find("Button_rebate/imgRedDot").setVisible(shown); }
 
-    // Seats (GameScene_jindian.cpp).
     void initOnClick();
-    void createPlayerBases();
-    Weak<PlayerBase> createPlayerBase(int view);
-    void setRoomConfig(const Snapshot& room);
-    void OnSceneStatus();
-    void fillSeat(const PlayerInfo& player) const;
-    void AllShowViewChange();
-    void hideSeat(int view, bool inPicker);
-    void setStandUpStutas();
-    void placeDealer(bool sliding, Callback then);
-    std::vector<int> dealtViews() const { return m_table.dealtViews(); }
-    std::vector<int> seatedViews() const;
+    TableParts parts();
 
-    // The hand (RoundFlow.cpp).
-    void onDealt();
-    void onBarAfterTurn(std::optional<Seat> next);
-    void ShowNextStutas(std::optional<Seat> loser);
-    void AutoNextStutas(const AllInCompare& allIn);
-    void throwAway(int view, std::optional<Hand> cards, HandType type);
-    void WinGoldAnimation(int view, const Winner& winner, std::optional<std::size_t> pile);
-    void AllUesrSeeCard();
-    void ClearEffect() const;
-    void ClearAllinEffect();
-    void afterSettlement();
-
-    Variant m_subgameid;
-    TableState m_table;
+    const Variant m_subgameid;
+    TableState m_state;
     Node m_Widget;
-    SeatWidgets m_PalyerinfoList;
     TableCards m_cards;
+    Seats m_seats;
     Pot m_pot;
     ActionBar m_bar;
     Duel m_duel;
-    Picture m_SpriteZhuang;
     Weak<ChatLayer> m_chatLayer;
-    PerView<Node> m_allinText;
-    PerView<Node> m_winMoney;
-
-    Millis m_lefttime{0};
-    bool m_dealerKnown = false;
-    bool BiPaiAnimationing = false;
-    bool SeeCarding = false;
-    bool clearTime = false;
-    Settlement m_settlement;
+    Seating m_seating;
+    Showdown m_showdown;
+    RoundFlow m_flow;
 
     DataProcessMgrZJH m_processer;
 };

@@ -95,7 +95,7 @@ void GameScene_laizi::JokerAnimation()
                 offerOwnTurn();
             else
                 bar().OtherBtnStutas();
-            startTurnRing(GameScene_jindian::table().curPlayerId);
+            seats().startTurnRing(GameScene_jindian::table().curPlayerId);
         })));
 }
 

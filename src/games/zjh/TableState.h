@@ -53,6 +53,18 @@ struct TableState {
     int sitTopnum = 0;
     bool changetable = false;
 
+    // Of the snapshot: the seconds left to the seat on turn.
+    Millis lefttime{0};
+    // Known from the snapshot and every start; only a dealer who goes leaves it unknown, and the next start then
+    // places the marker at once instead of sliding it.
+    bool dealerKnown = false;
+
+    // The interlocks of the hand's animations with the messages that come while they run: the own cards are being
+    // turned, a compare is on show, the win is on show.
+    bool seeCarding = false;
+    bool comparing = false;
+    bool winShowing = false;
+
     bool isZhan() const { return !seatId; }
     bool isOwn(std::optional<Seat> seat) const { return seat && seat == seatId; }
     bool isOwnView(int view) const { return seatId && view == bottomView; }

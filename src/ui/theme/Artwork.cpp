@@ -1,5 +1,6 @@
 #include "ui/theme/Artwork.h"
 
+#include "base/Clock.h"
 #include "stage/Gallery.h"
 
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace quorvel {
 namespace {
@@ -100,6 +102,40 @@ void paintCardBack(QPainter& painter, const QColor& gold)
     painter.drawPolygon(diamond(panel.center(), 22, 30));
 }
 
+// The wild card's crown, as the table's crown picture draws it, in a box of 200 by 200 scaled to the given one.
+void paintCrown(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / 200, box.height() / 200);
+    QLinearGradient gold({0, 30}, {0, 172});
+    gold.setColorAt(0, "#fff3c8");
+    gold.setColorAt(0.45, "#ffd75e");
+    gold.setColorAt(1, "#c7851f");
+    painter.setPen(QPen(QColor("#8a5a14"), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(gold);
+    painter.drawPolygon(QPolygonF({{24, 148}, {14, 62}, {62, 100}, {100, 36}, {138, 100}, {186, 62}, {176, 148}}));
+    painter.drawRoundedRect(QRectF(22, 144, 156, 26), 8, 8);
+    for (const auto& [centre, radius] : {std::pair{QPointF(14, 60), 10.0}, {{100, 32}, 11.0}, {{186, 60}, 10.0}})
+        painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(QColor("#d8283c"));
+    painter.drawEllipse(QPointF(100, 118), 12, 12);
+    painter.restore();
+}
+
+void paintStar(QPainter& painter, const QRectF& box, const QColor& ink)
+{
+    QPolygonF star;
+    for (int point = 0; point < 10; ++point) {
+        const double angle = -std::numbers::pi / 2 + point * std::numbers::pi / 5;
+        const double reach = (point % 2 ? 0.42 : 1) * box.width() / 2;
+        star << box.center() + QPointF(reach * std::cos(angle), reach * std::sin(angle));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(star);
+}
+
 void paintRank(QPainter& painter, const Gallery& gallery, int rank, const QColor& ink)
 {
     static constexpr std::array names{"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
@@ -137,11 +173,11 @@ Art wildCard(const Gallery& gallery, int rank)
         paintLook(painter, {{}, cardSize},
                   {.top = "#fff3c0", .bottom = "#f0b840", .rim = "#b87a1c", .rimWidth = 2, .radius = 11, .shadow = 2});
         if (rank < 1 || rank > 13)
-            return paintGlyph(painter, {15, 36, 96, 96}, "👑");
+            return paintCrown(painter, {15, 36, 96, 96});
         const QColor ink("#6a22b8");
         paintRank(painter, gallery, rank, ink);
-        paintText(painter, {7, 53, 36, 36}, "★", gallery.font(36), ink);
-        paintGlyph(painter, {48, 88, 70, 70}, "👑");
+        paintStar(painter, {9, 55, 32, 32}, ink);
+        paintCrown(painter, {48, 88, 70, 70});
     };
     return {.key = "wildcard:" + QString::number(rank), .naturalSize = cardSize, .paint = paint, .bleed = 4};
 }
@@ -287,6 +323,24 @@ Art pointer()
     return {.key = "effect:pointer", .naturalSize = {60, 60}, .paint = paint, .bleed = 2};
 }
 
+// The page of a day, as the icons draw a calendar: the gold page, its red band and its rings, with the day on it.
+constexpr Size pageSize{96, 96};
+
+Art calendarPage(const Gallery& gallery, int day)
+{
+    const auto paint = [&gallery, day](QPainter& painter, Size size) {
+        painter.scale(size.width() / pageSize.width(), size.height() / pageSize.height());
+        paintLook(painter, {8, 14, 80, 74}, {.top = "#fff3c8", .bottom = "#e0a23c", .radius = 10});
+        paintLook(painter, {8, 14, 80, 22}, {.top = "#f0605f", .bottom = "#c8182c", .radius = 10});
+        painter.fillRect(QRectF(8, 28, 80, 8), QColor("#c8182c"));
+        painter.setPen(QPen(QColor("#5a3412"), 6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(28, 8), QPointF(28, 22));
+        painter.drawLine(QPointF(68, 8), QPointF(68, 22));
+        paintText(painter, {8, 36, 80, 52}, QString::number(day), gallery.font(44), gallery.color("goldInk"));
+    };
+    return {.key = "calendar:" + QString::number(day), .naturalSize = pageSize, .paint = paint};
+}
+
 std::optional<Art> drawnEffect(const QString& name)
 {
     if (name == "blast")
@@ -298,8 +352,11 @@ std::optional<Art> drawnEffect(const QString& name)
 
 } // namespace
 
-void defineArtwork(Gallery& gallery)
+void defineArtwork(Gallery& gallery, const Clock& clock)
 {
+    gallery.defineFamily("calendar", [&gallery, &clock](const QString&) {
+        return calendarPage(gallery, clock.wallTime().date().day());
+    });
     gallery.defineFamily("room", [&gallery](const QString&) { return room(gallery); });
     gallery.defineFamily("card", [&gallery](const QString& byte) { return card(gallery, byte.toInt()); });
     gallery.defineFamily("wildcard", [&gallery](const QString& rank) { return wildCard(gallery, rank.toInt()); });

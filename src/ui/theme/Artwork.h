@@ -7,17 +7,19 @@
 //   ribbon/<colour>        a band that fades out at both ends, at any size
 //   effect/glow, effect/halo, effect/rays    white light, to be tinted
 //   effect/blast, effect/pointer             a compare's blast, a gold arrow pointing down
+//   calendar/today         a calendar page that shows the day of the month, by the clock
 #pragma once
 
 #include "stage/Geometry.h"
 
 namespace quorvel {
 
+class Clock;
 class Gallery;
 
 inline constexpr Size cardSize{126, 168};
 inline constexpr Size chipSize{64, 64};
 
-void defineArtwork(Gallery& gallery);
+void defineArtwork(Gallery& gallery, const Clock& clock);
 
 } // namespace quorvel

@@ -1,12 +1,12 @@
 import QtQuick
 import Quorvel
 
-// An emoji over a short caption, as in the lobby's bars.
+// An icon over a short caption, as in the lobby's bars.
 Pressable {
     id: button
 
-    property alias glyph: icon.glyph
-    property alias iconSize: icon.size
+    property alias icon: art.name
+    property alias iconSize: art.size
     property alias caption: title.caption
     property alias text: title.text
     property alias size: title.size
@@ -14,8 +14,8 @@ Pressable {
     width: 104
     height: 88
 
-    Glyph {
-        id: icon
+    Icon {
+        id: art
         anchors.horizontalCenter: parent.horizontalCenter
         y: 4
         size: 48

@@ -1,13 +1,12 @@
 import QtQuick
 import Quorvel
 
-// A disc with an emoji or a picture on it.
+// A disc with a picture on it.
 Pressable {
     id: button
 
     property string look: "plate"
-    property string glyph
-    property string icon: glyph ? "glyph/" + glyph : ""
+    property string icon
     property real iconSize: width * 0.52
 
     width: 68

@@ -6,7 +6,7 @@ import Quorvel
 Motion {
     id: burst
 
-    property string spark: "glyph/✨"
+    property string spark: "icon/sparkle"
     property int sparks: 8
     property bool stays: false
     property real reach: 0

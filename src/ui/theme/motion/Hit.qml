@@ -7,7 +7,7 @@ Motion {
     id: hit
 
     property string after
-    property string bits: "glyph/✨"
+    property string bits: "icon/sparkle"
     property int count: 7
     readonly property real since: Math.max(0, frame - 18) / 82
 

@@ -1,12 +1,10 @@
 import QtQuick
 import Quorvel
 
-// One emoji, as a picture.
+// A drawn icon of the theme, square: "icon/coin", "table/crown".
 Picture {
-    property string glyph
     property real size: 48
 
-    name: glyph ? "glyph/" + glyph : ""
     width: size
     height: size
 }
