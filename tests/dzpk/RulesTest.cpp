@@ -1,4 +1,5 @@
 #include "games/dzpk/Rules.h"
+#include "games/dzpk/BuyIn.h"
 #include "games/dzpk/Decoder.h"
 
 #include "support/Testing.h"

@@ -223,6 +223,12 @@ TEST_F(HoldemTable, TheSliderClosesOnATapOutsideAndGoesInLateInTheTurn)
     player.tap("btnAction4");
     ASSERT_TRUE(player.waitFor("RaiseLayer/allin", 1s));
     player.tap("RaiseLayer/allin");
+    // The chosen amount stands clear of the seat at the top right, whether or not anyone sits there.
+    const Rect amount = player.find("RaiseLayer/countBg").boundsInScene();
+    for (const char* part : {"head", "layer_name"}) {
+        for (const Node& node : findAll(player.stage, QString("PlayerBase1/") + part))
+            EXPECT_FALSE(amount.intersects(node.boundsInScene())) << part;
+    }
     EXPECT_EQ(player.find<Label>("RaiseLayer/count").text().toLongLong(), scene()->barState().limits.remainChips);
     player.wait(1s);
     ASSERT_EQ(dealer().hand()->turn(), 4);

@@ -2,7 +2,7 @@
 // steps. It reads the balance afresh each time it opens, and sits the player down once the server accepts.
 #pragma once
 
-#include "games/dzpk/Rules.h"
+#include "games/dzpk/BuyIn.h"
 #include "routes/Holdem.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"

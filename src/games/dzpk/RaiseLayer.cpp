@@ -11,6 +11,9 @@ constexpr double chipX = 233;
 constexpr double firstChipY = 135;
 constexpr Size rulerSize{330, 720};
 constexpr Size touchSize{120, 540};
+// The amount's bubble follows the top chip up to here, the ruler's y being the screen's: higher, it lay over the head
+// and the name of the seat at the top right.
+constexpr double countCeiling = 525;
 
 } // namespace
 
@@ -111,7 +114,7 @@ void RaiseLayer::setStack(int height)
         m_chips.back().remove();
         m_chips.pop_back();
     }
-    m_countBg.setPosition(117, m_chips.back().position().y());
+    m_countBg.setPosition(117, std::min(m_chips.back().position().y(), countCeiling));
     m_label.setText(QString::number(slider::value(m_low, m_high, height)));
 }
 

@@ -67,53 +67,11 @@ Chips scale(Chips low, Chips high, int label)
 
 } // namespace slider
 
-namespace buyin {
-
-// A range without width has no places: the slider stays at 0.
-int percentOf(Chips amount, Chips min, Chips max)
-{
-    if (max <= min)
-        return 0;
-    return std::clamp(int((amount - min) * 100 / (max - min)), 0, 100);
-}
-
-Choice start(Chips balance, Chips min, Chips max)
-{
-    if (balance < min)
-        return {0, 0};
-    const Chips amount = balance >= max ? std::clamp(max / 2, min, std::max(min, max)) : balance;
-    return {amount, percentOf(amount, min, max)};
-}
-
-Choice fromSlider(int percent, Chips balance, Chips min, Chips max)
-{
-    const Chips amount = min + (max - min) * std::clamp(percent, 0, 100) / 100;
-    if (amount >= balance)
-        return {balance, percentOf(balance, min, max)};
-    return {amount, percent};
-}
-
-Choice plus(Chips amount, Chips balance, Chips min, Chips max)
-{
-    if (amount < max && amount < balance)
-        ++amount;
-    return {amount, percentOf(amount, min, max)};
-}
-
-Choice minus(Chips amount, Chips min, Chips max)
-{
-    if (amount > min)
-        --amount;
-    return {amount, percentOf(amount, min, max)};
-}
-
-} // namespace buyin
-
 std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools)
 {
     std::vector<PotPayout> plan;
     for (auto pool = pools.rbegin(); pool != pools.rend(); ++pool) {
-        PotPayout pot{pool->betTotal, {}};
+        PotPayout pot{pool->betTotal, {}, int(pools.rend() - pool) - 1};
         std::ranges::copy_if(pool->poolUsersInfo, std::back_inserter(pot.paid),
                              [](const PoolUser& user) { return user.backChip > 0; });
         if (pot.paid.empty())
@@ -121,6 +79,28 @@ std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools)
         plan.push_back(std::move(pot));
     }
     return plan;
+}
+
+std::optional<ActionTag> actionTag(int code)
+{
+    switch (code) {
+    case -1:
+        return ActionTag{"game/purple.png", "small_blind"};
+    case 0:
+        return ActionTag{"game/purple.png", "big_blind"};
+    case 1:
+        return ActionTag{"game/red.png", "fold"};
+    case 2:
+        return ActionTag{"game/green.png", "check"};
+    case 3:
+        return ActionTag{"game/blue.png", "call"};
+    case 4:
+        return ActionTag{"game/yellow.png", "bet"};
+    case 5:
+        return ActionTag{"game/orange.png", "Allin", true};
+    default:
+        return std::nullopt;
+    }
 }
 
 bool isShowdown(const std::vector<SettleEntry>& settleInfo)

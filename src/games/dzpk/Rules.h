@@ -1,4 +1,4 @@
-// The table's rules that need no screen: which buttons show, what the raise slider and the buy-in amount to, and the
+// The table's rules that need no screen: which buttons show, what the raise slider amounts to, and the
 // order in which the pots are paid. Values in, values out.
 #pragma once
 
@@ -41,25 +41,12 @@ Chips value(Chips low, Chips high, int stack);
 Chips scale(Chips low, Chips high, int label);
 } // namespace slider
 
-// The buy-in dialog's amount, chosen between the limits and never above the balance.
-namespace buyin {
-struct Choice {
-    Chips amount = 0;
-    // Where the slider stands, 0 to 100.
-    int percent = 0;
-};
-
-int percentOf(Chips amount, Chips min, Chips max);
-Choice start(Chips balance, Chips min, Chips max);
-Choice fromSlider(int percent, Chips balance, Chips min, Chips max);
-Choice plus(Chips amount, Chips balance, Chips min, Chips max);
-Choice minus(Chips amount, Chips min, Chips max);
-} // namespace buyin
-
 // Who is paid from each pot, the last pot first. A pot that pays nobody ends the payout there.
 struct PotPayout {
     Chips betTotal = 0;
     std::vector<PoolUser> paid;
+    // 0 the main pot, then the side pots in the server's order.
+    int index = 0;
 };
 std::vector<PotPayout> payoutPlan(const std::vector<Pool>& pools);
 
@@ -81,6 +68,15 @@ inline bool isKnownOperate(int type)
 {
     return type >= -1 && type <= 5;
 }
+
+// The tag that a seat shows for the server's operation code, or for a blind (-1 small, 0 big): its picture and the
+// key of its text, or the text itself.
+struct ActionTag {
+    const char* image;
+    const char* text;
+    bool literal = false;
+};
+std::optional<ActionTag> actionTag(int code);
 
 // The turn light hangs down from (640, 400) and turns clockwise, in degrees, to point at a place.
 double lightRotation(QPointF target);

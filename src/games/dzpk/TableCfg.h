@@ -27,6 +27,10 @@ inline constexpr PerView CHIP_BG_POS{Point(),    {779, 549}, {979, 430}, {980, 3
                                      {652, 221}, {368, 225}, {193, 355}, {193, 426}, {393, 545}};
 inline constexpr PerView TALK_POS{Point(),  {-40, 10}, {-40, 80}, {-40, 90}, {-40, 90},
                                   {40, 90}, {40, 90},  {40, 90},  {40, 90},  {40, 0}};
+// The middle of a seat's two shown cards at a showdown, on the felt between its plate and the board, clear of every
+// head, name, chips and action tag: over the head, as the seat's own place would have them, they hid it.
+inline constexpr PerView REVEAL_POS{Point(),    {875, 512}, {1050, 392}, {915, 290}, {812, 245},
+                                    {650, 248}, {390, 245}, {340, 380},  {240, 390}, {405, 512}};
 // 1: the bubble lies left of its anchor; 2: right of it.
 inline constexpr std::array<int, viewCount + 1> TALK_DIRECTION{0, 1, 1, 1, 1, 2, 2, 2, 2, 2};
 
@@ -56,6 +60,9 @@ inline constexpr Point DEALER_TIP_IDLE{740, 505};
 inline constexpr Point LIGHT_PIVOT{640, 400};
 // In the gap between the board and the own cards, a little below the table's point, where it lay on both.
 inline constexpr Point CENTRE_CARD_TYPE_POS{640, 311};
+
+// The own cards lie above the own seat's plate, with the hand type above them.
+inline constexpr int ownCardDepth = 25;
 
 inline constexpr double ownCardScale = 0.82;
 inline constexpr double otherCardScale = 0.18;
