@@ -116,7 +116,7 @@ void DownloadScene::zipDownloaded(const QString& zipFile)
     m_services.device.zip.uncompressZip(
         this, hotUpdateDirectory(m_services), zipFile,
         [this, zipFile](bool unpacked) {
-            QFile::remove(zipFile);
+            files::remove(zipFile);
             if (!unpacked)
                 return showFailure("Hot_Update_Zip_Fail");
             m_services.gameData.setGameData("updateSubGameRecord", Json(QJsonArray()));

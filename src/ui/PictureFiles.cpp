@@ -87,7 +87,7 @@ bool removeFile(const QString& path)
 {
     if (isFileExist(path) && !QFileInfo(path).isSymLink())
         QFile::resize(path, 0);
-    return QFile::remove(path);
+    return remove(path);
 }
 
 void delAllFilesInDirectory(const QString& path)

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -30,7 +31,7 @@ struct KeptPicturesTest : ::testing::Test {
         Resources resources;
         Stage stage(clock, resources, {1280, 720}, launch);
         Hands hands(stage, clock);
-        stage.keepFirstPictures(folder.path(), edition, 2s);
+        stage.keepFirstPictures(folder.path(), folder.path(), edition, 2s);
         bool drawn = false;
         const Lifetime watching;
         stage.frameShown.listen(watching, [&] { drawn = true; });
@@ -61,12 +62,13 @@ struct KeptPicturesTest : ::testing::Test {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
+    // The pictures, beside the index of each set.
     QStringList keptFiles() const
     {
         QStringList found;
         for (QDirIterator each(folder.path(), QDir::Files, QDirIterator::Subdirectories); each.hasNext();)
             found.append(QDir(folder.path()).relativeFilePath(each.next()));
-        return found;
+        return found.filter(QRegularExpression("^(launch-|[0-9a-f]+/[0-9a-f]+$)"));
     }
 
     QTemporaryDir folder;
