@@ -155,8 +155,31 @@ std::optional<Descriptor> openFolder(const QString& ground, const QString& path,
     return folder;
 }
 
+// The names in an open folder, "." and ".." left out.
+std::optional<QList<QByteArray>> namesIn(int folder)
+{
+    const int listed = ::dup(folder);
+    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!listing) {
+        if (listed >= 0)
+            ::close(listed);
+        return std::nullopt;
+    }
+    // From the start, whoever read the folder before.
+    ::rewinddir(listing);
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(entry->d_name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+enum class Folders { Removed, Kept };
+
 // Removes the entry of the folder and, when it is a folder, everything in it, entering no link.
-bool removeEntry(int folder, const QByteArray& name, int depth)
+bool removeEntry(int folder, const QByteArray& name, int depth, Folders folders = Folders::Removed)
 {
     struct stat found {};
     if (::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0)
@@ -165,22 +188,14 @@ bool removeEntry(int folder, const QByteArray& name, int depth)
         return ::unlinkat(folder, name.constData(), 0) == 0;
     if (depth > deepestTree)
         return false;
-    Descriptor inner(::openat(folder, name.constData(), folderFlags));
-    if (!inner)
+    const Descriptor inner(::openat(folder, name.constData(), folderFlags));
+    const auto names = inner ? namesIn(inner.get()) : std::nullopt;
+    if (!names)
         return false;
-    DIR* listing = ::fdopendir(::dup(inner.get()));
-    if (!listing)
-        return false;
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(entry->d_name);
-    }
-    ::closedir(listing);
     bool removed = true;
-    for (const QByteArray& each : names)
-        removed = removeEntry(inner.get(), each, depth + 1) && removed;
-    return removed && ::unlinkat(folder, name.constData(), AT_REMOVEDIR) == 0;
+    for (const QByteArray& each : *names)
+        removed = removeEntry(inner.get(), each, depth + 1, folders) && removed;
+    return removed && (folders == Folders::Kept || ::unlinkat(folder, name.constData(), AT_REMOVEDIR) == 0);
 }
 
 } // namespace
@@ -201,6 +216,16 @@ bool rmdir(const QString& ground, const QString& path)
            failed("remove", path);
 }
 
+bool removeFiles(const QString& ground, const QString& path)
+{
+    const auto levels = levelsBelow(ground, path);
+    const auto parent = levels && !levels->isEmpty()
+                            ? openFolder(ground, QFileInfo(QDir::cleanPath(path)).path(), Missing::Absent)
+                            : std::nullopt;
+    return (parent && (!*parent || removeEntry(parent->get(), QFile::encodeName(levels->back()), 0, Folders::Kept))) ||
+           failed("empty", path);
+}
+
 bool removeOwn(const QString& ground, const QString& folder, const std::function<bool(const QString& name)>& own)
 {
     const auto opened = openFolder(ground, folder, Missing::Absent);
@@ -208,18 +233,14 @@ bool removeOwn(const QString& ground, const QString& folder, const std::function
         return failed("clean", folder);
     if (!*opened)
         return true;
-    DIR* listing = ::fdopendir(::dup(opened->get()));
-    if (!listing)
+    const auto names = namesIn(opened->get());
+    if (!names)
         return failed("clean", folder);
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(listing)) {
-        if (own(QFile::decodeName(entry->d_name)))
-            names.append(entry->d_name);
-    }
-    ::closedir(listing);
     bool removed = true;
-    for (const QByteArray& name : names)
-        removed = removeEntry(opened->get(), name, 0) && removed;
+    for (const QByteArray& name : *names) {
+        if (own(QFile::decodeName(name)))
+            removed = removeEntry(opened->get(), name, 0) && removed;
+    }
     return removed || failed("clean", folder);
 }
 

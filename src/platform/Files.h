@@ -25,6 +25,8 @@ bool mkdirPrivate(const QString& ground, const QString& path);
 // Removes the folder, or the file or link in its place, and everything below it. False when something remains or
 // when the path is the ground itself or outside it.
 bool rmdir(const QString& ground, const QString& path);
+// Removes every file and link in the folder's tree, and keeps the folders.
+bool removeFiles(const QString& ground, const QString& path);
 // Removes those entries of the folder that the cleaner names as its own, whatever they are; others stay.
 bool removeOwn(const QString& ground, const QString& folder, const std::function<bool(const QString& name)>& own);
 

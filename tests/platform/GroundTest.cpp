@@ -99,6 +99,8 @@ TEST_F(GroundTest, ALinkOnTheWayIsRemovedAndWhatItPointsToIsLeftAlone)
         {"cache/painted", [&] { return files::rmdir(ground.path(), painted); }},
         {"cache/painted", [&] { return files::removeOwn(ground.path(), painted, [](auto&&) { return true; }); }},
         {"cache/painted/inner", [&] { return files::rmdir(ground.path(), painted); }},
+        {"cache", [&] { return files::removeFiles(ground.path(), painted); }},
+        {"cache/painted/inner", [&] { return files::removeFiles(ground.path(), painted); }},
     };
     for (const auto& [linked, clean] : cleaners) {
         SCOPED_TRACE(linked.toStdString());
@@ -137,6 +139,22 @@ TEST_F(GroundTest, ACleanerRemovesOnlyItsOwnNames)
     EXPECT_EQ(QDir(path("cache")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"theirs"});
     EXPECT_EQ(files::read(elsewhere.filePath("folder/file")), "precious");
+
+    // Emptied, the tree keeps its folders.
+    files::write(path("cache/a/b/file"), "x");
+    EXPECT_TRUE(files::removeFiles(ground.path(), path("cache")));
+    EXPECT_TRUE(files::isDirExist(path("cache/a/b")));
+    EXPECT_EQ(QDir(path("cache")).entryList(QDir::Files | QDir::System), QStringList());
+    EXPECT_EQ(QDir(path("cache/a/b")).entryList(QDir::Files | QDir::System), QStringList());
+
+    // A cleaner that owns every name empties the folder, and is never handed the folder itself or its parent.
+    EXPECT_TRUE(files::removeOwn(ground.path(), path("cache"), [](const QString& name) {
+        EXPECT_NE(name, ".");
+        EXPECT_NE(name, "..");
+        return true;
+    }));
+    EXPECT_TRUE(files::isDirExist(path("cache")));
+    EXPECT_EQ(QDir(path("cache")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(GroundTest, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe)
