@@ -34,7 +34,7 @@ DownloadScene::DownloadScene(Services& services, const QString& name, QString li
       m_listField(std::move(listField)), m_label(find<Label>("Text_pre"))
 {
     setName(name);
-    files::mkdir(hotUpdateDirectory(services));
+    files::mkdirPrivate(services.device.deployment.home, hotUpdateDirectory(services));
 }
 
 void DownloadScene::requestConfig()
