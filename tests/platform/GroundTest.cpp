@@ -1,6 +1,7 @@
 // The writable directory as a hostile neighbour leaves it: links in place of folders and files, pipes where pictures
 // were, and a power cut between a write and its rename.
 #include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/Zip.h"
 #include "support/Testing.h"
 #include "support/ZipOf.h"
@@ -174,6 +175,18 @@ TEST_F(GroundTest, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe)
     EXPECT_EQ(files::read(path("file")), "content");
     EXPECT_EQ(files::read(path("file"), 7), "content");
     EXPECT_EQ(files::read(path("file"), 6), std::nullopt);
+}
+
+TEST_F(GroundTest, AnUpdatesResourceIsFoundOnlyAsARegularFile)
+{
+    files::write(path("res/picture.png"), "pixels");
+    QFile::link(elsewhere.filePath("folder/file"), path("res/linked.png"));
+    ASSERT_EQ(::mkfifo(qPrintable(path("res/pipe.png")), 0600), 0);
+    Resources resources;
+    resources.setSearchPaths({path("res")});
+    EXPECT_EQ(resources.find("picture.png"), path("res/picture.png"));
+    EXPECT_EQ(resources.find("linked.png"), std::nullopt);
+    EXPECT_EQ(resources.find("pipe.png"), std::nullopt);
 }
 
 TEST_F(GroundTest, AWrittenFileIsOnTheDiskBeforeItReplacesTheOldOne)
