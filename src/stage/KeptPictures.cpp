@@ -12,6 +12,10 @@
 #include <array>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorvel {
 namespace {
 
@@ -84,6 +88,23 @@ QImage imageIn(const QString& path, QSize size)
     return QImage(
         reinterpret_cast<const uchar*>(owner->constData()) + sizeof header, size.width(), size.height(),
         qsizetype(size.width()) * 4, keptFormat, [](void* held) { delete static_cast<QByteArray*>(held); }, owner);
+}
+
+// Whether the file holds a picture of that size, by its header and its length alone, without reading the pixels.
+bool holds(const QString& path, QSize size)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat found {};
+    Header header{};
+    const bool holding = ::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                         found.st_size == qint64(sizeof header) + bytesOf(size) &&
+                         ::pread(file, &header, sizeof header, 0) == ssize_t(sizeof header) && header.mark == mark &&
+                         header.format == quint32(keptFormat) && header.width == quint32(size.width()) &&
+                         header.height == quint32(size.height());
+    ::close(file);
+    return holding;
 }
 
 // The set's pictures by name, with their sizes; nothing when the index is damaged or promises more than a start keeps.
@@ -200,7 +221,7 @@ QImage KeptPictures::launchPicture(const QString& folder, QSize pixels)
 
 bool KeptPictures::lacksLaunchPicture(QSize pixels) const
 {
-    return !m_launchFile.isEmpty() && imageIn(m_launchFile, pixels).isNull();
+    return !m_launchFile.isEmpty() && !holds(m_launchFile, pixels);
 }
 
 void KeptPictures::keepLaunchPicture(const QImage& screen)
