@@ -311,18 +311,21 @@ std::optional<QByteArray> read(const QString& path, qint64 most)
 
 // The content goes to a file of its own beside the path, which reaches the disk before it takes the path's place:
 // against the end of the process and a power cut, the path holds the old content or the new, never an empty file.
-// The folder's own flush, which only makes the new name last, is left to a thread of the pool.
-bool write(const QString& path, const QByteArray& content)
+// The folder's own flush, which only makes the new name last, is left to a thread of the pool. The file's flush takes
+// about a millisecond on an idle disk and much longer on a busy one, which only a file worth it waits for.
+bool write(const QString& path, const QByteArray& content, Lasting lasting)
 {
     QTemporaryFile file(path + ".XXXXXX");
     file.setAutoRemove(true);
     if (!makePath(QFileInfo(path).path()) || !file.open() || !file.setPermissions(ownerOnly) ||
-        file.write(content) != content.size() || !file.flush() || ::fsync(int(file.handle())) != 0)
+        file.write(content) != content.size() || !file.flush() ||
+        (lasting == Lasting::OldOrNew && ::fsync(int(file.handle())) != 0))
         return failed("write", path);
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return failed("write", path);
     file.setAutoRemove(false);
-    QThreadPool::globalInstance()->start([folder = QFileInfo(path).absolutePath()] { syncFolder(folder); });
+    if (lasting == Lasting::OldOrNew)
+        QThreadPool::globalInstance()->start([folder = QFileInfo(path).absolutePath()] { syncFolder(folder); });
     return true;
 }
 

@@ -33,9 +33,14 @@ bool removeOwn(const QString& ground, const QString& folder, const std::function
 // The content of a regular file, however it changes while it is read. A link, a pipe or a device is not opened (so
 // nothing waits on it), and reads as nothing; so does a file of more than `most` bytes.
 std::optional<QByteArray> read(const QString& path, qint64 most = std::numeric_limits<qint64>::max());
-// Owner-only and atomic: a kill or a power cut in the middle leaves the old content or the new, since the content
-// reaches the disk before it takes the old one's place. Makes the directory when missing.
-bool write(const QString& path, const QByteArray& content);
+// What a power cut may leave of a file written just before it.
+enum class Lasting {
+    OldOrNew,  // The old content or the new: the new reaches the disk before it takes the old one's place.
+    Refetched, // Possibly an empty file, for what is fetched again when it cannot be read: nothing waits for the disk.
+};
+
+// Owner-only and atomic: a kill in the middle leaves the old content or the new. Makes the directory when missing.
+bool write(const QString& path, const QByteArray& content, Lasting lasting = Lasting::OldOrNew);
 // Removes a file, or a link as the link that it is.
 bool remove(const QString& path);
 // Owner-only too.

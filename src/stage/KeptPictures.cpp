@@ -196,13 +196,14 @@ void KeptPictures::firstFrameShown()
         pictures.insert(pathOf(each.key()), each.value());
     m_writing = std::async(
         std::launch::async, [ground = m_ground, folder = m_folder, set = m_set, pictures = std::move(pictures)] {
+            // A picture that a power cut damages is painted again, so none of these waits for the disk.
             // Only the newest edition's set is of use; whatever else lies in the folder is not this class's to remove.
             files::removeOwn(ground, folder, [&](const QString& name) { return isHash(name) && name != set; });
             if (!files::mkdirPrivate(ground, folder + set))
                 return;
             for (auto each = pictures.cbegin(); each != pictures.cend(); ++each)
-                files::write(each.key(), contentOf(each.value()));
-            files::write(folder + set + u'/' + indexName, indexOf(pictures));
+                files::write(each.key(), contentOf(each.value()), files::Lasting::Refetched);
+            files::write(folder + set + u'/' + indexName, indexOf(pictures), files::Lasting::Refetched);
         });
     close();
 }
@@ -238,7 +239,7 @@ void KeptPictures::keepLaunchPicture(const QImage& screen)
             const QString own = QFileInfo(file).fileName();
             files::removeOwn(ground, folder, [&](const QString& name) { return isLaunchName(name) && name != own; });
             if (files::mkdirPrivate(ground, folder))
-                files::write(file, contentOf(picture));
+                files::write(file, contentOf(picture), files::Lasting::Refetched);
         });
 }
 

@@ -144,7 +144,8 @@ void ImageLoader::complete(const QString& url, const LoadId& firstId, const Http
 std::optional<LoadedImage> ImageLoader::save(const QString& path, const QByteArray& body, bool wanted)
 {
     m_core.log.dfm("loaded from network, save to file -> %s", path);
-    if (!files::write(path, body)) {
+    // A damaged or missing picture is fetched again, so nothing here waits for the disk.
+    if (!files::write(path, body, files::Lasting::Refetched)) {
         m_core.log.d("file not exists -> " + path);
         return std::nullopt;
     }
