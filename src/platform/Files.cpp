@@ -43,11 +43,6 @@ bool makePath(const QString& path)
            QFileInfo(path).isDir();
 }
 
-bool openPrivately(QFileDevice& file, QIODevice::OpenMode mode)
-{
-    return makePath(QFileInfo(file.fileName()).path()) && file.open(mode) && file.setPermissions(ownerOnly);
-}
-
 QString signatureOf(const QByteArray& cipher, const QByteArray& key)
 {
     return QMessageAuthenticationCode::hash(cipher, "seal:" + key, QCryptographicHash::Sha256).toHex();
@@ -334,10 +329,23 @@ bool remove(const QString& path)
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
+// Opened as it is: a link in the file's place is not written through, and a pipe is not waited on.
 bool append(const QString& path, const QByteArray& content)
 {
-    QFile file(path);
-    return openPrivately(file, QIODevice::Append) && file.write(content) == content.size();
+    if (!makePath(QFileInfo(path).path()))
+        return failed("append to", path);
+    const Descriptor file(::open(QFile::encodeName(path).constData(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600));
+    struct stat found {};
+    if (!file || ::fstat(file.get(), &found) != 0 || !S_ISREG(found.st_mode) || ::fchmod(file.get(), 0600) != 0)
+        return failed("append to", path);
+    for (qsizetype written = 0; written < content.size();) {
+        const ssize_t wrote = ::write(file.get(), content.constData() + written, size_t(content.size() - written));
+        if (wrote < 0 && errno != EINTR)
+            return failed("append to", path);
+        written += std::max<ssize_t>(wrote, 0);
+    }
+    return true;
 }
 
 std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key)

@@ -43,7 +43,7 @@ enum class Lasting {
 bool write(const QString& path, const QByteArray& content, Lasting lasting = Lasting::OldOrNew);
 // Removes a file, or a link as the link that it is.
 bool remove(const QString& path);
-// Owner-only too.
+// Owner-only too, and only to a regular file that the path itself names.
 bool append(const QString& path, const QByteArray& content);
 
 // The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing.

@@ -158,7 +158,7 @@ TEST_F(GroundTest, ACleanerRemovesOnlyItsOwnNames)
     EXPECT_EQ(QDir(path("cache")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-TEST_F(GroundTest, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe)
+TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
 {
     files::write(path("file"), "content");
     ASSERT_EQ(::mkfifo(qPrintable(path("pipe")), 0600), 0);
@@ -171,7 +171,13 @@ TEST_F(GroundTest, OnlyRegularFilesAreReadAndNothingWaitsOnAPipe)
         EXPECT_EQ(files::read(path(name)), std::nullopt) << name.toStdString();
         EXPECT_FALSE(files::isFileExist(path(name))) << name.toStdString();
     }
+    // Nor is anything written through a link, or to a pipe.
+    for (const QString name : {"pipe", "link to file", "link to pipe", "folder"})
+        EXPECT_FALSE(files::append(path(name), "more")) << name.toStdString();
     EXPECT_LT(reading.elapsed(), 1000);
+    EXPECT_TRUE(files::append(path("file"), "!"));
+    EXPECT_EQ(files::read(path("file")), "content!");
+    files::write(path("file"), "content");
     EXPECT_EQ(files::read(path("file")), "content");
     EXPECT_EQ(files::read(path("file"), 7), "content");
     EXPECT_EQ(files::read(path("file"), 6), std::nullopt);
