@@ -93,7 +93,8 @@ void MyApp::run()
     initStartUp(*m_services);
     // The first screen reads these, and they take a while.
     m_device.resources.prefetch({"texts", "pictures", "animations"});
-    m_stage.keepFirstPictures(paintedFolder(m_device.deployment), paintingEdition(*m_services), firstFrameWait);
+    m_stage.keepFirstPictures(m_device.deployment.home, paintedFolder(m_device.deployment),
+                              paintingEdition(*m_services), firstFrameWait);
     m_services->app.enterScene(m_services->config.APP_DEBUG ? routes::PreScene : routes::UpdateScene);
     m_curNetType = m_device.shell.netType();
 }

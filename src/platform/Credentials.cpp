@@ -28,7 +28,7 @@ bool Credentials::setValue(const QString& key, const QByteArray& secret)
     fileKey();
     m_known.insert(key, secret);
     if (m_keychain && m_keychain->write(key, secret)) {
-        QFile::remove(pathOf(key));
+        files::remove(pathOf(key));
         return true;
     }
     return files::writeSealed(pathOf(key), secret, fileKey());

@@ -165,10 +165,11 @@ void DesktopShell::handOverPicture(const NativeCall& call, const QString& source
     const QImage image = reader.read();
     const QString folder = m_deployment.writablePath("cache/picked/");
     if (m_picked == 0)
-        files::rmdir(folder);
+        files::rmdir(m_deployment.home, folder);
     const QString path = folder + QString::number(++m_picked) + ".jpg";
     const QImage copy = crop == Crop::Square ? fitted(middleSquare(image), headSide) : fitted(image, pictureSide);
-    if (copy.isNull() || !files::append(path, {}) || !copy.save(path, "JPG", 90))
+    if (copy.isNull() || !files::mkdirPrivate(m_deployment.home, folder) || !files::append(path, {}) ||
+        !copy.save(path, "JPG", 90))
         qInfo() << "The picked file is not a usable picture";
     else if (call.callback)
         call.callback(Json(QJsonObject{{"path", path}}));
@@ -194,7 +195,7 @@ void DesktopShell::offerSharing()
 std::optional<QString> DesktopShell::sharedFile(const QString& network, const QString& suffix)
 {
     const QString folder = m_deployment.writablePath("shared/");
-    if (!files::mkdir(folder))
+    if (!files::mkdirPrivate(m_deployment.home, folder))
         return {};
     return folder + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-") + QString::number(++m_shared) + u'-' +
            network + u'.' + suffix;

@@ -74,11 +74,11 @@ Device::Device(Clock& clock, const Deployment& deployment)
 
 Device::Device(Clock& clock, const Deployment& deployment, Peripherals peripherals)
     : m_keychain(peripherals.keychain.get()), clock(clock), deployment(deployment),
-      settings((files::mkdirPrivate(deployment.home), deployment.writablePath("settings"))),
+      settings((files::mkdirPrivate(deployment.home, deployment.home), deployment.writablePath("settings"))),
       credentials(std::move(peripherals.keychain), deployment.writablePath("credentials"),
                   [this] { return stateKey(); }),
-      http(clock), m_audio(std::move(peripherals.audio)), m_shell(peripherals.makeShell(settings, credentials)),
-      audio(*m_audio), shell(*m_shell)
+      http(clock), zip(deployment.home), m_audio(std::move(peripherals.audio)),
+      m_shell(peripherals.makeShell(settings, credentials)), audio(*m_audio), shell(*m_shell)
 {
     // The keychain may take a while to answer, and the window need not wait for it.
     if (m_keychain && deployment.stateKey.isEmpty())

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace quorvel::files {
@@ -13,15 +15,35 @@ bool isDirExist(const QString& path);
 // Makes every missing directory on the way, each the owner's alone: nobody else may list, read or enter it. False
 // when that fails, or when ".." climbs above the path's first part.
 bool mkdir(const QString& path);
-// The same, and a directory that was there already becomes the owner's alone too.
-bool mkdirPrivate(const QString& path);
-// Removes a directory tree and follows no link. What is not a directory is left alone. False when something remains.
-bool rmdir(const QString& path);
 
-std::optional<QByteArray> read(const QString& path);
+// What the client makes, empties and protects lies in its writable directory, the ground, which these reach from the
+// ground down without following any link: a link met on the way is removed as the link that it is, and a path that
+// leaves the ground names nothing and is refused. The ground itself is where the deployment says, links and all.
+
+// Makes the folder and each missing one on the way, and makes the folder the owner's alone even when it was there.
+bool mkdirPrivate(const QString& ground, const QString& path);
+// Removes the folder, or the file or link in its place, and everything below it. False when something remains or
+// when the path is the ground itself or outside it.
+bool rmdir(const QString& ground, const QString& path);
+// Removes every file and link in the folder's tree, and keeps the folders.
+bool removeFiles(const QString& ground, const QString& path);
+// Removes those entries of the folder that the cleaner names as its own, whatever they are; others stay.
+bool removeOwn(const QString& ground, const QString& folder, const std::function<bool(const QString& name)>& own);
+
+// The content of a regular file, however it changes while it is read. A link, a pipe or a device is not opened (so
+// nothing waits on it), and reads as nothing; so does a file of more than `most` bytes.
+std::optional<QByteArray> read(const QString& path, qint64 most = std::numeric_limits<qint64>::max());
+// What a power cut may leave of a file written just before it.
+enum class Lasting {
+    OldOrNew,  // The old content or the new: the new reaches the disk before it takes the old one's place.
+    Refetched, // Possibly an empty file, for what is fetched again when it cannot be read: nothing waits for the disk.
+};
+
 // Owner-only and atomic: a kill in the middle leaves the old content or the new. Makes the directory when missing.
-bool write(const QString& path, const QByteArray& content);
-// Owner-only too.
+bool write(const QString& path, const QByteArray& content, Lasting lasting = Lasting::OldOrNew);
+// Removes a file, or a link as the link that it is.
+bool remove(const QString& path);
+// Owner-only too, and only to a regular file that the path itself names.
 bool append(const QString& path, const QByteArray& content);
 
 // The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing.

@@ -149,6 +149,9 @@ void Http::start(Id id, Transfer& transfer)
         return failSoon(id, transfer, HttpError::BadAddress, "The address is not allowed");
     if (!request.saveTo.isEmpty()) {
         files::mkdir(QFileInfo(request.saveTo).path());
+        // The file would be written where a link in its place points; a link there is removed instead.
+        if (QFileInfo(request.saveTo).isSymLink())
+            files::remove(request.saveTo);
         if (!transfer.file.emplace(request.saveTo).open(QIODevice::WriteOnly))
             return failSoon(id, transfer, HttpError::File, transfer.file->errorString());
     }

@@ -1,8 +1,9 @@
 #include "platform/Resources.h"
 
+#include "platform/Files.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quorvel {
@@ -18,8 +19,7 @@ QHash<QString, Json> tableIn(const QStringList& roots, const QString& folder)
     QHash<QString, Json> entries;
     for (const QString& root : roots) {
         for (const QFileInfo& info : QDir(root + u'/' + folder).entryInfoList({"*.json"}, QDir::Files, QDir::Name)) {
-            QFile file(info.filePath());
-            const auto content = file.open(QIODevice::ReadOnly) ? Json::parse(file.readAll()) : std::nullopt;
+            const auto content = Json::parse(files::read(info.filePath()).value_or(QByteArray()));
             if (!content) {
                 qCritical() << "Not a JSON table:" << info.filePath();
                 continue;
@@ -93,7 +93,7 @@ std::optional<QString> Resources::firstOf(const QStringList& names) const
         return *known;
     for (const QString& root : roots()) {
         for (const QString& name : names) {
-            if (const QString path = QDir(root).filePath(name); staysInside(name) && QFileInfo(path).isFile())
+            if (const QString path = QDir(root).filePath(name); staysInside(name) && files::isFileExist(path))
                 return m_found[names] = path;
         }
     }

@@ -28,7 +28,7 @@ void Settings::setValue(const QString& key, const QByteArray& value)
 void Settings::remove(const QString& key)
 {
     m_known.remove(key);
-    QFile::remove(pathOf(key));
+    files::remove(pathOf(key));
 }
 
 QByteArray Settings::randomOnce(const QString& key)

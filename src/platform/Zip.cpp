@@ -123,11 +123,12 @@ public:
     bool merge(const QString& from, const QString& to)
     {
         const QFileInfo source(from), target(to);
-        if (!target.exists())
+        if (!target.exists() && !target.isSymLink())
             return move(from, to);
-        if (source.isDir() != target.isDir())
+        // A link among the installed files is set aside like a file, and what it points to is never written.
+        if (!target.isSymLink() && source.isDir() != target.isDir())
             return refuse("a file and a folder are both named " + to);
-        if (!source.isDir())
+        if (!source.isDir() || target.isSymLink())
             return move(to, m_replaced + QString::number(m_moves.size())) && move(from, to);
         const QStringList names = QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         return std::ranges::all_of(names,
@@ -155,17 +156,18 @@ private:
 
 } // namespace
 
-bool unpackZip(const QString& directory, const QString& archive, ZipLimits limits)
+bool unpackZip(const QString& ground, const QString& directory, const QString& archive, ZipLimits limits)
 {
     const QString destination = QDir::cleanPath(directory);
     const QString staging = destination + ".staging";
     const QString unpacked = staging + "/new";
     Installation installation(staging + "/old");
-    const bool done = files::rmdir(staging) && files::mkdir(unpacked) && extract(archive, unpacked, limits) &&
+    const bool done = files::rmdir(ground, staging) && files::mkdirPrivate(ground, unpacked) &&
+                      files::mkdirPrivate(ground, destination) && extract(archive, unpacked, limits) &&
                       installation.merge(unpacked, destination);
     if (!done)
         installation.undo();
-    files::rmdir(staging);
+    files::rmdir(ground, staging);
     return done;
 }
 
@@ -180,7 +182,7 @@ void Unzipper::uncompressZip(Owner owner, const QString& directory, const QStrin
     m_jobs.push_back(std::async(std::launch::async, [=, this, report = std::move(report)]() mutable {
         if (previous.valid())
             previous.wait();
-        const bool worked = unpackZip(directory, archive, limits);
+        const bool worked = unpackZip(m_ground, directory, archive, limits);
         QMetaObject::invokeMethod(&m_gameThread, [worked, report = std::move(report)] { report(worked); });
     }));
 }

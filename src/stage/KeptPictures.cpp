@@ -1,13 +1,20 @@
 #include "stage/KeptPictures.h"
 
+#include "base/Fill.h"
 #include "platform/Files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
-#include <memory>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -26,10 +33,31 @@ struct Header {
 };
 
 constexpr QLatin1StringView launchPrefix("launch-");
+// Beside a set's pictures: the name and the painted size of each, one to a line.
+constexpr QLatin1StringView indexName("index");
+// Far above what the lines of one start's pictures take.
+constexpr qint64 longestIndex = 256 << 10;
 
 QString hashOf(const QString& text)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+// The names that the cleaners may remove: only those that this class gives.
+bool isHash(QStringView name)
+{
+    return name.size() == 40 &&
+           std::ranges::all_of(name, [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
+}
+
+bool isLaunchName(const QString& name)
+{
+    return name.startsWith(launchPrefix) && isHash(QStringView(name).sliced(launchPrefix.size()));
+}
+
+qsizetype bytesOf(QSize size)
+{
+    return qsizetype(size.width()) * size.height() * 4;
 }
 
 QByteArray contentOf(const QImage& image)
@@ -40,30 +68,72 @@ QByteArray contentOf(const QImage& image)
     return content;
 }
 
-// The pixels stay in the file, mapped: a start copies none of them, and the pages that it reads are those that the
-// system already holds. Pictures are only ever replaced whole, by another file, so a mapped one never changes.
-QImage imageIn(const QString& path)
+// The picture of the file when it is one of exactly that size. The file is copied in, never mapped: a file cut short
+// while it is read then only reads short, where mapped pixels would end the process.
+QImage imageIn(const QString& path, QSize size)
 {
-    auto file = std::make_unique<QFile>(path);
+    if (size.isEmpty() || size.width() > int(longestSide) || size.height() > int(longestSide))
+        return {};
+    const qsizetype bytes = bytesOf(size);
+    auto content = files::read(path, qint64(sizeof(Header)) + bytes);
     Header header{};
-    if (!file->open(QIODevice::ReadOnly) ||
-        file->read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))
+    if (!content || content->size() != qsizetype(sizeof header) + bytes)
         return {};
-    if (header.mark != mark || header.format != quint32(keptFormat) || header.width == 0 || header.height == 0 ||
-        header.width > longestSide || header.height > longestSide)
+    std::memcpy(&header, content->constData(), sizeof header);
+    if (header.mark != mark || header.format != quint32(keptFormat) || header.width != quint32(size.width()) ||
+        header.height != quint32(size.height()))
         return {};
-    // Rows of 32-bit pixels have no gaps, so the file holds exactly this.
-    const qsizetype rowBytes = qsizetype(header.width) * 4;
-    const qsizetype bytes = rowBytes * header.height;
-    if (file->size() != qint64(sizeof header) + bytes)
-        return {};
-    uchar* pixels = file->map(sizeof header, bytes, QFileDevice::MapPrivateOption);
-    if (!pixels)
-        return {};
-    QFile* owner = file.release();
+    // Rows of 32-bit pixels have no gaps. The pixels stay where they were read to, behind the header.
+    auto* owner = new QByteArray(std::move(*content));
     return QImage(
-        pixels, int(header.width), int(header.height), rowBytes, keptFormat,
-        [](void* mapped) { delete static_cast<QFile*>(mapped); }, owner);
+        reinterpret_cast<const uchar*>(owner->constData()) + sizeof header, size.width(), size.height(),
+        qsizetype(size.width()) * 4, keptFormat, [](void* held) { delete static_cast<QByteArray*>(held); }, owner);
+}
+
+// Whether the file holds a picture of that size, by its header and its length alone, without reading the pixels.
+bool holds(const QString& path, QSize size)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat found {};
+    Header header{};
+    const bool holding = ::fstat(file, &found) == 0 && S_ISREG(found.st_mode) &&
+                         found.st_size == qint64(sizeof header) + bytesOf(size) &&
+                         ::pread(file, &header, sizeof header, 0) == ssize_t(sizeof header) && header.mark == mark &&
+                         header.format == quint32(keptFormat) && header.width == quint32(size.width()) &&
+                         header.height == quint32(size.height());
+    ::close(file);
+    return holding;
+}
+
+// The set's pictures by name, with their sizes; nothing when the index is damaged or promises more than a start keeps.
+QHash<QString, QSize> indexIn(const QString& path)
+{
+    QHash<QString, QSize> found;
+    qsizetype bytes = 0;
+    for (const QByteArray& line : files::read(path, longestIndex).value_or(QByteArray()).split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (line.isEmpty())
+            continue;
+        bool wide = false, high = false;
+        const QSize size(fields.value(1).toInt(&wide), fields.value(2).toInt(&high));
+        const QString name = QString::fromLatin1(fields.value(0));
+        if (fields.size() != 3 || !wide || !high || !isHash(name) || size.isEmpty() ||
+            size.width() > int(longestSide) || size.height() > int(longestSide) ||
+            (bytes += bytesOf(size)) > KeptPictures::mostBytes)
+            return {};
+        found.insert(name, size);
+    }
+    return found;
+}
+
+QByteArray indexOf(const QHash<QString, QImage>& pictures)
+{
+    QByteArray index;
+    for (auto each = pictures.cbegin(); each != pictures.cend(); ++each)
+        index += fill("%s %d %d\n", QFileInfo(each.key()).fileName(), each->width(), each->height()).toLatin1();
+    return index;
 }
 
 } // namespace
@@ -74,17 +144,20 @@ KeptPictures::~KeptPictures()
         m_writing.wait();
 }
 
-void KeptPictures::open(const QString& folder, const QString& edition)
+void KeptPictures::open(const QString& ground, const QString& folder, const QString& edition)
 {
     if (m_writing.valid())
         m_writing.wait();
     close();
+    // Made anew when a link stands in its place, so that nothing is found, kept or removed where the link points.
+    if (!files::mkdirPrivate(ground, folder))
+        return;
+    m_ground = ground;
     m_folder = QDir(folder).absolutePath() + u'/';
     m_set = hashOf(edition);
     m_launchFolder = m_folder;
     m_launchFile = m_folder + launchPrefix + m_set;
-    const QStringList found = QDir(m_folder + m_set).entryList(QDir::Files);
-    m_found = QSet<QString>(found.begin(), found.end());
+    m_found = indexIn(m_folder + m_set + u'/' + indexName);
 }
 
 QString KeptPictures::pathOf(const QString& key) const
@@ -94,14 +167,16 @@ QString KeptPictures::pathOf(const QString& key) const
 
 QImage KeptPictures::find(const QString& key) const
 {
-    if (!isOpen() || !lasts(key) || !m_found.contains(hashOf(key)))
+    if (!isOpen() || !lasts(key))
         return {};
-    return imageIn(pathOf(key));
+    const auto found = m_found.constFind(hashOf(key));
+    return found == m_found.cend() ? QImage() : imageIn(pathOf(key), *found);
 }
 
 void KeptPictures::painted(const QString& key, const QImage& image)
 {
     if (!isOpen() || !lasts(key) || image.format() != keptFormat || image.isNull() ||
+        image.width() > int(longestSide) || image.height() > int(longestSide) ||
         m_paintedBytes + image.sizeInBytes() > mostBytes)
         return;
     m_paintedBytes += image.sizeInBytes() - m_painted.value(key).sizeInBytes();
@@ -119,25 +194,27 @@ void KeptPictures::firstFrameShown()
     QHash<QString, QImage> pictures;
     for (auto each = m_painted.cbegin(); each != m_painted.cend(); ++each)
         pictures.insert(pathOf(each.key()), each.value());
-    m_writing = std::async(std::launch::async, [folder = m_folder, set = m_set, pictures = std::move(pictures)] {
-        // Only the newest edition's set is of use.
-        for (const QString& other : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (other != set)
-                files::rmdir(folder + other);
-        }
-        files::mkdirPrivate(folder + set);
-        for (auto each = pictures.cbegin(); each != pictures.cend(); ++each)
-            files::write(each.key(), contentOf(each.value()));
-    });
+    m_writing = std::async(
+        std::launch::async, [ground = m_ground, folder = m_folder, set = m_set, pictures = std::move(pictures)] {
+            // A picture that a power cut damages is painted again, so none of these waits for the disk.
+            // Only the newest edition's set is of use; whatever else lies in the folder is not this class's to remove.
+            files::removeOwn(ground, folder, [&](const QString& name) { return isHash(name) && name != set; });
+            if (!files::mkdirPrivate(ground, folder + set))
+                return;
+            for (auto each = pictures.cbegin(); each != pictures.cend(); ++each)
+                files::write(each.key(), contentOf(each.value()), files::Lasting::Refetched);
+            files::write(folder + set + u'/' + indexName, indexOf(pictures), files::Lasting::Refetched);
+        });
     close();
 }
 
 QImage KeptPictures::launchPicture(const QString& folder, QSize pixels)
 {
     const QDir directory(folder);
-    for (const QString& name : directory.entryList({launchPrefix + u'*'}, QDir::Files)) {
-        const QImage picture = imageIn(directory.filePath(name));
-        if (picture.size() == pixels)
+    for (const QString& name : directory.entryList({launchPrefix + u'*'}, QDir::Files | QDir::System)) {
+        if (!isLaunchName(name))
+            continue;
+        if (QImage picture = imageIn(directory.filePath(name), pixels); !picture.isNull())
             return picture;
     }
     return {};
@@ -145,7 +222,7 @@ QImage KeptPictures::launchPicture(const QString& folder, QSize pixels)
 
 bool KeptPictures::lacksLaunchPicture(QSize pixels) const
 {
-    return !m_launchFile.isEmpty() && imageIn(m_launchFile).size() != pixels;
+    return !m_launchFile.isEmpty() && !holds(m_launchFile, pixels);
 }
 
 void KeptPictures::keepLaunchPicture(const QImage& screen)
@@ -157,14 +234,13 @@ void KeptPictures::keepLaunchPicture(const QImage& screen)
         m_writing.wait();
     QImage picture = screen.convertToFormat(keptFormat);
     picture.setDevicePixelRatio(1);
-    m_writing = std::async(std::launch::async, [folder = m_launchFolder, file = m_launchFile, picture] {
-        files::mkdirPrivate(folder);
-        for (const QString& name : QDir(folder).entryList({launchPrefix + u'*'}, QDir::Files)) {
-            if (folder + name != file)
-                QFile::remove(folder + name);
-        }
-        files::write(file, contentOf(picture));
-    });
+    m_writing =
+        std::async(std::launch::async, [ground = m_ground, folder = m_launchFolder, file = m_launchFile, picture] {
+            const QString own = QFileInfo(file).fileName();
+            files::removeOwn(ground, folder, [&](const QString& name) { return isLaunchName(name) && name != own; });
+            if (files::mkdirPrivate(ground, folder))
+                files::write(file, contentOf(picture), files::Lasting::Refetched);
+        });
 }
 
 void KeptPictures::close()

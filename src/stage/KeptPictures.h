@@ -1,10 +1,10 @@
 // The pictures of the first screen, kept painted in the writable folder between starts: a start that finds them
-// paints none of them, and its first frame comes that much sooner.
+// paints none of them, and its first frame comes that much sooner. What it finds there is from outside: a picture is
+// copied in whole or not at all, and only at the size that it was painted at, within the bound of one start.
 #pragma once
 
 #include <QHash>
 #include <QImage>
-#include <QSet>
 #include <QSize>
 
 #include <future>
@@ -13,7 +13,7 @@ namespace quorvel {
 
 class KeptPictures {
 public:
-    // What one start keeps at most.
+    // What one start keeps at most, and finds at most.
     static constexpr qsizetype mostBytes = 48 << 20;
 
     KeptPictures() = default;
@@ -24,7 +24,8 @@ public:
 
     // From now until the first frame, finds and keeps the pictures of this edition in the folder. A set belongs to one
     // edition of the program and its resources: another edition finds nothing, and its own set replaces the old one.
-    void open(const QString& folder, const QString& edition);
+    // The folder lies in the ground, the writable directory, and is made there anew when a link stands in its place.
+    void open(const QString& ground, const QString& folder, const QString& edition);
     bool isOpen() const { return !m_folder.isEmpty(); }
 
     // The kept pixels of the texture's key, or a null image.
@@ -43,7 +44,7 @@ public:
     static QImage launchPicture(const QString& folder, QSize pixels);
     // Whether the folder lacks the opened edition's launch picture of that size.
     bool lacksLaunchPicture(QSize pixels) const;
-    // Written in the background, in place of every other edition's.
+    // Written in the background, in place of every other edition's launch pictures; nothing else is removed.
     void keepLaunchPicture(const QImage& screen);
 
     // A key of pixels that are the same in every process of the program, which "image:" keys are not: those are
@@ -53,13 +54,14 @@ public:
 private:
     QString pathOf(const QString& key) const;
 
+    QString m_ground;
     QString m_folder;
     QString m_set;
     // The opened edition's launch picture, which outlasts the first frame.
     QString m_launchFolder;
     QString m_launchFile;
-    // The files of the edition's set.
-    QSet<QString> m_found;
+    // The files of the edition's set, each with the size that it was painted at.
+    QHash<QString, QSize> m_found;
     QHash<QString, QImage> m_painted;
     qsizetype m_paintedBytes = 0;
     std::future<void> m_writing;

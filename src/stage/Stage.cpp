@@ -71,9 +71,9 @@ void Stage::forgetUnusedPictures()
     m_backstage->forgetUnusedTextures();
 }
 
-void Stage::keepFirstPictures(const QString& folder, const QString& edition, Millis patience)
+void Stage::keepFirstPictures(const QString& ground, const QString& folder, const QString& edition, Millis patience)
 {
-    m_backstage->kept().open(folder, edition);
+    m_backstage->kept().open(ground, folder, edition);
     m_keeping.renew();
     m_clock.after(m_keeping, patience, [this] { m_backstage->kept().close(); });
 }

@@ -49,8 +49,9 @@ public:
     void clear();
 
     // Until the first frame, or for as long as that takes at most, pictures painted for it are kept in the folder for
-    // the next start of the same edition, and those that an earlier start kept are not painted again.
-    void keepFirstPictures(const QString& folder, const QString& edition, Millis patience);
+    // the next start of the same edition, and those that an earlier start kept are not painted again. The folder lies
+    // in the ground, the writable directory.
+    void keepFirstPictures(const QString& ground, const QString& folder, const QString& edition, Millis patience);
 
     // Gives back the pictures kept only for later, as the game does in the background: those on show stay.
     void forgetUnusedPictures();

@@ -34,7 +34,7 @@ DownloadScene::DownloadScene(Services& services, const QString& name, QString li
       m_listField(std::move(listField)), m_label(find<Label>("Text_pre"))
 {
     setName(name);
-    files::mkdir(hotUpdateDirectory(services));
+    files::mkdirPrivate(services.device.deployment.home, hotUpdateDirectory(services));
 }
 
 void DownloadScene::requestConfig()
@@ -116,7 +116,7 @@ void DownloadScene::zipDownloaded(const QString& zipFile)
     m_services.device.zip.uncompressZip(
         this, hotUpdateDirectory(m_services), zipFile,
         [this, zipFile](bool unpacked) {
-            QFile::remove(zipFile);
+            files::remove(zipFile);
             if (!unpacked)
                 return showFailure("Hot_Update_Zip_Fail");
             m_services.gameData.setGameData("updateSubGameRecord", Json(QJsonArray()));

@@ -51,13 +51,14 @@ void UpdateScene::unpackShipped(const ShippedArchive& archive, const Callback& n
     const auto path = m_services.device.resources.find(archive.name);
     if (!path || files::isDirExist(marker))
         return next();
-    files::mkdir(updates + archive.folder);
+    const QString& ground = m_services.device.deployment.home;
+    files::mkdirPrivate(ground, updates + archive.folder);
     m_services.device.zip.uncompressZip(
         this, updates + archive.folder, *path,
         [=, this](bool unpacked) {
             if (!unpacked)
                 return failed();
-            files::mkdir(marker);
+            files::mkdirPrivate(ground, marker);
             m_services.device.resources.purge();
             readVersions(m_services);
             next();

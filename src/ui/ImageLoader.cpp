@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace quorvel {
 namespace {
 
@@ -22,13 +25,10 @@ LoadedImage failure(HttpError error, const QString& message)
     return {.error = fill("%d %s", int(error), message)};
 }
 
+// Without opening it, which a pipe in the file's place would wait on for ever, and without following a link.
 void touch(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    for (const auto time : {QFile::FileAccessTime, QFile::FileModificationTime})
-        file.setFileTime(QDateTime::currentDateTimeUtc(), time);
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
 }
 
 } // namespace
@@ -77,14 +77,14 @@ void ImageLoader::registerCacheType(const QString& name, CacheType type)
     if (type.path.isEmpty())
         type.path = DEFAULT_TMP_DIR;
     else
-        files::mkdir(type.path);
+        files::mkdirPrivate(m_core.device.deployment.home, type.path);
     m_cacheConfig.insert(name, std::move(type));
 }
 
 void ImageLoader::clearCache()
 {
     for (const CacheType& type : std::as_const(m_cacheConfig))
-        files::rmdir(type.path);
+        files::rmdir(m_core.device.deployment.home, type.path);
     m_textures.clear();
 }
 
@@ -144,7 +144,8 @@ void ImageLoader::complete(const QString& url, const LoadId& firstId, const Http
 std::optional<LoadedImage> ImageLoader::save(const QString& path, const QByteArray& body, bool wanted)
 {
     m_core.log.dfm("loaded from network, save to file -> %s", path);
-    if (!files::write(path, body)) {
+    // A damaged or missing picture is fetched again, so nothing here waits for the disk.
+    if (!files::write(path, body, files::Lasting::Refetched)) {
         m_core.log.d("file not exists -> " + path);
         return std::nullopt;
     }
@@ -159,7 +160,7 @@ std::optional<LoadedImage> ImageLoader::open(const QString& path)
 
     const files::DecodedPicture decoded = files::decodePicture(path);
     if (decoded.image.isNull()) {
-        QFile::remove(path);
+        files::remove(path);
         return decoded.tooLarge ? std::optional(failure(HttpError::TooLarge, "Too many pixels")) : std::nullopt;
     }
     m_textures.insert(path, new QImage(decoded.image), decoded.image.sizeInBytes());

@@ -4,8 +4,12 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDirIterator>
+#include <QDir>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel::files {
 
@@ -85,17 +89,21 @@ bool checkDirOK(const QString& path)
 
 bool removeFile(const QString& path)
 {
-    if (isFileExist(path) && !QFileInfo(path).isSymLink())
-        QFile::resize(path, 0);
-    return QFile::remove(path);
+    // Opened as it is, so that neither a link's target nor a pipe is emptied, and nothing waits on a pipe.
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat found {};
+    if (file >= 0) {
+        if (::fstat(file, &found) == 0 && S_ISREG(found.st_mode))
+            ::ftruncate(file, 0);
+        ::close(file);
+    }
+    return remove(path);
 }
 
-void delAllFilesInDirectory(const QString& path)
+void delAllFilesInDirectory(const QString& ground, const QString& path)
 {
-    if (path.isEmpty())
-        return;
-    for (QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();)
-        QFile::remove(it.next());
+    if (!path.isEmpty())
+        removeFiles(ground, path);
 }
 
 } // namespace quorvel::files

@@ -32,9 +32,9 @@ QString md5(const QString& text);
 bool checkFile(const QString& path, const std::optional<QString>& code = {});
 // Whether the directory can be entered or made; its parent must exist.
 bool checkDirOK(const QString& path);
-// Empties the file first.
+// Empties the file first, when it is a regular file that the path itself names.
 bool removeFile(const QString& path);
-// Keeps the directories and follows no link.
-void delAllFilesInDirectory(const QString& path);
+// Keeps the directories and follows no link; the directory lies in the ground, the writable directory.
+void delAllFilesInDirectory(const QString& ground, const QString& path);
 
 } // namespace quorvel::files

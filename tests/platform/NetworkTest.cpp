@@ -3,6 +3,8 @@
 #include "support/TestDevice.h"
 #include "support/Testing.h"
 
+#include <QTemporaryDir>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSslKey>
@@ -71,6 +73,16 @@ TEST_F(HttpTest, ADownloadReportsProgressAndAppearsOnlyWhenWhole)
     });
     EXPECT_EQ(files::read(file), content);
     EXPECT_EQ(progress, std::pair(300'000LL, 300'000LL));
+
+    // A link in the download's place is replaced; what it pointed to is left as it was.
+    QTemporaryDir elsewhere;
+    const QString precious = elsewhere.filePath("precious");
+    files::write(precious, "precious");
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link(precious, file));
+    EXPECT_TRUE(fetch({.url = web.url("/whole"), .saveTo = file}).ok());
+    EXPECT_EQ(files::read(precious), "precious");
+    EXPECT_EQ(files::read(file), content);
 }
 
 TEST_F(HttpTest, StopsAtTheCapEvenWithoutADeclaredLength)

@@ -51,7 +51,7 @@ TEST_F(StorageTest, MkdirTidiesItsPathAndRmdirFollowsNoLink)
     EXPECT_FALSE(files::mkdir(path("kept/file/below")));
     QFile::link(path("kept"), path("a/b/inner"));
     QFile::link(path("kept"), path("outer"));
-    EXPECT_TRUE(files::rmdir(path("a/")) && files::rmdir(path("outer/")) && files::rmdir(path("kept/file")));
+    EXPECT_TRUE(files::rmdir(home.path(), path("a/")) && files::rmdir(home.path(), path("outer/")));
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kept"});
     EXPECT_EQ(files::read(path("kept/file")), "kept");
 }
@@ -249,14 +249,14 @@ struct ZipTest : StorageTest {
     void expectRefused(const QString& file, ZipLimits limits = {}) const
     {
         const auto before = tree("");
-        EXPECT_FALSE(unpackZip(path("update"), file, limits));
+        EXPECT_FALSE(unpackZip(home.path(), path("update"), file, limits));
         EXPECT_EQ(tree(""), before);
     }
 };
 
 TEST_F(ZipTest, MergesIntoWhatIsInstalledOffTheGamesThread)
 {
-    Unzipper unzipper;
+    Unzipper unzipper(home.path());
     std::vector<bool> results;
     const auto note = [&](bool worked) { results.push_back(worked); };
     unzipper.uncompressZip(this, path("update/"), archive({{"empty/", "", 040755}, {"games/ไพ่/b", "b"}}), note);
@@ -292,7 +292,7 @@ TEST_F(ZipTest, RefusesDamageAndWhatIsPastALimit)
     expectRefused(archive({{"bomb", QByteArray(1 << 20, '\0')}}), {.bytes = 1 << 20});
     // What would not fit on the disk is refused before the first byte is written.
     expectRefused(archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 4999});
-    EXPECT_TRUE(unpackZip(path("update"), archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 5003}));
+    EXPECT_TRUE(unpackZip(home.path(), path("update"), archive({{"b", QByteArray(5000, 'b')}}), {.freeBytes = 5003}));
 
     // An entry that inflates to more than it declares is refused by what comes out.
     QByteArray understated = zipOf({{"res/a.json", "new"}, {"bomb", QByteArray(1 << 20, '\0')}});

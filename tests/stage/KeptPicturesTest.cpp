@@ -1,3 +1,4 @@
+#include "stage/KeptPictures.h"
 #include "hands/Hands.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
@@ -6,11 +7,15 @@
 #include "support/Testing.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
+
+#include <sys/stat.h>
 
 namespace quorvel {
 namespace {
@@ -30,7 +35,7 @@ struct KeptPicturesTest : ::testing::Test {
         Resources resources;
         Stage stage(clock, resources, {1280, 720}, launch);
         Hands hands(stage, clock);
-        stage.keepFirstPictures(folder.path(), edition, 2s);
+        stage.keepFirstPictures(folder.path(), painted, edition, 2s);
         bool drawn = false;
         const Lifetime watching;
         stage.frameShown.listen(watching, [&] { drawn = true; });
@@ -61,15 +66,36 @@ struct KeptPicturesTest : ::testing::Test {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
+    // The pictures, beside the index of each set.
     QStringList keptFiles() const
     {
         QStringList found;
         for (QDirIterator each(folder.path(), QDir::Files, QDirIterator::Subdirectories); each.hasNext();)
             found.append(QDir(folder.path()).relativeFilePath(each.next()));
-        return found;
+        return found.filter(QRegularExpression("(^|/)launch-|[0-9a-f]{40}/[0-9a-f]{40}$"));
+    }
+
+    // A kept picture's file as a start would find it: a header for the pixels, and as many bytes as it promises.
+    static void writeKept(const QString& path, QSize size)
+    {
+        const std::array<quint32, 3> header{quint32(size.width()), quint32(size.height()),
+                                            quint32(QImage::Format_ARGB32_Premultiplied)};
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("QVKP");
+        file.write(reinterpret_cast<const char*>(header.data()), sizeof header);
+        // Sparse: the disk holds none of it.
+        ASSERT_TRUE(file.resize(16 + qint64(size.width()) * size.height() * 4));
+    }
+
+    static QString hashOf(const QString& text)
+    {
+        return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
     }
 
     QTemporaryDir folder;
+    // Where the pictures are kept: the writable directory itself, or a folder in it.
+    QString painted = folder.path();
 };
 
 TEST_F(KeptPicturesTest, AStartOfTheSameEditionPaintsNoneOfTheFirstFramesPictures)
@@ -146,6 +172,109 @@ TEST_F(KeptPicturesTest, AShownFirstFrameIsTheNextStartsLaunchPictureUntilItsFir
     const QStringList now = keptFiles();
     EXPECT_EQ(now.size(), 2);
     EXPECT_NE(now.filter("launch-"), before.filter("launch-"));
+}
+
+TEST_F(KeptPicturesTest, ALinkedFolderIsMadeAnewAndOnlyTheNamesThatTheCleanerGivesAreRemoved)
+{
+    // Names that the cleaners would take for another edition's set and launch picture.
+    QTemporaryDir elsewhere;
+    const QString set = elsewhere.filePath(QString(40, u'a')) + "/picture";
+    const QString launchPicture = elsewhere.filePath("launch-" + QString(40, u'b'));
+    files::write(set, "precious");
+    files::write(launchPicture, "precious");
+    QFile::setPermissions(elsewhere.path(), QFile::permissions(elsewhere.path()) | QFile::ReadOther);
+    const auto targetMode = QFile::permissions(elsewhere.path());
+    painted = folder.filePath("cache/painted");
+    files::mkdir(folder.filePath("cache"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), painted));
+    {
+        Launch launch(painted, {1280, 720}, 1s);
+        EXPECT_EQ(start("one", "title", &launch).paintings, 1);
+    }
+    EXPECT_FALSE(QFileInfo(painted).isSymLink());
+    EXPECT_EQ(files::read(set), "precious");
+    EXPECT_EQ(files::read(launchPicture), "precious");
+    EXPECT_EQ(QFile::permissions(elsewhere.path()), targetMode);
+
+    // In the real folder, what no start of the game made stays through another edition's start.
+    files::write(painted + "/notes", "theirs");
+    files::mkdir(painted + "/folder");
+    {
+        Launch launch(painted, {1280, 720}, 1s);
+        EXPECT_EQ(start("two", "title", &launch).paintings, 1);
+    }
+    EXPECT_EQ(files::read(painted + "/notes"), "theirs");
+    EXPECT_TRUE(files::isDirExist(painted + "/folder"));
+    EXPECT_EQ(keptFiles().size(), 2);
+}
+
+TEST_F(KeptPicturesTest, APipeInPlaceOfAPictureHoldsNothingUp)
+{
+    start("one");
+    ASSERT_EQ(keptFiles().size(), 1);
+    const QString picture = folder.filePath(keptFiles().front());
+    QFile::remove(picture);
+    ASSERT_EQ(::mkfifo(qPrintable(picture), 0600), 0);
+    // This edition's launch picture, and another's through a link.
+    const QString pipe = folder.filePath("launch-" + hashOf("one"));
+    ASSERT_EQ(::mkfifo(qPrintable(pipe), 0600), 0);
+    QFile::link(pipe, folder.filePath("launch-" + hashOf("two")));
+
+    QElapsedTimer starting;
+    starting.start();
+    {
+        Launch launch(folder.path(), {1280, 720}, 1s);
+        EXPECT_FALSE(launch.shown());
+        const Start again = start("one", "title", &launch);
+        EXPECT_EQ(again.paintings, 1);
+        EXPECT_EQ(again.shown, QColor(Qt::blue));
+    }
+    EXPECT_LT(starting.elapsed(), 5000);
+    // The start's own launch picture takes the pipe's place.
+    EXPECT_TRUE(Launch(folder.path(), {1280, 720}, 1s).shown());
+}
+
+TEST_F(KeptPicturesTest, APictureCutShortAfterItWasFoundStaysWhole)
+{
+    KeptPictures kept;
+    kept.open(folder.path(), folder.path(), "one");
+    QImage blue(100, 100, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(Qt::blue);
+    kept.painted("title", blue);
+    kept.firstFrameShown();
+    // Once what was painted is written.
+    kept.open(folder.path(), folder.path(), "one");
+    const QImage found = kept.find("title");
+    ASSERT_FALSE(found.isNull());
+    ASSERT_TRUE(QFile::resize(folder.filePath(keptFiles().front()), 0));
+    EXPECT_EQ(found.pixelColor(found.width() / 2, found.height() / 2), QColor(Qt::blue));
+}
+
+TEST_F(KeptPicturesTest, APictureOfAnotherSizeThanItWasPaintedAtIsPaintedAgain)
+{
+    start("one");
+    const QString picture = folder.filePath(keptFiles().front());
+    const QString index = QFileInfo(picture).path() + "/index";
+    const QByteArray wholeIndex = *files::read(index);
+    const QString name = QFileInfo(picture).fileName();
+    const struct {
+        const char* what;
+        QSize size;
+        QByteArray index;
+    } cases[] = {
+        {"a valid picture of the largest size", {8192, 8192}, wholeIndex},
+        {"and an index that says so", {8192, 8192}, (name + " 8192 8192\n").toLatin1()},
+        {"a smaller picture", {10, 10}, wholeIndex},
+        {"a set past the bound", {1000, 1000}, (name + " 1000 1000\n" + QString(40, u'c') + " 4000 4000\n").toLatin1()},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        writeKept(picture, each.size);
+        files::write(index, each.index);
+        const Start again = start("one");
+        EXPECT_EQ(again.paintings, 1);
+        EXPECT_EQ(again.shown, QColor(Qt::blue));
+    }
 }
 
 } // namespace

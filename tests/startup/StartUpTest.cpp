@@ -203,6 +203,28 @@ TEST_F(StartUpTest, UpdatesAndLanguagePacksInstallOnlyPicturesSoundsFontsAndText
     }
 }
 
+TEST_F(StartUpTest, AnUpdateWritesNothingWhereALinkInItsWayPoints)
+{
+    QTemporaryDir elsewhere;
+    files::write(elsewhere.filePath("res/version.json"), "precious");
+    files::write(elsewhere.filePath("update.zip"), "precious");
+    const auto home = [&](const QString& name) { return player.device.deployment.writablePath(name); };
+    files::mkdir(home(""));
+    QFile::link(elsewhere.path(), home("hotupdate"));
+    QFile::link(elsewhere.path(), home("hotupdate.staging"));
+    QFile::link(elsewhere.filePath("update.zip"), home("update.zip"));
+    service.offerUpdate({.version = "1.5.6", .archive = updateTo("1.5.6"), .forced = true});
+    start();
+    player.wait(1s);
+
+    EXPECT_TRUE(player.reads("V1.5.6"));
+    EXPECT_EQ(files::read(elsewhere.filePath("res/version.json")), "precious");
+    EXPECT_EQ(files::read(elsewhere.filePath("update.zip")), "precious");
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"res", "update.zip"}));
+    EXPECT_FALSE(QFileInfo(home("hotupdate")).isSymLink());
+}
+
 TEST_F(StartUpTest, AnArchiveIsNotFetchedOverPlainHttpFromAnotherMachine)
 {
     service.overrides["upd"] =

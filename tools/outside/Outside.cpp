@@ -69,6 +69,7 @@
 
 #include <cstdio>
 #include <random>
+#include <sys/stat.h>
 
 namespace quorvel::outside {
 namespace {
@@ -288,6 +289,9 @@ private:
     void openActivityPage(int millis);
     void pageUpdate();
     void secrets();
+    void linkedCacheFolder();
+    void pipesForPictures();
+    void picturesCutWhileStarting();
     void frames(const QString& part);
     // Taps soon at `at` and kills the game at a moment of `moments` after it, the wait until then counted as `part`.
     void killAfterTap(QPoint at, std::uniform_int_distribution<int>& moments, const QString& part);
@@ -1188,6 +1192,92 @@ void Outside::pageUpdate()
     check(m_foreignHits == hitsBefore, "nothing of an update ran");
 }
 
+// Everything a scratch folder holds, with the modes: what the game may not change through a link to it.
+QStringList contentsOf(const QString& folder)
+{
+    QStringList found{QString::number(QFile::permissions(folder))};
+    for (QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QString name = each.next();
+        found << QDir(folder).relativeFilePath(name) + ' ' + QString::number(QFile::permissions(name));
+    }
+    return found;
+}
+
+// The folder of the first screen's pictures is a link to a folder of someone else's, which holds names that the game
+// would give its own: a start, its first frame and its launch picture leave every one of them as it was.
+void Outside::linkedCacheFolder()
+{
+    QTemporaryDir elsewhere;
+    QDir(elsewhere.path()).mkpath(QString(40, u'a') + "/inner");
+    for (const QString& name : {QString(40, u'a') + "/inner/file", "launch-" + QString(40, u'b'), QString("notes")}) {
+        QFile file(elsewhere.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("someone else's");
+    }
+    QFile::setPermissions(elsewhere.path(), QFile::permissions(elsewhere.path()) | QFile::ReadOther | QFile::ExeOther |
+                                                QFile::ReadGroup | QFile::ExeGroup);
+    const QStringList before = contentsOf(elsewhere.path());
+    const QString painted = m_folder.filePath("home/cache/painted");
+    QDir(painted).removeRecursively();
+    QDir().mkpath(m_folder.filePath("home/cache"));
+    QFile::link(elsewhere.path(), painted);
+    const bool reached = start();
+    stop();
+    const QStringList after = contentsOf(elsewhere.path());
+    say("linked_folder_target_changed", QString::number(before != after));
+    check(reached, "the game reached the lobby with its picture folder a link");
+    check(before == after, "nothing where the linked picture folder points was removed or protected");
+    check(!QFileInfo(painted).isSymLink(), "the link in place of the picture folder was removed");
+}
+
+// Pipes in place of the launch pictures, and a link to one, would hold a start in `open` for ever.
+void Outside::pipesForPictures()
+{
+    const QDir painted(m_folder.filePath("home/cache/painted"));
+    QStringList launches = painted.entryList({"launch-*"}, QDir::AllEntries | QDir::System);
+    for (const QString& name : launches)
+        QFile::remove(painted.filePath(name));
+    launches << "launch-" + QString(40, u'c');
+    for (const QString& name : launches)
+        ::mkfifo(qPrintable(painted.filePath(name)), 0600);
+    QFile::link(painted.filePath(launches.front()), painted.filePath("launch-" + QString(40, u'd')));
+    const bool reached = start();
+    stop();
+    say("pipe_launch_pictures", QString::number(launches.size() + 1));
+    check(reached, "the game reached the lobby with pipes for its launch pictures");
+}
+
+// The kept pictures are cut short at a moment of the start, a few starts over: none may end the game.
+void Outside::picturesCutWhileStarting()
+{
+    const QString painted = m_folder.filePath("home/cache/painted");
+    std::uniform_int_distribution<int> moments(0, 1'500);
+    int starts = 0, survived = 0, cut = 0;
+    for (; starts < 8; ++starts) {
+        QStringList kept;
+        for (QDirIterator each(painted, QDir::Files, QDirIterator::Subdirectories); each.hasNext();)
+            kept << each.next();
+        const int signedIn = m_signIns;
+        m_window.start();
+        m_pings.watch(m_window.pid());
+        pause(moments(m_random));
+        for (const QString& file : kept)
+            cut += QFile::resize(file, QFileInfo(file).size() / 3) ? 1 : 0;
+        const bool reached = waitUntil([&] { return m_signIns > signedIn; }, 30'000);
+        pause(2'000);
+        survived += reached && m_window.running() ? 1 : 0;
+        frames("the start");
+        m_pings.stop();
+        // A start that found them cut paints and keeps them again, whole, for the next one.
+        m_window.kill();
+    }
+    say("pictures_cut", QString::number(cut) + " in " + QString::number(starts) + " starts");
+    say("starts_survived", QString::number(survived) + " of " + QString::number(starts));
+    check(survived == starts, "no start ended when its kept pictures were cut short");
+}
+
 // Everything the game printed and every file it wrote, searched for what must never leave it.
 void Outside::secrets()
 {
@@ -1251,6 +1341,9 @@ int Outside::run()
     webAddresses();
     hostilePages();
     pageUpdate();
+    linkedCacheFolder();
+    pipesForPictures();
+    picturesCutWhileStarting();
     secrets();
     say("load_average_after", loadAverage());
     say("frame_budget_ms", QString::number(frameBudgetMs, 'f', 0));

@@ -1,0 +1,233 @@
+// The writable directory as a hostile neighbour leaves it: links in place of folders and files, pipes where pictures
+// were, and a power cut between a write and its rename.
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/Zip.h"
+#include "support/Testing.h"
+#include "support/ZipOf.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What reaches the disk, in order, while a test listens: the files flushed and the renames.
+std::mutex heardMutex;
+bool listening = false;
+QStringList heard;
+
+void hear(const QString& what)
+{
+    const std::scoped_lock locked(heardMutex);
+    if (listening)
+        heard.append(what);
+}
+
+} // namespace
+
+// Seen before the C library's own, which they then call.
+extern "C" int fsync(int descriptor)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat file {};
+    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode))
+        hear(QString("flush %1").arg(file.st_ino));
+    return real(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    struct stat file {};
+    if (::stat(from, &file) == 0)
+        hear(QString("rename %1 to ").arg(file.st_ino) + QFileInfo(QString::fromLocal8Bit(to)).fileName());
+    return real(from, to);
+}
+
+namespace quorvel {
+namespace {
+
+struct GroundTest : ::testing::Test {
+    GroundTest()
+    {
+        files::write(elsewhere.filePath("folder/file"), "precious");
+        files::write(elsewhere.filePath("launch-0123456789abcdef0123456789abcdef01234567"), "precious");
+        QFile::setPermissions(elsewhere.path(), QFile::permissions(elsewhere.path()) | QFile::ReadOther);
+    }
+
+    QString path(const QString& name) const { return ground.filePath(name); }
+
+    // Everything the scratch target holds, with its mode: what no cleaner of the ground may change.
+    QStringList target() const
+    {
+        QStringList found{QString::number(QFile::permissions(elsewhere.path()))};
+        for (QDirIterator each(elsewhere.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+             each.hasNext();) {
+            const QString name = each.next();
+            found.append(QDir(elsewhere.path()).relativeFilePath(name) + ' ' +
+                         QString::number(QFile::permissions(name)));
+        }
+        return found;
+    }
+
+    void link(const QString& name) const
+    {
+        files::mkdir(QFileInfo(path(name)).path());
+        ASSERT_TRUE(QFile::link(elsewhere.path(), path(name)));
+    }
+
+    QTemporaryDir ground;
+    // The scratch folder that links of the ground point to.
+    QTemporaryDir elsewhere;
+};
+
+TEST_F(GroundTest, ALinkOnTheWayIsRemovedAndWhatItPointsToIsLeftAlone)
+{
+    const QStringList before = target();
+    const QString painted = path("cache/painted");
+    const std::vector<std::pair<QString, std::function<bool()>>> cleaners{
+        {"cache", [&] { return files::mkdirPrivate(ground.path(), painted); }},
+        {"cache/painted", [&] { return files::mkdirPrivate(ground.path(), painted); }},
+        {"cache", [&] { return files::rmdir(ground.path(), painted); }},
+        {"cache/painted", [&] { return files::rmdir(ground.path(), painted); }},
+        {"cache/painted", [&] { return files::removeOwn(ground.path(), painted, [](auto&&) { return true; }); }},
+        {"cache/painted/inner", [&] { return files::rmdir(ground.path(), painted); }},
+        {"cache", [&] { return files::removeFiles(ground.path(), painted); }},
+        {"cache/painted/inner", [&] { return files::removeFiles(ground.path(), painted); }},
+    };
+    for (const auto& [linked, clean] : cleaners) {
+        SCOPED_TRACE(linked.toStdString());
+        files::rmdir(ground.path(), path("cache"));
+        link(linked);
+        EXPECT_TRUE(clean());
+        EXPECT_EQ(target(), before);
+        EXPECT_FALSE(QFileInfo(path(linked)).isSymLink());
+    }
+    // What is made in its place is the owner's alone, and so is a folder that was there.
+    ASSERT_TRUE(files::mkdirPrivate(ground.path(), painted));
+    QFile::setPermissions(painted, QFile::permissions(painted) | QFile::ReadOther);
+    ASSERT_TRUE(files::mkdirPrivate(ground.path(), painted));
+    EXPECT_EQ(QFile::permissions(painted) & ~QFile::Permissions(0x0700),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // Nothing is made, removed or protected above the ground, nor the ground itself.
+    for (const QString& outside : {elsewhere.path(), path("../x"), path("cache/../../x"), ground.path(), QString()}) {
+        EXPECT_FALSE(files::rmdir(ground.path(), outside)) << outside.toStdString();
+        EXPECT_FALSE(files::removeOwn(ground.path(), outside == ground.path() ? "/" : outside, [](auto&&) {
+            return true;
+        })) << outside.toStdString();
+    }
+    EXPECT_FALSE(files::mkdirPrivate(ground.path(), elsewhere.filePath("made")));
+    EXPECT_EQ(target(), before);
+    EXPECT_TRUE(files::isDirExist(painted));
+}
+
+TEST_F(GroundTest, ACleanerRemovesOnlyItsOwnNames)
+{
+    for (const QString name : {"mine-1", "mine-2/deep/file", "theirs"})
+        files::write(path("cache/" + name), "x");
+    link("cache/mine-3");
+    EXPECT_TRUE(
+        files::removeOwn(ground.path(), path("cache"), [](const QString& name) { return name.startsWith("mine-"); }));
+    EXPECT_EQ(QDir(path("cache")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"theirs"});
+    EXPECT_EQ(files::read(elsewhere.filePath("folder/file")), "precious");
+
+    // Emptied, the tree keeps its folders.
+    files::write(path("cache/a/b/file"), "x");
+    EXPECT_TRUE(files::removeFiles(ground.path(), path("cache")));
+    EXPECT_TRUE(files::isDirExist(path("cache/a/b")));
+    EXPECT_EQ(QDir(path("cache")).entryList(QDir::Files | QDir::System), QStringList());
+    EXPECT_EQ(QDir(path("cache/a/b")).entryList(QDir::Files | QDir::System), QStringList());
+
+    // A cleaner that owns every name empties the folder, and is never handed the folder itself or its parent.
+    EXPECT_TRUE(files::removeOwn(ground.path(), path("cache"), [](const QString& name) {
+        EXPECT_NE(name, ".");
+        EXPECT_NE(name, "..");
+        return true;
+    }));
+    EXPECT_TRUE(files::isDirExist(path("cache")));
+    EXPECT_EQ(QDir(path("cache")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
+{
+    files::write(path("file"), "content");
+    ASSERT_EQ(::mkfifo(qPrintable(path("pipe")), 0600), 0);
+    QFile::link(path("file"), path("link to file"));
+    QFile::link(path("pipe"), path("link to pipe"));
+    files::mkdir(path("folder"));
+    QElapsedTimer reading;
+    reading.start();
+    for (const QString name : {"pipe", "link to file", "link to pipe", "folder", "missing"}) {
+        EXPECT_EQ(files::read(path(name)), std::nullopt) << name.toStdString();
+        EXPECT_FALSE(files::isFileExist(path(name))) << name.toStdString();
+    }
+    // Nor is anything written through a link, or to a pipe.
+    for (const QString name : {"pipe", "link to file", "link to pipe", "folder"})
+        EXPECT_FALSE(files::append(path(name), "more")) << name.toStdString();
+    EXPECT_LT(reading.elapsed(), 1000);
+    EXPECT_TRUE(files::append(path("file"), "!"));
+    EXPECT_EQ(files::read(path("file")), "content!");
+    files::write(path("file"), "content");
+    EXPECT_EQ(files::read(path("file")), "content");
+    EXPECT_EQ(files::read(path("file"), 7), "content");
+    EXPECT_EQ(files::read(path("file"), 6), std::nullopt);
+}
+
+TEST_F(GroundTest, AnUpdatesResourceIsFoundOnlyAsARegularFile)
+{
+    files::write(path("res/picture.png"), "pixels");
+    QFile::link(elsewhere.filePath("folder/file"), path("res/linked.png"));
+    ASSERT_EQ(::mkfifo(qPrintable(path("res/pipe.png")), 0600), 0);
+    Resources resources;
+    resources.setSearchPaths({path("res")});
+    EXPECT_EQ(resources.find("picture.png"), path("res/picture.png"));
+    EXPECT_EQ(resources.find("linked.png"), std::nullopt);
+    EXPECT_EQ(resources.find("pipe.png"), std::nullopt);
+}
+
+TEST_F(GroundTest, AWrittenFileIsOnTheDiskBeforeItReplacesTheOldOne)
+{
+    files::write(path("settings/token"), "old");
+    {
+        const std::scoped_lock locked(heardMutex);
+        listening = true;
+        heard.clear();
+    }
+    ASSERT_TRUE(files::write(path("settings/token"), "new"));
+    const std::scoped_lock locked(heardMutex);
+    listening = false;
+    const qsizetype renamed = heard.indexOf(QRegularExpression("^rename \\d+ to token$"));
+    ASSERT_GE(renamed, 0) << heard.join(", ").toStdString();
+    const QString temporary = heard[renamed].section(u' ', 1, 1);
+    EXPECT_TRUE(heard.mid(0, renamed).contains("flush " + temporary)) << heard.join(", ").toStdString();
+    EXPECT_EQ(files::read(path("settings/token")), "new");
+}
+
+TEST_F(GroundTest, AnUpdateNeverWritesWhereALinkAmongTheInstalledFilesPoints)
+{
+    for (const QString linked : {"hotupdate", "hotupdate/res", "hotupdate/res/a.json", "hotupdate.staging"}) {
+        SCOPED_TRACE(linked.toStdString());
+        files::rmdir(ground.path(), path("hotupdate"));
+        files::rmdir(ground.path(), path("hotupdate.staging"));
+        const QStringList before = target();
+        link(linked);
+        files::write(path("update.zip"), zipOf({{"res/a.json", "new"}, {"res/b.json", "b"}}));
+        EXPECT_TRUE(unpackZip(ground.path(), path("hotupdate/"), path("update.zip")));
+        EXPECT_EQ(target(), before);
+        EXPECT_EQ(files::read(path("hotupdate/res/a.json")), "new");
+        EXPECT_EQ(files::read(path("hotupdate/res/b.json")), "b");
+    }
+}
+
+} // namespace
+} // namespace quorvel
