@@ -72,12 +72,15 @@ void SelectRoom::sendGetLevelList(int gameid, int subgameid)
         m_levels = levelsOf(reply);
         loadLevelList();
     };
+    // However late the list comes, it is shown: nothing waits on it meanwhile but the empty list.
+    const Read untimed{.timeOut = std::nullopt};
     if (isHoldem())
-        m_request.read<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show);
+        m_request.read<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show,
+                                              untimed);
     else
         m_request.read<general_pb::GeneralCfg>(
             CMD::SERVER_GENERAL_GET_CFG, Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid),
-            show);
+            show, untimed);
 }
 
 QString SelectRoom::stakeText(const RoomLevel& level) const

@@ -47,7 +47,9 @@ void SelectVariantRoom::sendGetGameList()
 {
     m_request.read<YuleGameList_pb::GeneralList>(
         CMD::SERVER_GENERAL_GET_LIST, Query("general.getList"),
-        [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); });
+        [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); },
+        // However late the list comes, it is shown.
+        {.timeOut = std::nullopt});
 }
 
 void SelectVariantRoom::loadGameList(const YuleGameList_pb::GeneralList& reply)

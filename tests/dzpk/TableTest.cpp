@@ -169,6 +169,36 @@ TEST_F(HoldemTable, BuysInAndPlaysEveryStreetToASplitPotWithAPreAction)
     EXPECT_EQ(dealer().chipsOf(player.account()), 10'000);
 }
 
+// The table's own buttons and the action bar grow while a finger is on them, and give the press back when it slides
+// off; the stakes line writes the blinds out whole.
+TEST_F(HoldemTable, ItsButtonsGrowWhilePressedAndItsBlindsAreWrittenWhole)
+{
+    server.rooms.add({.gameId = 5001, .level = 2, .base = 1500, .limitMin = 2000}, [](const server::TableSetup& setup) {
+        return std::make_unique<srv::Dealer>(setup, srv::HouseStyle{.bots = 1, .lively = false});
+    });
+    player.signInAsGuest();
+    ASSERT_TRUE(player.enterTable(5001, 1, 2));
+    ASSERT_TRUE(player.waitUntil([&] { return scene() && scene()->hasJoined(); }, 2s));
+    EXPECT_EQ(player.textOf("txtDeskInfo"), player.text("stakes") + ":1500/3000");
+
+    const auto pressed = [&](const QString& name) {
+        const Node button = player.find(name);
+        const Point middle = button.toScene(button.centre());
+        player.press(middle);
+        const double scale = button.scale();
+        player.moveTo(middle + Point(0, 300));
+        player.release(middle + Point(0, 300));
+        EXPECT_DOUBLE_EQ(button.scale(), 1) << name.toStdString();
+        return scale;
+    };
+    for (const char* name : {"btnMenu", "btnChat", "btnShop"})
+        EXPECT_DOUBLE_EQ(pressed(name), 1.05) << name;
+    sitDown(1);
+    awaitTurn();
+    EXPECT_DOUBLE_EQ(pressed("btnAction0"), 1.05);
+    EXPECT_TRUE(player.sees("btnAction0"));
+}
+
 TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
 {
     enter();

@@ -13,6 +13,8 @@
 #include "services/BroadcastTexts.h"
 #include "support/TestSends.h"
 #include "wire/Common.pb.h"
+#include "wire/YuleGameList.pb.h"
+#include "wire/general.pb.h"
 #include "wire/mail.pb.h"
 
 namespace quorvel {
@@ -218,6 +220,39 @@ TEST_F(Lobby, TheStakeListShowsItsLevelsAndSeatsThePlayer)
     player.savePicture("select-classic");
     player.tap("Panel_jd/Button_room_1");
     EXPECT_FALSE(player.canTap("Panel_jd/Button_room_2"));
+}
+
+// A room list waits for its levels as long as it is open: one that comes long after the asking is still shown.
+TEST_F(Lobby, TheRoomListsShowTheirListHoweverLateItComes)
+{
+    enterLobby();
+    general_pb::GeneralCfg levels;
+    general_pb::Gcfg& level = *levels.add_gcfg();
+    level.set_level(1);
+    level.set_num(3);
+    level.set_basechips(100);
+    level.set_limitmin(1000);
+    YuleGameList_pb::GeneralList games;
+    YuleGameList_pb::Glist& game = *games.add_glist();
+    game.set_gameid(GameID::ZJH);
+    game.set_subgameid(2);
+    game.set_num(5);
+    struct Late {
+        const char* button;
+        Packet reply;
+        const char* shown;
+    };
+    for (const Late& late :
+         {Late{"btnTexasPoker", Packet(CMD::SERVER_GENERAL_GET_CFG, levels), "Panel_jd/Button_room_1"},
+          Late{"btnTeenPatti", Packet(CMD::SERVER_GENERAL_GET_LIST, games), "Panel_bz/Button_bianzhong2"}}) {
+        server.hall.answerNext(late.reply.cmd(), {});
+        player.tap(late.button);
+        player.wait(UiMgr::requestTimeOut + 5s);
+        EXPECT_FALSE(player.sees(late.shown)) << late.button;
+        server.hall.send(late.reply);
+        EXPECT_TRUE(player.waitFor(late.shown, 2s)) << late.button;
+        player.tap("btnBack");
+    }
 }
 
 TEST_F(Lobby, TheVariantRulesSwitchBetweenTheirTabs)

@@ -9,6 +9,7 @@ using namespace TableCfg;
 namespace {
 
 constexpr Size buttonSize{170, 76};
+constexpr double pressedGrowth = 1.05;
 
 struct Face {
     const char* caption;
@@ -50,6 +51,18 @@ const char* captionOf(PreAction type)
 }
 
 } // namespace
+
+void onGrowingClick(const UiMgr& ui, const Node& button, Callback callback)
+{
+    button.setTouchEnabled(true);
+    UiMgr::addTouchEventListenerCCS(button, {.beganCall = [](const Node& pressed) { pressed.setScale(pressedGrowth); },
+                                             .endedCall =
+                                                 [&ui, callback = std::move(callback)](const Node&) {
+                                                     ui.playClick();
+                                                     if (callback)
+                                                         callback();
+                                                 }});
+}
 
 Bars::Bars(Services& services, const Seats& seats, const DataProcessMgrDZPK& processer, const Node& operate,
            const Node& choice)
@@ -94,12 +107,12 @@ void Bars::createOperateBtns()
         const QString title = face.caption ? services.texts(face.caption) : QString("ALLIN");
         m_actions[type] = make(QString("btnAction%1").arg(int(type)), title, face.look);
     }
-    services.ui.onClick(m_actions[Fold], [this] { m_processer.sendQipai(); });
-    services.ui.onClick(m_actions[Check], [this] { m_processer.sendCheck(); });
-    services.ui.onClick(m_actions[Call], [this] { m_processer.sendCall(); });
-    services.ui.onClick(m_actions[AllIn], [this] { m_processer.sendAllin(); });
-    services.ui.onClick(m_actions[Raise], [this] { onRaise(); });
-    services.ui.onClick(m_actions[Confirm], [this] { onConfirm(); });
+    onGrowingClick(services.ui, m_actions[Fold], [this] { m_processer.sendQipai(); });
+    onGrowingClick(services.ui, m_actions[Check], [this] { m_processer.sendCheck(); });
+    onGrowingClick(services.ui, m_actions[Call], [this] { m_processer.sendCall(); });
+    onGrowingClick(services.ui, m_actions[AllIn], [this] { m_processer.sendAllin(); });
+    onGrowingClick(services.ui, m_actions[Raise], [this] { onRaise(); });
+    onGrowingClick(services.ui, m_actions[Confirm], [this] { onConfirm(); });
 
     for (const PreAction type : {PreAction::CheckOrFold, PreAction::Check, PreAction::CallAny}) {
         const Button button = make(QString("btnPre%1").arg(int(type)), services.texts(captionOf(type)), "purple");

@@ -6,8 +6,12 @@
 #include "games/dzpk/DataProcessMgrDZPK.h"
 #include "games/dzpk/RaiseLayer.h"
 #include "games/dzpk/Seats.h"
+#include "ui/UiMgr.h"
 
 namespace quorvel::dzpk {
+
+// The table's own buttons grow while pressed, where the shared ones shrink; the release clicks and calls.
+void onGrowingClick(const UiMgr& ui, const Node& button, Callback callback);
 
 class Bars : public Lifetime {
 public:

@@ -44,11 +44,11 @@ void GameScene_dzpk::createView()
     dealer.setPosition(640, services().config.language == Language::English ? 622 : 610);
 
     Services& services = this->services();
-    services.ui.onClick(desk.find("btnMenu"), [this] { ShowMenuOnClick(); });
+    onGrowingClick(services.ui, desk.find("btnMenu"), [this] { ShowMenuOnClick(); });
     // Made now and hidden, so that its record holds every line said since the player came.
     m_chatLayer = add<ChatLayer>(*this);
-    services.ui.onClick(desk.find("btnChat"), [this] { m_chatLayer->onShow(ChatPage::Faces); });
-    services.ui.onClick(desk.find("btnShop"), [this] { openShop(); });
+    onGrowingClick(services.ui, desk.find("btnChat"), [this] { m_chatLayer->onShow(ChatPage::Faces); });
+    onGrowingClick(services.ui, desk.find("btnShop"), [this] { openShop(); });
 }
 
 void GameScene_dzpk::onLoginSucc(const Snapshot& snapshot)

@@ -275,11 +275,10 @@ void Seats::updateUserMoney(Seat seat, Chips money)
 
 void Seats::updateDeskInfo()
 {
-    const LanguageMgr& texts = m_services.texts;
-    const Formats& formats = m_services.formats;
+    // The blinds are written out whole.
     m_desk.parent()
         .find<Label>("txtDeskInfo")
-        .setText(texts("stakes") + ": " + formats.getStringGold(base()) + "/" + formats.getStringGold(2 * base()));
+        .setText(m_services.texts("stakes") + ":" + QString::number(base()) + "/" + QString::number(2 * base()));
     m_desk.parent().find("txtWait").setVisible(isSeated() && (!m_state.partake || status() == TableStatus::End));
 }
 
