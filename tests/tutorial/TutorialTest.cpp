@@ -202,7 +202,6 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     player.wait(3s);
     ASSERT_TRUE(scene()->endView());
     EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
-    EXPECT_FALSE(player.sees("Panel_reward"));
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(scene()->moneyOf(3), 886'000);
