@@ -177,10 +177,9 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     ASSERT_TRUE(scene()->endView());
     EXPECT_EQ(scene()->endView()->id(), EndKind::Reward);
     EXPECT_TRUE(player.services().userInfo.newguide);
-    // The toast writes the plain number, and the panel shows the reward that its title promises.
+    // The toast writes the plain number, and the toast alone tells the amount: the panel leaves it out.
     EXPECT_TRUE(player.reads(player.text("get_chips", QString::number(server::Tutorial::reward))));
-    EXPECT_EQ(player.textOf("GuideEndView/Image_bg/Panel_reward/Label_reward"),
-              "+" + player.services().formats.number_format(Chips(server::Tutorial::reward)));
+    EXPECT_FALSE(player.reads("+" + player.services().formats.number_format(Chips(server::Tutorial::reward))));
     EXPECT_TRUE(player.sees("coinRain"));
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
@@ -203,7 +202,6 @@ TEST_F(Tutorial, AFirstTimePlayerWinsTheScriptedHandByTapsAndIsRewardedOnce)
     player.wait(3s);
     ASSERT_TRUE(scene()->endView());
     EXPECT_EQ(scene()->endView()->id(), EndKind::NoReward);
-    EXPECT_FALSE(player.sees("Panel_reward"));
     EXPECT_EQ(server.hall.received(CMD::SERVER_GUIDE).size(), 1U);
     EXPECT_EQ(player.account().money(), before + server::Tutorial::reward);
     EXPECT_EQ(scene()->moneyOf(3), 886'000);

@@ -298,6 +298,22 @@ TEST_F(ThreeCardTable, GoesAllInAndWinsTheCompareAgainstTheCall)
     EXPECT_EQ(server.chipsAstray(), 0);
 }
 
+// The caller's all-in compare that the caller wins marks nobody's record: the one who lost it is out by the
+// settlement that follows, not by a guess of the table's.
+TEST_F(ThreeCardTable, LosesTheAllInToTheCallerWithoutAMarkOnItsRecord)
+{
+    openQuietRoom(1, 1);
+    stack({18, 39, 57, 1, 17, 33});
+    join();
+    const Chips start = player.account().money();
+    ASSERT_TRUE(player.canTap("Button_quanYa"));
+    player.tap("Button_quanYa");
+    ASSERT_TRUE(player.waitUntil([this] { return table().table().isOver; }, 10s));
+    EXPECT_LT(player.account().money(), start);
+    for (const PlayerInfo& seated : table().table().roster.seated())
+        EXPECT_EQ(seated.isLose, Loss::None) << seated.uid;
+}
+
 TEST_F(ThreeCardTable, FoldsAPlayerWhoLetsHisTimeRunOut)
 {
     openQuietRoom(1, 1);

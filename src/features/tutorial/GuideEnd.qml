@@ -1,8 +1,8 @@
 import QtQuick
 import Quorvel
 
-// The end of the tutorial: its title, the win's crown, the reward when one came, the way on to a real table and the
-// way back to the start of the tutorial.
+// The end of the tutorial: its title, the win's crown, the way on to a real table and the way back to the start of
+// the tutorial.
 DesignArea {
     Mask {}
 
@@ -23,17 +23,6 @@ DesignArea {
 
         Picture { objectName: "Image_3"; x: 70; y: -34; width: 500; height: 72; name: "Guide/Guide_img_title1.png" }
         Picture { objectName: "Image_crown"; x: 255; y: 44; width: 130; height: 100; name: "table/crown" }
-        Row {
-            objectName: "Panel_reward"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 144
-            height: 46
-            spacing: 10
-            visible: false
-
-            Picture { anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; name: "table/money_bag" }
-            Label { objectName: "Label_reward"; height: 46; fitWidth: 440; size: 34; bold: true; color: Theme.amount }
-        }
         Label { x: 40; y: 190; width: 560; height: 70; caption: "guide_end_note"; size: 24; wrap: true }
         Button { objectName: "Button_game"; x: 180; y: 270; width: 280; height: 76; caption: "guide_play_now"; size: 28 }
         Pressable {

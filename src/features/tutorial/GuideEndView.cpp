@@ -18,11 +18,6 @@ GuideEndView::GuideEndView(Services& services, const GuideEndData& data)
     setName("GuideEndView");
     if (m_data.id == EndKind::NoReward)
         find<Picture>("Image_3").setPicture("Guide/Guide_img_title2.png");
-    // The title promises a reward, and the panel shows what it was.
-    if (m_data.id == EndKind::Reward) {
-        find("Image_bg/Panel_reward").show();
-        find<Label>("Image_bg/Panel_reward/Label_reward").setText("+" + m_services.formats.number_format(m_data.gold));
-    }
     // The join reply replaces the scene; while it waits, the entry's overlay takes the taps.
     find("Button_game").onTap([this] {
         m_services.sound.playSound("sound_hall_click");

@@ -359,12 +359,10 @@ void RoundFlow::startAllInCompare(int view, const std::vector<int>& opponents, c
 
 void RoundFlow::AutoNextStutas(const AllInCompare& allIn)
 {
+    // A win marks no opponent: the server's next messages say who is still in.
     if (!allIn.won) {
         if (PlayerInfo* player = m_state.roster.at(allIn.theSeat))
             player->isLose = Loss::Folded;
-    } else if (allIn.seatList.size() == 1) {
-        if (PlayerInfo* opponent = m_state.roster.at(allIn.seatList.front()))
-            opponent->isLose = Loss::Beaten;
     }
     m_parts.variant.withdrawOwnTurn();
     if (m_state.curPlayerId)
