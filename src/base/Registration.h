@@ -24,6 +24,9 @@ public:
         return entry && entry->active();
     }
 
+    // Whether its registry still holds the entry, live or not: a registry that has gone holds nothing.
+    bool exists() const { return !m_entry.expired(); }
+
     // Whether this is the receipt of that entry.
     bool isOf(const Entry& entry) const { return m_entry.lock().get() == &entry; }
 

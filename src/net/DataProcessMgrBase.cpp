@@ -95,11 +95,12 @@ void DataProcessMgrBase::dispatch(Command cmd, const Packet* packet)
         std::erase_if(requests, [](const auto& entry) { return !entry->active() && !entry->keepsPlace; });
         if (packet && answer(cmd, requests, *packet))
             return;
-        // The connection's time-out of the command ends the oldest live request, which keeps no place.
+        // The connection's time-out of the command ends the oldest live request. It stays in the queue, so that its
+        // owner may keep its place as for any request that ended unanswered: the answer may still come, and is
+        // nobody else's. A place that nobody keeps goes at the next dispatch.
         const auto live = std::ranges::find_if(requests, [](const auto& entry) { return entry->active(); });
         if (!packet && live != requests.end()) {
             const auto entry = *live;
-            requests.erase(live);
             entry->cancelled = true;
             return entry->handler(nullptr);
         }

@@ -81,7 +81,7 @@ void Functions::enter(Command cmd, const WireMessage& request)
          .onCancel = [] {}});
 }
 
-void Functions::entryRefused()
+void Functions::entryEnded()
 {
     m_entering->settle();
 }

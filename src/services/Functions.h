@@ -40,8 +40,9 @@ public:
     // entry waits at a time: nothing is sent while another does.
     void EnterGameReq(int gameId, int subGameId, int level);
     void QuickGameReq(int gameId, int subGameId);
-    // The game server has refused the entry, or reported an error: what waits ends, and the report says why.
-    void entryRefused();
+    // The game server has answered the entry (a join, which the listeners may have heard for a place that gave up), or
+    // refused it, or reported an error: what waits ends, and what answered says the rest.
+    void entryEnded();
 
     // The player's own profile for the own id, and otherwise the other player's.
     void openUserInfoUi(Uid uid, bool isFriend = false, Weak<Scene> scene = {}, std::optional<Chips> money = {});

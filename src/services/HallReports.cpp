@@ -119,7 +119,7 @@ void HallReports::onSocketZJHError(const PrivateConfig_pb::ReportErrorCode& repo
     for (const qint64 value : report.para())
         values.append(asText(value));
     // A refusal of the entry that waits, as often as not.
-    m_services.functions.entryRefused();
+    m_services.functions.entryEnded();
     m_services.ui.showToast(m_services.errors.getErrMsg(code, report.gameid(), values),
                             GetTipsPoint(code) ? UiMgr::top : UiMgr::centre);
 }

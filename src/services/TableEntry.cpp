@@ -27,6 +27,9 @@ std::optional<TableInvitation> readInvitation(const Json& ext)
 
 void TableEntry::OnEnterGame(const JoinReply& reply)
 {
+    // A join heard by the listeners (the late answer of an entry that gave up, which a later entry's answer may have
+    // been) ends the entry that waits now: the table opens, and nothing says later that the entry went unanswered.
+    m_services.functions.entryEnded();
     m_services.userInfo.gameid = reply.gameid();
     if (reply.gameid() == GameID::ZJH)
         OnEnterGameZJH(reply);
@@ -54,7 +57,7 @@ void TableEntry::OnEnterGameZJH(const JoinReply& reply)
 void TableEntry::onEnterRoomFail(const Packet* packet)
 {
     m_services.ui.showLoading();
-    m_services.functions.entryRefused();
+    m_services.functions.entryEnded();
     const auto error = packet ? packet->read<LoginError>() : std::nullopt;
     m_services.ui.showToast(
         m_services.texts(error && error->errcode() == ROOM_NOT_EXIST ? "Friend_tip_11" : "try_again"));

@@ -226,9 +226,10 @@ void Waiting::giveBack(const std::vector<Node>& held)
 
 void Waiting::keepPlace(const Pending& pending)
 {
-    // Answered, it has no place left; ended before, it keeps one for its late answer, as long as an order would. A
-    // registration that is over needs nothing, and one whose registry has gone (the session's end) has no queue.
-    if (!pending.reply.active())
+    // Answered, it has no place left; ended before (by its own time-out, the connection's, the back key or its
+    // owner), it keeps one for its late answer, as long as an order would. One whose registry has gone (the session's
+    // end) has no queue.
+    if (!pending.reply.exists())
         return;
     HallProcesser& hall = m_services.hall({});
     if (!hall.keepPlace(pending.reply))

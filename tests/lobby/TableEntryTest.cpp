@@ -135,6 +135,28 @@ INSTANTIATE_TEST_SUITE_P(Lobby, TableEntries, ::testing::ValuesIn(everyEntry()),
     return std::string(info.param.way.name) + std::string(info.param.ending.name);
 });
 
+struct LateEntries : Journey {
+    LateEntries() { player.signInAsGuest(); }
+};
+
+// A room tapped after an entry that gave up: the first's place takes the join, which opens the table all the same,
+// and the second entry ends with it rather than saying at the table that it went unanswered.
+TEST_F(LateEntries, AJoinThatAnEarlierPlaceTookEndsTheEntryThatWaits)
+{
+    Services& services = player.services();
+    player.wait(1s);
+    server.hall.answerNext(CMD::CLIENT_COMM_USER_LOGIN_ROOM, {});
+    services.functions.EnterGameReq(GameID::ZJH, 1, 1);
+    player.wait(Functions::entryPatience + 4s);
+    ASSERT_FALSE(services.isAtTable());
+    services.functions.EnterGameReq(GameID::ZJH, 2, 1);
+    player.wait(1s);
+    ASSERT_TRUE(services.isAtTable());
+    player.wait(Functions::entryPatience + 1s);
+    EXPECT_FALSE(player.reads(player.text("the_net_is_unstable")));
+    EXPECT_FALSE(player.sees("PHPLoading"));
+}
+
 struct EntryLooks : Journey, ::testing::WithParamInterface<const char*> {};
 
 // What the player sees while an entry waits and once a silence has ended it, in either language.

@@ -200,5 +200,43 @@ TEST_P(LateAnswers, LeaveNoRequestWaitingForEver)
 INSTANTIATE_TEST_SUITE_P(Waiting, LateAnswers, ::testing::ValuesIn(askedTwice),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ConnectionTimeOut : Journey {
+    ConnectionTimeOut() { player.signInAsGuest(); }
+
+    bool askPage(Waiting& request, int which)
+    {
+        server.hall.answerNext(CMD::CLIENT_TOP_WIN, {});
+        return request.read<rank_pb::rankList>(
+            CMD::CLIENT_TOP_WIN, Query("rank.winchips").add("page", which),
+            [this, which](const rank_pb::rankList& list) { show(shown, which, list.rank_size()); },
+            {.timeOut = {}, .onFailure = failed(shown, which)});
+    }
+
+    Services& services = player.services();
+    Lifetime firstScreen;
+    Lifetime secondScreen;
+    Waiting first{services, firstScreen.owner()};
+    Waiting second{services, secondScreen.owner()};
+    QStringList shown;
+};
+
+// A request that the connection's own time-out of its command ended (another caller awaited the same command) keeps
+// its place as one that its own time-out ended: its late answer is nobody else's.
+TEST_F(ConnectionTimeOut, LeavesTheLateAnswerToItsOwnPlace)
+{
+    ASSERT_TRUE(askPage(first, 1));
+    server.hall.answerNext(CMD::CLIENT_TOP_WIN, {});
+    ASSERT_TRUE(first.tell(CMD::CLIENT_TOP_WIN, Query("rank.winchips").add("page", 3),
+                           {.awaited = CMD::CLIENT_TOP_WIN, .patience = 2s}));
+    player.wait(2s + 300ms);
+    ASSERT_THAT(shown, ElementsAre("first failed"));
+    ASSERT_TRUE(askPage(second, 2));
+    player.wait();
+    server.hall.send(askedTwice.back().answer(1));
+    server.hall.send(askedTwice.back().answer(2));
+    player.wait();
+    EXPECT_THAT(shown, ElementsAre("first failed", "second 2"));
+}
+
 } // namespace
 } // namespace quorvel
