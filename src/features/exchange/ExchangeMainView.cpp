@@ -28,7 +28,7 @@ constexpr int needsAddress = 2;
 
 QString exchangeFolder(Services& services)
 {
-    return services.gameData.getGameData<Json>("server")["ADDRESS_EXG"].text();
+    return services.addresses().exg;
 }
 
 } // namespace

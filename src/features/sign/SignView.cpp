@@ -56,7 +56,7 @@ void SignView::updateData(const signcfg_pb::Signcfg& card)
     setClaimButton(!received);
     m_claim.show();
     m_close.setTouchEnabled(true);
-    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_SIGN"].text();
+    const QString folder = m_services.addresses().sign;
     for (int cell = 1; cell <= cells; ++cell) {
         const Node part = touchPart(cell);
         // A short list leaves the rest of the cells empty.

@@ -149,7 +149,7 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
     // The picture of its kind stands until the server's own arrives, and stays when that fails.
     const auto icon = row.find<Picture>("Image_icon");
     icon.setPicture(pictureOf(stage().gallery(), task));
-    const QString folder = textOf(m_services.gameData.getGameData<Json>("server")["ADDRESS_TASK"], bound::address);
+    const QString folder = m_services.addresses().task;
     m_services.heads.download(folder + textOf(task.icon(), bound::address), icon);
     const Node reward = row.find("reward");
     reward.setVisible(task.prop_num() > 0);
