@@ -119,7 +119,7 @@ TEST(BoundedTexts, EveryTextOfARecordComesOutCutToItsBoundAndWhole)
              row.set_rank_id(bytes);
              row.set_nick(bytes);
              row.set_fid(bytes);
-             const RankRow read = RankRow::of(row);
+             const RankRow read = *RankRow::decode(row);
              return Read{{read.rank_id, bound::figure}, {read.nick, bound::nick}, {read.fid, bound::address}};
          }},
     };
