@@ -2,6 +2,7 @@
 
 #include "routes/Read.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quorvel {
@@ -10,6 +11,19 @@ namespace {
 constexpr int highest = std::numeric_limits<int>::max();
 
 } // namespace
+
+std::optional<SignCard> SignCard::decode(const Message& card)
+{
+    SignCard read{.days = std::max(card.days(), 0), .received = card.receive() != 0};
+    for (const signcfg_pb::Signlist& entry : card.signlist()) {
+        if (read.list.size() == size_t(cells))
+            break;
+        read.list.push_back({.day = textOf(entry.day(), bound::figure),
+                             .gold = std::clamp<Chips>(entry.gold(), 0, mostChips),
+                             .img = textOf(entry.img(), bound::address)});
+    }
+    return read;
+}
 
 std::optional<NoviceTask> NoviceTask::decode(const Json& task)
 {

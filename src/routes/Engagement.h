@@ -4,12 +4,36 @@
 #include "base/Json.h"
 #include "base/Types.h"
 #include "routes/Route.h"
+#include "wire/signcfg.pb.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace quorvel {
+
+// The seven-day sign-in card: the day of the cycle, whether today's reward has been taken, and each day's reward.
+struct SignCard {
+    using Message = signcfg_pb::Signcfg;
+    // The card's cells: what the list holds beyond them is left out.
+    static constexpr int cells = 7;
+
+    struct Day {
+        // As the server writes it.
+        QString day;
+        // From none to the most chips an amount may be.
+        Chips gold = 0;
+        QString img;
+        bool operator==(const Day&) const = default;
+    };
+    // From 1; 0 for a card that names no day, which marks and claims nothing.
+    int days = 0;
+    bool received = false;
+    std::vector<Day> list;
+
+    bool operator==(const SignCard&) const = default;
+    static std::optional<SignCard> decode(const Message& card);
+};
 
 struct RefreshData {
     // Runs when the dialog closes.
