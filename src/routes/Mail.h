@@ -1,10 +1,8 @@
-// The mailbox's records: a letter or a notice, the list of both with its counts, and the status that a read or a
-// deletion answers.
+// The mailbox's records: a letter or a notice, and the list of both with its counts.
 #pragma once
 
 #include "base/Types.h"
 #include "wire/mail.pb.h"
-#include "wire/statusnote.pb.h"
 
 #include <optional>
 #include <vector>
@@ -51,15 +49,6 @@ struct MailList {
     // Whether the letter still waits for its attachment to be claimed.
     bool waitsToBeClaimed(int id) const;
     static std::optional<MailList> decode(const Message& list);
-};
-
-// What a read or a deletion answers: its status, 0 when done.
-struct MailStatus {
-    using Message = statusnote_pb::notes;
-    int status = 0;
-
-    bool operator==(const MailStatus&) const = default;
-    static std::optional<MailStatus> decode(const Message& note) { return MailStatus{note.status()}; }
 };
 
 } // namespace quorvel

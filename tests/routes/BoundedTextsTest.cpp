@@ -122,6 +122,12 @@ TEST(BoundedTexts, EveryTextOfARecordComesOutCutToItsBoundAndWhole)
              const RankRow read = *RankRow::decode(row);
              return Read{{read.rank_id, bound::figure}, {read.nick, bound::nick}, {read.fid, bound::address}};
          }},
+        {"status note", R"({})",
+         [](const Json&) -> std::optional<Read> {
+             statusnote_pb::notes note;
+             note.set_note(hugeText().toStdString());
+             return Read{{StatusNote::decode(note)->note, bound::page}};
+         }},
     };
     for (const auto& [name, reply, read] : cases) {
         const auto texts = read(withHugeTexts(reply));

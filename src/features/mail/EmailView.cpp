@@ -3,6 +3,7 @@
 #include "base/Utf8.h"
 #include "features/mail/ToolRewardView.h"
 #include "routes/Lobby.h"
+#include "routes/Read.h"
 #include "routes/Rewards.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
@@ -119,8 +120,8 @@ void EmailView::btnSwitchChange(Tab tab)
     m_index = tab;
     if (tab == notices) {
         // The notices count as read once the tab is chosen; the reply says nothing.
-        m_request.read<MailStatus>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
-                                   [](const MailStatus&) {});
+        m_request.read<StatusNote>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
+                                   [](const StatusNote&) {});
         find("imgBtnSwitchRight/imgRed").hide();
     }
     updateData();
@@ -190,9 +191,9 @@ double EmailView::noticeHeight(const MailRecord& notice) const
 void EmailView::openMail(const MailRecord& mail)
 {
     if (!mail.read) {
-        m_request.read<MailStatus>(CMD::CLIENT_EMAIL_REND,
+        m_request.read<StatusNote>(CMD::CLIENT_EMAIL_REND,
                                    Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
-                                   [this](const MailStatus&) { sendListReq(); });
+                                   [this](const StatusNote&) { sendListReq(); });
     }
     if (mail.msgtype == MailRecord::renewalType) {
         m_services.dialogs.showDialog(
@@ -274,9 +275,9 @@ void EmailView::sendRendEmailMore()
 
 void EmailView::sendDelEmail(const MailRecord& mail)
 {
-    m_request.change<MailStatus>(CMD::CLIENT_EMAIL_DEL,
+    m_request.change<StatusNote>(CMD::CLIENT_EMAIL_DEL,
                                  Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
-                                 [this](const MailStatus& reply) {
+                                 [this](const StatusNote& reply) {
                                      if (reply.status == 0)
                                          sendListReq();
                                      closeKeptDialog();
@@ -286,8 +287,8 @@ void EmailView::sendDelEmail(const MailRecord& mail)
 
 void EmailView::sendDelEmailQuick()
 {
-    m_request.change<MailStatus>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
-                                 [this](const MailStatus&) {
+    m_request.change<StatusNote>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
+                                 [this](const StatusNote&) {
                                      m_services.ui.showToast(m_services.texts("delete_read_new"));
                                      sendListReq();
                                  },

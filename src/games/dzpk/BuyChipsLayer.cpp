@@ -69,22 +69,22 @@ void BuyChipsLayer::reqBuyChips()
     request.set_chips(*m_chips);
     request.set_isautosupplychip(find<CheckBox>("CheckBox_1").isChecked() ? 1 : 0);
     m_unsettled.send({*m_chips, m_balance}, [&] {
-        return m_request.change<TexasHoldem_pb::CMD_S_ExchangeChipsPB>(CMD::SUB_C_EXCHANGE_CHIPS, request,
-                                                                       [this](const auto& reply) {
-                                                                           m_unsettled.answered();
-                                                                           onBuyChips(reply.exchangeresult());
-                                                                       },
-                                                                       {.hold = find("Button_sure"),
-                                                                        .overlay = true,
-                                                                        .replyOn = CMD::SUB_S_EXCHANGE_CHIPS,
-                                                                        .onFailure = m_unsettled.unanswered()});
+        return m_request.change<BuyInAnswer>(CMD::SUB_C_EXCHANGE_CHIPS, request,
+                                             [this](const BuyInAnswer& answer) {
+                                                 m_unsettled.answered();
+                                                 onBuyChips(answer.accepted);
+                                             },
+                                             {.hold = find("Button_sure"),
+                                              .overlay = true,
+                                              .replyOn = CMD::SUB_S_EXCHANGE_CHIPS,
+                                              .onFailure = m_unsettled.unanswered()});
     });
 }
 
 // A refusal says nothing: the player may change the amount and try again, or close.
-void BuyChipsLayer::onBuyChips(int exchangeResult)
+void BuyChipsLayer::onBuyChips(bool accepted)
 {
-    if (exchangeResult != 0)
+    if (!accepted)
         return;
     if (const Callback callback = m_data.callback)
         callback();
@@ -103,7 +103,7 @@ void BuyChipsLayer::askWhetherWent(const BuyIn& buyIn, std::function<void(bool w
 void BuyChipsLayer::onSettled(bool went)
 {
     if (went)
-        return onBuyChips(0);
+        return onBuyChips(true);
     m_services.ui.showToast(m_services.texts("dzpk_buy_in_not_sent"));
 }
 

@@ -29,7 +29,7 @@ private:
     void onReceiverUserInfo();
     void show(buyin::Choice choice);
     void reqBuyChips();
-    void onBuyChips(int exchangeResult);
+    void onBuyChips(bool accepted);
     struct BuyIn;
     // A buy-in whose answer never came went if the account, read afresh, has lost its amount.
     void askWhetherWent(const BuyIn& buyIn, std::function<void(bool went)> told);
