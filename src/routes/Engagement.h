@@ -5,6 +5,7 @@
 #include "base/Types.h"
 #include "routes/Route.h"
 #include "wire/signcfg.pb.h"
+#include "wire/task.pb.h"
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,15 @@ struct SignCard {
 
     bool operator==(const SignCard&) const = default;
     static std::optional<SignCard> decode(const Message& card);
+};
+
+// Whether any task has a reward waiting, for the lobby's red point.
+struct TaskNews {
+    using Message = task_pb::reward;
+    bool waiting = false;
+
+    bool operator==(const TaskNews&) const = default;
+    static std::optional<TaskNews> decode(const Message& reward) { return TaskNews{reward.num() > 0}; }
 };
 
 struct RefreshData {

@@ -53,6 +53,19 @@ std::optional<HallRanks> HallRanks::decode(const Message& ranks)
         {ownOf(ranks.has_wealthuser(), ranks.wealthuser()), ownOf(ranks.has_winchipsuser(), ranks.winchipsuser())}};
 }
 
+std::optional<RankRules> RankRules::decode(const Message& config)
+{
+    RankRules rules{.winchipsrule = textOf(config.winchipsrule(), bound::page),
+                    .wealthrule = textOf(config.wealthrule(), bound::page),
+                    .time = config.time() > 0 && config.time() <= longestPeriod ? config.time() : 0};
+    for (const qint64 prize : config.reward()) {
+        if (rules.reward.size() == size_t(prizedPlaces))
+            break;
+        rules.reward.push_back(chipsIn(prize).value_or(0));
+    }
+    return rules;
+}
+
 std::optional<int> medalOf(const QString& rankId)
 {
     bool isNumber = false;

@@ -48,6 +48,25 @@ struct RankPage {
     static std::optional<RankPage> decode(const Message& list);
 };
 
+// The rules of the two leaderboards, the weekly ranking's prizes by place and the time left of its week.
+struct RankRules {
+    using Message = rank_pb::config;
+    // The places that win a prize: what the reply lists beyond them is left out.
+    static constexpr int prizedPlaces = 10;
+    // Longer than any period: a time beyond it is none.
+    static constexpr qint64 longestPeriod = 366LL * 24 * 3600;
+
+    QString winchipsrule;
+    QString wealthrule;
+    // Each from none to the most chips an amount may be.
+    std::vector<Chips> reward;
+    // Seconds until the week ends; 0 for none.
+    qint64 time = 0;
+
+    bool operator==(const RankRules&) const = default;
+    static std::optional<RankRules> decode(const Message& config);
+};
+
 // The lobby's two short lists, by wealth and by the week's winnings, each with the player's own place.
 struct HallRanks {
     using Message = rank_pb::hall;

@@ -4,6 +4,7 @@
 #include "base/Types.h"
 #include "wire/mail.pb.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,19 @@ struct MailList {
     // Whether the letter still waits for its attachment to be claimed.
     bool waitsToBeClaimed(int id) const;
     static std::optional<MailList> decode(const Message& list);
+};
+
+// What the lobby's mail button counts: the unread letters and notices, never below none.
+struct MailCount {
+    using Message = mail_pb::mailCnt;
+    int letters = 0;
+    int notices = 0;
+
+    bool operator==(const MailCount&) const = default;
+    static std::optional<MailCount> decode(const Message& count)
+    {
+        return MailCount{std::max(count.msgcnt(), 0), std::max(count.noticecnt(), 0)};
+    }
 };
 
 } // namespace quorvel

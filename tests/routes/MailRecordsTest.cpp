@@ -65,6 +65,11 @@ TEST(MailRecords, AListIsBoundedInRowsAndTellsWhatStillWaits)
     EXPECT_FALSE(read->waitsToBeClaimed(4));
     EXPECT_FALSE(read->waitsToBeClaimed(MailList::mostRows + 5));
     EXPECT_TRUE(MailList::decode(mail_pb::mailList())->mails.empty());
+
+    mail_pb::mailCnt count;
+    count.set_msgcnt(-3);
+    count.set_noticecnt(2);
+    EXPECT_EQ(MailCount::decode(count), (MailCount{0, 2}));
 }
 
 } // namespace

@@ -56,5 +56,30 @@ TEST(RankRecords, APageIsBoundedInRowsAndNamesTheOwnPlaceOnlyWhenSent)
     EXPECT_FALSE(ranks->own[1]);
 }
 
+// The countdown reads the time as a clock's duration: one past any period would overflow it, and counts as none.
+TEST(RankRecords, TheRulesKeepTenPrizesInRangeAndATimeWithinAPeriod)
+{
+    for (const auto& [time, read] :
+         std::vector<std::pair<qint64, qint64>>{{3600, 3600},
+                                                {RankRules::longestPeriod, RankRules::longestPeriod},
+                                                {RankRules::longestPeriod + 1, 0},
+                                                {std::numeric_limits<qint64>::max(), 0},
+                                                {-5, 0}}) {
+        rank_pb::config config;
+        config.set_time(time);
+        EXPECT_EQ(RankRules::decode(config)->time, read) << time;
+    }
+    rank_pb::config config;
+    for (const qint64 prize : {500LL, -1LL, std::numeric_limits<qint64>::max()})
+        config.add_reward(prize);
+    for (int more = 0; more < 20; ++more)
+        config.add_reward(1);
+    const auto rules = RankRules::decode(config);
+    ASSERT_EQ(rules->reward.size(), size_t(RankRules::prizedPlaces));
+    EXPECT_EQ(rules->reward[0], 500);
+    EXPECT_EQ(rules->reward[1], 0);
+    EXPECT_EQ(rules->reward[2], 0);
+}
+
 } // namespace
 } // namespace quorvel
