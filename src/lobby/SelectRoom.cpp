@@ -15,32 +15,6 @@ constexpr const char* typeName = "iconType";
 
 } // namespace
 
-std::vector<RoomLevel> levelsOf(const general_pb::GeneralCfg& reply)
-{
-    std::vector<RoomLevel> levels;
-    for (const auto& entry : reply.gcfg())
-        levels.push_back({.level = entry.level(),
-                          .num = entry.num(),
-                          .basechips = entry.basechips(),
-                          .limitmin = entry.limitmin(),
-                          .limitmax = entry.limitmax(),
-                          .roomname = textOf(entry.roomname(), bound::title)});
-    return levels;
-}
-
-std::vector<RoomLevel> levelsOf(const general_pb::TexasList& reply)
-{
-    std::vector<RoomLevel> levels;
-    for (const auto& entry : reply.texas())
-        levels.push_back({.level = entry.level(),
-                          .num = entry.num(),
-                          .basechips = entry.basechip(),
-                          .limitmin = entry.limitmin(),
-                          .limitmax = entry.limitmax(),
-                          .roomname = textOf(entry.roomname(), bound::title)});
-    return levels;
-}
-
 SelectRoom::SelectRoom(Services& services) : Dialog(services, "select"), m_services(services)
 {
     find("btnBack").onTap([this] {
@@ -71,15 +45,14 @@ void SelectRoom::onShow(const SelectRoomData& data)
 void SelectRoom::sendGetLevelList(int gameid, int subgameid)
 {
     const auto show = [this](const auto& reply) {
-        m_levels = levelsOf(reply);
+        m_levels = reply.levels;
         loadLevelList();
     };
     if (isHoldem())
-        m_request.read<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show);
+        m_request.read<HoldemLevels>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show);
     else
-        m_request.read<general_pb::GeneralCfg>(
-            CMD::SERVER_GENERAL_GET_CFG, Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid),
-            show);
+        m_request.read<RoomLevels>(CMD::SERVER_GENERAL_GET_CFG,
+                                   Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid), show);
 }
 
 QString SelectRoom::stakeText(const RoomLevel& level) const
