@@ -43,4 +43,14 @@ std::optional<HoldemLevels> HoldemLevels::decode(const Message& list)
     return read;
 }
 
+std::optional<VariantList> VariantList::decode(const Message& list)
+{
+    VariantList read;
+    for (const YuleGameList_pb::Glist& entry : list.glist()) {
+        if (entry.gameid() > 0 && entry.subgameid() > 0)
+            read.entries.push_back({entry.gameid(), entry.subgameid(), std::max(entry.num(), 0)});
+    }
+    return read;
+}
+
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "base/Signal.h"
 #include "base/Types.h"
 #include "routes/Route.h"
+#include "wire/YuleGameList.pb.h"
 #include "wire/general.pb.h"
 
 #include <optional>
@@ -59,6 +60,24 @@ struct HoldemLevels {
     std::vector<RoomLevel> levels;
 
     static std::optional<HoldemLevels> decode(const Message& list);
+};
+
+// A variant of the three-card game that the server offers, with the players in it now.
+struct VariantEntry {
+    int gameid = 0;
+    int subgameid = 0;
+    int num = 0;
+
+    bool operator==(const VariantEntry&) const = default;
+};
+
+// The variants: one whose ids are not above nothing is left out, since its button would enter it; a count below
+// nothing is none.
+struct VariantList {
+    using Message = YuleGameList_pb::GeneralList;
+    std::vector<VariantEntry> entries;
+
+    static std::optional<VariantList> decode(const Message& list);
 };
 
 struct SelectRoomData {

@@ -147,6 +147,19 @@ TEST(LobbyRecords, ARoomsNameOfAnyLengthIsCutToALineInEitherList)
     EXPECT_EQ(RoomLevels::decode(rooms)->levels.back().roomname, "Novice");
 }
 
+TEST(LobbyRecords, AVariantWithoutIdsIsLeftOut)
+{
+    YuleGameList_pb::GeneralList list;
+    for (const auto& [game, variant, num] :
+         std::vector<std::tuple<int, int, int>>{{3001, 2, 7}, {0, 1, 1}, {3001, -1, 1}, {3001, 3, -9}}) {
+        YuleGameList_pb::Glist& entry = *list.add_glist();
+        entry.set_gameid(game);
+        entry.set_subgameid(variant);
+        entry.set_num(num);
+    }
+    EXPECT_EQ(VariantList::decode(list)->entries, (std::vector<VariantEntry>{{3001, 2, 7}, {3001, 3, 0}}));
+}
+
 // A level that the room entry would name out of range, or a stake beyond any amount, is no level to tap.
 TEST(LobbyRecords, ALevelOutOfRangeOrAStakeBeyondAnyAmountIsLeftOut)
 {
