@@ -46,16 +46,16 @@ public:
             settle();
             return false;
         }
+        // Refused as the twin of one on its way, or not sent at all, it leaves the one on its way as it was.
+        const std::optional<Sent> before = std::exchange(m_onItsWay, sent);
         m_sending = true;
-        m_onItsWay = sent;
+        m_failedAtOnce = false;
         const bool went = sendIt();
         m_sending = false;
-        if (!went) {
-            m_onItsWay.reset();
-            m_owed.reset();
-        } else if (m_owed) {
-            settle();
-        }
+        if (!went)
+            m_onItsWay = before;
+        else if (m_failedAtOnce)
+            unanswered()();
         return went;
     }
 
@@ -63,12 +63,15 @@ public:
     Callback unanswered()
     {
         return [this] {
+            if (m_sending) {
+                m_failedAtOnce = true;
+                return;
+            }
             if (!m_onItsWay)
                 return;
             m_owed = std::exchange(m_onItsWay, std::nullopt);
             ++m_round;
-            if (!m_sending)
-                settle();
+            settle();
         };
     }
 
@@ -96,7 +99,9 @@ private:
     std::optional<Sent> m_owed;
     // Counts the changes that ended unanswered, so that an answer to an ask about an earlier one settles nothing.
     int m_round = 0;
+    // While the change is being sent: a failure then is one of sending it, and a change not sent is owed nothing.
     bool m_sending = false;
+    bool m_failedAtOnce = false;
 };
 
 } // namespace quorvel
