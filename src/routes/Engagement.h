@@ -36,6 +36,41 @@ struct SignCard {
     static std::optional<SignCard> decode(const Message& card);
 };
 
+// One daily task as its row shows it. Its keys pick a picture and a jump, so one too long to be whole is none; counts
+// below nothing are none.
+struct TaskRow {
+    using Message = task_pb::atask;
+
+    QString parent_class;
+    QString type;
+    // 1 once the reward is taken.
+    int status = 0;
+    QString icon;
+    // "@" starts the second line.
+    QString name;
+    // The target count and the progress.
+    int number = 0;
+    int u_number = 0;
+    int id = 0;
+    int level = 0;
+    int prop_num = 0;
+
+    bool operator==(const TaskRow&) const = default;
+    static std::optional<TaskRow> decode(const Message& task);
+};
+
+// The task list, and whether its claim-all has anything to collect.
+struct TaskList {
+    using Message = task_pb::alist;
+    // Far more than a day's tasks: what comes beyond is left out.
+    static constexpr int mostRows = 500;
+
+    std::vector<TaskRow> rows;
+    bool anyToClaim = false;
+
+    static std::optional<TaskList> decode(const Message& list);
+};
+
 // Whether any task has a reward waiting, for the lobby's red point.
 struct TaskNews {
     using Message = task_pb::reward;

@@ -168,3 +168,37 @@ TEST(EngagementRecords, TheSignCardKeepsSevenDaysWithTheirChipsInRange)
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A task's class and type pick its picture and its jump: cut short, a key would pick another, so it is none.
+TEST(EngagementRecords, ATaskKeepsWholeKeysAndCountsAboveNothing)
+{
+    task_pb::atask task;
+    task.set_parent_class(std::string(bound::key + 1, 'p'));
+    task.set_type("play");
+    task.set_number(-5);
+    task.set_u_number(std::numeric_limits<int>::min());
+    task.set_prop_num(-1);
+    task.set_name(hugeText().toStdString());
+    const auto row = TaskRow::decode(task);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->parent_class, "");
+    EXPECT_EQ(row->type, "play");
+    EXPECT_EQ(row->number, 0);
+    EXPECT_EQ(row->u_number, 0);
+    EXPECT_EQ(row->prop_num, 0);
+    EXPECT_TRUE(isHugeTextCut(row->name, bound::title));
+
+    task_pb::alist list;
+    for (int more = 0; more <= TaskList::mostRows; ++more)
+        list.add_tasklist();
+    list.set_reward(1);
+    const auto tasks = TaskList::decode(list);
+    EXPECT_EQ(tasks->rows.size(), size_t(TaskList::mostRows));
+    EXPECT_TRUE(tasks->anyToClaim);
+}
+
+} // namespace
+} // namespace quorvel
