@@ -4,13 +4,15 @@
 #include "wire/PacketParser.h"
 #include "wire/Traffic.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace quorvel::server {
 
 struct Player;
 
-class Connection {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
     // How bytes get to the client: a TCP socket, or a call when the client is a part of the same test.
     struct Line {
@@ -40,6 +42,10 @@ private:
     bool m_open = true;
     bool m_silent = false;
     bool m_overTcp = false;
+    // The wire keeps order: while the handling of one packet is held (by an audit that takes its time), those that
+    // came after it wait here, and go in turn once it has been handled.
+    bool m_holding = false;
+    std::deque<Packet> m_queued;
 };
 
 } // namespace quorvel::server

@@ -68,6 +68,7 @@ void Hall::close(Connection& connection)
     if (!std::exchange(connection.m_open, false))
         return;
     Player* player = connection.player();
+    connection.m_queued.clear();
     detach(connection);
     connection.m_line.close();
     std::erase_if(m_connections, [&](const auto& held) { return held.get() == &connection; });
@@ -129,27 +130,53 @@ void Hall::dispatch(Connection& connection, const Packet& packet)
     if (connection.m_silent)
         return;
 
+    if (connection.m_holding) {
+        connection.m_queued.push_back(packet);
+        return;
+    }
+    handleInTurn(connection, packet);
+}
+
+void Hall::handleInTurn(Connection& connection, const Packet& packet)
+{
     Player* player = connection.player();
-    const auto handle = [&] {
-        if (const auto script = m_scripted.find(packet.cmd()); script != m_scripted.end() && !script->second.empty()) {
-            for (const Packet& reply : script->second.front())
-                connection.send(reply);
-            script->second.pop_front();
-        } else if (const auto handler = m_commands.find(packet.cmd()); handler != m_commands.end()) {
-            handler->second(connection, packet);
-        } else if (packet.cmd().main == gameServer) {
-            if (player && player->table)
-                player->table->handle(*player, packet);
-        } else if (player) {
-            dispatchAction(*player, packet);
-        } else {
-            connection.send(Request::failureReply(packet.cmd(), "Not signed in"));
+    if (!player || !aroundEach)
+        return handle(connection, packet);
+    connection.m_holding = true;
+    const auto handled = std::make_shared<bool>(false);
+    aroundEach(*player, packet, [this, held = connection.weak_from_this(), packet, handled] {
+        const auto connection = held.lock();
+        // A request still held when its connection ended is never carried out: its client was told nothing of it,
+        // and what it asks on its next connection must find the accounts as they were.
+        if (std::exchange(*handled, true) || !connection || !connection->isOpen())
+            return;
+        handle(*connection, packet);
+        connection->m_holding = false;
+        while (!connection->m_holding && !connection->m_queued.empty() && connection->isOpen()) {
+            const Packet next = connection->m_queued.front();
+            connection->m_queued.pop_front();
+            handleInTurn(*connection, next);
         }
-    };
-    if (player && aroundEach)
-        aroundEach(*player, packet, handle);
-    else
-        handle();
+    });
+}
+
+void Hall::handle(Connection& connection, const Packet& packet)
+{
+    Player* player = connection.player();
+    if (const auto script = m_scripted.find(packet.cmd()); script != m_scripted.end() && !script->second.empty()) {
+        for (const Packet& reply : script->second.front())
+            connection.send(reply);
+        script->second.pop_front();
+    } else if (const auto handler = m_commands.find(packet.cmd()); handler != m_commands.end()) {
+        handler->second(connection, packet);
+    } else if (packet.cmd().main == gameServer) {
+        if (player && player->table)
+            player->table->handle(*player, packet);
+    } else if (player) {
+        dispatchAction(*player, packet);
+    } else {
+        connection.send(Request::failureReply(packet.cmd(), "Not signed in"));
+    }
 }
 
 void Hall::dispatchAction(Player& player, const Packet& packet)

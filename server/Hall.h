@@ -58,7 +58,9 @@ public:
     // A hostile server: changes each packet to a client on TCP before it goes, pieces made after.
     std::function<void(Packet&)> rewriting;
 
-    // Sees each packet of a signed-in player around its handling, as an audit would; it calls `handle` once.
+    // Sees each packet of a signed-in player around its handling, as an audit would; it calls `handle` once, at once
+    // or later. Until it does, the packets after it on the same connection wait; one still held when its connection
+    // closes is dropped unhandled.
     std::function<void(Player&, const Packet&, const Callback& handle)> aroundEach;
 
     // The latest packets from clients on TCP, oldest first.
@@ -72,6 +74,8 @@ public:
 private:
     void accept();
     void dispatch(Connection& connection, const Packet& packet);
+    void handleInTurn(Connection& connection, const Packet& packet);
+    void handle(Connection& connection, const Packet& packet);
     void dispatchAction(Player& player, const Packet& packet);
     std::vector<std::shared_ptr<Connection>> overTcp() const;
 

@@ -14,6 +14,7 @@
 #include "core/NativePayments.h"
 #include "core/PublicUtils.h"
 #include "core/QuickTalk.h"
+#include "core/ServerAddresses.h"
 #include "core/SoundManager.h"
 #include "core/SwitchMgr.h"
 #include "core/UserInfo.h"
@@ -25,6 +26,9 @@ struct CoreServices {
     explicit CoreServices(Device& device);
     ~CoreServices();
     Q_DISABLE_COPY_MOVE(CoreServices)
+
+    // The picture addresses of the last start-up configuration.
+    ServerAddresses addresses() const { return ServerAddresses::of(gameData); }
 
     Device& device;
     Clock& clock;

@@ -13,7 +13,6 @@
 #include "routes/Tips.h"
 #include "services/Services.h"
 #include "stage/Animation.h"
-#include "wire/signcfg.pb.h"
 
 namespace quorvel {
 
@@ -59,8 +58,7 @@ void HallScene::onEnter()
     m_redPoints.sendEmail();
     m_redPoints.sendActive();
     m_redPoints.sendTask();
-    m_request.read<signcfg_pb::Signcfg>(CMD::CLIENT_LOGIN_REWARD, Query("user.signList"),
-                                        [](const signcfg_pb::Signcfg&) {});
+    m_request.read<SignCard>(CMD::CLIENT_LOGIN_REWARD, Query("user.signList"), [](const SignCard&) {});
     m_redPoints.sendFriendTips();
     m_redPoints.sendQingQiuReq();
     m_redPoints.getFeedBackRecord();

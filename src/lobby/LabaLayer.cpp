@@ -56,9 +56,9 @@ void LabaLayer::sendLabaText()
     if (text.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
     const UserInfo& user = m_services.userInfo;
-    m_request.change<statusnote_pb::notes>(
+    m_request.change<StatusNote>(
         CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
-        [this](const statusnote_pb::notes& result) { onRecieverLaBa(result); }, {.hold = find("btnSend")});
+        [this](const StatusNote& result) { onRecieverLaBa(result); }, {.hold = find("btnSend")});
     m_field.setText({});
 }
 
@@ -70,18 +70,17 @@ void LabaLayer::onRecieverChaNum(const PropCount& horns)
     remain.show();
 }
 
-void LabaLayer::onRecieverLaBa(const statusnote_pb::notes& result)
+void LabaLayer::onRecieverLaBa(const StatusNote& result)
 {
-    if (result.status() == sent) {
+    if (result.status == sent) {
         if (m_config.refreshNumCb)
             m_config.refreshNumCb(m_hornsLeft - 1);
         return closeUI();
     }
-    if (result.status() == noHorn)
-        m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::jumpShop,
-                                                            .labTxt = textOf(result.note(), bound::page),
-                                                            .isOkKeepOpen = true,
-                                                            .shopType = "2"});
+    if (result.status == noHorn)
+        m_services.dialogs.showDialog(
+            routes::TipsDialogS,
+            {.winType = TipsData::WinType::jumpShop, .labTxt = result.note, .isOkKeepOpen = true, .shopType = "2"});
 }
 
 void LabaLayer::closeUI()

@@ -7,7 +7,6 @@
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
-#include "wire/statusnote.pb.h"
 
 namespace quorvel {
 
@@ -23,7 +22,7 @@ private:
     void sendLabaChaNum();
     void sendLabaText();
     void onRecieverChaNum(const PropCount& horns);
-    void onRecieverLaBa(const statusnote_pb::notes& result);
+    void onRecieverLaBa(const StatusNote& result);
     void closeUI();
 
     Services& m_services;

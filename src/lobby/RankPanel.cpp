@@ -59,20 +59,14 @@ RankPanel::RankPanel(HallScene& hall, Owner visit)
 
 void RankPanel::sendTop()
 {
-    m_hall.request().read<rank_pb::hall>(CMD::CLIENT_TOP_DATING, Query("rank.hall").add("scmd", 129),
-                                         [this](const rank_pb::hall& ranks) { onNewTop(ranks); });
+    m_hall.request().read<HallRanks>(CMD::CLIENT_TOP_DATING, Query("rank.hall").add("scmd", 129),
+                                     [this](const HallRanks& ranks) { onNewTop(ranks); });
 }
 
-void RankPanel::onNewTop(const rank_pb::hall& ranks)
+void RankPanel::onNewTop(const HallRanks& ranks)
 {
-    for (auto& list : m_topList)
-        list.clear();
-    for (const auto& row : ranks.wealth())
-        m_topList[0].push_back(RankRow::of(row));
-    for (const auto& row : ranks.winchips())
-        m_topList[1].push_back(RankRow::of(row));
-    m_topself[0] = ranks.has_wealthuser() ? std::optional(RankRow::of(ranks.wealthuser())) : std::nullopt;
-    m_topself[1] = ranks.has_winchipsuser() ? std::optional(RankRow::of(ranks.winchipsuser())) : std::nullopt;
+    m_topList = ranks.lists;
+    m_topself = ranks.own;
     updateRankLite();
     if (m_isOpenRankMain)
         updateRankMain(m_topself[m_rankMeunIdx - 1]);

@@ -27,7 +27,7 @@ public:
     Tab tab() const { return m_rankMeunIdx; }
 
 private:
-    void onNewTop(const rank_pb::hall& ranks);
+    void onNewTop(const HallRanks& ranks);
     void updateRankLite() const;
     void updateRankMain(const std::optional<RankRow>& own) const;
     void fillRow(const Node& row, const RankRow& entry) const;

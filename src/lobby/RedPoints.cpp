@@ -3,10 +3,10 @@
 
 #include "core/Events.h"
 #include "lobby/HallScene.h"
+#include "routes/Engagement.h"
 #include "routes/Friends.h"
+#include "routes/Mail.h"
 #include "services/Services.h"
-#include "wire/mail.pb.h"
-#include "wire/task.pb.h"
 
 namespace quorvel {
 
@@ -50,12 +50,12 @@ void RedPoints::listen()
 
 void RedPoints::sendEmail()
 {
-    m_hall.request().read<mail_pb::mailCnt>(CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
-                                            [this](const mail_pb::mailCnt& count) {
-                                                m_services.userInfo.msgCnt = count.msgcnt();
-                                                m_services.userInfo.noticeCnt = count.noticecnt();
-                                                show("btnMail/imgRed", count.msgcnt() > 0 || count.noticecnt() > 0);
-                                            });
+    m_hall.request().read<MailCount>(CMD::CLIENT_EMAIL_NEW, Query("mail.mailCnt").add("scmd", 115),
+                                     [this](const MailCount& count) {
+                                         m_services.userInfo.msgCnt = count.letters;
+                                         m_services.userInfo.noticeCnt = count.notices;
+                                         show("btnMail/imgRed", count.letters > 0 || count.notices > 0);
+                                     });
 }
 
 void RedPoints::sendActive()
@@ -68,9 +68,8 @@ void RedPoints::sendActive()
 
 void RedPoints::sendTask()
 {
-    m_hall.request().read<task_pb::reward>(
-        CMD::CLIENT_TASK_TIP, Query("task.haveReward"),
-        [this](const task_pb::reward& reward) { show("btnTask/imgRed", reward.num() > 0); });
+    m_hall.request().read<TaskNews>(CMD::CLIENT_TASK_TIP, Query("task.haveReward"),
+                                    [this](const TaskNews& news) { show("btnTask/imgRed", news.waiting); });
 }
 
 void RedPoints::sendFriendTips()

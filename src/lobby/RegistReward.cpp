@@ -29,7 +29,7 @@ void RegistReward::configReward()
 {
     find<Label>("tx_welcome").setText(m_services.texts("welcome_to_dzpk"));
     const RegAward& items = m_config.regReward;
-    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text();
+    const QString folder = m_services.addresses().reward;
     for (int index = 0; const GiftItem& item : items) {
         const Node copy = find<Template>("Node_1").copy();
         layout().addChild(copy);

@@ -15,32 +15,6 @@ constexpr const char* typeName = "iconType";
 
 } // namespace
 
-std::vector<RoomLevel> levelsOf(const general_pb::GeneralCfg& reply)
-{
-    std::vector<RoomLevel> levels;
-    for (const auto& entry : reply.gcfg())
-        levels.push_back({.level = entry.level(),
-                          .num = entry.num(),
-                          .basechips = entry.basechips(),
-                          .limitmin = entry.limitmin(),
-                          .limitmax = entry.limitmax(),
-                          .roomname = textOf(entry.roomname(), bound::title)});
-    return levels;
-}
-
-std::vector<RoomLevel> levelsOf(const general_pb::TexasList& reply)
-{
-    std::vector<RoomLevel> levels;
-    for (const auto& entry : reply.texas())
-        levels.push_back({.level = entry.level(),
-                          .num = entry.num(),
-                          .basechips = entry.basechip(),
-                          .limitmin = entry.limitmin(),
-                          .limitmax = entry.limitmax(),
-                          .roomname = textOf(entry.roomname(), bound::title)});
-    return levels;
-}
-
 SelectRoom::SelectRoom(Services& services) : Dialog(services, "select"), m_services(services)
 {
     find("btnBack").onTap([this] {
@@ -69,18 +43,17 @@ void SelectRoom::onShow(const SelectRoomData& data)
 void SelectRoom::sendGetLevelList(int gameid, int subgameid)
 {
     const auto show = [this](const auto& reply) {
-        m_levels = levelsOf(reply);
+        m_levels = reply.levels;
         loadLevelList();
     };
     // However late the list comes, it is shown: nothing waits on it meanwhile but the empty list.
     const Read untimed{.timeOut = std::nullopt};
     if (isHoldem())
-        m_request.read<general_pb::TexasList>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show,
-                                              untimed);
+        m_request.read<HoldemLevels>(CMD::SERVER_GENERAL_GET_CFG, Query("general.getTexasList"), show, untimed);
     else
-        m_request.read<general_pb::GeneralCfg>(
-            CMD::SERVER_GENERAL_GET_CFG, Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid),
-            show, untimed);
+        m_request.read<RoomLevels>(CMD::SERVER_GENERAL_GET_CFG,
+                                   Query("general.getCfg").add("gameid", gameid).add("subgameid", subgameid), show,
+                                   untimed);
 }
 
 QString SelectRoom::stakeText(const RoomLevel& level) const

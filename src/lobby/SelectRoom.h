@@ -6,28 +6,9 @@
 #include "services/Waiting.h"
 #include "ui/Dialog.h"
 
-namespace general_pb {
-class GeneralCfg;
-class TexasList;
-} // namespace general_pb
-
 namespace quorvel {
 
 struct Services;
-
-struct RoomLevel {
-    int level = 0;
-    int num = 0;
-    // The ante, or hold'em's small blind.
-    Chips basechips = 0;
-    Chips limitmin = 0;
-    // 0 for none.
-    Chips limitmax = 0;
-    QString roomname;
-};
-
-std::vector<RoomLevel> levelsOf(const general_pb::GeneralCfg& reply);
-std::vector<RoomLevel> levelsOf(const general_pb::TexasList& reply);
 
 class SelectRoom final : public Dialog {
 public:

@@ -2,7 +2,6 @@
 
 #include "lobby/Rules.h"
 #include "services/Services.h"
-#include "wire/YuleGameList.pb.h"
 
 #include <random>
 
@@ -45,18 +44,15 @@ void SelectVariantRoom::onExit()
 
 void SelectVariantRoom::sendGetGameList()
 {
-    m_request.read<YuleGameList_pb::GeneralList>(
-        CMD::SERVER_GENERAL_GET_LIST, Query("general.getList"),
-        [this](const YuleGameList_pb::GeneralList& reply) { loadGameList(reply); },
-        // However late the list comes, it is shown.
-        {.timeOut = std::nullopt});
+    m_request.read<VariantList>(CMD::SERVER_GENERAL_GET_LIST, Query("general.getList"),
+                                [this](const VariantList& reply) { loadGameList(reply); },
+                                // However late the list comes, it is shown.
+                                {.timeOut = std::nullopt});
 }
 
-void SelectVariantRoom::loadGameList(const YuleGameList_pb::GeneralList& reply)
+void SelectVariantRoom::loadGameList(const VariantList& reply)
 {
-    m_list.clear();
-    for (const auto& entry : reply.glist())
-        m_list.push_back({.gameid = entry.gameid(), .subgameid = entry.subgameid(), .num = entry.num()});
+    m_list = reply.entries;
     find("Panel_bz").show();
     for (int index = 0; index < std::min(int(m_list.size()), handledEntries); ++index) {
         const VariantEntry& entry = m_list[index];

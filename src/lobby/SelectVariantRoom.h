@@ -2,22 +2,13 @@
 // by removing themselves, and the back key does not see them.
 #pragma once
 
+#include "routes/Lobby.h"
 #include "services/Waiting.h"
 #include "stage/View.h"
-
-namespace YuleGameList_pb {
-class GeneralList;
-}
 
 namespace quorvel {
 
 struct Services;
-
-struct VariantEntry {
-    int gameid = 0;
-    int subgameid = 0;
-    int num = 0;
-};
 
 class SelectVariantRoom final : public Layer {
 public:
@@ -28,7 +19,7 @@ public:
 
 private:
     void sendGetGameList();
-    void loadGameList(const YuleGameList_pb::GeneralList& reply);
+    void loadGameList(const VariantList& reply);
     void enter(int gameId, int subGameId);
 
     Services& m_services;

@@ -152,10 +152,11 @@ void LoginScene::requestAddress()
             m_services.log.w("login.beforeLogin names no hall server");
             return;
         }
-        m_services.config.GAMELOGO_PREF = (*server)["GAMELOGO_PATH"].text();
-        m_services.config.HEAD_URL_PREF = (*server)["ADDRESS_FACE"].text();
-        m_services.config.newVersion = UpdateNews::decode(data["upd"]).value_or(UpdateNews{}).newVersion;
         m_services.gameData.setGameData("server", *server);
+        const ServerAddresses addresses = m_services.addresses();
+        m_services.config.GAMELOGO_PREF = addresses.gameLogo;
+        m_services.config.HEAD_URL_PREF = addresses.face;
+        m_services.config.newVersion = UpdateNews::decode(data["upd"]).value_or(UpdateNews{}).newVersion;
         ConnectSocket(hall->host, hall->port);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "routes/Read.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quorvel {
@@ -10,6 +11,49 @@ namespace {
 constexpr int highest = std::numeric_limits<int>::max();
 
 } // namespace
+
+std::optional<TaskRow> TaskRow::decode(const Message& task)
+{
+    const auto key = [](const std::string& text) {
+        const QString read = textOf(text, bound::key + 1);
+        return read.size() > bound::key ? QString() : read;
+    };
+    return TaskRow{.parent_class = key(task.parent_class()),
+                   .type = key(task.type()),
+                   .status = task.status(),
+                   .icon = textOf(task.icon(), bound::address),
+                   .name = textOf(task.name(), bound::title),
+                   .number = std::max(task.number(), 0),
+                   .u_number = std::max(task.u_number(), 0),
+                   .id = task.id(),
+                   .level = task.level(),
+                   .prop_num = std::max(task.prop_num(), 0)};
+}
+
+std::optional<TaskList> TaskList::decode(const Message& list)
+{
+    TaskList read{.anyToClaim = list.reward() == 1};
+    for (const task_pb::atask& task : list.tasklist()) {
+        if (read.rows.size() == size_t(mostRows))
+            break;
+        if (const auto row = TaskRow::decode(task))
+            read.rows.push_back(*row);
+    }
+    return read;
+}
+
+std::optional<SignCard> SignCard::decode(const Message& card)
+{
+    SignCard read{.days = std::max(card.days(), 0), .received = card.receive() != 0};
+    for (const signcfg_pb::Signlist& entry : card.signlist()) {
+        if (read.list.size() == size_t(cells))
+            break;
+        read.list.push_back({.day = textOf(entry.day(), bound::figure),
+                             .gold = std::clamp<Chips>(entry.gold(), 0, mostChips),
+                             .img = textOf(entry.img(), bound::address)});
+    }
+    return read;
+}
 
 std::optional<NoviceTask> NoviceTask::decode(const Json& task)
 {

@@ -4,12 +4,81 @@
 #include "base/Json.h"
 #include "base/Types.h"
 #include "routes/Route.h"
+#include "wire/signcfg.pb.h"
+#include "wire/task.pb.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace quorvel {
+
+// The seven-day sign-in card: the day of the cycle, whether today's reward has been taken, and each day's reward.
+struct SignCard {
+    using Message = signcfg_pb::Signcfg;
+    // The card's cells: what the list holds beyond them is left out.
+    static constexpr int cells = 7;
+
+    struct Day {
+        // As the server writes it.
+        QString day;
+        // From none to the most chips an amount may be.
+        Chips gold = 0;
+        QString img;
+        bool operator==(const Day&) const = default;
+    };
+    // From 1; 0 for a card that names no day, which marks and claims nothing.
+    int days = 0;
+    bool received = false;
+    std::vector<Day> list;
+
+    bool operator==(const SignCard&) const = default;
+    static std::optional<SignCard> decode(const Message& card);
+};
+
+// One daily task as its row shows it. Its keys pick a picture and a jump, so one too long to be whole is none; counts
+// below nothing are none.
+struct TaskRow {
+    using Message = task_pb::atask;
+
+    QString parent_class;
+    QString type;
+    // 1 once the reward is taken.
+    int status = 0;
+    QString icon;
+    // "@" starts the second line.
+    QString name;
+    // The target count and the progress.
+    int number = 0;
+    int u_number = 0;
+    int id = 0;
+    int level = 0;
+    int prop_num = 0;
+
+    bool operator==(const TaskRow&) const = default;
+    static std::optional<TaskRow> decode(const Message& task);
+};
+
+// The task list, and whether its claim-all has anything to collect.
+struct TaskList {
+    using Message = task_pb::alist;
+    // Far more than a day's tasks: what comes beyond is left out.
+    static constexpr int mostRows = 500;
+
+    std::vector<TaskRow> rows;
+    bool anyToClaim = false;
+
+    static std::optional<TaskList> decode(const Message& list);
+};
+
+// Whether any task has a reward waiting, for the lobby's red point.
+struct TaskNews {
+    using Message = task_pb::reward;
+    bool waiting = false;
+
+    bool operator==(const TaskNews&) const = default;
+    static std::optional<TaskNews> decode(const Message& reward) { return TaskNews{reward.num() > 0}; }
+};
 
 struct RefreshData {
     // Runs when the dialog closes.

@@ -3,19 +3,67 @@
 #include "routes/Read.h"
 #include "wire/rank.pb.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quorvel {
 
-RankRow RankRow::of(const rank_pb::uinfo& row)
+std::optional<RankRow> RankRow::decode(const Message& row)
 {
-    return {.uid = row.uid(),
-            .num = row.num(),
-            .rank_id = textOf(row.rank_id(), bound::figure),
-            .nick = textOf(row.nick(), bound::nick),
-            .fid = textOf(row.fid(), bound::address),
-            .viplevel = row.level(),
-            .svip = row.svip()};
+    return RankRow{.uid = std::max<qint64>(row.uid(), 0),
+                   .num = std::clamp<qint64>(row.num(), -mostChips, mostChips),
+                   .rank_id = textOf(row.rank_id(), bound::figure),
+                   .nick = textOf(row.nick(), bound::nick),
+                   .fid = textOf(row.fid(), bound::address),
+                   .viplevel = row.level() >= 0 && row.level() <= topVipLevel ? row.level() : 0,
+                   .svip = row.svip() >= 0 && row.svip() <= topSvipLevel ? row.svip() : 0};
+}
+
+namespace {
+
+template <class Rows>
+std::vector<RankRow> rowsOf(const Rows& rows)
+{
+    std::vector<RankRow> read;
+    for (const rank_pb::uinfo& row : rows) {
+        if (read.size() == size_t(RankPage::mostRows))
+            break;
+        if (const auto place = RankRow::decode(row))
+            read.push_back(*place);
+    }
+    return read;
+}
+
+std::optional<RankRow> ownOf(bool has, const rank_pb::uinfo& row)
+{
+    return has ? RankRow::decode(row) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<RankPage> RankPage::decode(const Message& list)
+{
+    return RankPage{rowsOf(list.rank()), ownOf(list.has_user(), list.user())};
+}
+
+std::optional<HallRanks> HallRanks::decode(const Message& ranks)
+{
+    return HallRanks{
+        {rowsOf(ranks.wealth()), rowsOf(ranks.winchips())},
+        {ownOf(ranks.has_wealthuser(), ranks.wealthuser()), ownOf(ranks.has_winchipsuser(), ranks.winchipsuser())}};
+}
+
+std::optional<RankRules> RankRules::decode(const Message& config)
+{
+    RankRules rules{.winchipsrule = textOf(config.winchipsrule(), bound::page),
+                    .wealthrule = textOf(config.wealthrule(), bound::page),
+                    .time = config.time() > 0 && config.time() <= longestPeriod ? config.time() : 0};
+    for (const qint64 prize : config.reward()) {
+        if (rules.reward.size() == size_t(prizedPlaces))
+            break;
+        rules.reward.push_back(chipsIn(prize).value_or(0));
+    }
+    return rules;
 }
 
 std::optional<int> medalOf(const QString& rankId)

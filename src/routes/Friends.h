@@ -5,22 +5,24 @@
 #include "base/Types.h"
 #include "core/UserInfo.h"
 #include "routes/Route.h"
+#include "wire/rank.pb.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace rank_pb {
-class uinfo;
-} // namespace rank_pb
-
 namespace quorvel {
 
 // One place of a leaderboard, as the lobby's short lists and the leaderboards show it.
 struct RankRow {
+    using Message = rank_pb::uinfo;
+    static constexpr int topVipLevel = 3;
+    static constexpr int topSvipLevel = 10;
+
     Uid uid = 0;
-    // The weekly winnings or the chips.
+    // The weekly winnings (a loss is below nothing) or the chips, within the most chips an amount may be either way.
     Chips num = 0;
     // Text: "500+" is a place.
     QString rank_id;
@@ -29,7 +31,50 @@ struct RankRow {
     int viplevel = 0;
     int svip = 0;
 
-    static RankRow of(const rank_pb::uinfo& row);
+    bool operator==(const RankRow&) const = default;
+    // A uid below nothing is none, and a level out of its range none: they pick a profile and a badge.
+    static std::optional<RankRow> decode(const Message& row);
+};
+
+// A page of a leaderboard, and the player's own place when it names one.
+struct RankPage {
+    using Message = rank_pb::rankList;
+    // Far more than a page holds: what comes beyond is left out.
+    static constexpr int mostRows = 1000;
+
+    std::vector<RankRow> rows;
+    std::optional<RankRow> own;
+
+    static std::optional<RankPage> decode(const Message& list);
+};
+
+// The rules of the two leaderboards, the weekly ranking's prizes by place and the time left of its week.
+struct RankRules {
+    using Message = rank_pb::config;
+    // The places that win a prize: what the reply lists beyond them is left out.
+    static constexpr int prizedPlaces = 10;
+    // Longer than any period: a time beyond it is none.
+    static constexpr qint64 longestPeriod = 366LL * 24 * 3600;
+
+    QString winchipsrule;
+    QString wealthrule;
+    // Each from none to the most chips an amount may be.
+    std::vector<Chips> reward;
+    // Seconds until the week ends; 0 for none.
+    qint64 time = 0;
+
+    bool operator==(const RankRules&) const = default;
+    static std::optional<RankRules> decode(const Message& config);
+};
+
+// The lobby's two short lists, by wealth and by the week's winnings, each with the player's own place.
+struct HallRanks {
+    using Message = rank_pb::hall;
+
+    std::array<std::vector<RankRow>, 2> lists;
+    std::array<std::optional<RankRow>, 2> own;
+
+    static std::optional<HallRanks> decode(const Message& ranks);
 };
 
 // The medal of a place, or nothing past the third. The place is text, as "500+" is one.

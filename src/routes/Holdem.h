@@ -3,6 +3,9 @@
 
 #include "base/Types.h"
 #include "routes/Route.h"
+#include "wire/TexasHoldem.pb.h"
+
+#include <optional>
 
 namespace quorvel {
 
@@ -11,6 +14,15 @@ struct BuyChipsData {
     Chips min = 0;
     Chips max = 0;
     Callback callback;
+};
+
+// The answer to a buy-in: accepted or not. Its amounts change nothing, since the table and the balance tell them.
+struct BuyInAnswer {
+    using Message = TexasHoldem_pb::CMD_S_ExchangeChipsPB;
+    bool accepted = false;
+
+    bool operator==(const BuyInAnswer&) const = default;
+    static std::optional<BuyInAnswer> decode(const Message& reply) { return BuyInAnswer{reply.exchangeresult() == 0}; }
 };
 
 namespace routes {

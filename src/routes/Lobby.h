@@ -2,9 +2,13 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "base/Types.h"
 #include "routes/Route.h"
+#include "wire/YuleGameList.pb.h"
+#include "wire/general.pb.h"
 
 #include <optional>
+#include <vector>
 
 namespace quorvel {
 
@@ -26,6 +30,56 @@ struct LobbyCalls {
     // The own profile has changed the head picture, or the nick.
     Signal<> headChanged;
     Signal<> nameChanged;
+};
+
+// One stake level of a room list, as its button shows it and as the room entry names it.
+struct RoomLevel {
+    int level = 0;
+    int num = 0;
+    // The ante, or hold'em's small blind.
+    Chips basechips = 0;
+    Chips limitmin = 0;
+    // 0 for none.
+    Chips limitmax = 0;
+    QString roomname;
+
+    bool operator==(const RoomLevel&) const = default;
+};
+
+// The stake levels of the three-card game, and of hold'em. A level out of `1` to `highestLevel`, or a stake below
+// nothing or beyond the most chips, is left out, since the room entry would name it; counts and limits below nothing
+// are none.
+struct RoomLevels {
+    using Message = general_pb::GeneralCfg;
+    static constexpr int highestLevel = 99;
+    std::vector<RoomLevel> levels;
+
+    static std::optional<RoomLevels> decode(const Message& list);
+};
+
+struct HoldemLevels {
+    using Message = general_pb::TexasList;
+    std::vector<RoomLevel> levels;
+
+    static std::optional<HoldemLevels> decode(const Message& list);
+};
+
+// A variant of the three-card game that the server offers, with the players in it now.
+struct VariantEntry {
+    int gameid = 0;
+    int subgameid = 0;
+    int num = 0;
+
+    bool operator==(const VariantEntry&) const = default;
+};
+
+// The variants: one whose ids are not above nothing is left out, since its button would enter it; a count below
+// nothing is none.
+struct VariantList {
+    using Message = YuleGameList_pb::GeneralList;
+    std::vector<VariantEntry> entries;
+
+    static std::optional<VariantList> decode(const Message& list);
 };
 
 struct SelectRoomData {

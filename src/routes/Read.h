@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Types.h"
 #include "base/Utf8.h"
+#include "wire/statusnote.pb.h"
 
 #include <algorithm>
 #include <limits>
@@ -115,6 +116,21 @@ struct Outcome {
         if (!code)
             return std::nullopt;
         return Outcome{*code, textOf(reply["msg"], msgLimit)};
+    }
+};
+
+// The message counterpart of `Outcome`, for the changes answered by a status and a note: the status, 0 when done, and
+// the server's note, which a toast or a dialog shows, cut as a page.
+struct StatusNote {
+    using Message = statusnote_pb::notes;
+
+    int status = 0;
+    QString note;
+
+    bool operator==(const StatusNote&) const = default;
+    static std::optional<StatusNote> decode(const Message& reply)
+    {
+        return StatusNote{reply.status(), textOf(reply.note(), bound::page)};
     }
 };
 

@@ -95,7 +95,7 @@ void HeadUtils::download(const QString& fileName, const UrlOrCode& dUrl, const P
 QString HeadUtils::getDownUrl(const UrlOrCode& dUrl, const QString& fileName) const
 {
     if (dUrl == UrlOrCode(faceFolder))
-        return m_core.gameData.getGameData<Json>("server")["ADDRESS_FACE"].text() + fileName + ".png";
+        return m_core.addresses().face + fileName + ".png";
     const QString* url = std::get_if<QString>(&dUrl);
     return url ? *url : QString();
 }

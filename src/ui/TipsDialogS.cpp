@@ -112,7 +112,7 @@ void TipsDialogS::applyWindowType()
 
 void TipsDialogS::becomeMailReward()
 {
-    m_serverData = imageBase("ADDRESS_REWARD");
+    m_serverData = m_services.addresses().reward;
     const auto list = find<ListView>("lvContent");
     list.clear();
     list.show();
@@ -131,7 +131,7 @@ void TipsDialogS::becomeMailReward()
 
 void TipsDialogS::becomeExchange()
 {
-    m_serverData = imageBase("ADDRESS_EXG");
+    m_serverData = m_services.addresses().exg;
     find("bgCircle").setPosition(find("iconPlace").position());
     find("pnlExchange").show();
     find<Label>("txtGoods").setText(m_data.excName);
@@ -253,11 +253,6 @@ Label TipsDialogS::createText(const QString& text, int fontSize, const QColor& c
     label.setAnchor(anchor);
     label.setPosition(position);
     return label;
-}
-
-QString TipsDialogS::imageBase(const char* folder) const
-{
-    return m_services.gameData.getGameData<Json>("server")[folder].text();
 }
 
 } // namespace quorvel

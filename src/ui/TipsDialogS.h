@@ -29,7 +29,6 @@ private:
 
     void showMainText();
     Label createText(const QString& text, int fontSize, const QColor& color, Point position, Point anchor) const;
-    QString imageBase(const char* folder) const;
 
     Node m_bg = find("bg");
     TipsData m_data;

@@ -545,6 +545,56 @@ TEST_F(HoldemTable, TheBuyInGoesOnceForADoubleTapAndAgainOnlyAfterASilence)
     EXPECT_EQ(dealer().chipsOf(player.account()), 15'000);
 }
 
+// A buy-in that its time-out ended may still be carried out: the server holds it past the wait, then takes it or
+// drops it. Buy then asks the balance, answered after the held buy-in, and the ledger has the buy-in once.
+struct HeldBuyIn : HoldemTable, testing::WithParamInterface<bool> {};
+
+TEST_P(HeldBuyIn, IsSettledBeforeItCanGoAgain)
+{
+    const bool carriedOut = GetParam();
+    enter(15'000);
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    server.hall.forgetReceived();
+    Callback held;
+    server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
+        if (packet.cmd() == CMD::SUB_C_EXCHANGE_CHIPS && !held)
+            held = handle;
+        else
+            handle();
+    };
+    player.tap("Button_sure");
+    player.wait(UiMgr::requestTimeOut + 1s);
+    ASSERT_TRUE(held);
+    // The balance asked after it waits behind it, as the wire keeps order; Buy asks again and sends nothing.
+    player.tap("Button_sure");
+    player.wait(1s);
+    EXPECT_FALSE(player.reads(player.text("dzpk_buy_in_not_sent")));
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), 1u);
+    server.hall.aroundEach = {};
+    if (!carriedOut)
+        server.hall.answerNext(CMD::SUB_C_EXCHANGE_CHIPS, {});
+    held();
+    player.wait(1s);
+    if (carriedOut) {
+        ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
+        EXPECT_FALSE(player.sees("BuyChipsLayer"));
+    } else {
+        EXPECT_TRUE(player.reads(player.text("dzpk_buy_in_not_sent")));
+        EXPECT_FALSE(scene()->mySeat());
+        EXPECT_EQ(player.account().money(), 15'000);
+        // Known to have gone nowhere, it goes now.
+        player.tap("Button_sure");
+        ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
+    }
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), carriedOut ? 1u : 2u);
+    EXPECT_EQ(player.account().money(), 0);
+    EXPECT_EQ(dealer().chipsOf(player.account()), 15'000);
+    EXPECT_EQ(server.chipsAstray(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenLateOrNever, HeldBuyIn, testing::Bool());
+
 TEST_F(HoldemTable, ASecondSnapshotReplacesTheTableAndAnEndNamingAbsentPlayersStillResets)
 {
     enter();

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace quorvel::lobby {
@@ -134,11 +136,59 @@ TEST(LobbyRecords, ARoomsNameOfAnyLengthIsCutToALineInEitherList)
     rooms.add_gcfg()->set_roomname("Novice");
     general_pb::TexasList tables;
     tables.add_texas()->set_roomname(huge);
-    for (const std::vector<RoomLevel>& levels : {levelsOf(rooms), levelsOf(tables)}) {
+    for (general_pb::Gcfg& room : *rooms.mutable_gcfg())
+        room.set_level(1);
+    tables.mutable_texas(0)->set_level(1);
+    for (const std::vector<RoomLevel>& levels :
+         {RoomLevels::decode(rooms)->levels, HoldemLevels::decode(tables)->levels}) {
         ASSERT_FALSE(levels.empty());
         EXPECT_EQ(levels.front().roomname, QString(bound::title, 'r'));
     }
-    EXPECT_EQ(levelsOf(rooms).back().roomname, "Novice");
+    EXPECT_EQ(RoomLevels::decode(rooms)->levels.back().roomname, "Novice");
+}
+
+TEST(LobbyRecords, AVariantWithoutIdsIsLeftOut)
+{
+    YuleGameList_pb::GeneralList list;
+    for (const auto& [game, variant, num] :
+         std::vector<std::tuple<int, int, int>>{{3001, 2, 7}, {0, 1, 1}, {3001, -1, 1}, {3001, 3, -9}}) {
+        YuleGameList_pb::Glist& entry = *list.add_glist();
+        entry.set_gameid(game);
+        entry.set_subgameid(variant);
+        entry.set_num(num);
+    }
+    EXPECT_EQ(VariantList::decode(list)->entries, (std::vector<VariantEntry>{{3001, 2, 7}, {3001, 3, 0}}));
+}
+
+// A level that the room entry would name out of range, or a stake beyond any amount, is no level to tap.
+TEST(LobbyRecords, ALevelOutOfRangeOrAStakeBeyondAnyAmountIsLeftOut)
+{
+    struct Case {
+        int level;
+        qint64 base, min, max;
+        int num;
+        std::optional<RoomLevel> read;
+    };
+    for (const Case& row : std::vector<Case>{
+             {1, 50, 2000, 0, 4, RoomLevel{.level = 1, .num = 4, .basechips = 50, .limitmin = 2000}},
+             {99, 0, -5, -1, -3, RoomLevel{.level = 99}},
+             {0, 50, 0, 0, 0, std::nullopt},
+             {100, 50, 0, 0, 0, std::nullopt},
+             {-1, 50, 0, 0, 0, std::nullopt},
+             {1, -50, 0, 0, 0, std::nullopt},
+             {1, std::numeric_limits<qint64>::max(), 0, 0, 0, std::nullopt},
+         }) {
+        general_pb::GeneralCfg rooms;
+        general_pb::Gcfg& room = *rooms.add_gcfg();
+        room.set_level(row.level);
+        room.set_basechips(row.base);
+        room.set_limitmin(row.min);
+        room.set_limitmax(row.max);
+        room.set_num(row.num);
+        const std::vector<RoomLevel> levels = RoomLevels::decode(rooms)->levels;
+        EXPECT_EQ(levels.empty() ? std::nullopt : std::optional(levels.front()), row.read)
+            << row.level << " " << row.base;
+    }
 }
 
 TEST(LobbyRules, TheNewcomerListIsAPlayerPastItsDaysAListOrEmpty)

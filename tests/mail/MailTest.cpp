@@ -3,6 +3,7 @@
 #include "driver/InLobby.h"
 #include "features/mail/EmailView.h"
 #include "features/mail/ToolRewardView.h"
+#include "routes/Mail.h"
 #include "routes/Rewards.h"
 #include "server/Request.h"
 #include "support/TestSends.h"
@@ -143,6 +144,43 @@ TEST_F(Mailbox, ADoubleTapWhileTheClaimWaitsSendsOnceAndAnUnansweredClaimKeepsTh
     ASSERT_EQ(ledger().size(), 1u);
     EXPECT_EQ(player.account().money(), before + 50'000);
     EXPECT_TRUE(player.sees("JiangView"));
+}
+
+// The server holds the claim past its time-out, then pays it or drops it. OK tapped again sends no second claim: the
+// list, answered after the held claim, says whether the letter still waits, and the ledger has the gift once.
+TEST_F(Mailbox, AClaimHeldPastItsTimeOutIsSettledByTheListBeforeItCanGoAgain)
+{
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "paid late" : "dropped");
+        open();
+        server.hall.forgetReceived();
+        Callback held;
+        server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
+            if (packet.cmd() == CMD::CLIENT_EMAIL_GET_REWARD && !held)
+                held = handle;
+            else
+                handle();
+        };
+        player.tap(rowTitled("Welcome gift"));
+        player.wait(300ms);
+        player.tap("TipsDialogS/btn1");
+        player.wait(UiMgr::requestTimeOut + 1s);
+        ASSERT_TRUE(held);
+        player.tap("TipsDialogS/btn1");
+        player.wait(300ms);
+        EXPECT_EQ(queries(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
+        server.hall.aroundEach = {};
+        if (!paid)
+            server.hall.answerNext(CMD::CLIENT_EMAIL_GET_REWARD, {});
+        held();
+        player.wait(500ms);
+        EXPECT_EQ(player.sees("TipsDialogS"), !paid);
+        EXPECT_EQ(rowTitled("Welcome gift").find("Image_gift").isVisible(), !paid);
+        EXPECT_EQ(ledger().size(), paid ? 1u : 0u);
+        services.dialogs.CleanupAllDialog();
+        player.wait(300ms);
+    }
+    EXPECT_EQ(queries(CMD::CLIENT_EMAIL_GET_REWARD).size(), 1);
 }
 
 TEST_F(Mailbox, AReplyThatFindsTheMailboxClosedKeepsItsCreditAndPaysNothingMore)
@@ -430,7 +468,7 @@ TEST_F(Mailbox, ATextOfAMegabyteIsCutBeforeItsRowIsLaidOut)
     ASSERT_EQ(rows().size(), 1u);
     // A title fills one line of its row, and is cut far shorter.
     EXPECT_TRUE(isCut(rows().front().find<Label>("Text_des").text(), 100));
-    EXPECT_TRUE(isCut(MailRecord::of(*letter).content));
+    EXPECT_TRUE(isCut(MailRecord::decode(*letter)->content));
 
     player.tap("imgBtnSwitchRight");
     player.wait(300ms);

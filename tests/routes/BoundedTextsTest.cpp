@@ -119,8 +119,14 @@ TEST(BoundedTexts, EveryTextOfARecordComesOutCutToItsBoundAndWhole)
              row.set_rank_id(bytes);
              row.set_nick(bytes);
              row.set_fid(bytes);
-             const RankRow read = RankRow::of(row);
+             const RankRow read = *RankRow::decode(row);
              return Read{{read.rank_id, bound::figure}, {read.nick, bound::nick}, {read.fid, bound::address}};
+         }},
+        {"status note", R"({})",
+         [](const Json&) -> std::optional<Read> {
+             statusnote_pb::notes note;
+             note.set_note(hugeText().toStdString());
+             return Read{{StatusNote::decode(note)->note, bound::page}};
          }},
     };
     for (const auto& [name, reply, read] : cases) {

@@ -1,8 +1,12 @@
 // The records of the newcomer tasks, the activities and the invitations, read from replies as the server may write
 // them.
 #include "routes/Engagement.h"
+#include "routes/Read.h"
 #include "routes/Rebate.h"
+#include "support/Hostile.h"
+
 #include "support/Testing.h"
+#include <limits>
 
 namespace quorvel {
 namespace {
@@ -130,6 +134,70 @@ TEST(EngagementRecords, TheRebateDotShowsForAnAwardThatIsThere)
     };
     for (const auto& [data, award] : cases)
         EXPECT_EQ(RebateDot::decode(*Json::parse(data)), RebateDot{award}) << data;
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(EngagementRecords, TheSignCardKeepsSevenDaysWithTheirChipsInRange)
+{
+    signcfg_pb::Signcfg card;
+    card.set_days(-3);
+    card.set_receive(5);
+    for (const qint64 gold : {500LL, -1LL, qint64(std::numeric_limits<int>::min()), 3000LL, 1LL, 2LL, 3LL, 4LL}) {
+        signcfg_pb::Signlist& day = *card.add_signlist();
+        day.set_gold(int(gold));
+        day.set_day(hugeText().toStdString());
+        day.set_img(hugeText().toStdString());
+    }
+    const auto read = SignCard::decode(card);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->days, 0);
+    EXPECT_TRUE(read->received);
+    ASSERT_EQ(read->list.size(), size_t(SignCard::cells));
+    EXPECT_EQ(read->list[0].gold, 500);
+    EXPECT_EQ(read->list[1].gold, 0);
+    EXPECT_EQ(read->list[2].gold, 0);
+    EXPECT_TRUE(isHugeTextCut(read->list[0].day, bound::figure));
+    EXPECT_TRUE(isHugeTextCut(read->list[0].img, bound::address));
+    EXPECT_EQ(SignCard::decode(signcfg_pb::Signcfg()), SignCard{});
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// A task's class and type pick its picture and its jump: cut short, a key would pick another, so it is none.
+TEST(EngagementRecords, ATaskKeepsWholeKeysAndCountsAboveNothing)
+{
+    task_pb::atask task;
+    task.set_parent_class(std::string(bound::key + 1, 'p'));
+    task.set_type("play");
+    task.set_number(-5);
+    task.set_u_number(std::numeric_limits<int>::min());
+    task.set_prop_num(-1);
+    task.set_name(hugeText().toStdString());
+    const auto row = TaskRow::decode(task);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->parent_class, "");
+    EXPECT_EQ(row->type, "play");
+    EXPECT_EQ(row->number, 0);
+    EXPECT_EQ(row->u_number, 0);
+    EXPECT_EQ(row->prop_num, 0);
+    EXPECT_TRUE(isHugeTextCut(row->name, bound::title));
+
+    task_pb::alist list;
+    for (int more = 0; more <= TaskList::mostRows; ++more)
+        list.add_tasklist();
+    list.set_reward(1);
+    const auto tasks = TaskList::decode(list);
+    EXPECT_EQ(tasks->rows.size(), size_t(TaskList::mostRows));
+    EXPECT_TRUE(tasks->anyToClaim);
 }
 
 } // namespace

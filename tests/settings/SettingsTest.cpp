@@ -52,7 +52,7 @@ TEST(FaqReply, ATabAQuestionAndAnAnswerOfAnyLengthAreCutToTheirBounds)
     question_pb::Qa& pair = *list.add_qa();
     pair.set_q(huge);
     pair.set_a(huge);
-    const std::vector<FaqTopic> topics = faqOf(reply);
+    const std::vector<FaqTopic> topics = Faq::decode(reply)->topics;
     ASSERT_EQ(topics.size(), 1);
     EXPECT_EQ(topics[0].tab.size(), bound::title);
     ASSERT_EQ(topics[0].pairs.size(), 1);

@@ -1,4 +1,5 @@
 #include "routes/StartUp.h"
+#include "core/ServerAddresses.h"
 #include "driver/Player.h"
 #include "platform/Files.h"
 #include "server/StartUp.h"
@@ -88,6 +89,34 @@ TEST(ServerRecordTest, TakesTheFirstHallAndLeavesOutEmptyFolders)
         fill(R"({"cdn": "%s", "img": {"face": "%s"}, "svr": {"hall": [["a", 7]]}})", huge, huge).toUtf8()));
     EXPECT_EQ((*long_)["CDN"].text().size(), 1024);
     EXPECT_EQ((*long_)["ADDRESS_FACE"].text().size(), 2048);
+}
+
+// What screens read of the saved record: an address that is not of the web, or that no fetch could take, is none.
+TEST(ServerRecordTest, ScreensReadOnlyAddressesOfTheWeb)
+{
+    const QString longest = "https://c/" + QString(ServerAddresses::longest - 10, u'x');
+    for (const auto& [saved, read] : std::vector<std::pair<QJsonValue, QString>>{
+             {"http://c/f/", "http://c/f/"},
+             {"https://pictures.example/face/", "https://pictures.example/face/"},
+             {longest, longest},
+             {longest + "x", ""},
+             {"javascript:alert(1)//", ""},
+             {"file:///etc/", ""},
+             {"ftp://c/f/", ""},
+             {"http:///f/", ""},
+             {"/f/", ""},
+             {"http://c d/", ""},
+             {7, ""},
+             {QJsonArray{"http://c/"}, ""},
+         }) {
+        const auto addresses = ServerAddresses::decode(Json(QJsonObject{{"ADDRESS_FACE", saved}, {"CDN", saved}}));
+        ASSERT_TRUE(addresses);
+        EXPECT_EQ(addresses->face, read) << saved.toString().left(40).toStdString();
+        EXPECT_EQ(addresses->cdn, read);
+        EXPECT_EQ(addresses->gift, "");
+    }
+    EXPECT_FALSE(ServerAddresses::decode(Json(QJsonValue("http://c/"))));
+    EXPECT_FALSE(ServerAddresses::decode(Json()));
 }
 
 TEST_F(StartUpTest, TheFirstStartAsksForTheCountryBeforeItsSecondPost)

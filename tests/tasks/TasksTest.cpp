@@ -12,14 +12,14 @@ namespace {
 
 using Action = RewardLayer::RowAction;
 
-task_pb::atask task(const std::string& parentClass, int done, int target, int status)
+TaskRow task(const std::string& parentClass, int done, int target, int status)
 {
     task_pb::atask row;
     row.set_parent_class(parentClass);
     row.set_u_number(done);
     row.set_number(target);
     row.set_status(status);
-    return row;
+    return *TaskRow::decode(row);
 }
 
 TEST(TaskRows, ClaimGoOrCheckByClassProgressAndStatus)

@@ -178,6 +178,56 @@ TEST_F(ChipTransfer, OneWhoseReplyNeverComesIsToldByTheHistoryAndNeverSentTwice)
     EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + given + 400);
 }
 
+// The server holds a transfer past its time-out and then carries it out, or the connection is cut while it holds it
+// and it is never carried out. The history that OK asks for is answered after the held transfer either way, so it
+// says what became of it, and the ledger has the transfer once.
+TEST_F(ChipTransfer, OneHeldPastItsTimeOutIsToldByTheHistoryAnsweredAfterIt)
+{
+    open();
+    Chips given = 0;
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut while held" : "carried out late");
+        Callback held;
+        server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
+            if (packet.cmd() == CMD::TRANS_COIN && !held)
+                held = handle;
+            else
+                handle();
+        };
+        fill(taker.uid(), "600");
+        player.tap("btnOk");
+        player.wait(UiMgr::requestTimeOut + 1s);
+        ASSERT_TRUE(held);
+        // Nothing is said while the history waits behind the transfer, and OK sends nothing more.
+        player.tap("btnOk");
+        player.wait(1s);
+        EXPECT_FALSE(player.reads(player.text("TransNotSent")));
+        EXPECT_FALSE(player.reads(player.text("TransSucc")));
+        server.hall.aroundEach = {};
+        if (cut) {
+            server.hall.dropConnections();
+            player.wait(100ms);
+            held();
+            ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+            player.wait(1s);
+            EXPECT_TRUE(player.reads(player.text("TransNotSent")));
+            EXPECT_EQ(player.find<EditBox>("txtNum").text(), "600");
+            player.tap("btnOk");
+            player.wait(1s);
+        } else {
+            held();
+            player.wait(1s);
+        }
+        given += 600;
+        EXPECT_TRUE(player.reads(player.text("TransSucc")));
+        EXPECT_EQ(player.find<EditBox>("txtId").text(), "");
+        EXPECT_EQ(taker.player().money(), server::Accounts::startingChips + given);
+        player.wait(3s);
+    }
+    EXPECT_EQ(sent(), 3U);
+    EXPECT_EQ(ledger.size(), 2U);
+}
+
 TEST_F(ChipTransfer, AMistypedIdOrAmountMovesNothingAndKeepsTheForm)
 {
     open();

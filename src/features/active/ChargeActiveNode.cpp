@@ -39,7 +39,7 @@ ChargeActiveNode::ChargeActiveNode(Services& services, const ChargeActivity& dat
 
 QString ChargeActiveNode::imageBase() const
 {
-    return m_services.gameData.getGameData<Json>("server")["CDN"].text();
+    return m_services.addresses().cdn;
 }
 
 void ChargeActiveNode::refreshListView()

@@ -102,7 +102,7 @@ void BackpackLayer::addList(const std::vector<Prop>& props)
     view.setContentSize({columns * cellWidth, height});
     view.setScrollEnabled(height > viewHeight);
     view.scrollToStart();
-    const QString base = m_services.gameData.getGameData<Json>("server")["CDN"].text();
+    const QString base = m_services.addresses().cdn;
     for (int index = 0; const Prop& prop : cells) {
         const bool isShop = prop.propid == shopCell;
         const Node cell = find<Template>(isShop ? "shopCell" : "propCell").copy();

@@ -28,7 +28,7 @@ constexpr int needsAddress = 2;
 
 QString exchangeFolder(Services& services)
 {
-    return services.gameData.getGameData<Json>("server")["ADDRESS_EXG"].text();
+    return services.addresses().exg;
 }
 
 } // namespace
@@ -75,8 +75,6 @@ ExchangeMainView::ExchangeMainView(Services& services)
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) {
         find<Label>("txtPoints").setText(m_services.formats.number_format(user.score));
     });
-    // A lost connection fails what waited on it; signed in again, the records say what became of the exchange.
-    services.signedIn.listen(this, [this] { settle(WhenDown::Silent); });
     changePanel(Panel::Prize);
     // Until a goods list names a prize that needs one.
     find("btnContact").hide();
@@ -180,8 +178,12 @@ void ExchangeMainView::onConfirm(const Prize& goods)
 {
     // Points are spent once: a second exchange is refused while one waits for its reply, and while the last one's
     // fate is unknown OK asks again what became of it.
-    if (m_unsettled)
-        return settle(WhenDown::Toast);
+    if (m_unsettled.owed()) {
+        m_askWhenDown = WhenDown::Toast;
+        m_unsettled.settle();
+        m_askWhenDown = WhenDown::Silent;
+        return;
+    }
     const Contact contact = Contact::load(m_services.gameData);
     const bool complete = goods.type == noContact || (goods.type == needsPhone && !contact.phonenum.isEmpty()) ||
                           (goods.type == needsAddress && !contact.phonenum.isEmpty() && !contact.address.isEmpty());
@@ -190,7 +192,7 @@ void ExchangeMainView::onConfirm(const Prize& goods)
     if (complete)
         return send(goods, goods.type == noContact ? Contact{} : contact);
     m_services.dialogs.showDialog(routes::ExchangeAddressView, {.callback = owner().guard([this, goods] {
-                                      if (!m_unsettled)
+                                      if (!m_unsettled.owed())
                                           send(goods, Contact::load(m_services.gameData));
                                   })});
 }
@@ -200,7 +202,7 @@ void ExchangeMainView::send(const Prize& goods, const Contact& contact)
     if (m_known)
         return sendNow(goods, contact);
     askOwnRecords(WhenDown::Toast, [this, goods, contact] {
-        if (!m_unsettled)
+        if (!m_unsettled.owed())
             sendNow(goods, contact);
     });
 }
@@ -208,22 +210,23 @@ void ExchangeMainView::send(const Prize& goods, const Contact& contact)
 void ExchangeMainView::sendNow(const Prize& goods, const Contact& contact)
 {
     // Whichever way it ends without its reply, the exchange may have gone: the records tell.
-    const auto unanswered = [this, goods] { unsettle(goods); };
-    const bool sent =
-        m_request.change<ExchangeOutcome>(CMD::CLIENT_EXCHANGE,
-                                          Query("exchange.change")
-                                              .add("device", m_services.config.UDID)
-                                              .add("uname", contact.name)
-                                              .add("id", goods.id)
-                                              .add("tabid", goods.tabid)
-                                              .add("address", contact.address)
-                                              .add("mobile", contact.phonenum)
-                                              .add("type", goods.type),
-                                          [this, goods](const ExchangeOutcome& outcome) { onExchange(outcome, goods); },
-                                          {.hold = Held::screen(), .shade = UiMgr::dimmed, .onFailure = unanswered});
-    // Not sent for want of a connection: there is nothing to ask after.
-    if (!sent)
-        m_unsettled.reset();
+    m_unsettled.send(goods, [&] {
+        return m_request.change<ExchangeOutcome>(
+            CMD::CLIENT_EXCHANGE,
+            Query("exchange.change")
+                .add("device", m_services.config.UDID)
+                .add("uname", contact.name)
+                .add("id", goods.id)
+                .add("tabid", goods.tabid)
+                .add("address", contact.address)
+                .add("mobile", contact.phonenum)
+                .add("type", goods.type),
+            [this, goods](const ExchangeOutcome& outcome) {
+                m_unsettled.answered();
+                onExchange(outcome, goods);
+            },
+            {.hold = Held::screen(), .shade = UiMgr::dimmed, .onFailure = m_unsettled.unanswered()});
+    });
 }
 
 void ExchangeMainView::onExchange(const ExchangeOutcome& outcome, const Prize& goods)
@@ -279,7 +282,7 @@ void ExchangeMainView::askOwnRecords(WhenDown whenDown, Callback then)
                                         m_records = records.rows;
                                         // What an exchange sent from now on is compared with; never records that may
                                         // hold one whose fate is owed.
-                                        if (!m_unsettled)
+                                        if (!m_unsettled.owed() && !m_unsettled.onItsWay())
                                             m_known = m_records;
                                         for (const Callback& next : std::exchange(m_afterRecords, {}))
                                             next();
@@ -287,32 +290,25 @@ void ExchangeMainView::askOwnRecords(WhenDown whenDown, Callback then)
                                     {.whenDown = whenDown, .onFailure = [this] { m_afterRecords.clear(); }});
 }
 
-void ExchangeMainView::unsettle(const Prize& goods)
+void ExchangeMainView::askWhetherWent(const Prize& goods, std::function<void(bool went)> told)
 {
-    m_unsettled = goods;
     // Asked on the same connection, the records come after the exchange's own reply would have; without one, once
     // signed in again.
-    settle(WhenDown::Silent);
-}
-
-void ExchangeMainView::settle(WhenDown whenDown)
-{
-    if (!m_unsettled)
-        return;
-    askOwnRecords(whenDown, [this] {
-        if (!m_unsettled)
-            return;
-        const Prize goods = *std::exchange(m_unsettled, std::nullopt);
+    askOwnRecords(m_askWhenDown, [this, goods, told = std::move(told)] {
         const std::vector<ExchangeRecord> known = m_known.value_or(std::vector<ExchangeRecord>{});
         // Newest first: what stands before the newest known record came after it.
         const auto newest = known.empty() ? m_records.end() : std::ranges::find(m_records, known.front());
-        const bool went = std::any_of(m_records.begin(), newest,
-                                      [&goods](const ExchangeRecord& record) { return record.name == goods.name; });
-        m_known = m_records;
-        if (went)
-            return onExchange({.code = ok}, goods);
-        m_services.ui.showToast(m_services.texts("exchange_not_sent"));
+        told(std::any_of(m_records.begin(), newest,
+                         [&goods](const ExchangeRecord& record) { return record.name == goods.name; }));
     });
+}
+
+void ExchangeMainView::onSettled(const Prize& goods, bool went)
+{
+    m_known = m_records;
+    if (went)
+        return onExchange({.code = ok}, goods);
+    m_services.ui.showToast(m_services.texts("exchange_not_sent"));
 }
 
 void ExchangeMainView::showNotEnoughPoints()

@@ -4,6 +4,7 @@
 #include "features/exchange/Contact.h"
 #include "features/exchange/Goods.h"
 #include "routes/Shop.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -40,8 +41,8 @@ private:
     void onExchange(const ExchangeOutcome& outcome, const Prize& goods);
     void askOwnRecords(WhenDown whenDown, Callback then);
     // An exchange that ended without its reply may have gone all the same: the own records say whether it did.
-    void unsettle(const Prize& goods);
-    void settle(WhenDown whenDown);
+    void askWhetherWent(const Prize& goods, std::function<void(bool went)> told);
+    void onSettled(const Prize& goods, bool went);
     void showNotEnoughPoints();
 
     void changePanel(Panel panel);
@@ -59,9 +60,13 @@ private:
     std::vector<Prize> m_goods;
     std::map<int, std::vector<Prize>> m_byTab;
     Callback m_closeCallBack;
-    // The exchange that ended without its reply (a time-out, the back key, a lost connection): nothing more goes until
-    // the own records say whether it went.
-    std::optional<Prize> m_unsettled;
+    // The exchange on its way, and the one that ended without its reply (a time-out, the back key, a lost
+    // connection): nothing more goes until the own records say whether it went.
+    Unsettled<Prize> m_unsettled{m_services, this,
+                                 [this](const Prize& goods, auto told) { askWhetherWent(goods, std::move(told)); },
+                                 [this](const Prize& goods, bool went) { onSettled(goods, went); }};
+    // Whether asking the records says that the connection is down: only when OK was tapped.
+    WhenDown m_askWhenDown = WhenDown::Silent;
     // The own records as last heard, before the exchange on its way; unknown until they come and after each success.
     std::optional<std::vector<ExchangeRecord>> m_known;
     std::vector<ExchangeRecord> m_records;

@@ -6,7 +6,7 @@ namespace quorvel {
 
 std::vector<RewardShown> InviteActiveRewardView::entriesOf(const InviteReward& reward, const Services& services)
 {
-    const QString base = services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text();
+    const QString base = services.addresses().reward;
     std::vector<RewardShown> list;
     if (reward.gold > 0)
         list.push_back(

@@ -3,6 +3,7 @@
 #include "base/Utf8.h"
 #include "features/mail/ToolRewardView.h"
 #include "routes/Lobby.h"
+#include "routes/Read.h"
 #include "routes/Rewards.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
@@ -28,36 +29,7 @@ double rowHeightOf(const Template& row)
     return height;
 }
 
-QString text(const std::string& bytes)
-{
-    return decodeUtf8(bytes);
-}
-
-// A title fits one line of its row, so far fewer characters than that are ever seen of it.
-constexpr int longestTitle = 100;
-
-// A title, a letter or a notice goes on screen whole, and a notice's row is as tall as its text: cut to what a label
-// shows before anything lays it out.
-QString shownText(const std::string& bytes, int most = longestShownText)
-{
-    return boundText(text(bytes), most);
-}
-
 } // namespace
-
-MailRecord MailRecord::of(const mail_pb::msg& message)
-{
-    return {.id = message.id(),
-            .type = message.type(),
-            .read = message.read() != 0,
-            .isReward = message.isreward() == 1,
-            .prop_img = text(message.prop_img()),
-            .prop_num = std::max<qint64>(message.prop_num(), 0),
-            .title = shownText(message.title(), longestTitle),
-            .content = shownText(message.content()),
-            .msgtype = message.msgtype(),
-            .timestamp = message.timestamp()};
-}
 
 EmailView::EmailView(Services& services, const Node& parent)
     : Dialog(services, "EmailLayer"), m_services(services), m_parent(parent), m_mails(find<CellList>("ListView_mail")),
@@ -100,13 +72,12 @@ void EmailView::clear()
 
 void EmailView::sendListReq(const Node& hold)
 {
-    m_request.read<mail_pb::mailList>(
-        CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
-        [this](const mail_pb::mailList& list) { onReceiverEmailList(list); },
+    m_request.read<MailList>(
+        CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"), [this](const MailList& list) { onReceiverEmailList(list); },
         {.hold = hold, .overlay = true, .onFailure = [this] { onReceiverEmailList(std::nullopt); }});
 }
 
-void EmailView::onReceiverEmailList(const std::optional<mail_pb::mailList>& reply)
+void EmailView::onReceiverEmailList(const std::optional<MailList>& reply)
 {
     if (!reply) {
         m_mailList.reset();
@@ -121,15 +92,11 @@ void EmailView::onReceiverEmailList(const std::optional<mail_pb::mailList>& repl
         find("imgBtnSwitchRight/imgRed").hide();
         return;
     }
-    auto& lists = m_mailList.emplace();
-    for (const mail_pb::msg& message : reply->msg_list())
-        lists[0].push_back(MailRecord::of(message));
-    for (const mail_pb::msg& message : reply->notice_list())
-        lists[1].push_back(MailRecord::of(message));
-    find("imgBtnSwitchLeft/imgRed").setVisible(reply->msgcnt() > 0);
-    find("imgBtnSwitchRight/imgRed").setVisible(reply->noticecnt() > 0);
-    showAllButton("getAllbtn", reply->rewardcnt() > 0);
-    showAllButton("deletAllBtn", reply->quickdelcnt() > 0);
+    m_mailList = reply;
+    find("imgBtnSwitchLeft/imgRed").setVisible(reply->unreadMail);
+    find("imgBtnSwitchRight/imgRed").setVisible(reply->unreadNotices);
+    showAllButton("getAllbtn", reply->anyToClaim);
+    showAllButton("deletAllBtn", reply->anyToDelete);
     updateData();
 }
 
@@ -153,8 +120,8 @@ void EmailView::btnSwitchChange(Tab tab)
     m_index = tab;
     if (tab == notices) {
         // The notices count as read once the tab is chosen; the reply says nothing.
-        m_request.read<statusnote_pb::notes>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
-                                             [](const statusnote_pb::notes&) {});
+        m_request.read<StatusNote>(CMD::CLIENT_SYSTEM_REND, Query("mail.read").add("type", 1),
+                                   [](const StatusNote&) {});
         find("imgBtnSwitchRight/imgRed").hide();
     }
     updateData();
@@ -178,8 +145,8 @@ void EmailView::updataEmail()
     empty.setText(m_services.texts("email_private_empty"));
     if (!m_mailList)
         return;
-    empty.setVisible((*m_mailList)[0].empty());
-    m_mails.fill((*m_mailList)[0]);
+    empty.setVisible(m_mailList->mails.empty());
+    m_mails.fill(m_mailList->mails);
 }
 
 void EmailView::updataGongGao()
@@ -188,8 +155,8 @@ void EmailView::updataGongGao()
     empty.setText(m_services.texts("email_system_empty"));
     if (!m_mailList)
         return;
-    empty.setVisible((*m_mailList)[1].empty());
-    m_notices.fill((*m_mailList)[1]);
+    empty.setVisible(m_mailList->notices.empty());
+    m_notices.fill(m_mailList->notices);
 }
 
 QString EmailView::dateOf(qint64 timestamp) const
@@ -224,9 +191,9 @@ double EmailView::noticeHeight(const MailRecord& notice) const
 void EmailView::openMail(const MailRecord& mail)
 {
     if (!mail.read) {
-        m_request.read<statusnote_pb::notes>(CMD::CLIENT_EMAIL_REND,
-                                             Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
-                                             [this](const statusnote_pb::notes&) { sendListReq(); });
+        m_request.read<StatusNote>(CMD::CLIENT_EMAIL_REND,
+                                   Query("mail.read").add("msg_id", mail.id).add("type", mail.type),
+                                   [this](const StatusNote&) { sendListReq(); });
     }
     if (mail.msgtype == MailRecord::renewalType) {
         m_services.dialogs.showDialog(
@@ -265,17 +232,35 @@ void EmailView::closeKeptDialog()
 
 void EmailView::sendGetReward(const MailRecord& mail)
 {
-    // An attachment is paid once: a second tap while the claim waits sends nothing, and its time-out frees the dialog.
-    m_request.change<MailRewards>(CMD::CLIENT_EMAIL_GET_REWARD,
-                                  Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
-                                  [this](const MailRewards& rewards) {
-                                      // Its items replace those still waiting, even when it gave none.
-                                      if (!rewards.items.empty())
-                                          sendListReq();
-                                      ToolRewardView::showClaim(m_services, rewards.items);
-                                      closeKeptDialog();
-                                  },
-                                  {.hold = Held::none()});
+    // An attachment is paid once: a second tap while the claim waits sends nothing, and one whose answer never came
+    // asks the list whether the letter still waits.
+    m_unsettled.send(mail, [&] {
+        return m_request.change<MailRewards>(CMD::CLIENT_EMAIL_GET_REWARD,
+                                             Query("mail.getReward").add("msg_id", mail.id).add("type", mail.type),
+                                             [this](const MailRewards& rewards) {
+                                                 m_unsettled.answered();
+                                                 onRewards(rewards);
+                                             },
+                                             {.hold = Held::none(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void EmailView::onRewards(const MailRewards& rewards)
+{
+    // Its items replace those still waiting, even when it gave none.
+    if (!rewards.items.empty())
+        sendListReq();
+    ToolRewardView::showClaim(m_services, rewards.items);
+    closeKeptDialog();
+}
+
+void EmailView::askWhetherClaimed(const MailRecord& mail, std::function<void(bool went)> told)
+{
+    m_request.read<MailList>(CMD::CLIENT_EMAIL_GET_LIST, Query("mail.getList"),
+                             [this, id = mail.id, told = std::move(told)](const MailList& list) {
+                                 onReceiverEmailList(list);
+                                 told(!list.waitsToBeClaimed(id));
+                             });
 }
 
 void EmailView::sendRendEmailMore()
@@ -290,24 +275,24 @@ void EmailView::sendRendEmailMore()
 
 void EmailView::sendDelEmail(const MailRecord& mail)
 {
-    m_request.change<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL,
-                                           Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
-                                           [this](const statusnote_pb::notes& reply) {
-                                               if (reply.status() == 0)
-                                                   sendListReq();
-                                               closeKeptDialog();
-                                           },
-                                           {.hold = Held::none()});
+    m_request.change<StatusNote>(CMD::CLIENT_EMAIL_DEL,
+                                 Query("mail.delMsg").add("msg_id", mail.id).add("type", mail.type),
+                                 [this](const StatusNote& reply) {
+                                     if (reply.status == 0)
+                                         sendListReq();
+                                     closeKeptDialog();
+                                 },
+                                 {.hold = Held::none()});
 }
 
 void EmailView::sendDelEmailQuick()
 {
-    m_request.change<statusnote_pb::notes>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
-                                           [this](const statusnote_pb::notes&) {
-                                               m_services.ui.showToast(m_services.texts("delete_read_new"));
-                                               sendListReq();
-                                           },
-                                           {.hold = find("deletAllBtn")});
+    m_request.change<StatusNote>(CMD::CLIENT_EMAIL_DEL_QUICK, Query("mail.quickDel"),
+                                 [this](const StatusNote&) {
+                                     m_services.ui.showToast(m_services.texts("delete_read_new"));
+                                     sendListReq();
+                                 },
+                                 {.hold = find("deletAllBtn")});
 }
 
 } // namespace quorvel

@@ -2,33 +2,14 @@
 // shows what it gave in the chain of reward popups; a mail with nothing waiting is deleted from its own dialog.
 #pragma once
 
+#include "routes/Mail.h"
+#include "routes/Rewards.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "ui/Dialog.h"
 #include "ui/ListFiller.h"
-#include "wire/mail.pb.h"
-#include "wire/statusnote.pb.h"
 
 namespace quorvel {
-
-// One mail, or one notice, as the list reply gave it.
-struct MailRecord {
-    int id = 0;
-    int type = 0;
-    bool read = false;
-    bool isReward = false;
-    QString prop_img;
-    // How many of the attachment the claim gives.
-    qint64 prop_num = 0;
-    QString title;
-    QString content;
-    int msgtype = 0;
-    qint64 timestamp = 0;
-
-    static constexpr int renewalType = 1001;
-    static MailRecord of(const mail_pb::msg& message);
-};
-
-// What a claim gave: only the notes with a text make an item.
 
 class EmailView final : public Dialog {
 public:
@@ -47,7 +28,7 @@ public:
 private:
     // The first list holds the tabs until it ends.
     void sendListReq(const Node& hold = {});
-    void onReceiverEmailList(const std::optional<mail_pb::mailList>& reply);
+    void onReceiverEmailList(const std::optional<MailList>& reply);
     void btnSwitchChange(Tab tab);
     void updateData();
     void updataEmail();
@@ -56,6 +37,9 @@ private:
     void fillNotice(const Node& row, const MailRecord& notice) const;
     void openMail(const MailRecord& mail);
     void sendGetReward(const MailRecord& mail);
+    void onRewards(const MailRewards& rewards);
+    // A claim that ended without its answer went if the list, read afresh, no longer has the letter waiting.
+    void askWhetherClaimed(const MailRecord& mail, std::function<void(bool went)> told);
     void sendDelEmail(const MailRecord& mail);
     void sendRendEmailMore();
     void sendDelEmailQuick();
@@ -66,8 +50,8 @@ private:
 
     Services& m_services;
     Node m_parent;
-    // Index 0 the private mails, 1 the notices, of the last list reply that came.
-    std::optional<std::array<std::vector<MailRecord>, 2>> m_mailList;
+    // The last list that came.
+    std::optional<MailList> m_mailList;
     Tab m_index = privateMail;
     // The mail's dialog whose claim or delete waits for its reply.
     Weak<Dialog> m_tipsDialog;
@@ -76,6 +60,15 @@ private:
     const TextMetrics m_noticeMetrics;
     const double m_noticeRowHeight;
     const double m_noticeTextWidth;
+    // The claim on its way, and the one that ended without its answer: the letter is claimed no more until the list
+    // says whether it was.
+    Unsettled<MailRecord> m_unsettled{
+        m_services, this, [this](const MailRecord& mail, auto told) { askWhetherClaimed(mail, std::move(told)); },
+        [this](const MailRecord&, bool went) {
+            // Paid, its letter's dialog has nothing more to claim; the list has been read afresh already.
+            if (went)
+                closeKeptDialog();
+        }};
     Waiting m_request{m_services, *this};
 };
 

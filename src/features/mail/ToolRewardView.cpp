@@ -53,8 +53,7 @@ void ToolRewardView::onShow(const ToolRewardData& data)
     m_frame.run(scaleTo(frameGrowth, 1));
     m_tool.setPicture(coin);
     if (!data.config.prop_img.isEmpty())
-        m_services.heads.download(
-            m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text() + data.config.prop_img, m_tool);
+        m_services.heads.download(m_services.addresses().reward + data.config.prop_img, m_tool);
     // The bare count in the digit font, beside the layout's multiplication sign.
     m_number.setText(QString::number(data.config.prop_num));
     const Node sign = find("Image_x");

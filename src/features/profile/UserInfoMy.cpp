@@ -12,7 +12,6 @@
 #include "services/VipInfo.h"
 #include "ui/VipMarks.h"
 #include "wire/Commands.h"
-#include "wire/statusnote.pb.h"
 
 namespace quorvel {
 namespace {
@@ -273,9 +272,9 @@ void UserInfoMy::sendEditSex()
     const int next = old == 1 ? 2 : 1;
     // The reply's note is the server's word, whatever its status. A failure reply puts the old sex back; no
     // connection fails at once, before anything has changed.
-    const bool sent = m_request.change<statusnote_pb::notes>(
+    const bool sent = m_request.change<StatusNote>(
         CMD::CLIENT_EDIT_USERINFO_SEX, Query("user.updateUinfo").add("sex", next),
-        [this](const statusnote_pb::notes& reply) { m_services.ui.showToast(textOf(reply.note(), bound::title)); },
+        [this](const StatusNote& reply) { m_services.ui.showToast(textOf(reply.note, bound::title)); },
         {.hold = Held::none(), .timeOut = {}, .onFailure = [this, old] {
              if (!m_sexing)
                  return;

@@ -4,7 +4,6 @@
 #include "features/rank/RankRules.h"
 #include "services/Services.h"
 #include "wire/Commands.h"
-#include "wire/rank.pb.h"
 
 namespace quorvel {
 namespace {
@@ -41,16 +40,13 @@ void RankHelp::onShow()
 
 void RankHelp::sendTopRule()
 {
-    m_request.read<rank_pb::config>(CMD::CLTENT_TOP_RULE, Query("rank.config"),
-                                    [this](const rank_pb::config& reply) { onReceiverTopRule(reply); });
+    m_request.read<RankRules>(CMD::CLTENT_TOP_RULE, Query("rank.config"),
+                              [this](const RankRules& rules) { onReceiverTopRule(rules); });
 }
 
-void RankHelp::onReceiverTopRule(const rank_pb::config& reply)
+void RankHelp::onReceiverTopRule(const RankRules& rules)
 {
-    Rules& rules = m_rules.emplace(Rules{.winchipsrule = decodeUtf8(reply.winchipsrule()),
-                                         .wealthrule = decodeUtf8(reply.wealthrule()),
-                                         .time = reply.time()});
-    rules.reward.assign(reply.reward().begin(), reply.reward().end());
+    m_rules = rules;
     updataList(rules.winchipsrule, rules.reward, rules.time);
 }
 

@@ -2,19 +2,16 @@
 // and the wealth ranking's rules alone.
 #pragma once
 
+#include "routes/Friends.h"
 #include "services/Waiting.h"
 #include "ui/Dialog.h"
 #include "ui/UiMgr.h"
-
-namespace rank_pb {
-class config;
-} // namespace rank_pb
 
 namespace quorvel {
 
 class RankHelp final : public Dialog {
 public:
-    static constexpr int rewardPlaces = 10;
+    static constexpr int rewardPlaces = RankRules::prizedPlaces;
 
     explicit RankHelp(Services& services);
 
@@ -22,21 +19,14 @@ public:
     bool isKeptWhenClosed() const override { return false; }
 
 private:
-    struct Rules {
-        QString winchipsrule;
-        QString wealthrule;
-        std::vector<Chips> reward;
-        qint64 time = 0;
-    };
-
     void sendTopRule();
-    void onReceiverTopRule(const rank_pb::config& reply);
+    void onReceiverTopRule(const RankRules& rules);
     void updataList(const QString& text, const std::vector<Chips>& rewards = {}, qint64 seconds = 0) const;
     void countDownTime(qint64 seconds) const;
 
     Services& m_services;
     // Those of the last reply, for the wealth tab.
-    std::optional<Rules> m_rules;
+    std::optional<RankRules> m_rules;
     std::vector<TabRecord> m_tabs;
     Waiting m_request{m_services, *this};
 };

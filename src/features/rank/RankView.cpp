@@ -73,26 +73,23 @@ void RankView::sendTopData(int page)
     const Command command = rankListOf(m_topType, m_friendType).command;
     // The list asked last is the one shown: what an earlier ask still waits for ends unheard, and frees the switch.
     m_request.settle();
-    m_request.read<rank_pb::rankList>(command, Query(rankListOf(m_topType, m_friendType).action).add("page", page),
-                                      [this, command, page](const rank_pb::rankList& reply) {
-                                          if (awaits(command, page))
-                                              onReceiverTopList(reply);
-                                      },
-                                      // The profit and wealth switch waits for the list; the tabs do not.
-                                      {.hold = find("switches"), .onFailure = [this, command, page] {
-                                           if (awaits(command, page))
-                                               m_pages.failed();
-                                       }});
+    m_request.read<RankPage>(command, Query(rankListOf(m_topType, m_friendType).action).add("page", page),
+                             [this, command, page](const RankPage& reply) {
+                                 if (awaits(command, page))
+                                     onReceiverTopList(reply);
+                             },
+                             // The profit and wealth switch waits for the list; the tabs do not.
+                             {.hold = find("switches"), .onFailure = [this, command, page] {
+                                  if (awaits(command, page))
+                                      m_pages.failed();
+                              }});
 }
 
-void RankView::onReceiverTopList(const rank_pb::rankList& reply)
+void RankView::onReceiverTopList(const RankPage& reply)
 {
-    std::vector<RankRow> rows;
-    for (const rank_pb::uinfo& entry : reply.rank())
-        rows.push_back(RankRow::of(entry));
-    if (reply.has_user())
-        m_selfData = RankRow::of(reply.user());
-    m_pages.arrived(std::move(rows));
+    if (reply.own)
+        m_selfData = reply.own;
+    m_pages.arrived(reply.rows);
     if (m_selfData)
         showOwn(*m_selfData);
 }

@@ -26,7 +26,7 @@ public:
 
 private:
     void sendTopData(int page);
-    void onReceiverTopList(const rank_pb::rankList& reply);
+    void onReceiverTopList(const RankPage& reply);
     // Whether the list on show waits for that page of that command.
     bool awaits(Command command, int page) const;
     // The profit and wealth switch: it takes no tap while a list request waits.

@@ -5,9 +5,10 @@
 
 namespace quorvel {
 
-std::vector<FaqTopic> faqOf(const question_pb::Question& reply)
+std::optional<Faq> Faq::decode(const Message& reply)
 {
-    std::vector<FaqTopic> topics;
+    Faq faq;
+    std::vector<FaqTopic>& topics = faq.topics;
     for (const question_pb::Qlist& list : reply.qlist()) {
         FaqTopic topic{.tab = textOf(list.tab(), bound::title)};
         for (const question_pb::Qa& pair : list.qa()) {
@@ -16,7 +17,7 @@ std::vector<FaqTopic> faqOf(const question_pb::Question& reply)
         }
         topics.push_back(std::move(topic));
     }
-    return topics;
+    return faq;
 }
 
 QString numberedQuestion(int position, const QString& question)

@@ -196,8 +196,8 @@ void FeedBackView::getFeedBackRecord()
 
 void FeedBackView::onReceiveFeedBackRecord(const FeedbackHistory& history)
 {
-    const Json server = m_services.gameData.getGameData<Json>("server");
-    m_bubbles.fill(history.bubbles(server["ADDRESS_FEEDBACK"].text(), server["CDN"].text()));
+    const ServerAddresses addresses = m_services.addresses();
+    m_bubbles.fill(history.bubbles(addresses.feedback, addresses.cdn));
     find("txt_no_record").setVisible(history.entries.empty());
 }
 

@@ -2,7 +2,6 @@
 
 #include "routes/Settings.h"
 #include "wire/Commands.h"
-#include "wire/question.pb.h"
 
 namespace quorvel {
 namespace {
@@ -27,9 +26,8 @@ WentiView::WentiView(Services& services) : Dialog(services, "HelpFQALayer"), m_s
 void WentiView::onShow()
 {
     // No time-out and no overlay: an answer that never comes leaves the page empty.
-    m_request.read<question_pb::Question>(
-        CMD::SERVER_QUESTION, Query("setting.getQuestion").add("scmd", 110).add("qver", 0),
-        [this](const question_pb::Question& reply) { ShowDtalist(faqOf(reply)); }, {.timeOut = {}});
+    m_request.read<Faq>(CMD::SERVER_QUESTION, Query("setting.getQuestion").add("scmd", 110).add("qver", 0),
+                        [this](const Faq& faq) { ShowDtalist(faq.topics); }, {.timeOut = {}});
 }
 
 void WentiView::ShowDtalist(std::vector<FaqTopic> topics)

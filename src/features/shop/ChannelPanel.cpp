@@ -153,8 +153,7 @@ void ChannelPanel::fillCell(const Node& cell, int row)
     const CoinGoods& goods = m_shown[size_t(row)];
     const Picture picture = cell.find<Picture>("imgGoods");
     picture.setPicture("table/money_bag");
-    m_services.heads.download(m_services.gameData.getGameData<Json>("server")["ADDRESS_GOOD"].text() + goods.img,
-                              picture);
+    m_services.heads.download(m_services.addresses().good + goods.img, picture);
     cell.find<Label>("txtDesc").setText(goods.rate);
     cell.find<Label>("txtChips")
         .setText(

@@ -31,7 +31,7 @@ const char* tierName(int level)
 
 QString goodsFolder(Services& services)
 {
-    return services.gameData.getGameData<Json>("server")["ADDRESS_GOOD"].text();
+    return services.addresses().good;
 }
 
 } // namespace

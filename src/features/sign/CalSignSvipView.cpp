@@ -38,7 +38,7 @@ CalSignSvipView::CalSignSvipView(Services& services) : Dialog(services, "CalSign
 
 QString CalSignSvipView::signFolder() const
 {
-    return m_services.gameData.getGameData<Json>("server")["ADDRESS_SIGN"].text();
+    return m_services.addresses().sign;
 }
 
 void CalSignSvipView::onShow(const CalSignSvipData& data)

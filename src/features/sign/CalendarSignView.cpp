@@ -65,11 +65,6 @@ void CalendarSignView::onShow(const RefreshData& data)
     sendGetData();
 }
 
-QString CalendarSignView::imageBase(const char* key) const
-{
-    return m_services.gameData.getGameData<Json>("server")[key].text();
-}
-
 void CalendarSignView::sendGetData()
 {
     m_request.read<MonthConfig>(CMD::CLIENT_CAL_SIGN_INFO, Query("monthsign.getConf"),
@@ -123,7 +118,7 @@ void CalendarSignView::fillDay(const Node& cell, const MonthDay& day) const
 {
     cell.find<Label>("txtDay").setText(QString::number(day.number));
     if (!day.img.isEmpty())
-        m_services.heads.download(imageBase("ADDRESS_SIGN") + day.img, cell.find<Picture>("icon"));
+        m_services.heads.download(m_services.addresses().sign + day.img, cell.find<Picture>("icon"));
     const Node badge = cell.find("bgTitle");
     badge.setVisible(day.svip > 0);
     badge.find<Label>("bfontSvip").setText(m_services.texts("cal_sign_svip_badge", day.svip));
@@ -252,7 +247,7 @@ void CalendarSignView::finishSignDay(const MonthSignResult& result)
         popup.list.push_back(
             {.name = m_services.formats.getStringGold(result.goldaward) + m_services.texts("invite_active_coin"),
              .img = day.img,
-             .dUrl = imageBase("ADDRESS_SIGN") + day.img});
+             .dUrl = m_services.addresses().sign + day.img});
     if (result.pointCard > 0) {
         RewardShown points{.name = m_services.formats.getStringGold(double(result.pointCard)) +
                                    m_services.texts("invite_active_intergral")};
@@ -260,7 +255,7 @@ void CalendarSignView::finishSignDay(const MonthSignResult& result)
             points.imgPath = "Hall/common/icon_intergral_3.png";
         } else {
             points.img = "2.png";
-            points.dUrl = imageBase("ADDRESS_REWARD") + points.img;
+            points.dUrl = m_services.addresses().reward + points.img;
         }
         popup.list.push_back(points);
     }
@@ -286,7 +281,7 @@ void CalendarSignView::openTreasure(const MilestoneReached& reached)
             const QString file = parts.value(0) + ".png";
             // The unit word, when there is one, follows the amount as the server writes it.
             const QString name = m_services.formats.getStringGold(parts.value(1)) + parts.value(2);
-            popup.list.push_back({.name = name, .img = file, .dUrl = imageBase("ADDRESS_REWARD") + file});
+            popup.list.push_back({.name = name, .img = file, .dUrl = m_services.addresses().reward + file});
         }
         const Callback closed = owner().guard([this, reached] {
             setNextMilestone(reached.continueday);

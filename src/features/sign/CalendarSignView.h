@@ -36,7 +36,6 @@ private:
     void sendSVipDailyReward();
     void openSvip();
     void handOver();
-    QString imageBase(const char* key) const;
 
     Services& m_services;
     Node m_parent;

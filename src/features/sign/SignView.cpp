@@ -39,8 +39,8 @@ Node SignView::touchPart(int cell) const
 
 void SignView::onShow()
 {
-    m_request.read<signcfg_pb::Signcfg>(CMD::CLIENT_SIGN_GET_LIST, Query("user.signList"),
-                                        [this](const signcfg_pb::Signcfg& card) { updateData(card); });
+    m_request.read<SignCard>(CMD::CLIENT_SIGN_GET_LIST, Query("user.signList"),
+                             [this](const SignCard& card) { updateData(card); });
 }
 
 void SignView::setClaimButton(bool usable) const
@@ -49,25 +49,25 @@ void SignView::setClaimButton(bool usable) const
     m_claim.setTouchEnabled(usable);
 }
 
-void SignView::updateData(const signcfg_pb::Signcfg& card)
+void SignView::updateData(const SignCard& card)
 {
     m_card = card;
-    const bool received = card.receive() != 0;
+    const bool received = card.received;
     setClaimButton(!received);
     m_claim.show();
     m_close.setTouchEnabled(true);
-    const QString folder = m_services.gameData.getGameData<Json>("server")["ADDRESS_SIGN"].text();
+    const QString folder = m_services.addresses().sign;
     for (int cell = 1; cell <= cells; ++cell) {
         const Node part = touchPart(cell);
         // A short list leaves the rest of the cells empty.
-        const bool listed = cell <= card.signlist_size();
-        const signcfg_pb::Signlist entry = listed ? card.signlist(cell - 1) : signcfg_pb::Signlist();
-        part.find<Label>("dayTxt").setText(textOf(entry.day(), bound::figure));
-        part.find<Label>("money").setText(listed ? m_services.formats.number_format(Chips(entry.gold())) : QString());
-        if (!entry.img().empty())
-            m_services.heads.download(folder + textOf(entry.img(), bound::address), part.find<Picture>("moneyPic"));
+        const bool listed = cell <= int(card.list.size());
+        const SignCard::Day entry = listed ? card.list[cell - 1] : SignCard::Day();
+        part.find<Label>("dayTxt").setText(entry.day);
+        part.find<Label>("money").setText(listed ? m_services.formats.number_format(entry.gold) : QString());
+        if (!entry.img.isEmpty())
+            m_services.heads.download(folder + entry.img, part.find<Picture>("moneyPic"));
         part.find("Image_tip").hide();
-        const CellState state = card.days() < 1 ? CellState::Later : stateOf(cell, card.days(), received);
+        const CellState state = card.days < 1 ? CellState::Later : stateOf(cell, card.days, received);
         const bool claimed = state == CellState::Earlier || state == CellState::ClaimedToday;
         part.find("circle").setVisible(claimed);
         part.find("Image_hui").setVisible(claimed);
@@ -75,7 +75,7 @@ void SignView::updateData(const signcfg_pb::Signcfg& card)
         part.find("Image_tip").setVisible(state == CellState::Today);
     }
     // A card with no day marks nothing and claims nothing.
-    if (card.days() < 1)
+    if (card.days < 1)
         setClaimButton(false);
 }
 
@@ -90,7 +90,7 @@ void SignView::markClaimed(int cell) const
 
 void SignView::claimFromCell(int cell)
 {
-    if (stateOf(cell, m_card.days(), m_card.receive() != 0) != CellState::Today)
+    if (stateOf(cell, m_card.days, m_card.received) != CellState::Today)
         return;
     m_services.sound.playSound("sound_hall_click");
     markClaimed(cell);
@@ -102,9 +102,9 @@ void SignView::claimFromCell(int cell)
 
 void SignView::claimFromButton()
 {
-    if (m_card.days() < 1)
+    if (m_card.days < 1)
         return;
-    markClaimed(std::min(m_card.days(), cells));
+    markClaimed(std::min(m_card.days, cells));
     setClaimButton(false);
     sendGetJiang();
 }

@@ -1,10 +1,10 @@
 // The seven-day sign-in: a row of seven day cells with a chip reward each, of which today's can be claimed once.
 #pragma once
 
+#include "routes/Engagement.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
-#include "wire/signcfg.pb.h"
 
 namespace quorvel {
 
@@ -25,7 +25,7 @@ public:
     void clear() override;
 
 private:
-    void updateData(const signcfg_pb::Signcfg& card);
+    void updateData(const SignCard& card);
     // The touchable part of a cell: "prizeBtn" in cells 1 to 6, the cell itself in cell 7.
     Node touchPart(int cell) const;
     void markClaimed(int cell) const;
@@ -39,7 +39,7 @@ private:
     Node m_parent;
     Button m_claim = find<Button>("gotAllBtn");
     Button m_close = find<Button>("close");
-    signcfg_pb::Signcfg m_card;
+    SignCard m_card;
     Waiting m_request{m_services, *this};
 };
 

@@ -158,7 +158,7 @@ void DailyRaceLayer::showOption(const Node& panel, int option, const QuizQuestio
     }
     text.hide();
     picture.hide();
-    const QString url = m_services.gameData.getGameData<Json>("server")["CDN"].text() + value;
+    const QString url = m_services.addresses().cdn + value;
     // Always fetched anew: a question's picture may change under the same name.
     QFile::remove(m_services.heads.loader.cachePathOf(url));
     m_pictures.push_back(m_services.ui.holdOverlay());

@@ -104,7 +104,7 @@ void NoviceLayer::fillRow(const Node& row, const NoviceTask& task)
     if (title->width() > titleWidth)
         title->setScale(titleWidth / title->width());
     // Only a row that is still there takes its picture.
-    const QString base = m_services.gameData.getGameData<Json>("server")["CDN"].text();
+    const QString base = m_services.addresses().cdn;
     if (!task.icon.isEmpty())
         m_services.heads.download(base + task.icon, row.find<Picture>("Image_prop"));
 
@@ -138,7 +138,7 @@ void NoviceLayer::sendClaim(const NoviceTask& task)
 
 void NoviceLayer::showReward(const NoviceRewards& rewards)
 {
-    const QString base = m_services.gameData.getGameData<Json>("server")["ADDRESS_REWARD"].text();
+    const QString base = m_services.addresses().reward;
     RewardPopupData popup;
     for (const NoviceRewards::Entry& entry : rewards.entries)
         popup.list.push_back({.name = entry.note, .img = entry.img, .dUrl = base + entry.img});

@@ -17,39 +17,39 @@ constexpr int celebrationTag = 0x7a5c;
 const QColor secondLine{255, 224, 118};
 constexpr int titleSize = 26;
 
-bool isAlwaysJump(const std::string& parentClass)
+bool isAlwaysJump(const QString& parentClass)
 {
     return parentClass == "login" || parentClass == "bankrupt" || parentClass == "monthsign";
 }
 
 } // namespace
 
-QString RewardLayer::pictureOf(Gallery& gallery, const task_pb::atask& task)
+QString RewardLayer::pictureOf(Gallery& gallery, const TaskRow& task)
 {
     // The most particular picture that there is: of the class and its type, of the class, or of any task.
-    const QString kind = "task/" + textOf(task.parent_class(), bound::key);
-    for (const QString& name : {kind + "-" + textOf(task.type(), bound::key), kind}) {
+    const QString kind = "task/" + task.parent_class;
+    for (const QString& name : {kind + "-" + task.type, kind}) {
         if (gallery.has(name))
             return name;
     }
     return "task/any";
 }
 
-RewardLayer::RowAction RewardLayer::actionOf(const task_pb::atask& task)
+RewardLayer::RowAction RewardLayer::actionOf(const TaskRow& task)
 {
-    const bool jumps = isAlwaysJump(task.parent_class());
-    if (task.status() == 1)
+    const bool jumps = isAlwaysJump(task.parent_class);
+    if (task.status == 1)
         return jumps ? RowAction::Check : RowAction::None;
     if (jumps)
         return RowAction::Go;
-    return task.u_number() >= task.number() ? RowAction::Claim : RowAction::Go;
+    return task.u_number >= task.number ? RowAction::Claim : RowAction::Go;
 }
 
-int RewardLayer::percentOf(const task_pb::atask& task)
+int RewardLayer::percentOf(const TaskRow& task)
 {
-    if (task.number() <= 0)
+    if (task.number <= 0)
         return 0;
-    return std::clamp(int(std::floor(double(task.u_number()) / task.number() * 100)), 0, 100);
+    return std::clamp(int(std::floor(double(task.u_number) / task.number * 100)), 0, 100);
 }
 
 RewardLayer::RewardLayer(Services& services, const Node& parent)
@@ -88,14 +88,14 @@ bool RewardLayer::isGateOpen() const
 
 void RewardLayer::sendTaskList(bool overlay)
 {
-    m_request.read<task_pb::alist>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
-                                   [this](const task_pb::alist& list) { onTaskList(list); }, {.overlay = overlay});
+    m_request.read<TaskList>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
+                             [this](const TaskList& list) { onTaskList(list); }, {.overlay = overlay});
 }
 
-void RewardLayer::onTaskList(const task_pb::alist& list)
+void RewardLayer::onTaskList(const TaskList& list)
 {
-    m_tasks.assign(list.tasklist().begin(), list.tasklist().end());
-    const bool any = list.reward() == 1;
+    m_tasks = list.rows;
+    const bool any = list.anyToClaim;
     m_getAll.setFace(any ? "common/btn_yl_11.png" : "common/btn_gy_11.png");
     m_getAll.setTouchEnabled(any);
     m_getAll.show();
@@ -116,14 +116,14 @@ void RewardLayer::buildNextRow()
     m_services.clock.nextFrame(m_builder.owner(), [this] { buildNextRow(); });
 }
 
-void RewardLayer::initData(const Node& row, const task_pb::atask& task)
+void RewardLayer::initData(const Node& row, const TaskRow& task)
 {
     row.find("imgGray").hide();
-    const QStringList parts = textOf(task.name(), bound::title).split('@');
+    const QStringList parts = task.name.split('@');
     const Label title = row.find<Label>("Text_des");
     // A task without a bar shows its whole title on one line, however many parts it has; with a bar, a title of
     // three parts or more shows no line at all.
-    const bool oneLine = parts.size() == 1 || task.number() == 0;
+    const bool oneLine = parts.size() == 1 || task.number == 0;
     title.setText(oneLine ? parts.join(' ') : QString());
     title.setVisible(oneLine);
     if (parts.size() == 2 && !oneLine) {
@@ -137,28 +137,28 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
         }
     }
     const Node bar = row.find("Image_loading_bg");
-    if (task.number() == 0) {
+    if (task.number == 0) {
         bar.hide();
         title.setAnchor(anchor::left);
         title.setPosition(278, 60);
     } else {
         bar.show();
-        bar.find<Label>("Text_preant").setText(QString("%1/%2").arg(task.u_number()).arg(task.number()));
+        bar.find<Label>("Text_preant").setText(QString("%1/%2").arg(task.u_number).arg(task.number));
         bar.find<ProgressBar>("LoadingBar_num").setPercent(percentOf(task));
     }
     // The picture of its kind stands until the server's own arrives, and stays when that fails.
     const auto icon = row.find<Picture>("Image_icon");
     icon.setPicture(pictureOf(stage().gallery(), task));
-    const QString folder = textOf(m_services.gameData.getGameData<Json>("server")["ADDRESS_TASK"], bound::address);
-    m_services.heads.download(folder + textOf(task.icon(), bound::address), icon);
+    const QString folder = m_services.addresses().task;
+    m_services.heads.download(folder + task.icon, icon);
     const Node reward = row.find("reward");
-    reward.setVisible(task.prop_num() > 0);
-    reward.find<Label>("txtReward").setText(m_services.formats.number_format(task.prop_num()));
+    reward.setVisible(task.prop_num > 0);
+    reward.find<Label>("txtReward").setText(m_services.formats.number_format(task.prop_num));
 
     const Button button = row.find<Button>("Button_lingqu");
     const Label caption = button.find<Label>("txt");
     const RowAction action = actionOf(task);
-    const bool claimable = task.status() != 1 && task.u_number() >= task.number();
+    const bool claimable = task.status != 1 && task.u_number >= task.number;
     button.setOpacity(255);
     switch (action) {
     case RowAction::Claim:
@@ -177,22 +177,21 @@ void RewardLayer::initData(const Node& row, const task_pb::atask& task)
                     : action == RowAction::Check ? m_services.texts("txt_check")
                     : claimable                  ? m_services.texts("txt_receive")
                                                  : m_services.texts("txt_go_to"));
-    row.find("imgGray").setVisible(task.status() == 1);
+    row.find("imgGray").setVisible(task.status == 1);
     button.onTap([this, task, action] {
         if (!isGateOpen() || action == RowAction::None)
             return;
         if (action == RowAction::Claim)
-            return sendGetTask(task.id());
+            return sendGetTask(task.id);
         jump(task);
     });
     // After the tap's handler, which makes a node touchable: a claimed task's mark takes no tap.
     button.setTouchEnabled(action != RowAction::None);
 }
 
-void RewardLayer::jump(const task_pb::atask& task)
+void RewardLayer::jump(const TaskRow& task)
 {
-    jumpTo(m_services, JumpFrom::TaskList, m_parent, textOf(task.parent_class(), bound::key), task.level(),
-           textOf(task.type(), bound::key), m_refreshCb);
+    jumpTo(m_services, JumpFrom::TaskList, m_parent, task.parent_class, task.level, task.type, m_refreshCb);
     clearDialog();
 }
 

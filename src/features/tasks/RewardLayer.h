@@ -8,7 +8,6 @@
 #include "stage/Scrolling.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
-#include "wire/task.pb.h"
 
 namespace quorvel {
 
@@ -18,11 +17,11 @@ public:
 
     // What a row's button does.
     enum class RowAction { Claim, Go, Check, None };
-    static RowAction actionOf(const task_pb::atask& task);
+    static RowAction actionOf(const TaskRow& task);
     // Whole percent of the bar, at most 100.
-    static int percentOf(const task_pb::atask& task);
+    static int percentOf(const TaskRow& task);
     // The row's picture by the kind of task, for as long as the server's own is not there.
-    static QString pictureOf(Gallery& gallery, const task_pb::atask& task);
+    static QString pictureOf(Gallery& gallery, const TaskRow& task);
 
     RewardLayer(Services& services, const Node& parent);
 
@@ -32,22 +31,22 @@ public:
 
 private:
     void sendTaskList(bool overlay = true);
-    void onTaskList(const task_pb::alist& list);
+    void onTaskList(const TaskList& list);
     void buildNextRow();
-    void initData(const Node& row, const task_pb::atask& task);
+    void initData(const Node& row, const TaskRow& task);
     void sendGetTask(int id);
     void sendGetTaskMore();
     void celebrate(Chips chips);
     // Closed from a claim's tap until shortly after its reply.
     bool isGateOpen() const;
-    void jump(const task_pb::atask& task);
+    void jump(const TaskRow& task);
 
     Services& m_services;
     Node m_parent;
     ListView m_list = find<ListView>("ListView_task");
     Template m_template = find<Template>("Panel_item");
     Button m_getAll = find<Button>("getAllBtn");
-    std::vector<task_pb::atask> m_tasks;
+    std::vector<TaskRow> m_tasks;
     size_t m_nextRow = 0;
     Callback m_refreshCb;
     Lifetime m_builder{owner()};

@@ -108,8 +108,6 @@ TransCoinLayer::TransCoinLayer(Services& services) : Dialog(services, "TransCoin
     find("pnlMask").onTap([this] { clearDialog(); });
 
     services.events.addEventListener(Events::userinfo, this, [this](const UserInfo& user) { showBalance(user.money); });
-    // A lost connection fails what waited on it; signed in again, the history says what became of the transfer.
-    services.signedIn.listen(this, [this] { settle(); });
 }
 
 void TransCoinLayer::onShow(const TransCoinData& data)
@@ -190,8 +188,8 @@ void TransCoinLayer::lookUp(const QString& id)
 void TransCoinLayer::sendTransfer()
 {
     // Chips move once: while the last transfer's fate is unknown, OK asks again what became of it and sends nothing.
-    if (m_unsettled)
-        return settle();
+    if (m_unsettled.owed())
+        return m_unsettled.settle();
     const QString id = m_id.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("TransToIdFail"));
@@ -205,23 +203,16 @@ void TransCoinLayer::sendTransfer()
 
 void TransCoinLayer::send(const QString& id, const QString& amount)
 {
-    if (m_unsettled)
-        return;
-    const Sent transfer{id, amount};
-    const bool sent =
-        m_request.change<Outcome>(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
-                                  [this](const Outcome& outcome) {
-                                      m_sent.reset();
-                                      onTransfer(outcome.code);
-                                  },
-                                  // Whichever way it ends without its reply (a time-out, a lost connection, a reply
-                                  // that cannot be read), the transfer may have gone: the history tells.
-                                  {.hold = find("btnOk"), .onFailure = [this, transfer] { unsettle(transfer); }});
-    // Not sent for want of a connection: there is nothing to ask after.
-    if (!sent)
-        m_unsettled.reset();
-    else
-        m_sent = transfer;
+    m_unsettled.send({id, amount}, [&] {
+        return m_request.change<Outcome>(CMD::TRANS_COIN, Query("pay.goldBusiness").add("touid", id).add("num", amount),
+                                         [this](const Outcome& outcome) {
+                                             m_unsettled.answered();
+                                             onTransfer(outcome.code);
+                                         },
+                                         // Whichever way it ends without its reply (a time-out, a lost connection, a
+                                         // reply that cannot be read), the transfer may have gone: the history tells.
+                                         {.hold = find("btnOk"), .onFailure = m_unsettled.unanswered()});
+    });
 }
 
 void TransCoinLayer::onTransfer(int code)
@@ -269,7 +260,7 @@ void TransCoinLayer::askHistory(Callback then)
                                             m_rows.fill(m_all);
                                         // What a transfer sent from now on is compared with; never a history
                                         // that may hold it.
-                                        if (!m_unsettled && !m_sent)
+                                        if (!m_unsettled.owed() && !m_unsettled.onItsWay())
                                             m_known = m_all;
                                         for (const Callback& next : afterwards)
                                             next();
@@ -277,39 +268,30 @@ void TransCoinLayer::askHistory(Callback then)
                                     {.onFailure = [this] { m_afterHistory.clear(); }});
 }
 
-void TransCoinLayer::unsettle(const Sent& transfer)
+void TransCoinLayer::askWhetherWent(const Sent& sent, std::function<void(bool went)> told)
 {
-    m_sent.reset();
-    m_unsettled = transfer;
     // Asked on the same connection, the history comes after the transfer's own reply would have; without one, once
     // signed in again.
-    settle();
-}
-
-void TransCoinLayer::settle()
-{
-    if (!m_unsettled)
-        return;
-    askHistory([this] {
-        if (!m_unsettled)
-            return;
-        const Sent sent = *std::exchange(m_unsettled, std::nullopt);
+    askHistory([this, sent, told = std::move(told)] {
         const std::vector<TransferRow> newer = newerThan(m_all, m_known.value_or(std::vector<TransferRow>{}));
         // As the server reads them: "0700" went as 700.
         bool idRead = false;
         bool amountRead = false;
         const qint64 id = sent.id.toLongLong(&idRead);
         const qint64 amount = sent.amount.toLongLong(&amountRead);
-        const bool went = idRead && amountRead && std::ranges::any_of(newer, [&](const TransferRow& row) {
-                              return row.touid == id && row.num == amount;
-                          });
-        m_known = m_all;
-        if (!went)
-            return m_services.ui.showToast(m_services.texts("TransNotSent"));
-        emptyForm();
-        m_services.ui.showToast(m_services.texts("TransSucc"));
-        askLimit();
+        told(idRead && amountRead &&
+             std::ranges::any_of(newer, [&](const TransferRow& row) { return row.touid == id && row.num == amount; }));
     });
+}
+
+void TransCoinLayer::onSettled(bool went)
+{
+    m_known = m_all;
+    if (!went)
+        return m_services.ui.showToast(m_services.texts("TransNotSent"));
+    emptyForm();
+    m_services.ui.showToast(m_services.texts("TransSucc"));
+    askLimit();
 }
 
 void TransCoinLayer::search()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routes/Transfer.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -84,8 +85,8 @@ private:
     void askHistory(Callback then = {});
     struct Sent;
     // A transfer that ended without its reply may have gone all the same: the history says whether it did.
-    void unsettle(const Sent& transfer);
-    void settle();
+    void askWhetherWent(const Sent& sent, std::function<void(bool went)> told);
+    void onSettled(bool went);
     void search();
     void fillRow(const Node& cell, const TransferRow& row) const;
     void showBalance(Chips gold) const;
@@ -105,11 +106,11 @@ private:
         QString id;
         QString amount;
     };
-    // The transfer on its way.
-    std::optional<Sent> m_sent;
-    // The transfer that ended without its reply (a time-out, a lost connection): nothing more goes until the history
-    // says whether it went.
-    std::optional<Sent> m_unsettled;
+    // The transfer on its way, and the one that ended without its reply (a time-out, a lost connection): nothing more
+    // goes until the history says whether it went.
+    Unsettled<Sent> m_unsettled{m_services, this,
+                                [this](const Sent& sent, auto told) { askWhetherWent(sent, std::move(told)); },
+                                [this](const Sent&, bool went) { onSettled(went); }};
     ListFiller<TransferRow> m_rows{find<CellList>("lvRecord"), find("txtEmpty")};
     Waiting m_request{m_services, *this};
 };
