@@ -534,9 +534,10 @@ TEST_F(HoldemTable, TheBuyInGoesOnceForADoubleTapAndAgainOnlyAfterASilence)
     EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), 1u);
     EXPECT_TRUE(player.sees("PHPLoading"));
 
+    // Unanswered, the balance read after it says that it did not go, and the player is told so.
     player.wait(UiMgr::requestTimeOut);
     EXPECT_FALSE(player.sees("PHPLoading"));
-    EXPECT_TRUE(player.reads(player.text("the_net_is_unstable")));
+    EXPECT_TRUE(player.reads(player.text("dzpk_buy_in_not_sent")));
     EXPECT_FALSE(scene()->mySeat());
     player.tap("Button_sure");
     ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));

@@ -69,7 +69,6 @@ void BuyChipsLayer::reqBuyChips()
     request.set_chips(*m_chips);
     request.set_isautosupplychip(find<CheckBox>("CheckBox_1").isChecked() ? 1 : 0);
     m_unsettled.send({*m_chips, m_balance}, [&] {
-        // Unanswered, the exchange may have gone or not: the player is told, and the balance read after it will say.
         return m_request.change<BuyInAnswer>(CMD::SUB_C_EXCHANGE_CHIPS, request,
                                              [this](const BuyInAnswer& answer) {
                                                  m_unsettled.answered();
@@ -78,11 +77,7 @@ void BuyChipsLayer::reqBuyChips()
                                              {.hold = find("Button_sure"),
                                               .overlay = true,
                                               .replyOn = CMD::SUB_S_EXCHANGE_CHIPS,
-                                              .onFailure = [this, unanswered = m_unsettled.unanswered()] {
-                                                  if (m_services.link.isConnected())
-                                                      m_services.ui.showToast(m_services.texts("the_net_is_unstable"));
-                                                  unanswered();
-                                              }});
+                                              .onFailure = m_unsettled.unanswered()});
     });
 }
 
