@@ -26,18 +26,22 @@ constexpr double pressedScale = 0.95;
 constexpr QColor chosenTitle(255, 255, 255);
 constexpr QColor otherTitle(220, 161, 141);
 
-// The height, y up, nearest to `wanted` at which a bubble of `height` stays on a screen of `screenHeight` and covers
-// none of `subjects`; `wanted` when it covers none already or when no height does.
-double clearHeight(double wanted, double height, double screenHeight, const std::vector<Rect>& subjects)
+// The height, y up, nearest to `wanted` at which a bubble of `size`, centred across the screen, stays on a screen of
+// `screen` and covers none of `subjects`: `wanted` when it covers none already, nothing when no height does.
+std::optional<double> clearHeight(double wanted, Size size, Size screen, const std::vector<Rect>& subjects)
 {
+    const double left = (screen.width() - size.width()) / 2;
+    const double right = left + size.width();
+    const double height = size.height();
     const auto fits = [&](double y) {
-        if (y - height / 2 < -0.5 || y + height / 2 > screenHeight + 0.5)
+        if (y - height / 2 < -0.5 || y + height / 2 > screen.height() + 0.5)
             return false;
         return std::ranges::none_of(subjects, [&](const Rect& subject) {
-            return y + height / 2 > subject.top() && y - height / 2 < subject.bottom();
+            return y + height / 2 > subject.top() && y - height / 2 < subject.bottom() && right > subject.left() &&
+                   left < subject.right();
         });
     };
-    if (subjects.empty() || fits(wanted))
+    if (fits(wanted))
         return wanted;
     std::optional<double> best;
     for (const Rect& subject : subjects) {
@@ -47,7 +51,7 @@ double clearHeight(double wanted, double height, double screenHeight, const std:
                 best = y;
         }
     }
-    return best.value_or(wanted);
+    return best;
 }
 
 // Where a node stands once it, or the dialog that holds it, has grown to its own size, as a dialog does while it opens.
@@ -62,6 +66,34 @@ Rect settledBounds(const Node& node)
         return {pivot + (bounds.topLeft() - pivot) / scale, bounds.size() / scale};
     }
     return bounds;
+}
+
+void addControls(const Node& node, std::vector<Rect>& controls)
+{
+    for (const Node& child : node.children()) {
+        if (!child.isShown())
+            continue;
+        if (child.role() == u"button")
+            controls.push_back(settledBounds(child));
+        else
+            addControls(child, controls);
+    }
+}
+
+// The title and the buttons of each dialog on show, the top one's first, one list to a dialog.
+std::vector<std::vector<Rect>> dialogControls(const Node& scene)
+{
+    std::vector<std::vector<Rect>> dialogs;
+    const std::vector<Node> layers = scene.children();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Node title = layer->findIfAny("titleTag");
+        if (!layer->isShown() || !title || !title.isShown())
+            continue;
+        std::vector<Rect> controls{settledBounds(title)};
+        addControls(*layer, controls);
+        dialogs.push_back(std::move(controls));
+    }
+    return dialogs;
 }
 
 } // namespace
@@ -121,7 +153,29 @@ void UiMgr::showToast(const QString& text, ToastPlace place, const std::vector<N
             subjects.push_back(settledBounds(subject));
     }
     const double written = place == top ? scene.height() - fromTop : scene.height() / 2;
-    m_toast.setPosition(scene.width() / 2, clearHeight(written, m_toast.height(), scene.height(), subjects));
+    const Size screen = scene.size();
+    // What the notice tells of is kept clear first; then, where there is room, the titles and buttons of the dialogs
+    // on show, all of them, else the top one's.
+    const std::vector<std::vector<Rect>> dialogs = dialogControls(scene);
+    std::vector<std::vector<Rect>> tries;
+    if (!dialogs.empty()) {
+        std::vector<Rect> everything = subjects;
+        for (const std::vector<Rect>& controls : dialogs)
+            everything.insert(everything.end(), controls.begin(), controls.end());
+        tries.push_back(std::move(everything));
+        std::vector<Rect> topmost = subjects;
+        topmost.insert(topmost.end(), dialogs.front().begin(), dialogs.front().end());
+        tries.push_back(std::move(topmost));
+    }
+    tries.push_back(subjects);
+    double height = written;
+    for (const std::vector<Rect>& avoided : tries) {
+        if (const std::optional<double> clear = clearHeight(written, m_toast.size(), screen, avoided)) {
+            height = *clear;
+            break;
+        }
+    }
+    m_toast.setPosition(scene.width() / 2, height);
     m_toast.setScale(0.2);
     m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
 }
