@@ -6,6 +6,7 @@
 #include "stage/Stage.h"
 #include "ui/AnimationMgr.h"
 #include "ui/HeadUtils.h"
+#include "ui/WebView.h"
 
 #include <algorithm>
 #include <optional>
@@ -124,8 +125,9 @@ void TabRecord::draw(bool chosen) const
 UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins)
     : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads), m_pageOrigins(std::move(pageOrigins))
 {
-    // The back key while a request waits ends the wait rather than leaving the screen blocked.
-    stage.takesBackKey = [this] { return cancelWaiting(); };
+    // The back key while a request waits ends the wait rather than leaving the screen blocked. A web page lies over
+    // everything of its host, so the key closes the page alone and leaves the dialog under it.
+    stage.takesBackKey = [this] { return cancelWaiting() || closePage(); };
 }
 
 UiMgr::~UiMgr()
@@ -178,6 +180,15 @@ void UiMgr::showToast(const QString& text, ToastPlace place, const std::vector<N
     m_toast.setPosition(scene.width() / 2, height);
     m_toast.setScale(0.2);
     m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
+}
+
+bool UiMgr::closePage()
+{
+    const Node scene = m_stage.runningScene().node();
+    auto* const page = scene ? dynamic_cast<WebView*>(scene.findIfAny("webPage").view()) : nullptr;
+    if (page)
+        page->close();
+    return page;
 }
 
 Node UiMgr::onScene(const QString& name) const

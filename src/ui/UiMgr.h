@@ -117,6 +117,8 @@ public:
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
     // other share is left. False when there was none to cancel.
     bool cancelWaiting();
+    // The back key on a web page: closes the page. False when none is open.
+    bool closePage();
     // Without a text, hides it.
     void showLoading(const std::optional<QString>& text = {}, const LoadingOptions& options = {});
 
