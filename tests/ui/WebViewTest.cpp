@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace quorvel {
 namespace {
@@ -235,7 +235,8 @@ TEST_F(WebViewTest, TheBackKeyClosesThePageAloneAndNotTheDialogUnderIt)
     Lifetime scene;
     player.stage.backKey.listen(scene, [&dialogs] { dialogs.passBackKey(); });
     const Weak<Dialog> host = dialogs.showDialog(routes::TipsDialogS, {.labTxt = "Top up"});
-    const auto view = WebView::open(player.services().stage, player.services().ui, QUrl(web.url("/still")), host.node());
+    const auto view =
+        WebView::open(player.services().stage, player.services().ui, QUrl(web.url("/still")), host.node());
     ASSERT_TRUE(eventually([&] { return !view || settledAt(view, web.url("/still")); }));
     ASSERT_TRUE(view);
     player.pressBack();
