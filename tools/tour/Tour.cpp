@@ -116,10 +116,19 @@ const std::map<QString, Sample>& samples()
                          .cardlist = {Card::of(2, 9), Card::of(2, 10), Card::of(2, 11)},
                          .winmoney = 640'000},
                true),
-        dialog(
-            routes::ShareRankLayer,
-            ShareRankData{.uid = 100234, .name = "Somchai", .rank = 12, .money = 1250000, .Ftype = 1, .FriendType = 2},
-            true),
+        // The player's own place, as the ranks give it.
+        {routes::ShareRankLayer.path,
+         {[](Services& services) {
+              const UserInfo& own = services.userInfo;
+              services.dialogs.showDialog(routes::ShareRankLayer, ShareRankData{.uid = own.uid,
+                                                                                .fid = own.headIcon,
+                                                                                .name = own.nick,
+                                                                                .rank = 12,
+                                                                                .money = 1250000,
+                                                                                .Ftype = 1,
+                                                                                .FriendType = 2});
+          },
+          true}},
         dialog(routes::ShareUserInfo,
                Profile{.nick = "Somchai",
                        .gold = 2500000,
