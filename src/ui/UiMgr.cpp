@@ -69,15 +69,20 @@ Rect settledBounds(const Node& node)
     return bounds;
 }
 
-void addControls(const Node& node, std::vector<Rect>& controls)
+// A button that lies under the title, such as the mask that closes the dialog, is its backdrop rather than a control.
+void addControls(const Node& node, const Rect& title, std::vector<Rect>& controls)
 {
     for (const Node& child : node.children()) {
         if (!child.isShown())
             continue;
-        if (child.role() == u"button")
-            controls.push_back(settledBounds(child));
+        if (child.role() != u"button") {
+            addControls(child, title, controls);
+            continue;
+        }
+        if (const Rect bounds = settledBounds(child); !bounds.contains(title.center()))
+            controls.push_back(bounds);
         else
-            addControls(child, controls);
+            addControls(child, title, controls);
     }
 }
 
@@ -91,7 +96,7 @@ std::vector<std::vector<Rect>> dialogControls(const Node& scene)
         if (!layer->isShown() || !title || !title.isShown())
             continue;
         std::vector<Rect> controls{settledBounds(title)};
-        addControls(*layer, controls);
+        addControls(*layer, controls.front(), controls);
         dialogs.push_back(std::move(controls));
     }
     return dialogs;
@@ -144,17 +149,29 @@ void UiMgr::showToast(const QString& text, ToastPlace place, const std::vector<N
     m_toast = m_stage.load("Toast", {{"text", text}});
     scene.addChild(m_toast, toastZOrder);
 
+    m_toastPlace = place;
+    m_toastAbout = about;
+    placeToast();
+    m_toast.setScale(0.2);
+    m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
+}
+
+void UiMgr::placeToast()
+{
+    const Node scene = m_toast.parent();
+    if (!scene)
+        return;
     // A bubble of several lines hangs lower, to stay on the screen. On a screen taller than the design the written
     // distance shrinks below half a bubble, so the whole bubble is kept in view.
     const double extraLines = std::max(m_toast.height() - toastHeight, 0.0);
     const double fromTop =
         std::max((toastHeight * m_stage.fit().scaleSlector() + extraLines) / 2, m_toast.height() / 2);
     std::vector<Rect> subjects;
-    for (const Node& subject : about) {
+    for (const Node& subject : m_toastAbout) {
         if (subject.isShown())
             subjects.push_back(settledBounds(subject));
     }
-    const double written = place == top ? scene.height() - fromTop : scene.height() / 2;
+    const double written = m_toastPlace == top ? scene.height() - fromTop : scene.height() / 2;
     const Size screen = scene.size();
     // What the notice tells of is kept clear first; then, where there is room, the titles and buttons of the dialogs
     // on show, all of them, else the top one's.
@@ -178,8 +195,6 @@ void UiMgr::showToast(const QString& text, ToastPlace place, const std::vector<N
         }
     }
     m_toast.setPosition(scene.width() / 2, height);
-    m_toast.setScale(0.2);
-    m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
 }
 
 bool UiMgr::closePage()

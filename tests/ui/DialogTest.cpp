@@ -411,7 +411,17 @@ TEST_F(DialogTest, AToastOverDialogsLeavesTheirTitlesAndButtonsClear)
         player.wait(200ms);
         EXPECT_THAT(covered(controls), IsEmpty()) << "place " << int(place);
     }
+    // A dialog that opens under a notice moves it aside too.
+    dialogs.CleanupAllDialog();
+    ui.showToast("Your purchase has arrived! Your chips: 1,350,000", UiMgr::top);
+    const Label terms = Label::make(player.stage, QString("On and on. ").repeated(200));
+    dialogs.showDialog(routes::TipsDialogL,
+                       {.titleStr = "Terms", .btnList = TipsData::twoButtons(), .lvItemList = {terms}});
+    player.wait(500ms);
+    EXPECT_THAT(covered({"TipsDialogL/titleTag", "TipsDialogL/btnClose"}), IsEmpty()) << "opened later";
     // What the notice tells of comes first, even where that leaves no room for the rest.
+    showTips({.labTxt = "Sure?", .titleStr = "Sure?", .btnList = TipsData::twoButtons()});
+    player.wait(500ms);
     ui.showToast("Given", UiMgr::top, {player.find("TipsDialogS/bg")});
     player.wait(200ms);
     EXPECT_FALSE(player.find("Toast").boundsInScene().intersects(player.find("TipsDialogS/bg").boundsInScene()));
