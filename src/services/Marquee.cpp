@@ -3,11 +3,13 @@
 #include "services/BroadcastTexts.h"
 #include "services/MarqueeBanner.h"
 #include "services/Services.h"
+#include "ui/DialogManager.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int bannerZOrder = 9999;
+// Under the dialogs, so that a dialog's dimming covers the banner as it covers the rest of the table.
+constexpr int bannerZOrder = DialogManager::zOrder - 1;
 
 } // namespace
 

@@ -354,6 +354,11 @@ QVariant Node::get(const char* property) const
     return state()->item.property(property);
 }
 
+QString Node::role() const
+{
+    return *this ? state()->item.property("role").toString() : QString();
+}
+
 void Node::set(const char* property, const QVariant& value) const
 {
     // Unlike QObject::setProperty this also ends the layout's binding, which would otherwise undo the change.

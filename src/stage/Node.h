@@ -144,6 +144,8 @@ public:
 
     // A property that the node's layout declares.
     QVariant get(const char* property) const;
+    // What the theme's component plays ("button", "slider"...), empty for a node that plays none.
+    QString role() const;
     void set(const char* property, const QVariant& value) const;
 
     // --- Touch

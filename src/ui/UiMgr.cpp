@@ -6,6 +6,7 @@
 #include "stage/Stage.h"
 #include "ui/AnimationMgr.h"
 #include "ui/HeadUtils.h"
+#include "ui/WebView.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,18 +27,22 @@ constexpr double pressedScale = 0.95;
 constexpr QColor chosenTitle(255, 255, 255);
 constexpr QColor otherTitle(220, 161, 141);
 
-// The height, y up, nearest to `wanted` at which a bubble of `height` stays on a screen of `screenHeight` and covers
-// none of `subjects`; `wanted` when it covers none already or when no height does.
-double clearHeight(double wanted, double height, double screenHeight, const std::vector<Rect>& subjects)
+// The height, y up, nearest to `wanted` at which a bubble of `size`, centred across the screen, stays on a screen of
+// `screen` and covers none of `subjects`: `wanted` when it covers none already, nothing when no height does.
+std::optional<double> clearHeight(double wanted, Size size, Size screen, const std::vector<Rect>& subjects)
 {
+    const double left = (screen.width() - size.width()) / 2;
+    const double right = left + size.width();
+    const double height = size.height();
     const auto fits = [&](double y) {
-        if (y - height / 2 < -0.5 || y + height / 2 > screenHeight + 0.5)
+        if (y - height / 2 < -0.5 || y + height / 2 > screen.height() + 0.5)
             return false;
         return std::ranges::none_of(subjects, [&](const Rect& subject) {
-            return y + height / 2 > subject.top() && y - height / 2 < subject.bottom();
+            return y + height / 2 > subject.top() && y - height / 2 < subject.bottom() && right > subject.left() &&
+                   left < subject.right();
         });
     };
-    if (subjects.empty() || fits(wanted))
+    if (fits(wanted))
         return wanted;
     std::optional<double> best;
     for (const Rect& subject : subjects) {
@@ -47,7 +52,7 @@ double clearHeight(double wanted, double height, double screenHeight, const std:
                 best = y;
         }
     }
-    return best.value_or(wanted);
+    return best;
 }
 
 // Where a node stands once it, or the dialog that holds it, has grown to its own size, as a dialog does while it opens.
@@ -62,6 +67,39 @@ Rect settledBounds(const Node& node)
         return {pivot + (bounds.topLeft() - pivot) / scale, bounds.size() / scale};
     }
     return bounds;
+}
+
+// A button that lies under the title, such as the mask that closes the dialog, is its backdrop rather than a control.
+void addControls(const Node& node, const Rect& title, std::vector<Rect>& controls)
+{
+    for (const Node& child : node.children()) {
+        if (!child.isShown())
+            continue;
+        if (child.role() != u"button") {
+            addControls(child, title, controls);
+            continue;
+        }
+        if (const Rect bounds = settledBounds(child); !bounds.contains(title.center()))
+            controls.push_back(bounds);
+        else
+            addControls(child, title, controls);
+    }
+}
+
+// The title and the buttons of each dialog on show, the top one's first, one list to a dialog.
+std::vector<std::vector<Rect>> dialogControls(const Node& scene)
+{
+    std::vector<std::vector<Rect>> dialogs;
+    const std::vector<Node> layers = scene.children();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Node title = layer->findIfAny("titleTag");
+        if (!layer->isShown() || !title || !title.isShown())
+            continue;
+        std::vector<Rect> controls{settledBounds(title)};
+        addControls(*layer, controls.front(), controls);
+        dialogs.push_back(std::move(controls));
+    }
+    return dialogs;
 }
 
 } // namespace
@@ -92,8 +130,9 @@ void TabRecord::draw(bool chosen) const
 UiMgr::UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins)
     : m_stage(stage), m_sound(sound), m_animations(animations), m_heads(heads), m_pageOrigins(std::move(pageOrigins))
 {
-    // The back key while a request waits ends the wait rather than leaving the screen blocked.
-    stage.takesBackKey = [this] { return cancelWaiting(); };
+    // The back key while a request waits ends the wait rather than leaving the screen blocked. A web page lies over
+    // everything of its host, so the key closes the page alone and leaves the dialog under it.
+    stage.takesBackKey = [this] { return cancelWaiting() || closePage(); };
 }
 
 UiMgr::~UiMgr()
@@ -110,20 +149,61 @@ void UiMgr::showToast(const QString& text, ToastPlace place, const std::vector<N
     m_toast = m_stage.load("Toast", {{"text", text}});
     scene.addChild(m_toast, toastZOrder);
 
+    m_toastPlace = place;
+    m_toastAbout = about;
+    placeToast();
+    m_toast.setScale(0.2);
+    m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
+}
+
+void UiMgr::placeToast()
+{
+    const Node scene = m_toast.parent();
+    if (!scene)
+        return;
     // A bubble of several lines hangs lower, to stay on the screen. On a screen taller than the design the written
     // distance shrinks below half a bubble, so the whole bubble is kept in view.
     const double extraLines = std::max(m_toast.height() - toastHeight, 0.0);
     const double fromTop =
         std::max((toastHeight * m_stage.fit().scaleSlector() + extraLines) / 2, m_toast.height() / 2);
     std::vector<Rect> subjects;
-    for (const Node& subject : about) {
+    for (const Node& subject : m_toastAbout) {
         if (subject.isShown())
             subjects.push_back(settledBounds(subject));
     }
-    const double written = place == top ? scene.height() - fromTop : scene.height() / 2;
-    m_toast.setPosition(scene.width() / 2, clearHeight(written, m_toast.height(), scene.height(), subjects));
-    m_toast.setScale(0.2);
-    m_toast.run(sequence(scaleTo(100ms, 1), delay(1500ms), fadeOut(500ms), removeSelf()));
+    const double written = m_toastPlace == top ? scene.height() - fromTop : scene.height() / 2;
+    const Size screen = scene.size();
+    // What the notice tells of is kept clear first; then, where there is room, the titles and buttons of the dialogs
+    // on show, all of them, else the top one's.
+    const std::vector<std::vector<Rect>> dialogs = dialogControls(scene);
+    std::vector<std::vector<Rect>> tries;
+    if (!dialogs.empty()) {
+        std::vector<Rect> everything = subjects;
+        for (const std::vector<Rect>& controls : dialogs)
+            everything.insert(everything.end(), controls.begin(), controls.end());
+        tries.push_back(std::move(everything));
+        std::vector<Rect> topmost = subjects;
+        topmost.insert(topmost.end(), dialogs.front().begin(), dialogs.front().end());
+        tries.push_back(std::move(topmost));
+    }
+    tries.push_back(subjects);
+    double height = written;
+    for (const std::vector<Rect>& avoided : tries) {
+        if (const std::optional<double> clear = clearHeight(written, m_toast.size(), screen, avoided)) {
+            height = *clear;
+            break;
+        }
+    }
+    m_toast.setPosition(scene.width() / 2, height);
+}
+
+bool UiMgr::closePage()
+{
+    const Node scene = m_stage.runningScene().node();
+    auto* const page = scene ? dynamic_cast<WebView*>(scene.findIfAny("webPage").view()) : nullptr;
+    if (page)
+        page->close();
+    return page;
 }
 
 Node UiMgr::onScene(const QString& name) const

@@ -99,6 +99,8 @@ public:
     // leaves its place for the nearest one above or below them where it covers none of them, and stays where it is
     // when the screen has no such room.
     void showToast(const QString& text, ToastPlace place = centre, const std::vector<Node>& about = {});
+    // Places the bubble that shows again, as a dialog that opens over it asks.
+    void placeToast();
     // A node of the running scene under the dialogs, such as the balance that a notice of chips received tells of;
     // nothing when the scene has none.
     Node onScene(const QString& name) const;
@@ -111,6 +113,8 @@ public:
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
     // other share is left. False when there was none to cancel.
     bool cancelWaiting();
+    // The back key on a web page: closes the page. False when none is open.
+    bool closePage();
     // Without a text, hides it.
     void showLoading(const std::optional<QString>& text = {}, const LoadingOptions& options = {});
 
@@ -146,6 +150,8 @@ private:
     HeadUtils& m_heads;
     const PageOrigins m_pageOrigins;
     Node m_toast;
+    ToastPlace m_toastPlace = centre;
+    std::vector<Node> m_toastAbout;
     void raiseOverlay(int opacity);
     void endHold(int id, bool atOnce);
 

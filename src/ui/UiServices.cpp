@@ -11,6 +11,8 @@ UiServices::UiServices(Device& device, Stage& stage)
 {
     defineArtwork(stage.gallery(), clock);
     stage.setTranslator(owner(), [this](const QString& key) { return texts(key); });
+    // Once the dialog stands on the screen, the notice above it gives way to its title and buttons.
+    dialogs.opening.listen(owner(), [this](const QString&) { clock.after(owner(), 0ms, [this] { ui.placeToast(); }); });
 }
 
 } // namespace quorvel

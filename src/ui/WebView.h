@@ -14,7 +14,7 @@ inline const QUrl webCloseAddress("test://close");
 
 // It closes when the page goes to the close address, when the first page fails to load, and by its own close control
 // (the page program's, and the one beneath it where no window can lie over the game's), so that a page that never
-// loads cannot cover the game for good. The back key closes it through the layer stack.
+// loads cannot cover the game for good. The back key closes it, and only it.
 // It shows only pages of the origins that the deployment allows: an address elsewhere, named when it opens or reached
 // by any later navigation, is refused, the player is told that the page cannot open, and the view closes. The page's
 // own requests elsewhere are stopped without a word, and a page that takes more memory than its bound is closed.

@@ -2,6 +2,7 @@
 #include "routes/Friends.h"
 #include "routes/Profile.h"
 #include "routes/Shop.h"
+#include "routes/Tips.h"
 #include "services/BroadcastTexts.h"
 #include "wire/PrivateConfig.pb.h"
 
@@ -165,8 +166,13 @@ TEST_F(Marquees, AtATableTheBannerRunsAtAHundredPointsASecond)
     player.savePicture("marquee-at-table");
     player.tap("marqueeSender");
     EXPECT_EQ(player.opened.last(), routes::UserInfoOther.path);
+    // A dialog's dimming lies over the banner, which the player can no longer reach.
+    services.dialogs.showDialog(routes::TipsDialogS, {.labTxt = "Leave the table?"});
+    player.wait(500ms);
+    EXPECT_FALSE(player.canTap("marqueeSender"));
+    services.dialogs.CloseAllDialog();
 
-    player.wait(fromSeconds((196 + text.width()) / 100) - 2ms);
+    player.wait(fromSeconds((196 + text.width()) / 100) - 2ms - 500ms);
     EXPECT_TRUE(text);
     player.wait(1s);
     EXPECT_EQ(player.textOf("MarqueeBanner"), "next");

@@ -34,7 +34,7 @@ TEST_F(TouchTest, TheLaterOfEqualsIsTouchedFirstAndSwallowingEndsTheWalk)
     EXPECT_THAT(log, ElementsAre("first", "third"));
 }
 
-TEST_F(TouchTest, ATouchIsCancelledWhenLiftedOutsideOrWhenItsNodeIsHiddenMeanwhile)
+TEST_F(TouchTest, ATouchIsCancelledWhenLiftedOutsideOrWhenItsNodeIsHiddenMeanwhileButAStillOneFollowsItsNode)
 {
     std::vector<Touch::Phase> phases;
     const Sheet sheet = square(scene, {200, 200});
@@ -45,8 +45,13 @@ TEST_F(TouchTest, ATouchIsCancelledWhenLiftedOutsideOrWhenItsNodeIsHiddenMeanwhi
     hands.press({200, 200});
     sheet.hide();
     hands.release({200, 200});
+    // A still finger on a control that slides on, as one that comes in with its scene, taps it.
+    sheet.show();
+    hands.press({200, 200});
+    sheet.setPosition(500, 200);
+    hands.release({200, 200});
     using enum Touch::Phase;
-    EXPECT_THAT(phases, ElementsAre(Began, Moved, Cancelled, Began, Cancelled));
+    EXPECT_THAT(phases, ElementsAre(Began, Moved, Cancelled, Began, Cancelled, Began, Ended));
 }
 
 struct ControlTest : StageFixture {

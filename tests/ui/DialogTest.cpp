@@ -386,6 +386,47 @@ TEST_F(DialogTest, AToastGivesWayToTheControlsItTellsOf)
     }
 }
 
+TEST_F(DialogTest, AToastOverDialogsLeavesTheirTitlesAndButtonsClear)
+{
+    const auto covered = [&](const std::vector<QString>& controls) {
+        const QRectF bubble = player.find("Toast").boundsInScene();
+        QStringList names;
+        for (const QString& control : controls) {
+            if (bubble.intersects(player.find(control).boundsInScene()))
+                names.append(control);
+        }
+        return names;
+    };
+    const Label text = Label::make(player.stage, QString("The terms go on and on. ").repeated(60));
+    dialogs.showDialog(routes::TipsDialogL,
+                       {.titleStr = "Terms", .btnList = TipsData::twoButtons(), .lvItemList = {text}});
+    showTips({.labTxt = QString("A question of many lines. ").repeated(12),
+              .titleStr = "Sure?",
+              .btnList = TipsData::twoButtons()});
+    player.wait(500ms);
+    const std::vector<QString> controls{"TipsDialogL/titleTag", "TipsDialogL/btnClose", "TipsDialogS/titleTag",
+                                        "TipsDialogS/btn21",    "TipsDialogS/btn22",    "TipsDialogS/btnClose"};
+    for (const UiMgr::ToastPlace place : {UiMgr::top, UiMgr::centre}) {
+        ui.showToast("Your purchase has arrived! Your chips: 1,350,000", place);
+        player.wait(200ms);
+        EXPECT_THAT(covered(controls), IsEmpty()) << "place " << int(place);
+    }
+    // A dialog that opens under a notice moves it aside too.
+    dialogs.CleanupAllDialog();
+    ui.showToast("Your purchase has arrived! Your chips: 1,350,000", UiMgr::top);
+    const Label terms = Label::make(player.stage, QString("On and on. ").repeated(200));
+    dialogs.showDialog(routes::TipsDialogL,
+                       {.titleStr = "Terms", .btnList = TipsData::twoButtons(), .lvItemList = {terms}});
+    player.wait(500ms);
+    EXPECT_THAT(covered({"TipsDialogL/titleTag", "TipsDialogL/btnClose"}), IsEmpty()) << "opened later";
+    // What the notice tells of comes first, even where that leaves no room for the rest.
+    showTips({.labTxt = "Sure?", .titleStr = "Sure?", .btnList = TipsData::twoButtons()});
+    player.wait(500ms);
+    ui.showToast("Given", UiMgr::top, {player.find("TipsDialogS/bg")});
+    player.wait(200ms);
+    EXPECT_FALSE(player.find("Toast").boundsInScene().intersects(player.find("TipsDialogS/bg").boundsInScene()));
+}
+
 TEST_F(DialogTest, ATopToastStaysWholeOnEveryShapeOfScreen)
 {
     for (const QSize frame : {QSize(1280, 720), QSize(2160, 1080), QSize(2048, 1536)}) {

@@ -1,10 +1,14 @@
 #include "ui/WebView.h"
 #include "driver/Player.h"
 #include "platform/Files.h"
+#include "routes/Tips.h"
 #include "support/StubWebServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace quorvel {
 namespace {
@@ -222,6 +226,29 @@ TEST_F(WebViewTest, ItsCloseControlEndsAPageThatNeverLoads)
     player.tap("btnClose");
     ASSERT_TRUE(eventually([&] { return !view; }));
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(WebViewTest, TheBackKeyClosesThePageAloneAndNotTheDialogUnderIt)
+{
+    DialogManager& dialogs = player.services().dialogs;
+    // As the lobby and the tables hand the key to their dialogs.
+    Lifetime scene;
+    player.stage.backKey.listen(scene, [&dialogs] { dialogs.passBackKey(); });
+    const Weak<Dialog> host = dialogs.showDialog(routes::TipsDialogS, {.labTxt = "Top up"});
+    const auto view =
+        WebView::open(player.services().stage, player.services().ui, QUrl(web.url("/still")), host.node());
+    ASSERT_TRUE(eventually([&] { return !view || settledAt(view, web.url("/still")); }));
+    ASSERT_TRUE(view);
+    player.pressBack();
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(player.sees("TipsDialogS"));
+    // The end of a press that the page's own window took and answered.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&player.stage.window(), &release);
+    player.wait();
+    EXPECT_TRUE(player.sees("TipsDialogS"));
+    player.pressBack();
+    EXPECT_FALSE(player.sees("TipsDialogS"));
 }
 
 TEST_F(WebViewTest, LaterNavigationsWithinTheAllowedOriginsChangeNothing)

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtQuick/private/qquickwindow_p.h>
 
+#include <utility>
+
 namespace quorvel {
 namespace {
 
@@ -210,7 +212,13 @@ bool Backstage::eventFilter(QObject*, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() != Qt::Key_Back && key.key() != Qt::Key_Escape)
             return false;
-        if (event->type() == QEvent::KeyRelease && !key.isAutoRepeat())
+        if (key.isAutoRepeat())
+            return true;
+        // A release without its press is the end of one that another window took, such as a web page's, which has
+        // answered it already: it closed the page and gave the keyboard back.
+        if (event->type() == QEvent::KeyPress)
+            m_backPressed = true;
+        else if (std::exchange(m_backPressed, false))
             pressBack();
         return true;
     }

@@ -145,6 +145,8 @@ private:
     std::vector<QPointer<QQuickItem>> m_buried;
     bool m_inBackground = false;
     bool m_everShown = false;
+    // The back key went down in this window.
+    bool m_backPressed = false;
 };
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "stage/quick/NodeState.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 
 namespace quorvel {
 namespace {
@@ -228,8 +229,13 @@ void TouchRouter::end(Point location, bool cancelled)
     m_scrollers.clear();
     if (const Node dragged = std::exchange(m_dragged, {}))
         scrollerOf(dragged).endDrag();
-    for (const Node& target : std::exchange(m_targets, {}))
-        deliver(target, !cancelled && covers(target, location) ? Phase::Ended : Phase::Cancelled, location);
+    // A finger that has not moved taps what it pressed, even where that slid on from under it, as the controls of a
+    // scene that has just come in do.
+    const bool still = QLineF(m_start, location).length() <= dragThreshold;
+    for (const Node& target : std::exchange(m_targets, {})) {
+        const bool taps = covers(target, location) || (still && covers(target, target.toScene(target.centre())));
+        deliver(target, !cancelled && taps ? Phase::Ended : Phase::Cancelled, location);
+    }
 }
 
 void TouchRouter::turnWheel(Point location, QPoint angle)
