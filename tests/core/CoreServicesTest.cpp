@@ -90,7 +90,7 @@ TEST_F(CoreTest, EachPlayerHasAStateOfHisOwnAndAnAlteredOneIsEmpty)
     QByteArray bytes = files::read(path).value();
     EXPECT_FALSE(bytes.contains("Somchai"));
     bytes[12] = bytes[12] == 'A' ? 'B' : 'A';
-    files::write(path, bytes);
+    files::write(path, bytes, files::Lasting::OldOrNew, files::Returns::OnDisk);
     signIn(7);
     EXPECT_FALSE(gameData.getData("UserConnectMsg").isSet());
     EXPECT_EQ(files::readSealed(path, device.stateKey()), "{}");
@@ -188,7 +188,7 @@ TEST_F(CoreTest, TheDatabaseIsMadeOnceAndDamageDoesNotStopTheStart)
     EXPECT_FALSE(again.getDB().execute(row));
     EXPECT_TRUE(again.getDB().execute("DELETE FROM test"));
     again.close();
-    files::write(again.getDBPath(), QByteArray(2000, 'x'));
+    files::write(again.getDBPath(), QByteArray(2000, 'x'), files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_FALSE(SqliteHelper(device.deployment).getDB().execute(row));
     EXPECT_EQ(SqliteHelper::getCrc("123456789"), 0xCBF43926);
 }
