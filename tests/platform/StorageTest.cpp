@@ -67,11 +67,14 @@ TEST_F(StorageTest, SettingsLastAreOwnerOnlyAndStayInTheirFolder)
     EXPECT_EQ(second.value("../escape"), "1");
     EXPECT_EQ(second.randomOnce("id"), id);
     EXPECT_NE(Settings(path("other")).randomOnce("id"), id);
+    // What lies on the disk itself, once the writes have landed.
+    files::finishWrites();
     EXPECT_FALSE(files::isFileExist(path("escape")));
     EXPECT_FALSE(QFile::permissions(path("settings/district")) & (QFile::ReadGroup | QFile::ReadOther));
 
     // Every write makes a new file in its place; the same value again makes none.
     const auto fileNumber = [&] {
+        files::finishWrites();
         struct stat status {};
         return ::stat(qPrintable(path("settings/district")), &status) == 0 ? status.st_ino : 0;
     };
