@@ -19,8 +19,11 @@ void Console::print(const QString& line, const std::source_location& where)
     columns.append(line);
 
     if (platform == Platform::Windows && m_config.LOG_TO_FILE && m_userInfo.uid != 0) {
-        files::append(m_deployment.writablePath("cache/log/" + QString::number(m_userInfo.uid) + ".log"),
-                      ' ' + columns.join(u' ').toUtf8() + '\n');
+        const QString folder = m_deployment.writablePath("cache/log");
+        m_folderMade = m_folderMade || files::mkdirPrivate(m_deployment.home, folder);
+        if (m_folderMade)
+            files::append(folder + u'/' + QString::number(m_userInfo.uid) + ".log",
+                          ' ' + columns.join(u' ').toUtf8() + '\n');
     }
     qInfo().noquote() << columns.join(u'\t');
 }

@@ -33,6 +33,8 @@ private:
     const Deployment& m_deployment;
     const Config& m_config;
     const UserInfo& m_userInfo;
+    // The log's folder is made, and made the owner's, from the writable directory down once a run.
+    bool m_folderMade = false;
 };
 
 // The file's name without its folders.

@@ -57,7 +57,8 @@ QByteArray storeKeyOf(const Deployment& deployment)
     QByteArray random(16, Qt::Uninitialized);
     QRandomGenerator::system()->generate(random.begin(), random.end());
     const QByteArray key = random.toHex();
-    if (!files::write(path, key))
+    // The local server reads it from the disk.
+    if (!files::write(path, key, files::Lasting::OldOrNew, files::Returns::OnDisk))
         qWarning("Cannot keep the store's key; the payments of this run are signed with a key of its own");
     return key;
 }
@@ -221,7 +222,7 @@ NativeResult DesktopShell::shareText(const NativeCall& call, const QString& netw
     for (qsizetype position = 0; position < fields.size(); ++position)
         shared.insert(fields[position], textArgument(call, position, fields[position]));
     const auto target = sharedFile(network, "json");
-    if (!target || !files::write(*target, Json(shared).encode())) {
+    if (!target || !files::write(*target, Json(shared).encode(), files::Lasting::OldOrNew, files::Returns::OnDisk)) {
         qInfo() << "Cannot keep what was shared on" << network;
         return {false, Json(shareFailed)};
     }

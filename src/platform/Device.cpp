@@ -86,6 +86,11 @@ Device::Device(Clock& clock, const Deployment& deployment, Peripherals periphera
     resources.purged.listen(m_lifetime, [this] { audio.purge(); });
 }
 
+Device::~Device()
+{
+    files::finishWrites();
+}
+
 void Device::settle()
 {
     stateKey();

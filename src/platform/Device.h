@@ -24,6 +24,10 @@ struct Device {
     // With the desktop's keychain, audio output and shell, none of which is started before it is used.
     Device(Clock& clock, const Deployment& deployment);
     Device(Clock& clock, const Deployment& deployment, Peripherals peripherals);
+    // Once what it was asked to keep is on the disk.
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
 
     // True while a request, a connect or an unpacking waits for something other than the clock.
     bool busy() const { return http.inFlight() > 0 || tcp.dialling > 0 || zip.inFlight() > 0; }

@@ -1,14 +1,18 @@
 #include "platform/Files.h"
 
+#include "platform/FilesWriter.h"
+
 #include "base/Json.h"
 #include "base/Xxtea.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
+#include <QPointer>
 #include <QTemporaryFile>
-#include <QThreadPool>
+#include <QThread>
 
 #include <cstdio>
 #include <cstring>
@@ -201,8 +205,10 @@ bool mkdirPrivate(const QString& ground, const QString& path)
     return (folder && ::fchmod(folder->get(), 0700) == 0) || failed("protect", path);
 }
 
+// The cleaners first let the writes asked for land: one landing later would bring back what they clean.
 bool rmdir(const QString& ground, const QString& path)
 {
+    writer::finish();
     const auto levels = levelsBelow(ground, path);
     if (!levels || levels->isEmpty())
         return failed("remove", path);
@@ -213,6 +219,7 @@ bool rmdir(const QString& ground, const QString& path)
 
 bool removeFiles(const QString& ground, const QString& path)
 {
+    writer::finish();
     const auto levels = levelsBelow(ground, path);
     const auto parent = levels && !levels->isEmpty()
                             ? openFolder(ground, QFileInfo(QDir::cleanPath(path)).path(), Missing::Absent)
@@ -223,6 +230,7 @@ bool removeFiles(const QString& ground, const QString& path)
 
 bool removeOwn(const QString& ground, const QString& folder, const std::function<bool(const QString& name)>& own)
 {
+    writer::finish();
     const auto opened = openFolder(ground, folder, Missing::Absent);
     if (!opened)
         return failed("clean", folder);
@@ -284,6 +292,8 @@ bool isFileExist(const QString& path)
         return false;
     if (path.startsWith(u':'))
         return QFileInfo(path).isFile();
+    if (writer::pending(path))
+        return true;
     const QFileInfo info(path);
     return info.isFile() && !info.isSymLink();
 }
@@ -296,6 +306,8 @@ std::optional<QByteArray> read(const QString& path, qint64 most)
         QFile file(path);
         return file.open(QIODevice::ReadOnly) && file.size() <= most ? std::optional(file.readAll()) : std::nullopt;
     }
+    if (auto content = writer::pending(path))
+        return content->size() <= most ? std::move(content) : std::nullopt;
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat found {};
@@ -304,34 +316,89 @@ std::optional<QByteArray> read(const QString& path, qint64 most)
     return readAll(file.get(), found.st_size, most);
 }
 
+namespace writer {
+
 // The content goes to a file of its own beside the path, which reaches the disk before it takes the path's place:
 // against the end of the process and a power cut, the path holds the old content or the new, never an empty file.
-// The folder's own flush, which only makes the new name last, is left to a thread of the pool. The file's flush takes
-// about a millisecond on an idle disk and much longer on a busy one, which only a file worth it waits for.
-bool write(const QString& path, const QByteArray& content, Lasting lasting)
+// Then the folder's flush makes the new name last. The two flushes take about a millisecond each on an idle disk and
+// much longer on a busy one, which only a file worth it waits for, and off the interface's thread.
+bool writeWhole(const QString& path, const QByteArray& content, Lasting lasting)
 {
     QTemporaryFile file(path + ".XXXXXX");
     file.setAutoRemove(true);
-    if (!makePath(QFileInfo(path).path()) || !file.open() || !file.setPermissions(ownerOnly) ||
-        file.write(content) != content.size() || !file.flush() ||
+    if (!file.open() || !file.setPermissions(ownerOnly) || file.write(content) != content.size() || !file.flush() ||
         (lasting == Lasting::OldOrNew && ::fsync(int(file.handle())) != 0))
         return failed("write", path);
     if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return failed("write", path);
     file.setAutoRemove(false);
     if (lasting == Lasting::OldOrNew)
-        QThreadPool::globalInstance()->start([folder = QFileInfo(path).absolutePath()] { syncFolder(folder); });
+        syncFolder(QFileInfo(path).absolutePath());
     return true;
+}
+
+} // namespace writer
+
+namespace {
+
+bool onInterfaceThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// The answer comes through an object of the owner's thread that lives until it has come, whoever has gone by then.
+std::function<void(bool)> relayedTo(QObject* owner, std::function<void(bool)> written)
+{
+    auto* relay = new QObject;
+    relay->moveToThread(owner->thread());
+    return [relay, owner = QPointer<QObject>(owner), written = std::move(written)](bool ok) {
+        QMetaObject::invokeMethod(
+            relay,
+            [relay, owner, written, ok] {
+                if (owner)
+                    written(ok);
+                relay->deleteLater();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+} // namespace
+
+bool write(const QString& path, const QByteArray& content, Lasting lasting, Returns returns)
+{
+    if (path.isEmpty() || !makePath(QFileInfo(path).path()))
+        return failed("write", path);
+    if (returns == Returns::OnDisk || lasting == Lasting::Refetched || !onInterfaceThread())
+        return writer::now(path, content, lasting);
+    writer::queue(path, content, lasting, {});
+    return true;
+}
+
+void write(const QString& path, const QByteArray& content, QObject* owner, std::function<void(bool)> written)
+{
+    auto relayed = relayedTo(owner, std::move(written));
+    if (path.isEmpty() || !makePath(QFileInfo(path).path()))
+        return relayed(failed("write", path));
+    writer::queue(path, content, Lasting::OldOrNew, std::move(relayed));
+}
+
+void finishWrites()
+{
+    writer::finish();
 }
 
 bool remove(const QString& path)
 {
+    writer::finish(path);
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
 // Opened as it is: a link in the file's place is not written through, and a pipe is not waited on.
 bool append(const QString& path, const QByteArray& content)
 {
+    writer::finish(path);
     if (!makePath(QFileInfo(path).path()))
         return failed("append to", path);
     const Descriptor file(::open(QFile::encodeName(path).constData(),
@@ -355,11 +422,11 @@ std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key)
     return record["signature"].text() == signatureOf(cipher, key) ? xxteaDecrypt(cipher, key) : std::nullopt;
 }
 
-bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key)
+bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key, Returns returns)
 {
     const QByteArray cipher = xxteaEncrypt(content, key);
     const QJsonObject record{{"data", QString(cipher.toBase64())}, {"signature", signatureOf(cipher, key)}};
-    return write(path, Json(record).encode());
+    return write(path, Json(record).encode(), Lasting::OldOrNew, returns);
 }
 
 QString nameFor(const QString& text)

@@ -1,6 +1,7 @@
 // Files and directories under the writable directory.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -31,16 +32,30 @@ bool removeFiles(const QString& ground, const QString& path);
 bool removeOwn(const QString& ground, const QString& folder, const std::function<bool(const QString& name)>& own);
 
 // The content of a regular file, however it changes while it is read. A link, a pipe or a device is not opened (so
-// nothing waits on it), and reads as nothing; so does a file of more than `most` bytes.
+// nothing waits on it), and reads as nothing; so does a file of more than `most` bytes. A file that this process is
+// writing reads as what it is about to hold.
 std::optional<QByteArray> read(const QString& path, qint64 most = std::numeric_limits<qint64>::max());
 // What a power cut may leave of a file written just before it.
 enum class Lasting {
     OldOrNew,  // The old content or the new: the new reaches the disk before it takes the old one's place.
     Refetched, // Possibly an empty file, for what is fetched again when it cannot be read: nothing waits for the disk.
 };
+// When a write that must last returns on the interface's thread. Elsewhere, and for what is refetched, it returns
+// once the file is there.
+enum class Returns {
+    Queued, // At once: the disk's flush is done on the writer's thread, and this process reads the new content.
+    OnDisk, // Once the file is there, for a path handed at once to a library or a process that reads the disk itself.
+};
 
 // Owner-only and atomic: a kill in the middle leaves the old content or the new. Makes the directory when missing.
-bool write(const QString& path, const QByteArray& content, Lasting lasting = Lasting::OldOrNew);
+// False when the file cannot be made; a queued write that fails later says so in the log.
+bool write(const QString& path, const QByteArray& content, Lasting lasting = Lasting::OldOrNew,
+           Returns returns = Returns::Queued);
+// The same, queued from any thread with an event loop; `written` comes on the owner's thread once this content, or
+// a later one of the path, is on the disk (true) or could not be (false), and never once the owner is gone.
+void write(const QString& path, const QByteArray& content, QObject* owner, std::function<void(bool ok)> written);
+// Waits for the writes asked for so far, as the end of the run does.
+void finishWrites();
 // Removes a file, or a link as the link that it is.
 bool remove(const QString& path);
 // Owner-only too, and only to a regular file that the path itself names.
@@ -48,7 +63,8 @@ bool append(const QString& path, const QByteArray& content);
 
 // The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing.
 std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key);
-bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key);
+bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key,
+                 Returns returns = Returns::Queued);
 
 // Any text as one harmless file name; different texts give different names.
 QString nameFor(const QString& text);

@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "platform/Device.h"
+#include "platform/Files.h"
 
 namespace quorvel {
 
@@ -16,6 +17,8 @@ Services::~Services()
 {
     m_socket.ExitSocket();
     stage.clear();
+    // What the run asked to keep is on the disk before the next run, or another process, reads it.
+    files::finishWrites();
 }
 
 } // namespace quorvel

@@ -2,6 +2,9 @@
 #include "core/SqliteHelper.h"
 #include "platform/Files.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace quorvel {
 namespace {
 
@@ -90,7 +93,7 @@ TEST_F(CoreTest, EachPlayerHasAStateOfHisOwnAndAnAlteredOneIsEmpty)
     QByteArray bytes = files::read(path).value();
     EXPECT_FALSE(bytes.contains("Somchai"));
     bytes[12] = bytes[12] == 'A' ? 'B' : 'A';
-    files::write(path, bytes);
+    files::write(path, bytes, files::Lasting::OldOrNew, files::Returns::OnDisk);
     signIn(7);
     EXPECT_FALSE(gameData.getData("UserConnectMsg").isSet());
     EXPECT_EQ(files::readSealed(path, device.stateKey()), "{}");
@@ -188,7 +191,7 @@ TEST_F(CoreTest, TheDatabaseIsMadeOnceAndDamageDoesNotStopTheStart)
     EXPECT_FALSE(again.getDB().execute(row));
     EXPECT_TRUE(again.getDB().execute("DELETE FROM test"));
     again.close();
-    files::write(again.getDBPath(), QByteArray(2000, 'x'));
+    files::write(again.getDBPath(), QByteArray(2000, 'x'), files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_FALSE(SqliteHelper(device.deployment).getDB().execute(row));
     EXPECT_EQ(SqliteHelper::getCrc("123456789"), 0xCBF43926);
 }
@@ -223,6 +226,23 @@ TEST(Console, OnWindowsCopiesLinesToTheSignedInPlayersFile)
                   platform == Platform::Windows);
         EXPECT_FALSE(file.contains("before"));
     }
+}
+
+// A link in the log folder's place is removed, never written through, and the log goes to a folder of its own.
+TEST(Console, KeepsItsLogOutOfALinkedFolder)
+{
+    QTemporaryDir elsewhere;
+    TestCore core({.platform = Platform::Windows});
+    const QString folder = core.device.deployment.writablePath("cache/log");
+    ASSERT_TRUE(files::mkdir(core.device.deployment.writablePath("cache")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    const auto mode = QFile::permissions(elsewhere.path());
+    core.userInfo.uid = 7;
+    core.log.i("line");
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_EQ(QFile::permissions(elsewhere.path()), mode);
+    EXPECT_FALSE(QFileInfo(folder).isSymLink());
+    EXPECT_TRUE(files::read(folder + "/7.log").value_or("").endsWith("] line\n"));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(DesktopShellTest, SharesKeepWhatWasSharedAndAnswerOnlyWhenSomethingWasKep
     EXPECT_EQ(read(4)["content"].text(), "come and play");
 
     // Nothing to share is no success.
-    files::write(path("notes.txt"), "not a picture");
+    files::write(path("notes.txt"), "not a picture", files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_FALSE(shell.call(android("shareLinePhoto", {path("missing.png")})).ok);
     EXPECT_FALSE(shell.call(ios("FaceBookShare", {{"path", path("notes.txt")}})).ok);
     EXPECT_EQ(shared().size(), 5);

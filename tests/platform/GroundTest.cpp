@@ -6,14 +6,18 @@
 #include "support/Testing.h"
 #include "support/ZipOf.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +26,9 @@ namespace {
 std::mutex heardMutex;
 bool listening = false;
 QStringList heard;
+// While held, a file's flush waits: the write stays under way.
+std::condition_variable released;
+bool holding = false;
 
 void hear(const QString& what)
 {
@@ -37,8 +44,11 @@ extern "C" int fsync(int descriptor)
 {
     static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
     struct stat file {};
-    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode))
+    if (::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
         hear(QString("flush %1").arg(file.st_ino));
+        std::unique_lock locked(heardMutex);
+        released.wait(locked, [] { return !holding; });
+    }
     return real(descriptor);
 }
 
@@ -46,8 +56,11 @@ extern "C" int rename(const char* from, const char* to)
 {
     static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
     struct stat file {};
-    if (::stat(from, &file) == 0)
+    if (::stat(from, &file) == 0) {
         hear(QString("rename %1 to ").arg(file.st_ino) + QFileInfo(QString::fromLocal8Bit(to)).fileName());
+        if (QFile content(QString::fromLocal8Bit(from)); file.st_size < 8 && content.open(QIODevice::ReadOnly))
+            hear("landed " + QString::fromLatin1(content.readAll()));
+    }
     return real(from, to);
 }
 
@@ -57,9 +70,11 @@ namespace {
 struct GroundTest : ::testing::Test {
     GroundTest()
     {
-        files::write(elsewhere.filePath("folder/file"), "precious");
-        files::write(elsewhere.filePath("launch-0123456789abcdef0123456789abcdef01234567"), "precious");
+        files::write(elsewhere.filePath("folder/file"), "precious", files::Lasting::OldOrNew, files::Returns::OnDisk);
+        files::write(elsewhere.filePath("launch-0123456789abcdef0123456789abcdef01234567"), "precious",
+                     files::Lasting::OldOrNew, files::Returns::OnDisk);
         QFile::setPermissions(elsewhere.path(), QFile::permissions(elsewhere.path()) | QFile::ReadOther);
+        files::finishWrites();
     }
 
     QString path(const QString& name) const { return ground.filePath(name); }
@@ -133,7 +148,7 @@ TEST_F(GroundTest, ALinkOnTheWayIsRemovedAndWhatItPointsToIsLeftAlone)
 TEST_F(GroundTest, ACleanerRemovesOnlyItsOwnNames)
 {
     for (const QString name : {"mine-1", "mine-2/deep/file", "theirs"})
-        files::write(path("cache/" + name), "x");
+        files::write(path("cache/" + name), "x", files::Lasting::OldOrNew, files::Returns::OnDisk);
     link("cache/mine-3");
     EXPECT_TRUE(
         files::removeOwn(ground.path(), path("cache"), [](const QString& name) { return name.startsWith("mine-"); }));
@@ -142,7 +157,7 @@ TEST_F(GroundTest, ACleanerRemovesOnlyItsOwnNames)
     EXPECT_EQ(files::read(elsewhere.filePath("folder/file")), "precious");
 
     // Emptied, the tree keeps its folders.
-    files::write(path("cache/a/b/file"), "x");
+    files::write(path("cache/a/b/file"), "x", files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_TRUE(files::removeFiles(ground.path(), path("cache")));
     EXPECT_TRUE(files::isDirExist(path("cache/a/b")));
     EXPECT_EQ(QDir(path("cache")).entryList(QDir::Files | QDir::System), QStringList());
@@ -160,7 +175,7 @@ TEST_F(GroundTest, ACleanerRemovesOnlyItsOwnNames)
 
 TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
 {
-    files::write(path("file"), "content");
+    files::write(path("file"), "content", files::Lasting::OldOrNew, files::Returns::OnDisk);
     ASSERT_EQ(::mkfifo(qPrintable(path("pipe")), 0600), 0);
     QFile::link(path("file"), path("link to file"));
     QFile::link(path("pipe"), path("link to pipe"));
@@ -177,7 +192,7 @@ TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
     EXPECT_LT(reading.elapsed(), 1000);
     EXPECT_TRUE(files::append(path("file"), "!"));
     EXPECT_EQ(files::read(path("file")), "content!");
-    files::write(path("file"), "content");
+    files::write(path("file"), "content", files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_EQ(files::read(path("file")), "content");
     EXPECT_EQ(files::read(path("file"), 7), "content");
     EXPECT_EQ(files::read(path("file"), 6), std::nullopt);
@@ -185,7 +200,7 @@ TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
 
 TEST_F(GroundTest, AnUpdatesResourceIsFoundOnlyAsARegularFile)
 {
-    files::write(path("res/picture.png"), "pixels");
+    files::write(path("res/picture.png"), "pixels", files::Lasting::OldOrNew, files::Returns::OnDisk);
     QFile::link(elsewhere.filePath("folder/file"), path("res/linked.png"));
     ASSERT_EQ(::mkfifo(qPrintable(path("res/pipe.png")), 0600), 0);
     Resources resources;
@@ -195,22 +210,129 @@ TEST_F(GroundTest, AnUpdatesResourceIsFoundOnlyAsARegularFile)
     EXPECT_EQ(resources.find("pipe.png"), std::nullopt);
 }
 
+// What the disk itself holds, past the writer's pending content.
+QByteArray onDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "(none)";
+}
+
+void hold(bool held)
+{
+    {
+        const std::scoped_lock locked(heardMutex);
+        holding = held;
+    }
+    released.notify_all();
+}
+
 TEST_F(GroundTest, AWrittenFileIsOnTheDiskBeforeItReplacesTheOldOne)
 {
     files::write(path("settings/token"), "old");
+    files::finishWrites();
     {
         const std::scoped_lock locked(heardMutex);
         listening = true;
         heard.clear();
     }
     ASSERT_TRUE(files::write(path("settings/token"), "new"));
+    files::finishWrites();
     const std::scoped_lock locked(heardMutex);
     listening = false;
     const qsizetype renamed = heard.indexOf(QRegularExpression("^rename \\d+ to token$"));
     ASSERT_GE(renamed, 0) << heard.join(", ").toStdString();
     const QString temporary = heard[renamed].section(u' ', 1, 1);
     EXPECT_TRUE(heard.mid(0, renamed).contains("flush " + temporary)) << heard.join(", ").toStdString();
-    EXPECT_EQ(files::read(path("settings/token")), "new");
+    EXPECT_EQ(onDisk(path("settings/token")), "new");
+}
+
+// The interface's thread hands the write over and goes on; until the new content is whole on the disk, the disk
+// keeps the old, and the process reads the new.
+TEST_F(GroundTest, AWriteInTheInterfacesThreadReadsBackAtOnceAndKeepsTheOldOnTheDiskUntilTheNewIsThere)
+{
+    const QString token = path("settings/token");
+    ASSERT_TRUE(files::write(token, "old", files::Lasting::OldOrNew, files::Returns::OnDisk));
+    hold(true);
+    QElapsedTimer handed;
+    handed.start();
+    ASSERT_TRUE(files::write(token, "new"));
+    EXPECT_LT(handed.elapsed(), 1'000);
+    EXPECT_EQ(files::read(token), "new");
+    EXPECT_TRUE(files::isFileExist(path("settings/token")));
+    EXPECT_EQ(files::read(path("settings/./token"), 2), std::nullopt);
+    EXPECT_EQ(onDisk(token), "old");
+    hold(false);
+    files::finishWrites();
+    EXPECT_EQ(onDisk(token), "new");
+    EXPECT_EQ(files::read(token), "new");
+}
+
+// Whoever writes a path, its writes land in the order asked: one not yet begun gives way to a later one, and a write
+// from another thread waits for the one under way.
+TEST_F(GroundTest, WritesOfOnePathLandInTheOrderAsked)
+{
+    const QString file = path("settings/district");
+    hold(true);
+    {
+        const std::scoped_lock locked(heardMutex);
+        listening = true;
+        heard.clear();
+    }
+    files::write(file, "1");
+    ASSERT_TRUE(eventually([&] {
+        const std::scoped_lock locked(heardMutex);
+        return !heard.isEmpty();
+    }));
+    QObject owner;
+    QList<bool> answers;
+    files::write(file, "2", &owner, [&](bool ok) { answers.append(ok); });
+    files::write(file, "3");
+    EXPECT_EQ(files::read(file), "3");
+    std::thread elsewhere([&] { files::write(file, "4"); });
+    hold(false);
+    elsewhere.join();
+    files::write(file, "5");
+    files::finishWrites();
+    EXPECT_EQ(onDisk(file), "5");
+    ASSERT_TRUE(eventually([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QList<bool>{true});
+    const std::scoped_lock locked(heardMutex);
+    listening = false;
+    // Each in its turn, and one not yet begun may give way to a later one.
+    QStringList landed = heard.filter(QRegularExpression("^landed "));
+    EXPECT_EQ(landed.first(), "landed 1");
+    EXPECT_EQ(landed.last(), "landed 5");
+    EXPECT_FALSE(landed.contains("landed 2"));
+    QStringList sorted = landed;
+    sorted.sort();
+    EXPECT_EQ(landed, sorted) << landed.join(", ").toStdString();
+    EXPECT_EQ(landed.removeDuplicates(), 0);
+}
+
+// A caller that must know its content is kept hears so on its own thread, and only while it is there to hear.
+TEST_F(GroundTest, AWriteSaysOnItsOwnersThreadWhenItsContentIsOnTheDisk)
+{
+    const QString receipts = path("settings/receipts");
+    QObject owner;
+    std::optional<QByteArray> keptWhenSaid;
+    const auto thread = QThread::currentThread();
+    files::write(receipts, "kept", &owner, [&](bool ok) {
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(QThread::currentThread(), thread);
+        keptWhenSaid = onDisk(receipts);
+    });
+    ASSERT_TRUE(eventually([&] { return keptWhenSaid.has_value(); }));
+    EXPECT_EQ(keptWhenSaid, "kept");
+
+    bool said = false;
+    {
+        QObject gone;
+        files::write(receipts, "again", &gone, [&](bool) { said = true; });
+    }
+    files::finishWrites();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(said);
+    EXPECT_EQ(onDisk(receipts), "again");
 }
 
 TEST_F(GroundTest, AnUpdateNeverWritesWhereALinkAmongTheInstalledFilesPoints)

@@ -49,7 +49,7 @@ TEST_F(HttpTest, UploadsTheFileBeforeTheFields)
     web.serve("/api", {});
     HttpRequest request{web.url("/api"), HttpMethod::Post, {{"act", "user.upload"}}, {{"file", file, "image/png"}}};
     EXPECT_EQ(fetch(request).error, HttpError::File);
-    files::write(file, "PIXELS");
+    files::write(file, "PIXELS", files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_TRUE(fetch(request).ok());
     EXPECT_THAT(
         web.requests[0].body.toStdString(),
@@ -77,7 +77,7 @@ TEST_F(HttpTest, ADownloadReportsProgressAndAppearsOnlyWhenWhole)
     // A link in the download's place is replaced; what it pointed to is left as it was.
     QTemporaryDir elsewhere;
     const QString precious = elsewhere.filePath("precious");
-    files::write(precious, "precious");
+    files::write(precious, "precious", files::Lasting::OldOrNew, files::Returns::OnDisk);
     QFile::remove(file);
     ASSERT_TRUE(QFile::link(precious, file));
     EXPECT_TRUE(fetch({.url = web.url("/whole"), .saveTo = file}).ok());

@@ -114,7 +114,8 @@ struct PayDeskTest : ::testing::Test {
                 form.append(QJsonArray{name, value});
             kept.append(QJsonObject{{"form", form}});
         }
-        ASSERT_TRUE(files::write(device.settings.pathOf("payDeskUndelivered"), QJsonDocument(kept).toJson()));
+        ASSERT_TRUE(files::write(device.settings.pathOf("payDeskUndelivered"), QJsonDocument(kept).toJson(),
+                                 files::Lasting::OldOrNew, files::Returns::OnDisk));
     }
     std::unique_ptr<PayDesk> desk(const Reports& web)
     {

@@ -34,7 +34,7 @@ TEST_F(StorageTest, MkdirTidiesItsPathAndRmdirFollowsNoLink)
     EXPECT_TRUE(files::isDirExist(path("a/b/c")));
     EXPECT_FALSE(files::isDirExist(path("a/b/x")));
     // What is made on the way to a file too: the owner's alone.
-    files::write(path("a/w/x/file"), "x");
+    files::write(path("a/w/x/file"), "x", files::Lasting::OldOrNew, files::Returns::OnDisk);
     const auto others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     for (const QString made : {"a", "a/b", "a/b/c", "a/w", "a/w/x"}) {
         EXPECT_FALSE(QFile::permissions(path(made)) & others) << made.toStdString();
@@ -43,8 +43,8 @@ TEST_F(StorageTest, MkdirTidiesItsPathAndRmdirFollowsNoLink)
     EXPECT_FALSE(files::mkdir("../quorvel-nowhere"));
 
     // A file written again takes the new content whole and leaves nothing beside it.
-    files::write(path("kept/file"), "first");
-    files::write(path("kept/file"), "kept");
+    files::write(path("kept/file"), "first", files::Lasting::OldOrNew, files::Returns::OnDisk);
+    files::write(path("kept/file"), "kept", files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_EQ(QDir(path("kept")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
     EXPECT_EQ(QFile::permissions(path("kept/file")) & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
@@ -67,11 +67,14 @@ TEST_F(StorageTest, SettingsLastAreOwnerOnlyAndStayInTheirFolder)
     EXPECT_EQ(second.value("../escape"), "1");
     EXPECT_EQ(second.randomOnce("id"), id);
     EXPECT_NE(Settings(path("other")).randomOnce("id"), id);
+    // What lies on the disk itself, once the writes have landed.
+    files::finishWrites();
     EXPECT_FALSE(files::isFileExist(path("escape")));
     EXPECT_FALSE(QFile::permissions(path("settings/district")) & (QFile::ReadGroup | QFile::ReadOther));
 
     // Every write makes a new file in its place; the same value again makes none.
     const auto fileNumber = [&] {
+        files::finishWrites();
         struct stat status {};
         return ::stat(qPrintable(path("settings/district")), &status) == 0 ? status.st_ino : 0;
     };
@@ -186,8 +189,8 @@ TEST_F(DeviceStorage, TheDeviceIdIsACredentialAndAnEarlierRunsIdMovesThereUnchan
         SCOPED_TRACE(keychain ? "keychain" : "sealed file");
         FakeKeychain::Store store;
         QDir(home.path()).removeRecursively();
-        files::write(path("settings/deviceId"), earlier);
-        files::write(path("settings/district"), "Thailand");
+        files::write(path("settings/deviceId"), earlier, files::Lasting::OldOrNew, files::Returns::OnDisk);
+        files::write(path("settings/district"), "Thailand", files::Lasting::OldOrNew, files::Returns::OnDisk);
 
         EXPECT_EQ(start(keychain ? &store : nullptr)->shell.deviceId(), earlier);
         EXPECT_FALSE(files::isFileExist(path("settings/deviceId")));
@@ -196,7 +199,7 @@ TEST_F(DeviceStorage, TheDeviceIdIsACredentialAndAnEarlierRunsIdMovesThereUnchan
         EXPECT_EQ(start(keychain ? &store : nullptr)->shell.deviceId(), earlier);
 
         // A damaged copy in the settings neither replaces the kept id nor stays.
-        files::write(path("settings/deviceId"), "0123");
+        files::write(path("settings/deviceId"), "0123", files::Lasting::OldOrNew, files::Returns::OnDisk);
         EXPECT_EQ(start(keychain ? &store : nullptr)->shell.deviceId(), earlier);
         EXPECT_FALSE(files::isFileExist(path("settings/deviceId")));
     }
@@ -222,7 +225,7 @@ TEST_F(DeviceStorage, AKeychainIsAskedAheadAndWaitedForOnlyWhereAKeyIsFirstUsed)
     EXPECT_EQ(store.readsAhead.back(), "stateKey");
     EXPECT_TRUE(store.reads.isEmpty());
     // The first secret read settles the device, its id included.
-    files::write(path("settings/deviceId"), "damaged");
+    files::write(path("settings/deviceId"), "damaged", files::Lasting::OldOrNew, files::Returns::OnDisk);
     EXPECT_EQ(device->credentials.value("deviceId"), id.toUtf8());
     EXPECT_EQ(store.reads.front(), "stateKey");
     EXPECT_EQ(device->stateKey(), key);
@@ -234,15 +237,15 @@ struct ZipTest : StorageTest {
 
     ZipTest()
     {
-        files::write(path("update/res/a.json"), "old");
-        files::write(path("update/res/kept.json"), "kept");
+        files::write(path("update/res/a.json"), "old", files::Lasting::OldOrNew, files::Returns::OnDisk);
+        files::write(path("update/res/kept.json"), "kept", files::Lasting::OldOrNew, files::Returns::OnDisk);
     }
 
     // Its first entry would replace an installed file.
     QString archive(std::vector<Entry> entries) const
     {
         entries.insert(entries.begin(), {"res/a.json", "new"});
-        files::write(path("archive.zip"), zipOf(entries));
+        files::write(path("archive.zip"), zipOf(entries), files::Lasting::OldOrNew, files::Returns::OnDisk);
         return path("archive.zip");
     }
 
@@ -302,13 +305,13 @@ TEST_F(ZipTest, RefusesDamageAndWhatIsPastALimit)
         const quint32 declared = qToLittleEndian(quint32(1000));
         memcpy(understated.data() + at + sizeAt, &declared, sizeof declared);
     }
-    files::write(path("understated.zip"), understated);
+    files::write(path("understated.zip"), understated, files::Lasting::OldOrNew, files::Returns::OnDisk);
     expectRefused(path("understated.zip"));
 
     const QString file = archive({{"b", "intact"}});
     const QByteArray whole = *files::read(file);
     for (const QByteArray& damaged : {QByteArray(whole).replace("intact", "broken"), whole.chopped(30), QByteArray()}) {
-        files::write(file, damaged);
+        files::write(file, damaged, files::Lasting::OldOrNew, files::Returns::OnDisk);
         expectRefused(file);
     }
 }

@@ -121,7 +121,7 @@ TEST_F(KeptPicturesTest, ADamagedFileIsPaintedAgainAndPixelsOfOneProcessAreNever
     // Cut short, and then with a header that promises more than the file holds.
     const QByteArray whole = *files::read(kept);
     for (const QByteArray& damaged : {whole.left(whole.size() / 2), whole.left(16)}) {
-        ASSERT_TRUE(files::write(kept, damaged));
+        ASSERT_TRUE(files::write(kept, damaged, files::Lasting::OldOrNew, files::Returns::OnDisk));
         const Start again = start("one");
         EXPECT_EQ(again.paintings, 1);
         EXPECT_EQ(again.shown, QColor(Qt::blue));
@@ -180,8 +180,8 @@ TEST_F(KeptPicturesTest, ALinkedFolderIsMadeAnewAndOnlyTheNamesThatTheCleanerGiv
     QTemporaryDir elsewhere;
     const QString set = elsewhere.filePath(QString(40, u'a')) + "/picture";
     const QString launchPicture = elsewhere.filePath("launch-" + QString(40, u'b'));
-    files::write(set, "precious");
-    files::write(launchPicture, "precious");
+    files::write(set, "precious", files::Lasting::OldOrNew, files::Returns::OnDisk);
+    files::write(launchPicture, "precious", files::Lasting::OldOrNew, files::Returns::OnDisk);
     QFile::setPermissions(elsewhere.path(), QFile::permissions(elsewhere.path()) | QFile::ReadOther);
     const auto targetMode = QFile::permissions(elsewhere.path());
     painted = folder.filePath("cache/painted");
@@ -197,7 +197,7 @@ TEST_F(KeptPicturesTest, ALinkedFolderIsMadeAnewAndOnlyTheNamesThatTheCleanerGiv
     EXPECT_EQ(QFile::permissions(elsewhere.path()), targetMode);
 
     // In the real folder, what no start of the game made stays through another edition's start.
-    files::write(painted + "/notes", "theirs");
+    files::write(painted + "/notes", "theirs", files::Lasting::OldOrNew, files::Returns::OnDisk);
     files::mkdir(painted + "/folder");
     {
         Launch launch(painted, {1280, 720}, 1s);
@@ -270,7 +270,7 @@ TEST_F(KeptPicturesTest, APictureOfAnotherSizeThanItWasPaintedAtIsPaintedAgain)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         writeKept(picture, each.size);
-        files::write(index, each.index);
+        files::write(index, each.index, files::Lasting::OldOrNew, files::Returns::OnDisk);
         const Start again = start("one");
         EXPECT_EQ(again.paintings, 1);
         EXPECT_EQ(again.shown, QColor(Qt::blue));

@@ -36,7 +36,7 @@ struct StartUpTest : Journey {
 
     void ship(const QString& name, const QByteArray& archive)
     {
-        files::write(shipped.filePath(name), archive);
+        files::write(shipped.filePath(name), archive, files::Lasting::OldOrNew, files::Returns::OnDisk);
         player.device.resources.setSearchPaths({shipped.path()});
     }
 
@@ -235,8 +235,8 @@ TEST_F(StartUpTest, UpdatesAndLanguagePacksInstallOnlyPicturesSoundsFontsAndText
 TEST_F(StartUpTest, AnUpdateWritesNothingWhereALinkInItsWayPoints)
 {
     QTemporaryDir elsewhere;
-    files::write(elsewhere.filePath("res/version.json"), "precious");
-    files::write(elsewhere.filePath("update.zip"), "precious");
+    files::write(elsewhere.filePath("res/version.json"), "precious", files::Lasting::OldOrNew, files::Returns::OnDisk);
+    files::write(elsewhere.filePath("update.zip"), "precious", files::Lasting::OldOrNew, files::Returns::OnDisk);
     const auto home = [&](const QString& name) { return player.device.deployment.writablePath(name); };
     files::mkdir(home(""));
     QFile::link(elsewhere.path(), home("hotupdate"));

@@ -68,7 +68,7 @@ TEST_F(Pictures, KeepsNothingOfAFailedLoad)
 
 TEST_F(Pictures, ADamagedCacheFileIsFetchedAgainNextTime)
 {
-    files::write(loader.cachePathOf(red), "damaged");
+    files::write(loader.cachePathOf(red), "damaged", files::Lasting::OldOrNew, files::Returns::OnDisk);
     load(1, red, "first");
     load(1, red, "second");
     finishRequests();
@@ -135,7 +135,7 @@ TEST_F(Pictures, AnUploadChangesTheHeadOnlyWhenTheReplyNamesAFile)
 {
     userInfo = {.uid = 7, .headIcon = "old", .token = "secret"};
     const QString path = device.deployment.writablePath("me.png");
-    files::write(path, "pixels");
+    files::write(path, "pixels", files::Lasting::OldOrNew, files::Returns::OnDisk);
     heads.headUploaded.listen(this, [this] { seen.append(userInfo.headIcon); });
     const std::pair<QByteArray, int> replies[] = {{R"({"data": {}})", 200},
                                                   {"<html>", 200},

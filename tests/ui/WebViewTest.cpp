@@ -171,9 +171,11 @@ TEST_F(WebViewTest, APageOfAnyOtherOriginIsRefusedAndNeverAsked)
 {
     const QTemporaryDir home;
     const QString state = home.filePath("player_1.dat");
-    files::write(state, "<html><body><script>fetch('" + web.url("/stolen").toUtf8() +
-                            "?' + document.body.innerText)"
-                            "</script>sealed</body></html>");
+    files::write(state,
+                 "<html><body><script>fetch('" + web.url("/stolen").toUtf8() +
+                     "?' + document.body.innerText)"
+                     "</script>sealed</body></html>",
+                 files::Lasting::OldOrNew, files::Returns::OnDisk);
     for (const QString& address :
          {QUrl::fromLocalFile(state).toString(),
           QString("data:text/html,<script>location.href='" + web.url("/stolen") + "'</script>"),

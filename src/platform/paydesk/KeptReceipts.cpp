@@ -50,7 +50,7 @@ KeptReceipts::~KeptReceipts()
 {
     wait();
     if (m_next)
-        files::write(m_path, encode(*m_next));
+        files::write(m_path, encode(*m_next), files::Lasting::OldOrNew, files::Returns::OnDisk);
 }
 
 void KeptReceipts::wait()
