@@ -1,10 +1,12 @@
 // The nine seats of the hold'em table: who sits where, the own seat and status, whose turn it is, who deals and at
-// what stakes, and what each seat shows (its widget, its sit button and its hand-type plate), with the turn light and
-// the dealer button.
+// what stakes, and what each seat shows (its widget, its sit button and its hand-type plate, `HandPlates`), with the
+// turn light and the dealer button (`TurnMarks`).
 #pragma once
 
+#include "games/dzpk/HandPlates.h"
 #include "games/dzpk/PlayerBase.h"
 #include "games/dzpk/SeatState.h"
+#include "games/dzpk/TurnMarks.h"
 
 namespace quorvel {
 struct Services;
@@ -86,11 +88,7 @@ public:
     void resetPlayerStatus();
     void setDealTipPos(Callback callback);
     void placeIdleDealer();
-    void hideLight()
-    {
-        m_lit.reset();
-        m_light.hide();
-    }
+    void hideLight() { m_marks.hideLight(); }
 
 private:
     void createPlayerBase(int view);
@@ -100,7 +98,6 @@ private:
     // The table turns so that the own seat is at the bottom centre, and every seat is drawn anew.
     void resetShowView();
     void updateLight(Seat seat);
-    static Point cardTypePos(int view);
 
     Services& m_services;
     Node m_desk;
@@ -111,11 +108,8 @@ private:
 
     std::array<Weak<PlayerBase>, TableCfg::viewCount + 1> m_widgets;
     std::array<Node, TableCfg::viewCount + 1> m_sitButtons;
-    std::array<Node, TableCfg::viewCount + 1> m_cardTypes;
-    Picture m_dealTip;
-    Picture m_light;
-    // The seat that the light points at.
-    std::optional<Seat> m_lit;
+    HandPlates m_plates;
+    TurnMarks m_marks;
 };
 
 } // namespace quorvel::dzpk
