@@ -8,26 +8,12 @@ using namespace TableCfg;
 
 Seats::Seats(Services& services, const Node& desk, const Node& roles, Hooks hooks)
     : Lifetime(desk.owner()), m_services(services), m_desk(desk), m_roles(roles), m_hooks(std::move(hooks)),
-      m_plates(services, roles), m_marks(desk)
+      m_marks(desk), m_sitButtons(desk, [this](int view) { m_hooks.sit(seatAt(view)); }), m_plates(services, roles)
 {
     m_state.uid = services.userInfo.uid;
-
-    for (int view = 1; view <= viewCount; ++view) {
-        const Picture sit = m_desk.add<Picture>("game/btSit.png");
-        sit.setName(QString("btSit%1").arg(view));
-        sit.setAnchor(anchor::centre);
-        sit.setPosition(SEAT_POS[view]);
-        sit.onTap([this, view] { m_hooks.sit(seatAt(view)); });
-        m_sitButtons[view] = sit;
-
+    for (int view = 1; view <= viewCount; ++view)
         createPlayerBase(view);
-    }
     updateDeskInfo();
-}
-
-int Seats::seatDepth(int view) const
-{
-    return view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated()) ? 9 - view : 0;
 }
 
 void Seats::createPlayerBase(int view)
@@ -38,9 +24,9 @@ void Seats::createPlayerBase(int view)
     seat->initTalk(TALK_DIRECTION[view] == 2 ? TalkBubble::Growth::Rightwards : TalkBubble::Growth::Leftwards,
                    TALK_POS[view]);
     seat->setPosition(SEAT_POS[view]);
-    if (view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated()))
+    if (plateOnTheRight(view, isSeated()))
         seat->flipInfoBg();
-    seat->setZOrder(seatDepth(view));
+    seat->setZOrder(seatDepth(view, isSeated()));
     seat->hide();
     PlayerBase* widget = seat.get();
     seat->addHeadTouchCallBack([this, widget] { m_hooks.profile(widget->player().uid); });
@@ -144,7 +130,7 @@ void Seats::clearHand()
     for (int view = 1; view <= viewCount; ++view) {
         at(view).setLightShow(false);
         at(view).setWinShow(false, false);
-        at(view).setZOrder(seatDepth(view));
+        at(view).setZOrder(seatDepth(view, isSeated()));
     }
     if (players().size() < 2)
         placeIdleDealer();
@@ -162,12 +148,12 @@ void Seats::setPlayerView(int view, PlayerInfo player)
     m_plates.place(view, isOwnView(view));
     if (isOwnView(view)) {
         seat.setPosition(OWN_SEAT_POS);
-        m_sitButtons[view].setPosition(OWN_SEAT_POS);
+        m_sitButtons.place(view, OWN_SEAT_POS);
         seat.changeInfoBg();
     } else if (view == MY_VIEW_ID) {
         seat.flipInfoBg();
         seat.setPosition(SEAT_POS[view]);
-        m_sitButtons[view].setPosition(SEAT_POS[view]);
+        m_sitButtons.place(view, SEAT_POS[view]);
     }
 }
 
@@ -175,7 +161,7 @@ void Seats::resetShowView()
 {
     for (int view = 1; view <= viewCount; ++view) {
         createPlayerBase(view);
-        m_sitButtons[view].setPosition(SEAT_POS[view]);
+        m_sitButtons.place(view, SEAT_POS[view]);
         // A hand type belongs to the seat's old view; the own one is shown again when a hand runs.
         m_plates.place(view, false);
     }
@@ -192,7 +178,7 @@ void Seats::resetShowView()
 void Seats::updateSeatView()
 {
     for (int view = 1; view <= viewCount; ++view)
-        m_sitButtons[view].setVisible(!isSeated() || at(view).isVisible());
+        m_sitButtons.setShown(view, !isSeated() || at(view).isVisible());
 }
 
 void Seats::updatePlayerView()
@@ -236,11 +222,6 @@ void Seats::updateCardType(int view, int type)
     m_plates.show(view, names[type - 1]);
 }
 
-void Seats::hideCardTypes()
-{
-    m_plates.hideAll();
-}
-
 void Seats::startTurn(Millis time, bool clearsTag, bool playsCue)
 {
     if (!m_state.turn)
@@ -280,19 +261,10 @@ void Seats::setDealTipPos(Callback callback)
     m_marks.moveDealer(isOwnView(view) ? OWN_DEALER_TIP_POS : DEALER_TIP_POS[view], std::move(callback));
 }
 
-void Seats::placeIdleDealer()
-{
-    m_marks.placeIdleDealer();
-}
-
 void Seats::updatePlayerStatus(int view, int status)
 {
-    const std::optional<ActionTag> tag = actionTag(status);
-    if (!tag || view < 1 || view > viewCount)
-        return;
-    const bool allIn = status == int(Operate::AllIn);
-    at(view).updateStatus(tag->image, tag->literal ? tag->text : m_services.texts(tag->text),
-                          allIn ? QColor(255, 246, 0) : QColor(20, 40, 94));
+    if (view >= 1 && view <= viewCount)
+        at(view).showAction(status);
 }
 
 void Seats::resetPlayerStatus()
