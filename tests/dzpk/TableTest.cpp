@@ -10,6 +10,8 @@
 #include "wire/PrivateConfig.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
+#include <ranges>
+
 namespace quorvel::dzpk {
 namespace {
 
@@ -644,6 +646,27 @@ TEST_P(HoldemTour, ShowsTheBuyInAndAHandWithoutAClippedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HoldemTour, testing::Values("USA", "Thailand"));
+
+struct HoldemHouse : HoldemTable, testing::WithParamInterface<const char*> {
+    HoldemHouse() : HoldemTable(srv::HouseStyle{}.bots) {}
+};
+
+// The house's bots sit around the whole table, on both sides of the player who sits down among them.
+TEST_P(HoldemHouse, SeatsItsBotsOnBothSidesOfThePlayer)
+{
+    enter({}, GetParam());
+    sitDown(1);
+    const auto shown = [&](int from, int to) {
+        return std::ranges::count_if(std::views::iota(from, to + 1),
+                                     [&](int view) { return player.sees(QString("PlayerBase%1").arg(view)); });
+    };
+    EXPECT_GE(shown(1, TableCfg::MY_VIEW_ID - 1), 2);
+    EXPECT_GE(shown(TableCfg::MY_VIEW_ID + 1, TableCfg::viewCount), 2);
+    player.wait(3s);
+    player.savePicture(QString("dzpk_seated_%1").arg(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HoldemHouse, testing::Values("USA", "Thailand"));
 
 } // namespace
 } // namespace quorvel::dzpk

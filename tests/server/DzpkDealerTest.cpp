@@ -177,6 +177,29 @@ TEST_F(DzpkDealer, CarriesOutAPreActionAndFoldsWhenTheTimeRunsOut)
     EXPECT_GT(ann.count(CMD::SUB_GAME_END_BROAD_CMD), 0);
 }
 
+// Whichever free seat a person takes, the house's bots sit on both sides of him, as a live room fills.
+TEST_F(DzpkDealer, SeatsTheHousesBotsAroundTheWholeTable)
+{
+    openQuietRoom(HouseStyle{}.bots);
+    ann.enter(5001, 1, 1);
+    const auto& seats = table().seats();
+    ASSERT_EQ(std::ranges::count_if(seats, [](const Player* player) { return player && player->isBot; }),
+              HouseStyle{}.bots);
+    for (int free = 0; free < seatCount; ++free) {
+        if (seats[free])
+            continue;
+        // The bots among the four seats after it, and among the four before it.
+        int after = 0;
+        int before = 0;
+        for (int step = 1; step <= seatCount / 2; ++step) {
+            after += seats[(free + step) % seatCount] != nullptr;
+            before += seats[(free - step + seatCount) % seatCount] != nullptr;
+        }
+        EXPECT_GE(after, 1) << free;
+        EXPECT_GE(before, 1) << free;
+    }
+}
+
 TEST_F(DzpkDealer, GivesALateComerTheTimeLeftOfABotsTurn)
 {
     openQuietRoom(1);
