@@ -25,8 +25,8 @@ Game::Game(Server& server)
 
 Dealer::Dealer(const TableSetup& setup, HouseStyle style) : Table(setup), m_style(std::move(style))
 {
-    for (int seat = seatCount - m_style.bots; seat < seatCount; ++seat)
-        seatBot(seat);
+    for (int i = 0; i < std::min(m_style.bots, seatCount); ++i)
+        seatBot(botSeats[i]);
 }
 
 Chips Dealer::chipsOf(const Player& player) const

@@ -10,13 +10,16 @@ namespace quorvel::server::dzpk {
 namespace pb = TexasHoldem_pb;
 
 struct HouseStyle {
-    // Bots take the last seats, so that a person finds the first ones free.
+    // Bots sit around the whole table, every other seat first (`botSeats`), as a live room fills.
     int bots = 4;
     // Whether bots chat, throw props, and come and go.
     bool lively = true;
     std::chrono::seconds turnTime = 15s;
     std::function<Move(const Hand&, Random&)> strategy = chooseMove;
 };
+
+// The order in which bots take free seats: spread, so that whichever seat a person takes, they sit all around.
+constexpr std::array<int, seatCount> botSeats{1, 3, 5, 7, 8, 6, 4, 2, 0};
 
 // The buy-in range of a room: its entry minimum up to ten times that.
 constexpr Chips buyInRange = 10;

@@ -141,8 +141,8 @@ void Dealer::reseat()
     }
 
     const auto botCount = [this] { return std::ranges::count_if(m_seats, [](auto p) { return p && p->isBot; }); };
-    for (int seat = seatCount - 1; seat >= 0 && botCount() < m_style.bots; --seat) {
-        if (!m_seats[seat] && (!m_style.lively || random().chance(60)))
+    for (const int seat : botSeats) {
+        if (botCount() < m_style.bots && !m_seats[seat] && (!m_style.lively || random().chance(60)))
             seatBot(seat);
     }
     startSoon(0ms);

@@ -10,6 +10,8 @@
 #include "wire/PrivateConfig.pb.h"
 #include "wire/TexasHoldem.pb.h"
 
+#include <ranges>
+
 namespace quorvel::dzpk {
 namespace {
 
@@ -47,6 +49,20 @@ struct HoldemTable : Journey {
         ASSERT_TRUE(player.waitFor("Button_sure", 2s));
         player.tap("Button_sure");
         ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 2s));
+    }
+
+    // Where the house seated its first bot.
+    int botSeat() const
+    {
+        const auto& seats = dealer().seats();
+        const auto bot = std::ranges::find_if(seats, [](const server::Player* held) { return held && held->isBot; });
+        return bot == seats.end() ? srv::noSeat : int(bot - seats.begin());
+    }
+    // At the seat just before the bot's: the first hand's deal goes to the lowest seat, so the player deals it.
+    void sitDownBeforeTheBot()
+    {
+        ASSERT_GT(botSeat(), 0);
+        sitDown(scene()->getViewIdBySeatId(Seat{botSeat() - 1}));
     }
 
     // The own turn has come and its bar shows.
@@ -137,12 +153,13 @@ TEST_F(HoldemTable, BuysInAndPlaysEveryStreetToASplitPotWithAPreAction)
     enter();
     EXPECT_EQ(scene()->getMyselfStatus(), Own::Standing);
     EXPECT_EQ(scene()->getViewIdBySeatId(Seat{8}), 5);
-    // Heads up against the bot on seat 8, the player deals, posts the small blind and speaks first.
+    // Heads up against the bot on the next seat, the player deals, posts the small blind and speaks first.
     stack("Kd 4h 2c 3d", "Ts Js Qs Ks As");
-    sitDown(1);
-    EXPECT_EQ(scene()->mySeat(), Seat{4});
-    EXPECT_EQ(scene()->getViewIdBySeatId(Seat{4}), 5);
-    EXPECT_EQ(scene()->getViewIdBySeatId(Seat{5}), 6);
+    sitDownBeforeTheBot();
+    EXPECT_EQ(scene()->mySeat(), Seat{botSeat() - 1});
+    // The own seat at the bottom, and the next one clockwise after it.
+    EXPECT_EQ(scene()->getViewIdBySeatId(Seat{botSeat() - 1}), 5);
+    EXPECT_EQ(scene()->getViewIdBySeatId(Seat{botSeat()}), 6);
     EXPECT_EQ(player.account().money(), server::Accounts::startingChips - 10'000);
 
     act(ActionButton::Call);
@@ -204,7 +221,7 @@ TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
     enter();
     // The player's aces hold against the bot, who calls whatever he is asked.
     stack("2c 7d As Ad", "Kh 9s 5d 4c 3h");
-    sitDown(1);
+    sitDownBeforeTheBot();
     awaitTurn();
     player.tap("btnAction4");
     ASSERT_TRUE(player.waitFor("RaiseLayer", 1s));
@@ -225,7 +242,7 @@ TEST_F(HoldemTable, RaisesWithTheSliderAndChecksOrFoldsWhenTheTimeRunsOut)
     // Nobody acts for the player: his turn ends in a check where one is free, or else a fold.
     ASSERT_TRUE(player.waitUntil([&] { return dealer().hand() != nullptr; }, 10s));
     // The bot deals now and calls its small blind; the player's big blind may check, and the time-out does so.
-    awaitTurnOf(4);
+    awaitTurnOf(scene()->mySeat()->number);
     ASSERT_EQ(dealer().hand()->street(), srv::Street::PreFlop);
     player.wait(17s);
     ASSERT_TRUE(dealer().hand());
@@ -695,7 +712,9 @@ TEST_P(HoldemTour, ShowsTheBuyInAndAHandWithoutAClippedText)
 {
     const QString district = GetParam();
     enter({}, district);
-    player.tap("btSit1");
+    // Before the bot's seat, so that the player deals and calls first.
+    ASSERT_GT(botSeat(), 0);
+    player.tap(QString("btSit%1").arg(scene()->getViewIdBySeatId(Seat{botSeat() - 1})));
     ASSERT_TRUE(player.waitFor("Button_sure", 2s));
     EXPECT_EQ(player.textOf("Text_count"), "10000");
     player.savePicture("dzpk_buy_in_" + district);
@@ -708,6 +727,27 @@ TEST_P(HoldemTour, ShowsTheBuyInAndAHandWithoutAClippedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HoldemTour, testing::Values("USA", "Thailand"));
+
+struct HoldemHouse : HoldemTable, testing::WithParamInterface<const char*> {
+    HoldemHouse() : HoldemTable(srv::HouseStyle{}.bots) {}
+};
+
+// The house's bots sit around the whole table, on both sides of the player who sits down among them.
+TEST_P(HoldemHouse, SeatsItsBotsOnBothSidesOfThePlayer)
+{
+    enter({}, GetParam());
+    sitDown(1);
+    const auto shown = [&](int from, int to) {
+        return std::ranges::count_if(std::views::iota(from, to + 1),
+                                     [&](int view) { return player.sees(QString("PlayerBase%1").arg(view)); });
+    };
+    EXPECT_GE(shown(1, TableCfg::MY_VIEW_ID - 1), 2);
+    EXPECT_GE(shown(TableCfg::MY_VIEW_ID + 1, TableCfg::viewCount), 2);
+    player.wait(3s);
+    player.savePicture(QString("dzpk_seated_%1").arg(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HoldemHouse, testing::Values("USA", "Thailand"));
 
 } // namespace
 } // namespace quorvel::dzpk

@@ -28,6 +28,13 @@ struct DzpkDealer : testing::Test {
         });
     }
     const Dealer& table() const { return *static_cast<const Dealer*>(ann.player().table); }
+    // Where the house seated its first bot.
+    int botSeat() const
+    {
+        const auto& seats = table().seats();
+        const auto bot = std::ranges::find_if(seats, [](const Player* player) { return player && player->isBot; });
+        return bot == seats.end() ? noSeat : int(bot - seats.begin());
+    }
     void sitDown(TestClient& client, int seat, Chips chips = buyIn)
     {
         pb::CMD_C_ExchangeChipsPB buy;
@@ -137,7 +144,8 @@ TEST_F(DzpkDealer, CarriesOutAPreActionAndFoldsWhenTheTimeRunsOut)
     ann.enter(5001, 1, 1);
     sitDown(ann, 0);
     clock.advance(1ms);
-    // Seats 0, 7 and 8: the first dealer is seat 0, so seat 7 has the small blind and ann speaks first.
+    // Ann at seat 0 and the bots after her: the first dealer is seat 0, so the bots have the blinds and ann speaks
+    // first.
     ASSERT_EQ(table().hand()->dealer(), 0);
     ASSERT_EQ(table().hand()->turn(), 0);
     pb::CMD_CS_PreOperatePB pre;
@@ -169,6 +177,29 @@ TEST_F(DzpkDealer, CarriesOutAPreActionAndFoldsWhenTheTimeRunsOut)
     EXPECT_GT(ann.count(CMD::SUB_GAME_END_BROAD_CMD), 0);
 }
 
+// Whichever free seat a person takes, the house's bots sit on both sides of him, as a live room fills.
+TEST_F(DzpkDealer, SeatsTheHousesBotsAroundTheWholeTable)
+{
+    openQuietRoom(HouseStyle{}.bots);
+    ann.enter(5001, 1, 1);
+    const auto& seats = table().seats();
+    ASSERT_EQ(std::ranges::count_if(seats, [](const Player* player) { return player && player->isBot; }),
+              HouseStyle{}.bots);
+    for (int free = 0; free < seatCount; ++free) {
+        if (seats[free])
+            continue;
+        // The bots among the four seats after it, and among the four before it.
+        int after = 0;
+        int before = 0;
+        for (int step = 1; step <= seatCount / 2; ++step) {
+            after += seats[(free + step) % seatCount] != nullptr;
+            before += seats[(free - step + seatCount) % seatCount] != nullptr;
+        }
+        EXPECT_GE(after, 1) << free;
+        EXPECT_GE(before, 1) << free;
+    }
+}
+
 TEST_F(DzpkDealer, GivesALateComerTheTimeLeftOfABotsTurn)
 {
     openQuietRoom(1);
@@ -177,12 +208,13 @@ TEST_F(DzpkDealer, GivesALateComerTheTimeLeftOfABotsTurn)
     clock.advance(10s);
     ASSERT_EQ(table().hand()->turn(), 0);
     bet(ann, pb::USE_OPERATE_CALL);
-    ASSERT_EQ(table().hand()->turn(), 8);
+    ASSERT_NE(botSeat(), noSeat);
+    ASSERT_EQ(table().hand()->turn(), botSeat());
 
     TestClient bob(server, "bob");
     bob.enter(5001, 1, 1);
     const auto snapshot = bob.last<pb::UserLoginTableSuccessPB>(CMD::SUB_USER_JOIN_SUCC);
-    EXPECT_EQ(snapshot.currentuser(), 8);
+    EXPECT_EQ(snapshot.currentuser(), botSeat());
     EXPECT_GE(snapshot.lefttime(), 14);
 }
 

@@ -1,5 +1,6 @@
 #include "games/dzpk/PlayerBase.h"
 
+#include "games/dzpk/Rules.h"
 #include "services/Services.h"
 
 namespace quorvel::dzpk {
@@ -14,6 +15,8 @@ constexpr double ownTagLine = 53;
 constexpr double tagDepth = -8;
 constexpr QColor nameColour(255, 255, 255);
 constexpr QColor chipsColour(255, 239, 101);
+constexpr QColor actionInk(20, 40, 94);
+constexpr QColor allInInk(255, 246, 0);
 
 SeatStyle holdemStyle()
 {
@@ -107,11 +110,14 @@ void PlayerBase::placeLabels(double x, Qt::Alignment alignment, int nameSize, do
     m_nameLbl.setFontSize(nameSize);
 }
 
-void PlayerBase::updateStatus(const QString& image, const QString& text, const QColor& color) const
+void PlayerBase::showAction(int code) const
 {
-    m_img.setPicture(image);
-    m_labelStatus.setText(text);
-    m_labelStatus.setColor(color);
+    const std::optional<ActionTag> tag = actionTag(code);
+    if (!tag)
+        return;
+    m_img.setPicture(tag->image);
+    m_labelStatus.setText(tag->literal ? tag->text : core().texts(tag->text));
+    m_labelStatus.setColor(code == int(Operate::AllIn) ? allInInk : actionInk);
     m_img.show();
 }
 

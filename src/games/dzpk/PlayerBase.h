@@ -24,7 +24,8 @@ public:
     void flipInfoBg();
     void changeInfoBg();
 
-    void updateStatus(const QString& image, const QString& text, const QColor& color) const;
+    // The tag of the action made, by its code; nothing for a code that names none.
+    void showAction(int code) const;
     void resetStatus() const;
     void setWinShow(bool shown, bool isSmall) const { setWinBadgeShow(shown, isSmall); }
 

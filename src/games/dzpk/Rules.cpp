@@ -1,5 +1,6 @@
 #include "games/dzpk/Rules.h"
 
+#include "games/dzpk/TableCfg.h"
 #include "routes/Read.h"
 
 #include <cmath>
@@ -119,6 +120,16 @@ Chips landed(Chips stack, Chips added)
 {
     const auto held = [](Chips amount) { return std::clamp<Chips>(amount, 0, mostChips); };
     return std::min(held(stack) + held(added), mostChips);
+}
+
+bool plateOnTheRight(int view, bool seated)
+{
+    return view > TableCfg::MY_VIEW_ID || (view == TableCfg::MY_VIEW_ID && !seated);
+}
+
+int seatDepth(int view, bool seated)
+{
+    return plateOnTheRight(view, seated) ? TableCfg::viewCount - view : 0;
 }
 
 double lightRotation(QPointF target)

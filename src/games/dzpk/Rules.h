@@ -78,6 +78,11 @@ struct ActionTag {
 };
 std::optional<ActionTag> actionTag(int code);
 
+// A seat's plate stands right of its head on views 6 to 9, and on view 5 for a spectator; those seats, on the left
+// half, lie above their lower neighbours, whose heads their plates reach.
+bool plateOnTheRight(int view, bool seated);
+int seatDepth(int view, bool seated);
+
 // The turn light hangs down from (640, 400) and turns clockwise, in degrees, to point at a place.
 double lightRotation(QPointF target);
 

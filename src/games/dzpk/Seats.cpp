@@ -6,72 +6,14 @@ namespace quorvel::dzpk {
 
 using namespace TableCfg;
 
-namespace {
-
-// Dark on the gold plate: a light ink with an outline was lost on it.
-constexpr QColor cardTypeInk(60, 30, 0);
-constexpr Size cardTypeSize{150, 38};
-// Below the plate beside the head: at the table's own point, 35 below the seat, it lay on the seat's chips.
-constexpr Point cardTypeDrop{0, -27};
-// And aside, away from the action tag under the plate's end, which it lay on.
-constexpr double cardTypeAside = 20;
-constexpr double edgeMargin = 8;
-// Above the cards that a showdown reveals.
-constexpr int cardTypeDepth = 35;
-
-} // namespace
-
 Seats::Seats(Services& services, const Node& desk, const Node& roles, Hooks hooks)
-    : Lifetime(desk.owner()), m_services(services), m_desk(desk), m_roles(roles), m_hooks(std::move(hooks))
+    : Lifetime(desk.owner()), m_services(services), m_desk(desk), m_roles(roles), m_hooks(std::move(hooks)),
+      m_marks(desk), m_sitButtons(desk, [this](int view) { m_hooks.sit(seatAt(view)); }), m_plates(services, roles)
 {
     m_state.uid = services.userInfo.uid;
-    m_dealTip = m_desk.add<Picture>("dzpk/zhuang.png");
-    m_dealTip.setName("dealTip");
-    m_dealTip.setAnchor(anchor::centre);
-    m_dealTip.setPosition(DEALER_TIP_HOME);
-    m_light = m_desk.add<Picture>("game/light.png");
-    m_light.setName("light");
-    // It hangs from its pivot and turns from there.
-    m_light.setAnchor(anchor::top);
-    m_light.setPosition(LIGHT_PIVOT);
-    m_light.hide();
-
-    for (int view = 1; view <= viewCount; ++view) {
-        const Picture sit = m_desk.add<Picture>("game/btSit.png");
-        sit.setName(QString("btSit%1").arg(view));
-        sit.setAnchor(anchor::centre);
-        sit.setPosition(SEAT_POS[view]);
-        sit.onTap([this, view] { m_hooks.sit(seatAt(view)); });
-        m_sitButtons[view] = sit;
-
-        const Node type = m_roles.add<Node>();
-        type.setName(QString("cardType%1").arg(view));
-        type.setSize(cardTypeSize);
-        type.setAnchor(anchor::centre);
-        type.setPosition(cardTypePos(view));
-        type.setZOrder(cardTypeDepth);
-        const NineSlice background = type.add<NineSlice>("game/card_type_bg.png", cardTypeSize, QRectF(19, 17, 1, 1));
-        background.setName("bg");
-        background.setAnchor(anchor::centre);
-        background.setPosition(type.centre());
-        const int textSize = services.config.language == Language::English ? 20 : 24;
-        const Label text = type.add<Label>(QString(), textSize, cardTypeInk);
-        text.setBold(true);
-        text.setName("text");
-        text.setAnchor(anchor::centre);
-        text.setPosition(type.centre());
-        text.setFitWidth(type.width() - 8);
-        type.hide();
-        m_cardTypes[view] = type;
-
+    for (int view = 1; view <= viewCount; ++view)
         createPlayerBase(view);
-    }
     updateDeskInfo();
-}
-
-int Seats::seatDepth(int view) const
-{
-    return view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated()) ? 9 - view : 0;
 }
 
 void Seats::createPlayerBase(int view)
@@ -82,9 +24,9 @@ void Seats::createPlayerBase(int view)
     seat->initTalk(TALK_DIRECTION[view] == 2 ? TalkBubble::Growth::Rightwards : TalkBubble::Growth::Leftwards,
                    TALK_POS[view]);
     seat->setPosition(SEAT_POS[view]);
-    if (view > MY_VIEW_ID || (view == MY_VIEW_ID && !isSeated()))
+    if (plateOnTheRight(view, isSeated()))
         seat->flipInfoBg();
-    seat->setZOrder(seatDepth(view));
+    seat->setZOrder(seatDepth(view, isSeated()));
     seat->hide();
     PlayerBase* widget = seat.get();
     seat->addHeadTouchCallBack([this, widget] { m_hooks.profile(widget->player().uid); });
@@ -96,17 +38,6 @@ void Seats::createPlayerBase(int view)
 Point Seats::seatPos(int view) const
 {
     return isOwnView(view) ? OWN_SEAT_POS : SEAT_POS[view];
-}
-
-// The seats on the right carry their tag at the left end of the plate, those on the left (and a watched bottom seat)
-// at the right end.
-Point Seats::cardTypePos(int view)
-{
-    const Point place =
-        CARD_TYPE_POS[view] + cardTypeDrop + Point(view < MY_VIEW_ID ? cardTypeAside : -cardTypeAside, 0);
-    // Whole on the screen: the seats at the edges would carry it past them.
-    const double half = cardTypeSize.width() / 2 + edgeMargin;
-    return {std::clamp(place.x(), half, designSize.width() - half), place.y()};
 }
 
 void Seats::join(const Snapshot& snapshot)
@@ -173,7 +104,7 @@ bool Seats::stoodUp(Seat seat)
 {
     const bool wasOwn = seat == mySeat() && own() != Own::Standing;
     // Nobody acts from an empty seat: the light that points at it goes, whoever's turn the server says it is.
-    if (m_lit == seat)
+    if (m_marks.lit() == seat)
         hideLight();
     const bool known = m_state.stoodUp(seat);
     if (known) {
@@ -183,7 +114,7 @@ bool Seats::stoodUp(Seat seat)
         widget.resetStatus();
         widget.setAllinShow(false);
         widget.hide();
-        m_cardTypes[view].hide();
+        m_plates.hide(view);
     }
     if (wasOwn)
         updateDeskInfo();
@@ -194,12 +125,12 @@ bool Seats::stoodUp(Seat seat)
 void Seats::clearHand()
 {
     m_state.clearHand();
-    m_dealTip.stopAllActions();
+    m_marks.stopDealer();
+    m_plates.hideAll();
     for (int view = 1; view <= viewCount; ++view) {
-        m_cardTypes[view].hide();
         at(view).setLightShow(false);
         at(view).setWinShow(false, false);
-        at(view).setZOrder(seatDepth(view));
+        at(view).setZOrder(seatDepth(view, isSeated()));
     }
     if (players().size() < 2)
         placeIdleDealer();
@@ -214,17 +145,15 @@ void Seats::setPlayerView(int view, PlayerInfo player)
     PlayerBase& seat = at(view);
     seat.show();
     seat.setPalyerInfo(player, !isOwnView(view));
-    m_cardTypes[view].setZOrder(isOwnView(view) ? ownCardDepth + 1 : cardTypeDepth);
+    m_plates.place(view, isOwnView(view));
     if (isOwnView(view)) {
         seat.setPosition(OWN_SEAT_POS);
-        m_sitButtons[view].setPosition(OWN_SEAT_POS);
+        m_sitButtons.place(view, OWN_SEAT_POS);
         seat.changeInfoBg();
-        m_cardTypes[view].setPosition(OWN_CARD_TYPE_POS);
     } else if (view == MY_VIEW_ID) {
         seat.flipInfoBg();
         seat.setPosition(SEAT_POS[view]);
-        m_sitButtons[view].setPosition(SEAT_POS[view]);
-        m_cardTypes[view].setPosition(cardTypePos(view));
+        m_sitButtons.place(view, SEAT_POS[view]);
     }
 }
 
@@ -232,11 +161,11 @@ void Seats::resetShowView()
 {
     for (int view = 1; view <= viewCount; ++view) {
         createPlayerBase(view);
-        m_sitButtons[view].setPosition(SEAT_POS[view]);
-        m_cardTypes[view].setPosition(cardTypePos(view));
+        m_sitButtons.place(view, SEAT_POS[view]);
         // A hand type belongs to the seat's old view; the own one is shown again when a hand runs.
-        m_cardTypes[view].hide();
+        m_plates.place(view, false);
     }
+    m_plates.hideAll();
     for (const PlayerInfo& player : players())
         setPlayerView(viewOf(*player.seatId), player);
     if (m_state.turn)
@@ -249,7 +178,7 @@ void Seats::resetShowView()
 void Seats::updateSeatView()
 {
     for (int view = 1; view <= viewCount; ++view)
-        m_sitButtons[view].setVisible(!isSeated() || at(view).isVisible());
+        m_sitButtons.setShown(view, !isSeated() || at(view).isVisible());
 }
 
 void Seats::updatePlayerView()
@@ -286,20 +215,10 @@ void Seats::updateCardType(int view, int type)
 {
     if (view < 1 || view > viewCount)
         return;
-    const Node& plate = m_cardTypes[view];
     const QStringList names = m_services.texts.getLocalTable("dzpk_card_type");
-    if (!isKnownCardType(type) || !at(view).isVisible() || type > names.size()) {
-        plate.hide();
-        return;
-    }
-    plate.find<Label>("text").setText(names[type - 1]);
-    plate.show();
-}
-
-void Seats::hideCardTypes()
-{
-    for (int view = 1; view <= viewCount; ++view)
-        m_cardTypes[view].hide();
+    if (!isKnownCardType(type) || !at(view).isVisible() || type > names.size())
+        return m_plates.hide(view);
+    m_plates.show(view, names[type - 1]);
 }
 
 void Seats::startTurn(Millis time, bool clearsTag, bool playsCue)
@@ -327,9 +246,7 @@ void Seats::stopRings()
 
 void Seats::updateLight(Seat seat)
 {
-    m_lit = seat;
-    m_light.show();
-    m_light.setRotation(lightRotation(seatPos(viewOf(seat))));
+    m_marks.light(seat, seatPos(viewOf(seat)));
 }
 
 void Seats::setDealTipPos(Callback callback)
@@ -340,27 +257,13 @@ void Seats::setDealTipPos(Callback callback)
         return;
     }
     const int view = viewOf(*m_state.dealer);
-    m_dealTip.show();
-    m_dealTip.run(
-        sequence(moveTo(DEALER_TIP_TIME, isOwnView(view) ? OWN_DEALER_TIP_POS : DEALER_TIP_POS[view]), call([callback] {
-                     if (callback)
-                         callback();
-                 })));
-}
-
-void Seats::placeIdleDealer()
-{
-    m_dealTip.setPosition(DEALER_TIP_IDLE);
+    m_marks.moveDealer(isOwnView(view) ? OWN_DEALER_TIP_POS : DEALER_TIP_POS[view], std::move(callback));
 }
 
 void Seats::updatePlayerStatus(int view, int status)
 {
-    const std::optional<ActionTag> tag = actionTag(status);
-    if (!tag || view < 1 || view > viewCount)
-        return;
-    const bool allIn = status == int(Operate::AllIn);
-    at(view).updateStatus(tag->image, tag->literal ? tag->text : m_services.texts(tag->text),
-                          allIn ? QColor(255, 246, 0) : QColor(20, 40, 94));
+    if (view >= 1 && view <= viewCount)
+        at(view).showAction(status);
 }
 
 void Seats::resetPlayerStatus()

@@ -1,10 +1,13 @@
 // The nine seats of the hold'em table: who sits where, the own seat and status, whose turn it is, who deals and at
-// what stakes, and what each seat shows (its widget, its sit button and its hand-type plate), with the turn light and
-// the dealer button.
+// what stakes, and what each seat shows: its widget here, its sit button (`SitButtons`) and its hand-type plate
+// (`HandPlates`), with the turn light and the dealer button (`TurnMarks`).
 #pragma once
 
+#include "games/dzpk/HandPlates.h"
 #include "games/dzpk/PlayerBase.h"
 #include "games/dzpk/SeatState.h"
+#include "games/dzpk/SitButtons.h"
+#include "games/dzpk/TurnMarks.h"
 
 namespace quorvel {
 struct Services;
@@ -78,29 +81,22 @@ public:
     void updateDeskInfo();
     void updateUserMoney(Seat seat, Chips money);
     void updateCardType(int view, int type);
-    void hideCardTypes();
+    void hideCardTypes() { m_plates.hideAll(); }
     // Whose turn it is: the ring for that long, the light on him and, on the own seat, the cue.
     void startTurn(Millis time, bool clearsTag, bool playsCue);
     void stopRings();
     void updatePlayerStatus(int view, int status);
     void resetPlayerStatus();
     void setDealTipPos(Callback callback);
-    void placeIdleDealer();
-    void hideLight()
-    {
-        m_lit.reset();
-        m_light.hide();
-    }
+    void placeIdleDealer() { m_marks.placeIdleDealer(); }
+    void hideLight() { m_marks.hideLight(); }
 
 private:
     void createPlayerBase(int view);
-    // Seats on the left half lie above their lower neighbours, whose heads their plates reach.
-    int seatDepth(int view) const;
     void setPlayerView(int view, PlayerInfo player);
     // The table turns so that the own seat is at the bottom centre, and every seat is drawn anew.
     void resetShowView();
     void updateLight(Seat seat);
-    static Point cardTypePos(int view);
 
     Services& m_services;
     Node m_desk;
@@ -110,12 +106,10 @@ private:
     SeatState m_state;
 
     std::array<Weak<PlayerBase>, TableCfg::viewCount + 1> m_widgets;
-    std::array<Node, TableCfg::viewCount + 1> m_sitButtons;
-    std::array<Node, TableCfg::viewCount + 1> m_cardTypes;
-    Picture m_dealTip;
-    Picture m_light;
-    // The seat that the light points at.
-    std::optional<Seat> m_lit;
+    // The marks before the buttons, which lie over them.
+    TurnMarks m_marks;
+    SitButtons m_sitButtons;
+    HandPlates m_plates;
 };
 
 } // namespace quorvel::dzpk

@@ -3,7 +3,6 @@
 #include "games/hundreds/GameScene.h"
 #include "games/hundreds/HundredsAnimation.h"
 #include "games/hundreds/WinnerShows.h"
-#include "routes/Hundreds.h"
 #include "services/Services.h"
 
 namespace quorvel::hundreds {
@@ -16,14 +15,14 @@ constexpr int warningSeconds = 5;
 
 FrameLayer::FrameLayer(Services& services, GameScene& scene)
     : m_services(services), g_scene(scene), m_model(scene.model()), m_Widget(scene.layout()),
-      m_shows(m_Widget.find("shows")), m_countDown(m_Widget.find("countDown")), m_nextRound(m_Widget.find("nextRound")),
+      m_shows(m_Widget.find("shows")), m_countDown(m_Widget.find("countDown")),
       m_self(services, m_Widget.find("self"), 0.75),
       m_banker(
           services, m_Widget,
           {.head = [this](Uid uid, Chips money) { m_services.functions.openUserInfoUi(uid, false, &g_scene, money); },
-           .button = [this] { onBankButton(); }}),
+           .button = [this] { m_chrome.onBankButton(); }}),
       m_seats(services, m_Widget,
-              {.frame = [this](const PlayerNode& seat) { onSeatTapped(seat); },
+              {.frame = [this](const PlayerNode& seat) { m_chrome.onSeatTapped(seat); },
                .vipMark = [this](const PlayerNode& seat) { g_scene.onVipTitleTapped(seat.uid().value_or(0)); }}),
       m_areas(services.formats, m_Widget,
               [this](Area area) {
@@ -35,57 +34,16 @@ FrameLayer::FrameLayer(Services& services, GameScene& scene)
       m_bubbles(services, m_Widget.find("bubbles")),
       m_bettingTime(
           services.clock, scene, [this](int seconds) { setCountDown(seconds); }, [this] { EndBetting(); }),
-      m_nextTime(
-          services.clock, scene,
-          [label = m_nextRound.find<Label>("txtNext")](int seconds) { label.setText(QString::number(seconds)); }),
-      m_chipQueue(services.clock, scene, [this](const ChipQueue::Batch& bets) { flyQueued(bets); })
-{
-    wireButtons();
-}
-
-void FrameLayer::wireButtons()
-{
-    const auto onClick = [this](const char* name, Callback action) {
-        m_services.ui.onClick(m_Widget.find(name), std::move(action));
-    };
-    onClick("btnUnSeat", [this] { m_services.dialogs.showDialog(routes::UnSeatLayer); });
-    onClick("btnTrend", [this] { m_services.dialogs.showDialog(routes::TrendLayer); });
-    onClick("btnMenu", [this] { m_services.dialogs.showDialog(routes::HundredsMenuLayer); });
-    onClick("btnShop", [this] { g_scene.openShop(); });
-    onClick("btnChat", [this] { g_scene.ShowChatOnClick(); });
-    onClick("btnRebate", [this] { g_scene.openRebate(); });
-    m_Widget.find("btnRebate").setVisible(m_services.userInfo.rebate_switch == 1);
-    m_Widget.find("pool").onTap([this] { g_scene.sendColorInfo(); });
-    m_self.vipMark().onTap([this] { g_scene.onVipTitleTapped(m_model.m_selfInfo.uid); });
-}
-
-void FrameLayer::onBankButton()
-{
-    if (!m_model.isBanker()) {
-        m_services.dialogs.showDialog(routes::BankLayer, &g_scene);
-        return;
-    }
-    m_banker.showSteppingDown();
-    g_scene.sendSelectBank(BankRequest::Withdraw);
-}
-
-void FrameLayer::onSeatTapped(const PlayerNode& seat)
-{
-    if (!seat.uid())
-        g_scene.sendUserSitDown(seat.seatId());
-    else if (m_model.isOwn(*seat.uid()))
-        g_scene.SendUserStandUp();
-    else
-        m_services.functions.openUserInfoUi(*seat.uid(), false, &g_scene, seat.gold());
-}
+      m_chipQueue(services.clock, scene, [this](const ChipQueue::Batch& bets) { flyQueued(bets); }),
+      m_chrome(services, scene, m_Widget, m_self, m_banker)
+{}
 
 void FrameLayer::showJoinedTable(const ChipsInfo& chips)
 {
     m_settling = false;
     ClearTable();
     EndBetting();
-    m_nextTime.stop();
-    m_nextRound.hide();
+    m_chrome.stopNextRound();
     m_shows.removeAllChildren();
     m_seats.setBigWinnerUID({});
     for (int seat = 1; seat <= seatCount; ++seat)
@@ -98,7 +56,7 @@ void FrameLayer::showJoinedTable(const ChipsInfo& chips)
 
 void FrameLayer::setRoomConfig()
 {
-    setColorPool(m_model.m_ColorPlot);
+    m_chrome.setColorPool(m_model.m_ColorPlot);
     m_self.setInfo(m_model.m_selfInfo);
     m_banker.setBankInfo(m_model.m_BankInfo);
     m_banker.setBankButton(m_model.isBanker());
@@ -111,7 +69,7 @@ void FrameLayer::OnSceneStatus()
     switch (m_model.m_TableStatus) {
     case Phase::GAME_STATE_READY_ROUND:
     case Phase::GAME_STATE_SETTLE_ROUND:
-        return updataNextTime(m_model.lefttime);
+        return m_chrome.showNextRound(m_model.lefttime);
     case Phase::GAME_STATE_START_ROUND:
         return m_hands.CreateCard(m_model.m_Cards);
     case Phase::GAME_STATE_CHIPIN_ROUND:
@@ -126,16 +84,6 @@ void FrameLayer::OnSceneStatus()
     case Phase::GAME_STATE_IDLE_ROUND:
         return;
     }
-}
-
-void FrameLayer::setColorPool(Chips amount) const
-{
-    m_Widget.find<Label>("pool/txtPool").setText(m_services.formats.number_format(amount));
-}
-
-void FrameLayer::refreshRebate(bool shown) const
-{
-    m_Widget.find("imgRebateRedDot").setVisible(shown);
 }
 
 void FrameLayer::setChips(const ChipsInfo& chips)
@@ -175,17 +123,11 @@ void FrameLayer::UpdataData() const
         m_seats.at(player.seatId->number).updateGold(player.money);
 }
 
-void FrameLayer::updataNextTime(std::optional<int> seconds)
-{
-    m_nextTime.start(seconds.value_or(TableCfg::GAME_STATE_READY_ROUND));
-    m_nextRound.show();
-}
-
 void FrameLayer::deal(const FirstCards& firstCards)
 {
     ClearTable();
     m_hands.CreateAndSendCard(firstCards);
-    m_nextRound.hide();
+    m_chrome.hideNextRound();
 }
 
 void FrameLayer::StartBetting(std::optional<int> seconds)
@@ -332,7 +274,7 @@ void FrameLayer::BigWinPlayer(const Winner& winner, const Callback& done)
 {
     showBigWinPlayer(m_services, m_shows, winner, [this, uid = winner.uid, done] {
         m_seats.BigWinHat(uid, m_model.getUserSeat(uid), [this, done] {
-            setColorPool(m_model.m_ColorPlot);
+            m_chrome.setColorPool(m_model.m_ColorPlot);
             done();
         });
     });

@@ -1,9 +1,11 @@
-// The whole visible Hundreds table. It draws what the scene tells it and passes taps back as requests.
+// The whole visible Hundreds table: its betting areas, chips, cards and results, inside the chrome around them. It
+// draws what the scene tells it and passes taps back as requests.
 #pragma once
 
 #include "games/hundreds/BetControls.h"
 #include "games/hundreds/ChatBubbles.h"
 #include "games/hundreds/ChipPiles.h"
+#include "games/hundreds/Chrome.h"
 #include "games/hundreds/DealtHands.h"
 #include "games/hundreds/OwnResults.h"
 #include "games/hundreds/PlayerPanel.h"
@@ -23,15 +25,12 @@ public:
 
     // Draws the model afresh, in the phase of the join.
     void showJoinedTable(const ChipsInfo& chips);
-    void setColorPool(Chips amount) const;
-    void refreshRebate(bool shown) const;
     void setChips(const ChipsInfo& chips);
     void setSitDown(const PlayerInfo& player, bool isChange);
     void setStandUp(Seat seat, Uid uid);
     // Every amount beside a head.
     void UpdataData() const;
 
-    void updataNextTime(std::optional<int> seconds);
     void deal(const FirstCards& firstCards);
     void StartBetting(std::optional<int> seconds);
     // The own chip flies at once; the others' wait their turn.
@@ -45,11 +44,9 @@ public:
     BankerPanel& banker() { return m_banker; }
     Seats& seats() { return m_seats; }
     ChatBubbles& bubbles() { return m_bubbles; }
+    Chrome& chrome() { return m_chrome; }
 
 private:
-    void wireButtons();
-    void onBankButton();
-    void onSeatTapped(const PlayerNode& seat);
     void setRoomConfig();
     void OnSceneStatus();
 
@@ -72,7 +69,6 @@ private:
     Node m_Widget;
     Node m_shows;
     Node m_countDown;
-    Node m_nextRound;
     Node m_openingBanner;
 
     PlayerPanel m_self;
@@ -86,8 +82,8 @@ private:
     ChatBubbles m_bubbles;
 
     Countdown m_bettingTime;
-    Countdown m_nextTime;
     ChipQueue m_chipQueue;
+    Chrome m_chrome;
     // A settlement has come whose money is not on show yet.
     bool m_settling = false;
 };

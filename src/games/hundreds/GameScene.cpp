@@ -31,9 +31,9 @@ void GameScene::onSocketWaitGame(const PhaseChange& change)
         m_FrameLayer.StartBetting(change.lefttime);
     } else if (change.status == Phase::GAME_STATE_READY_ROUND) {
         if (!std::exchange(m_model.m_bGameEnd, false))
-            m_FrameLayer.updataNextTime(change.lefttime);
+            m_FrameLayer.chrome().showNextRound(change.lefttime);
         m_FrameLayer.ClearTable();
-        m_FrameLayer.setColorPool(change.colorPlot);
+        m_FrameLayer.chrome().setColorPool(change.colorPlot);
         m_model.m_betSelfCountTab = {};
     }
 }
@@ -42,7 +42,7 @@ void GameScene::onSocketSendCard(const Deal& deal)
 {
     m_steps.clear();
     m_FrameLayer.deal(deal.cardlist);
-    m_FrameLayer.setColorPool(deal.colorPlot);
+    m_FrameLayer.chrome().setColorPool(deal.colorPlot);
     m_FrameLayer.setChips(deal.selectBet);
 }
 

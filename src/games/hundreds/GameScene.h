@@ -42,7 +42,7 @@ public:
     void onSocketStandUp(Seat seat);
     void onSocketUpdateMoney(const std::vector<MoneyChange>& changes);
     void onSocketUpdateVipinfo(const VipChange& change);
-    void onSocketUpdateColor(Chips pool) { m_FrameLayer.setColorPool(pool); }
+    void onSocketUpdateColor(Chips pool) { m_FrameLayer.chrome().setColorPool(pool); }
 
 private:
     using GameSceneBase::onLoginSucc;
@@ -52,7 +52,7 @@ private:
     void ChatVipImage(const ChatLine& line) override { showPulledFace(line, FaceSet::Vip); }
     void addFriend(Uid from, Uid to, Chips cost) override;
     void reqMoneyChange() override { m_processer.reqMoneyChange(); }
-    void showRebateRedDot(bool shown) override { m_FrameLayer.refreshRebate(shown); }
+    void showRebateRedDot(bool shown) override { m_FrameLayer.chrome().refreshRebate(shown); }
 
     void showPulledFace(const ChatLine& line, FaceSet set);
 

@@ -168,7 +168,7 @@ void GameScene::onSocketChangeCardsSuccess(const Exchange& exchange)
                                player->isSee = Sight::Exchanged;
                            fresh.run(sequence(moveTo(500ms, place), call([this, showsFace, exchange] {
                                                   if (showsFace)
-                                                      tableCards().GetCardType(exchange.cardtype, false);
+                                                      tableCards().types().GetCardType(exchange.cardtype, false);
                                                   bar().setBtnEnable(true);
                                               })));
                        })));

@@ -52,8 +52,8 @@ public:
     void onSocketKanPai(Seat seat) { m_flow.onSocketKanPai(seat); }
     void onSocketKanPaiDan(const ShownHand& hand) { m_flow.onSocketKanPaiDan(hand); }
     void onSocketQiPai(const Fold& fold) { m_flow.onSocketQiPai(fold); }
-    void onSocketBiPai(const Compare& compare) { m_flow.onSocketBiPai(compare); }
-    void onSocketAutoBiPai(const AllInCompare& allIn) { m_flow.onSocketAutoBiPai(allIn); }
+    void onSocketBiPai(const Compare& compare) { m_flow.compares().onSocketBiPai(compare); }
+    void onSocketAutoBiPai(const AllInCompare& allIn) { m_flow.compares().onSocketAutoBiPai(allIn); }
     void onSocketJieSuan(const Settlement& settlement) { m_showdown.onSocketJieSuan(settlement); }
     void reSetData() { m_showdown.reSetData(); }
     void onSocketAutoSit(int queueNum) { m_seating.onSocketAutoSit(queueNum); }

@@ -16,25 +16,6 @@ bool RoundFlow::isNewcomer() const
     return user.registerDays <= user.trainDays;
 }
 
-void RoundFlow::onBarAfterTurn(std::optional<Seat> next)
-{
-    m_parts.variant.withdrawOwnTurn();
-    if (!next || !m_state.isOwn(next)) {
-        m_parts.bar.OtherBtnStutas();
-        return;
-    }
-    if (const auto bet = autoFollowBet(m_state))
-        m_follow(*bet);
-    else
-        m_parts.variant.offerOwnTurn();
-}
-
-void RoundFlow::passTurn(std::optional<Seat> next)
-{
-    m_parts.seats.startTurnRing(next);
-    onBarAfterTurn(next);
-}
-
 bool RoundFlow::takeOwnBet(Bet bet)
 {
     if (bet.amount > m_state.ownMoney() || bet.amount <= 0)
@@ -157,7 +138,7 @@ void RoundFlow::onSocketXiaZhu(const BetMade& bet)
     m_parts.services.sound.playSound("sound_self_xiazhu");
     const Bet follow = m_parts.variant.autoFollowAfterBet(bet.times);
     if (m_state.allGen && m_state.ownMoney() >= m_state.call().amount && follow.amount <= m_state.ownMoney())
-        m_follow(follow);
+        m_turns.follow(follow);
     else
         m_parts.variant.offerOwnTurn();
 }
@@ -184,7 +165,7 @@ void RoundFlow::onSocketKanPai(Seat seat)
 void RoundFlow::onSocketKanPaiDan(const ShownHand& hand)
 {
     if (!m_state.isOver && hand.cards) {
-        m_parts.cards.GetCardType(hand.type, isNewcomer());
+        m_parts.cards.types().GetCardType(hand.type, isNewcomer());
         m_state.seeCarding = true;
         const PlayerInfo* self = m_state.getSelfInfo();
         m_parts.cards.ShowOpenCard(*hand.cards, self && self->isLose == Loss::Folded);
@@ -195,16 +176,6 @@ void RoundFlow::onSocketKanPaiDan(const ShownHand& hand)
 }
 
 // --- Folds
-
-void RoundFlow::throwAway(int view, std::optional<Hand> cards, HandType type)
-{
-    if (view == TableState::bottomView)
-        m_parts.widget.find("Button_kanpai").hide();
-    m_parts.cards.QiPaiAnimation(view, cards, type, [this, view] {
-        const bool seen = m_state.isOwnView(view) && m_parts.cards.hasFaces(view);
-        m_parts.seats.setGreyNode(view, GreyPart::Both, seen ? CardKind::Faces : CardKind::Backs);
-    });
-}
 
 void RoundFlow::onSocketQiPai(const Fold& fold)
 {
@@ -229,9 +200,9 @@ void RoundFlow::onSocketQiPai(const Fold& fold)
         }
         // The own cards still being turned are thrown once they lie face up.
         if (m_state.isOwnView(view) && m_state.seeCarding)
-            m_parts.later(300ms, [this, view, fold] { throwAway(view, fold.hand.cards, fold.hand.type); });
+            m_parts.later(300ms, [this, view, fold] { m_turns.throwAway(view, fold.hand.cards, fold.hand.type); });
         else
-            throwAway(view, fold.hand.cards, fold.hand.type);
+            m_turns.throwAway(view, fold.hand.cards, fold.hand.type);
         bar.removeTarget(view);
     }
     if (!m_state.roster.at(fold.nextSeat)) {
@@ -240,133 +211,7 @@ void RoundFlow::onSocketQiPai(const Fold& fold)
         bar.setAllBtnVisible(false);
         return;
     }
-    onBarAfterTurn(fold.nextSeat);
-}
-
-// --- Compares
-
-void RoundFlow::onSocketBiPai(const Compare& compare)
-{
-    m_state.betTotal = compare.betTotal;
-    m_state.curPlayerId = compare.nextSeat;
-    m_state.round = compare.round;
-    m_parts.bar.UpdateText();
-    m_parts.bar.AddGoldOnClick(true);
-
-    const PlayerInfo* challenger = m_state.roster.at(compare.theSeat);
-    const PlayerInfo* challenged = m_state.roster.at(compare.seatId);
-    const bool seen = challenger && challenger->isSee != Sight::Blind;
-    if (challenger)
-        m_parts.seats.stopRing(compare.theSeat);
-    m_state.anyCompared = true;
-    m_parts.variant.withdrawOwnTurn();
-    m_parts.bar.setAllBtnVisible(false);
-    if (challenger) {
-        m_seating.UpdateUserMoney(*compare.theSeat, compare.money);
-        const Bet stake = m_state.stakes.call(seen);
-        m_parts.pot.XiaZhuAnimation(TableCfg::HEAD_ICON_POS[m_state.viewOf(*compare.theSeat)],
-                                    thrownFor(stake.amount, m_state.stakes));
-    }
-    const std::optional<Seat> loser = compare.loser();
-    if (!challenger || !challenged) {
-        // Without both seats there is nothing to show, but the turn still passes.
-        ShowNextStutas(loser);
-        return;
-    }
-    m_state.comparing = true;
-    const int view = m_state.viewOf(*compare.theSeat);
-    const int target = m_state.viewOf(*compare.seatId);
-    const int loserView = m_state.viewOf(*loser);
-    const ShownHand losing = compare.losingHand;
-    Seats& seats = m_parts.seats;
-    m_parts.duel.BiPaiAnimation(
-        view, target, !compare.challengerWon,
-        [&seats, loserView] { seats.KanPaiVisivle(loserView, true, Badge::Beaten); },
-        [&seats, loserView] {
-            seats.setGreyNode(loserView, GreyPart::Both, CardKind::Backs);
-            seats.setGreyNode(loserView, GreyPart::Cards, CardKind::Faces);
-        },
-        [this, loser, loserView, losing] {
-            m_state.comparing = false;
-            throwAway(loserView, losing.cards, losing.type);
-            ShowNextStutas(loser);
-        });
-}
-
-void RoundFlow::ShowNextStutas(std::optional<Seat> loser)
-{
-    if (PlayerInfo* player = m_state.roster.at(loser))
-        player->isLose = Loss::Folded;
-    m_parts.variant.withdrawOwnTurn();
-    if (m_state.curPlayerId)
-        passTurn(m_state.curPlayerId);
-}
-
-void RoundFlow::onSocketAutoBiPai(const AllInCompare& allIn)
-{
-    m_state.round = allIn.round;
-    m_state.betTotal = allIn.betTotal;
-    m_state.curPlayerId = allIn.nextSeat;
-    m_parts.bar.UpdateText();
-    if (PlayerInfo* player = m_state.roster.seatedByUid(allIn.user.uid)) {
-        player->UpdateInfo(allIn.user);
-        m_parts.seats.showMoney(*player->seatId, player->money);
-    }
-    m_parts.variant.withdrawOwnTurn();
-    m_parts.bar.setAllBtnVisible(false);
-    m_state.anyCompared = true;
-    if (!m_state.roster.at(allIn.theSeat)) {
-        AutoNextStutas(allIn);
-        return;
-    }
-    m_state.comparing = true;
-    const int view = m_state.viewOf(*allIn.theSeat);
-    const auto& seat = m_parts.seats.at(view);
-    seat->StopTimeAction();
-    seat->setAllinShow(true);
-    const Picture badge = m_parts.seats.putAllInBadge(view);
-    m_parts.services.sound.playSound("sound_allin");
-    m_parts.pot.XiaZhuAnimation(TableCfg::HEAD_ICON_POS[view], {{10, allIn.betNum}});
-
-    std::vector<int> opponents;
-    for (const Seat opponent : allIn.seatList) {
-        if (m_state.roster.at(opponent))
-            opponents.push_back(m_state.viewOf(opponent));
-    }
-    badge.run(sequence(moveBy(300ms, {0, 120}), delay(700ms),
-                       call([this, view, opponents, allIn] { startAllInCompare(view, opponents, allIn); })));
-}
-
-void RoundFlow::startAllInCompare(int view, const std::vector<int>& opponents, const AllInCompare& allIn)
-{
-    Seats& seats = m_parts.seats;
-    seats.dropAllInBadge(view);
-    m_parts.duel.AutoBiPaiAnimation(
-        view, opponents, allIn.won, [&seats, view] { seats.KanPaiVisivle(view, true, Badge::Beaten); },
-        [this, view, opponents, allIn] {
-            m_state.comparing = false;
-            if (!allIn.won) {
-                throwAway(view, allIn.losingHand.cards, allIn.losingHand.type);
-                m_parts.seats.at(view)->setAllinShow(false);
-            } else {
-                m_parts.seats.at(view)->setAllinShow(true);
-                if (opponents.size() == 1)
-                    throwAway(opponents.front(), allIn.losingHand.cards, allIn.losingHand.type);
-            }
-            AutoNextStutas(allIn);
-        });
-}
-
-void RoundFlow::AutoNextStutas(const AllInCompare& allIn)
-{
-    // A win marks no opponent: the server's next messages say who is still in.
-    if (!allIn.won) {
-        if (PlayerInfo* player = m_state.roster.at(allIn.theSeat))
-            player->isLose = Loss::Folded;
-    }
-    m_parts.variant.withdrawOwnTurn();
-    if (m_state.curPlayerId)
-        passTurn(m_state.curPlayerId);
+    m_turns.onBarAfterTurn(fold.nextSeat);
 }
 
 } // namespace quorvel::zjh

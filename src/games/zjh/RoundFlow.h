@@ -1,9 +1,11 @@
 // The events of one hand at the three-card table, in the order in which they come: the start with its antes,
-// dealer and deal, then bets, sights, folds, compares and all-in compares, each passing the turn on. The end of the
-// hand is the showdown's.
+// dealer and deal, then bets, sights and folds, each passing the turn on (`Turns`), and the compares (`Compares`).
+// The end of the hand is the showdown's.
 #pragma once
 
+#include "games/zjh/Compares.h"
 #include "games/zjh/TableParts.h"
+#include "games/zjh/Turns.h"
 
 namespace quorvel::zjh {
 
@@ -14,16 +16,17 @@ class RoundFlow {
 public:
     // `follow` sends an auto-follow bet as a tap on the bar would.
     RoundFlow(const TableParts& parts, Seating& seating, Showdown& showdown, std::function<void(Bet)> follow)
-        : m_parts(parts), m_state(parts.state), m_seating(seating), m_showdown(showdown), m_follow(std::move(follow))
+        : m_parts(parts), m_state(parts.state), m_seating(seating), m_showdown(showdown),
+          m_turns(parts, std::move(follow)), m_compares(parts, seating, m_turns)
     {}
+
+    Compares& compares() { return m_compares; }
 
     void onSocketStart(const HandStart& start);
     void onSocketXiaZhu(const BetMade& bet);
     void onSocketKanPai(Seat seat);
     void onSocketKanPaiDan(const ShownHand& hand);
     void onSocketQiPai(const Fold& fold);
-    void onSocketBiPai(const Compare& compare);
-    void onSocketAutoBiPai(const AllInCompare& allIn);
 
     // The own bet about to go: false for more than the own money.
     bool takeOwnBet(Bet bet);
@@ -35,21 +38,13 @@ public:
 private:
     // The deal's end step also runs when nobody was dealt in.
     void onDealt();
-    // The bar part of passing the turn: an auto-follow bet, the own turn, or the others' bar.
-    void onBarAfterTurn(std::optional<Seat> next);
-    // After a fold, a compare or an all-in compare: the ring and then the bar.
-    void passTurn(std::optional<Seat> next);
-    void throwAway(int view, std::optional<Hand> cards, HandType type);
-    // A compare whose loser has left still passes the turn.
-    void ShowNextStutas(std::optional<Seat> loser);
-    void AutoNextStutas(const AllInCompare& allIn);
-    void startAllInCompare(int view, const std::vector<int>& opponents, const AllInCompare& allIn);
 
     TableParts m_parts;
     TableState& m_state;
     Seating& m_seating;
     Showdown& m_showdown;
-    std::function<void(Bet)> m_follow;
+    Turns m_turns;
+    Compares m_compares;
 };
 
 } // namespace quorvel::zjh

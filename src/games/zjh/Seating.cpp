@@ -80,7 +80,7 @@ void Seating::enterRoomSucc(const Snapshot& room)
         if (player.isSee != Sight::Blind) {
             if (own && room.hand.cards) {
                 cards.layOwnFaces(*room.hand.cards);
-                cards.GetCardType(room.hand.type, false);
+                cards.types().GetCardType(room.hand.type, false);
             }
         } else if (own) {
             m_parts.bar.KaiPaiBtnStutas(true);
@@ -138,7 +138,7 @@ void Seating::SitDown(const PlayerInfo& player)
         if (m_state.isOver) {
             seats.ClearEffect();
             if (m_state.winShowing) {
-                m_parts.cards.ClearCardType();
+                m_parts.cards.types().ClearCardType();
             } else {
                 m_parts.cards.clearCard();
                 m_parts.variant.clearSpecialCard();
@@ -166,7 +166,7 @@ void Seating::AllShowViewChange()
         m_parts.seats.fill(player);
     cards.clearCard();
     m_parts.variant.clearSpecialCard();
-    cards.ClearCardType();
+    cards.types().ClearCardType();
     m_parts.seats.hideBadges();
     cards.ShowCardToPoint(m_state.dealtViews(), true);
     for (const PlayerInfo& player : m_state.roster.seated()) {
@@ -196,7 +196,7 @@ void Seating::StandUp(Seat seat)
         m_state.seatId.reset();
         setStatus(Status::Standing);
         m_parts.widget.find("Button_kanpai").hide();
-        cards.hideBanner();
+        cards.types().hideBanner();
         m_parts.seats.at(TableState::bottomView)->hide();
         m_parts.variant.withdrawOwnTurn();
         if (m_state.seeCarding)

@@ -71,7 +71,7 @@ void Showdown::onSocketJieSuan(const Settlement& settlement)
     m_parts.later(clearDelay, [this] { afterSettlement(); });
     m_parts.seats.stopRings();
     m_state.curPlayerId.reset();
-    m_parts.cards.ClearCardType();
+    m_parts.cards.types().ClearCardType();
     m_parts.later(revealDelay, [this] { AllUesrSeeCard(); });
     m_seating.setStatus(m_state.isZhan() ? Status::Standing : Status::HandOver);
     m_parts.bar.AddGoldOnClick(true);
@@ -130,7 +130,7 @@ void Showdown::showWinLabel(int view, const Winner& winner)
 
 void Showdown::clearTableMarks() const
 {
-    m_parts.cards.hideBanner();
+    m_parts.cards.types().hideBanner();
     m_parts.widget.find("Button_kanpai").hide();
     for (const int v : allViews) {
         m_parts.seats.KanPaiVisivle(v, false);
@@ -139,7 +139,7 @@ void Showdown::clearTableMarks() const
     }
     m_parts.cards.clearCard();
     m_parts.variant.clearSpecialCard();
-    m_parts.cards.ClearCardType();
+    m_parts.cards.types().ClearCardType();
 }
 
 void Showdown::AllUesrSeeCard() const
@@ -189,7 +189,7 @@ void Showdown::reSetData()
     ActionBar& bar = m_parts.bar;
     cards.clearCard();
     m_parts.variant.clearSpecialCard();
-    cards.ClearCardType();
+    cards.types().ClearCardType();
     m_state.seen = false;
     bar.setJiaZhuText();
     bar.setGenzhuText();
@@ -198,7 +198,7 @@ void Showdown::reSetData()
     cards.layer().setZOrder(2);
     m_parts.pot.clear();
     m_state.anyCompared = false;
-    cards.hideBanner();
+    cards.types().hideBanner();
     m_parts.widget.find("Button_kanpai").hide();
     bar.enableRaise();
     bar.setBtnEnable(true);

@@ -13,9 +13,9 @@ constexpr double ownStep = 50;
 constexpr double otherStep = 30;
 constexpr double otherScale = 0.6;
 constexpr double dealtScale = 0.1;
-constexpr QPointF bannerArmatureAt{98, 20};
 
-enum Depth { Reveal = 5, TypeImage = 6 };
+// Under the hand-type images.
+constexpr int revealDepth = 5;
 
 void removeRow(CardRow& row)
 {
@@ -23,35 +23,14 @@ void removeRow(CardRow& row)
         std::exchange(card, {}).remove();
 }
 
-int typePicture(HandType type)
-{
-    if (type < 0 || type > 11)
-        return 1;
-    return static_cast<int>(classOf(type));
-}
-
-// The newcomer's animation for a strong hand, and the toast that explains it.
-struct Showpiece {
-    HandClass handClass;
-    const char* armature;
-    const char* movement;
-};
-constexpr std::array showpieces{Showpiece{HandClass::Straight, "fla_px_shunzi", "biaoqian_px_shunzi"},
-                                Showpiece{HandClass::Flush, "fla_px_jinhua", "biaoqian_px_jinhua"},
-                                Showpiece{HandClass::StraightFlush, "fla_px_shunjin", "biaoqian_px_shunjin"},
-                                Showpiece{HandClass::ThreeOfAKind, "fla_px_baozi", "biaoqian_px_baozi"}};
-
 } // namespace
 
 TableCards::TableCards(Services& services, const Node& widget, Hooks hooks)
     : Lifetime(widget.owner()), m_services(services), m_widget(widget), m_layer(widget.add<Node>()),
-      m_banner(widget.find("Image_paixing")), m_hooks(std::move(hooks))
+      m_types(services, widget), m_hooks(std::move(hooks))
 {
     m_layer.setName("layer_top");
     m_layer.setZOrder(2);
-    // It lies across the foot of the own cards.
-    m_banner.setZOrder(8);
-    m_banner.hide();
 }
 
 double TableCards::stepOf(int view) const
@@ -201,7 +180,7 @@ void TableCards::QiPaiAnimation(int view, std::optional<Hand> cards, HandType ty
                               card.setScale(scaleOf(view));
                               grey();
                               if (turnsOwn) {
-                                  GetCardType(type, m_hooks.isNewcomer && m_hooks.isNewcomer());
+                                  m_types.GetCardType(type, m_hooks.isNewcomer && m_hooks.isNewcomer());
                                   ShowOpenCard(*cards, true);
                               }
                           })));
@@ -210,15 +189,14 @@ void TableCards::QiPaiAnimation(int view, std::optional<Hand> cards, HandType ty
 
 void TableCards::OpenCardOnClick(int view, const Hand& cards, HandType type)
 {
-    OpenCardShowType(view, type);
+    m_types.OpenCardShowType(view, type);
     showTypeOverRow(view);
     for (const CardRow* row : {&m_backs[view], &m_faces[view]}) {
         for (const CardSprite& card : *row)
             card.hide();
     }
-    if (view == TableState::bottomView) {
-        hideBanner();
-    }
+    if (view == TableState::bottomView)
+        m_types.hideBanner();
     // The backs gather where the revealed row will lie, and turn from there. The row lies where the seat's cards were
     // dealt, beside the head: from the seat's card origin it would cover the head, its badges and the win plate.
     const double w = stepOf(view);
@@ -241,7 +219,7 @@ void TableCards::OpenCardOnClick(int view, const Hand& cards, HandType type)
     for (int i = 0; i < CARD_COUNT_NORMAL; ++i) {
         std::exchange(m_revealed[view][i], {}).remove();
         const CardSprite face = m_hooks.createCard(m_widget, cards[i]);
-        face.setZOrder(Reveal);
+        face.setZOrder(revealDepth);
         face.setScale(otherScale);
         face.setPosition(m_backs[view][0].position() + Point(shift, 0));
         face.hide();
@@ -251,61 +229,14 @@ void TableCards::OpenCardOnClick(int view, const Hand& cards, HandType type)
     }
 }
 
-void TableCards::OpenCardShowType(int view, HandType type)
-{
-    const Picture image = m_widget.add<Picture>(QString("game/Card_type_%1.png").arg(typePicture(type)));
-    image.setZOrder(TypeImage);
-    // Its foot stands on the place, so that it lies across the foot of the revealed cards and leaves the name below
-    // in sight.
-    image.setAnchor(anchor::bottom);
-    image.setPosition(TableCfg::HEAD_ICON_TYPE_POS[view]);
-    image.run(sequence(delay(500ms), scaleTo(100ms, 1.3), scaleTo(100ms, 1)));
-    m_types.push_back(image);
-}
-
 void TableCards::showTypeOverRow(int view) const
 {
-    if (m_types.empty())
-        return;
     // Standing on the head of the revealed row, which is 60 points long at its scale: the foot of the row keeps the
     // seat's badge, the cards' corners stay in sight, and the place named for the type would cover the seat's head.
     const bool spectatorsOwn = view == TableState::bottomView && !m_hooks.isSeated();
     const Point first = spectatorsOwn ? TableCfg::spectatorDealTarget : firstCardAt(view);
     const double shift = view == TableState::bottomView ? (m_hooks.isSeated() ? 10 : 30) : 0;
-    m_types.back().setAnchor(anchor::bottom);
-    m_types.back().setPosition(first + Point(shift + otherStep, CardSprite::bigSize.height() * otherScale / 2));
-}
-
-void TableCards::ClearCardType()
-{
-    for (const Node& image : std::exchange(m_types, {}))
-        image.remove();
-}
-
-void TableCards::GetCardType(HandType type, bool isNewcomer)
-{
-    const HandClass handClass = classOf(type);
-    m_banner.findIfAny("showpiece").remove();
-    const Label text = m_banner.find<Label>("Label_name");
-    text.setText(m_services.texts(textKeyOf(handClass)));
-    text.show();
-    const auto piece = std::ranges::find(showpieces, handClass, &Showpiece::handClass);
-    if (isNewcomer && piece != showpieces.end()) {
-        text.hide();
-        const Animation armature = m_banner.add<Animation>(piece->armature);
-        armature.setName("showpiece");
-        armature.setZOrder(100);
-        armature.setPosition(bannerArmatureAt);
-        armature.playOnce(piece->movement);
-        // At the top: in the middle it lay across the cards that it speaks of, and the exchange panel's.
-        m_services.ui.showToast(m_services.texts(QString(textKeyOf(handClass)) + "_tip"), UiMgr::top);
-    }
-    m_banner.show();
-}
-
-void TableCards::hideBanner() const
-{
-    m_banner.hide();
+    m_types.placeLast(first + Point(shift + otherStep, CardSprite::bigSize.height() * otherScale / 2));
 }
 
 void TableCards::replace(int view, int position, const CardSprite& card, bool isFace)

@@ -1,8 +1,8 @@
-// The cards of the three-card table: the deal, the backs on the seats, the own flip, the throw-away of a lost hand,
-// the reveal at the end with its hand-type images, and the own hand-type banner.
+// The cards of the three-card table: the deal, the backs on the seats, the own flip, the throw-away of a lost hand and
+// the reveal at the end, with what names the hands (`HandTypes`).
 #pragma once
 
-#include "games/zjh/Hands.h"
+#include "games/zjh/HandTypes.h"
 #include "games/zjh/TableCfg.h"
 #include "games/zjh/TableState.h"
 #include "table/CardSprite.h"
@@ -53,10 +53,7 @@ public:
     // Throws the seat's cards to the dealer; an own blind hand is turned face up first, from `cards`.
     void QiPaiAnimation(int view, std::optional<Hand> cards, HandType type, Callback grey);
     void OpenCardOnClick(int view, const Hand& cards, HandType type);
-    void OpenCardShowType(int view, HandType type);
-    void ClearCardType();
-    void GetCardType(HandType type, bool isNewcomer);
-    void hideBanner() const;
+    HandTypes& types() { return m_types; }
 
     // An exchanged card takes the place of the one given away.
     void replace(int view, int position, const CardSprite& card, bool isFace);
@@ -75,12 +72,11 @@ private:
     Services& m_services;
     Node m_widget;
     Node m_layer;
-    Node m_banner;
+    HandTypes m_types;
     Hooks m_hooks;
     PerView<CardRow> m_backs;
     PerView<CardRow> m_faces;
     PerView<CardRow> m_revealed;
-    std::vector<Node> m_types;
     bool m_dealing = false;
 };
 
