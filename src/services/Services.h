@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/SocketBase.h"
+#include "routes/Friends.h"
 #include "routes/Guide.h"
 #include "routes/Lobby.h"
 #include "services/AppBase.h"
@@ -76,6 +77,10 @@ public:
     Orders orders{*this};
     // What any screen may ask of the lobby, or of whoever shows the balance.
     LobbyCalls lobby;
+    // What the friends' dialogs take while they are open.
+    FriendCalls friends;
+    // The items of the last claim of the mailbox that still wait behind its popup, which may outlive the mailbox.
+    const std::shared_ptr<RewardChain> rewardChain = std::make_shared<RewardChain>();
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;
     // What the tables leave registered as they exit, each until the next table that hears it registers its own.

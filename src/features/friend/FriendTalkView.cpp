@@ -34,6 +34,12 @@ FriendTalkView::FriendTalkView(Services& services)
     m_bubbles.setCells([this] { return find<Template>("Panel_other").copy(); },
                        [this](const Node& row, const Bubble& bubble, int) { fillBubble(row, bubble); });
     m_bubbles.setRowHeights([this](const Bubble& bubble) { return rowHeight(bubble); });
+    services.friends.chatLine.listen(this, [this](const TalkLine& line, bool& taken) {
+        if (!taken && line.uid == m_uid) {
+            taken = true;
+            initOtherItem(line);
+        }
+    });
 }
 
 void FriendTalkView::onShow(const FriendTalkData& data)
