@@ -1,8 +1,8 @@
 #include "services/Marquee.h"
 
 #include "services/BroadcastTexts.h"
-#include "services/MarqueeBanner.h"
 #include "services/Services.h"
+#include "ui/MarqueeBanner.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "services/DataProcessMgrHall.h"
 #include "services/Functions.h"
 #include "services/Orders.h"
-#include "services/ReConnDialog.h"
+#include "services/ReconnectNotices.h"
 #include "services/ServerLink.h"
 #include "services/SignIn.h"
 #include "ui/UiServices.h"
@@ -17,7 +17,6 @@
 namespace quorvel {
 
 class MyApp;
-class ReConnDialog;
 struct ServicesForTests;
 
 // The right to the connection and the hall processor themselves, which only the services, the application, the tables
@@ -31,7 +30,6 @@ class ServicesKey {
     friend class HallSignIn;
     friend class MyApp;
     friend class Orders;
-    friend class ReConnDialog;
     friend class ReconnectNotices;
     friend class TableAdapter;
     friend class TableEntry;

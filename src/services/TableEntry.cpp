@@ -2,8 +2,8 @@
 
 #include "routes/Read.h"
 #include "routes/Scenes.h"
-#include "services/Recieve_InviteDialog.h"
 #include "services/Services.h"
+#include "ui/Recieve_InviteDialog.h"
 #include "wire/PrivateConfig.pb.h"
 #include "wire/PrivateConfigEnums.pb.h"
 
