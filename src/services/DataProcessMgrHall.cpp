@@ -40,8 +40,10 @@ void DataProcessMgrHall::addHandler()
 
 void DataProcessMgrHall::onConnected()
 {
+    const bool reconnected = isReconnecting();
     DataProcessMgrBase::onConnected();
-    m_signIn.onConnected();
+    m_signIn.onConnected(reconnected);
+    endReconnect();
 }
 
 } // namespace quorvel

@@ -8,6 +8,8 @@ void SignIn::connect(const QString& ip, quint16 port, Owner owner, DataProcessMg
                      DataProcessMgrBase::Handler refused)
 {
     m_hall.removeLoginCall();
+    // The connection that is open, if any, closes: that is no lost connection.
+    m_hall.expectClose();
     m_hall.addLoginCall(owner, CMD::SERVER_LOGIN_SUCCESS, std::move(succeeded));
     m_hall.addLoginCall(std::move(owner), CMD::SERVER_LOGIN_FAILED, std::move(refused));
     m_socket.OpenAndsetProcesser(ip, port, m_hall);
