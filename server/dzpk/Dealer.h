@@ -1,6 +1,7 @@
 // A hold'em table: buy-ins, seats, people and bots, and no-limit hands at the pace of the client's animations.
 #pragma once
 
+#include "server/Seats.h"
 #include "server/Table.h"
 #include "server/dzpk/Bot.h"
 #include "wire/TexasHoldem.pb.h"
@@ -46,7 +47,7 @@ private:
     void onClose() override;
 
     // Seats and chips (DealerSeats.cpp).
-    int seatOf(const Player* player) const;
+    int seatOf(const Player* player) const { return m_seats.seatOf(player); }
     // Whoever sits on the seat, if he was dealt into the hand that runs.
     Player* dealtPlayer(int seat) const;
     const Contestant* contestantOf(const Player& player) const;
@@ -89,7 +90,7 @@ private:
     };
 
     HouseStyle m_style;
-    std::array<Player*, seatCount> m_seats{};
+    Seats<seatCount> m_seats{};
     std::array<Player*, seatCount> m_dealt{};
     std::map<Uid, Stake> m_stakes;
     std::map<int, pb::USERPREOPERATE> m_preActions;

@@ -16,13 +16,9 @@ constexpr int buyInAboveMax = 2;
 constexpr int buyInMoneyShort = 3;
 constexpr int buyInWhileSeated = 4;
 
-} // namespace
+static_assert(Seats<seatCount>::none == noSeat);
 
-int Dealer::seatOf(const Player* player) const
-{
-    const auto found = std::ranges::find(m_seats, player);
-    return found == m_seats.end() ? noSeat : int(found - m_seats.begin());
-}
+} // namespace
 
 Player* Dealer::dealtPlayer(int seat) const
 {
@@ -123,11 +119,13 @@ void Dealer::seatBot(int seat)
 void Dealer::reseat()
 {
     const Chips bigBlind = 2 * room().base;
-    for (Player* player : std::array(m_seats)) {
+    // A copy: those who leave free their seats meanwhile.
+    const auto seated = m_seats;
+    for (Player* player : seated) {
         if (!player)
             continue;
         if (player->isBot) {
-            if (chipsOf(*player) < bigBlind * 10 || (m_style.lively && random().chance(3)))
+            if (botLeaves(chipsOf(*player) < bigBlind * 10, m_style.lively, random()))
                 dismiss(*player);
             continue;
         }
@@ -140,9 +138,8 @@ void Dealer::reseat()
             player->send(CMD::SUB_BANKRUPT_CMD);
     }
 
-    const auto botCount = [this] { return std::ranges::count_if(m_seats, [](auto p) { return p && p->isBot; }); };
     for (const int seat : botSeats) {
-        if (botCount() < m_style.bots && !m_seats[seat] && (!m_style.lively || random().chance(60)))
+        if (m_seats.botCount() < m_style.bots && !m_seats[seat] && (!m_style.lively || random().chance(60)))
             seatBot(seat);
     }
     startSoon(0ms);

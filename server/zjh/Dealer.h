@@ -1,6 +1,7 @@
 // A three-card table: seats people and bots, plays hand after hand, and keeps to the pace of the client's animations.
 #pragma once
 
+#include "server/Seats.h"
 #include "server/Table.h"
 #include "server/zjh/Bot.h"
 #include "wire/PrivateConfig.pb.h"
@@ -35,8 +36,8 @@ private:
     void onClose() override;
 
     // Seats (DealerSeats.cpp).
-    int seatOf(const Player* player) const;
-    int freeSeat() const { return seatOf(nullptr); }
+    int seatOf(const Player* player) const { return m_seats.seatOf(player); }
+    int freeSeat() const { return m_seats.freeSeat(); }
     bool canAnte(const Player& player) const { return player.money() >= m_style.rules.base; }
     Player& seatBot(int seat);
     void sit(Player& player);
@@ -65,7 +66,7 @@ private:
     void broadcastShowingOwner(Command cmd, Message message, int seat) const;
 
     HouseStyle m_style;
-    std::array<Player*, seatCount> m_seats{};
+    Seats<seatCount> m_seats{};
     std::deque<Player*> m_queue;
     int m_dealerSeat = noSeat;
     int m_handsSettled = 0;

@@ -14,13 +14,9 @@ constexpr Chips leastBotStack = 10;
 constexpr Chips usualBotStack = 80;
 constexpr Chips largestBotStack = 1500;
 
-} // namespace
+static_assert(Seats<seatCount>::none == noSeat);
 
-int Dealer::seatOf(const Player* player) const
-{
-    const auto found = std::ranges::find(m_seats, player);
-    return found == m_seats.end() ? noSeat : int(found - m_seats.begin());
-}
+} // namespace
 
 Player& Dealer::seatBot(int seat)
 {
@@ -77,9 +73,11 @@ void Dealer::vacate(Player& player)
 
 void Dealer::reseat()
 {
-    for (Player* player : std::array(m_seats)) {
+    // A copy: those who leave free their seats meanwhile.
+    const auto seated = m_seats;
+    for (Player* player : seated) {
         if (player && player->isBot) {
-            if (player->money() < room().base * leastBotStack || (m_style.lively && random().chance(3)))
+            if (botLeaves(player->money() < room().base * leastBotStack, m_style.lively, random()))
                 dismiss(*player);
         } else if (player && !canAnte(*player)) {
             standUp(*player);

@@ -145,8 +145,6 @@ struct UserInfo {
 
     // Connection
     bool isConnect = false;
-    bool isLoginConnect = false;
-    bool isReconnecting = false;
     bool isFirstLogin = true;
     bool isTokenLogin = false;
     QString loginNumStr;
@@ -157,8 +155,6 @@ struct UserInfo {
     bool registed = false;
     bool frisrSign = false;
     bool fristSignCalendar = false;
-    bool isShowInvite = false;
-    std::deque<TableInvitation> showInviteList;
 
     // Room
     int _gameId = 101;

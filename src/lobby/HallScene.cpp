@@ -95,6 +95,8 @@ void HallScene::hearCalls()
     calls.loginVipWanted.listen(m_visit, [this] { m_offers.sendLoginVip(); });
     calls.loginVipAsked.listen(m_visit, [this] { m_offers.askLoginVip(); });
     calls.noviceWanted.listen(m_visit, [this] { m_offers.askNovice(); });
+    calls.registGiftWanted.listen(m_visit, [this] { m_offers.createRegistLayerNormal(); });
+    calls.calendarSignWanted.listen(m_visit, [this] { m_offers.createCalendarSignView(); });
     calls.headChanged.listen(m_visit, [this] { m_topBar.chagneIcon(); });
     calls.nameChanged.listen(m_visit, [this] { m_topBar.updateName(); });
 }

@@ -15,7 +15,7 @@ namespace quorvel {
 
 struct Services;
 
-class HallScene final : public Scene, public OnboardingHost {
+class HallScene final : public Scene {
 public:
     explicit HallScene(Services& services);
 
@@ -28,10 +28,6 @@ public:
     Waiting& request() { return m_request; }
     // Everything of the layout lies below it.
     const Node& widget() const { return m_Widget; }
-
-    // The steps of the onboarding.
-    void createRegistLayerNormal() override { m_offers.createRegistLayerNormal(); }
-    void createCalendarSignView() override { m_offers.createCalendarSignView(); }
 
     void sendInviteActiveTips() { m_offers.sendInviteActiveTips(); }
     void sendInvActRedDotTips() { m_redPoints.sendInvActRedDotTips(); }

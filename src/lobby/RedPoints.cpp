@@ -28,13 +28,13 @@ void RedPoints::listen()
 {
     EventMgr& events = m_services.events;
     events.addEventListener(Events::FriendTips, &m_hall, [this](const TalkLine& line) {
-        const Uid uid = line.uid;
-        auto* talk = dynamic_cast<FriendTalkCalls*>(m_services.dialogs.getDialog(routes::FriendTalkView).get());
-        if (talk && talk->uid() == uid)
-            return talk->initOtherItem(line);
-        if (auto* friends = dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get()))
-            return friends->onSocketTips(line);
-        m_friends.talk(uid);
+        bool taken = false;
+        m_services.friends.chatLine.notify(line, taken);
+        if (!taken)
+            m_services.friends.listLine.notify(line, taken);
+        if (taken)
+            return;
+        m_friends.talk(line.uid);
         showFriends();
     });
     events.addEventListener(Events::SQFriendTips, &m_hall, [this](const FriendRecord& request) {

@@ -163,7 +163,6 @@ void LoginScene::requestAddress()
 
 void LoginScene::ConnectSocket(const QString& ip, quint16 port)
 {
-    m_services.userInfo.isLoginConnect = true;
     m_services.signIn.connect(
         ip, port, this, [this](const Packet* reply) { onLoginSuccess(reply); },
         [this](const Packet* reply) { onLoginFailed(reply); });

@@ -161,13 +161,13 @@ void DataProcessMgrBase::setSocketBase(SocketBase& connection)
     endRequestsOfFormerConnection();
     // An open drops the former connection without an event, and takes over from a reconnect that was running.
     m_userInfo.isConnect = false;
-    m_userInfo.isReconnecting = false;
+    m_isReconnecting = false;
 }
 
 void DataProcessMgrBase::onConnected()
 {
     endRequestsOfFormerConnection();
-    m_userInfo.isLoginConnect = false;
+    m_isLoginConnect = false;
     if (m_notices.removeDialog())
         m_notices.showToast("on_connected");
     opened.notify();
@@ -198,10 +198,10 @@ void DataProcessMgrBase::networkBad()
 
 void DataProcessMgrBase::reConn()
 {
-    if (m_userInfo.isLoginConnect || m_userInfo.isReconnecting)
+    if (m_isLoginConnect || m_isReconnecting)
         return;
     m_notices.showDialog(ConnectionNotices::DialogKind::Reconnecting);
-    m_userInfo.isReconnecting = true;
+    m_isReconnecting = true;
     m_socketBase->retryConnet();
 }
 
@@ -209,7 +209,7 @@ void DataProcessMgrBase::reConnectFail()
 {
     if (m_userInfo.isConnect)
         return;
-    m_userInfo.isReconnecting = false;
+    m_isReconnecting = false;
     m_notices.showDialog(ConnectionNotices::DialogKind::ReconnectFailed);
 }
 

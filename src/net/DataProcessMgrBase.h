@@ -76,11 +76,18 @@ public:
     void networkBad();
     void reConn();
     void reConnectFail();
+    // A close that follows has been asked for (a sign-in that connects, a logout, a sign-in elsewhere) and is no lost
+    // connection: nothing reconnects until the next connection has opened.
+    void expectClose() { m_isLoginConnect = true; }
+    bool isReconnecting() const { return m_isReconnecting; }
 
     // The connection has been opened and is there: the sign-in follows.
     Signal<> opened;
 
 protected:
+    // The reconnect that was running has found the connection, and signs in again.
+    void endReconnect() { m_isReconnecting = false; }
+
     // Handlers are registered by the session's own services, by the request owner, and by the tables' adapters for
     // their game's messages; a screen listens through the services' `ServerLink`, which registers only decoded
     // listeners.
@@ -137,6 +144,9 @@ protected:
     Registration listenJson(Owner owner, Command cmd, On<Json> handler, Callback otherwise = {});
 
 private:
+    // The reconnect flow: a close that was asked for, and a reconnect that is running.
+    bool m_isLoginConnect = false;
+    bool m_isReconnecting = false;
     struct Entry : Registration::Entry {
         Handler handler;
         Answers answers;

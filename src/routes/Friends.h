@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/Signal.h"
 #include "base/Types.h"
 #include "core/UserInfo.h"
 #include "routes/Route.h"
@@ -202,23 +203,14 @@ struct FriendData {
     int requests = 0;
 };
 
-// What the lobby hands a friend's new chat line to, when one of these is open.
-class FriendTalkCalls {
-public:
-    virtual ~FriendTalkCalls() = default;
-
-    // The friend of the chat.
-    virtual Uid uid() const = 0;
-    virtual void initOtherItem(const TalkLine& line) = 0;
-};
-
-class FriendListCalls {
-public:
-    virtual ~FriendListCalls() = default;
-
-    virtual void onSocketTips(const TalkLine& line) = 0;
-    // A profile opened from the dialog has deleted this friend.
-    virtual void onUpdataFriend(Uid deleted) = 0;
+// What the friends' dialogs hear while they are open, each for its own lifetime.
+struct FriendCalls {
+    // A friend's new chat line. The open chat with that friend takes it first, then the open friend list; one that
+    // neither takes (`taken` stays false) shows on the lobby's red point.
+    Signal<const TalkLine&, bool&> chatLine;
+    Signal<const TalkLine&, bool&> listLine;
+    // A profile opened from the friend list has deleted this friend.
+    Signal<Uid> friendDeleted;
 };
 
 namespace routes {

@@ -19,15 +19,6 @@ public:
     virtual bool isFinish() const = 0;
 };
 
-// The lobby is one: the steps that it shows.
-class OnboardingHost {
-public:
-    virtual ~OnboardingHost() = default;
-
-    virtual void createRegistLayerNormal() = 0;
-    virtual void createCalendarSignView() = 0;
-};
-
 struct ExchangeGuideData {
     // 1 the points of the registration gift; 2 the new player's points of the calendar's second and seventh day.
     int type = 1;

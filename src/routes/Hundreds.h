@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routes/Route.h"
+#include "routes/Table.h"
 #include "stage/View.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ struct PoolInfo {
 };
 
 namespace routes {
-inline constexpr Route<> HundredsMenuLayer{"Hundreds.src.ui.MenuLayer"};
+inline constexpr Route<TableMenuData> HundredsMenuLayer{"Hundreds.src.ui.MenuLayer"};
 inline constexpr Route<Weak<Scene>> BankLayer{"Hundreds.src.ui.BankLayer"};
 inline constexpr Route<> RuleLayer{"Hundreds.src.ui.RuleLayer"};
 inline constexpr Route<PoolInfo> ColorPoltLayer{"Hundreds.src.ui.ColorPoltLayer"};

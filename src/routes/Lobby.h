@@ -27,6 +27,9 @@ struct LobbyCalls {
     Signal<> loginVipWanted;
     Signal<> loginVipAsked;
     Signal<> noviceWanted;
+    // The onboarding's steps that the lobby shows: the registration gift and the calendar sign-in.
+    Signal<> registGiftWanted;
+    Signal<> calendarSignWanted;
     // The own profile has changed the head picture, or the nick.
     Signal<> headChanged;
     Signal<> nameChanged;

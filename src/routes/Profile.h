@@ -2,8 +2,10 @@
 #pragma once
 
 #include "base/Json.h"
+#include "base/WeakFace.h"
 #include "core/UserInfo.h"
 #include "routes/Route.h"
+#include "routes/Table.h"
 #include "stage/View.h"
 #include "wire/Card.h"
 
@@ -64,15 +66,14 @@ struct OtherProfileData {
     Uid uid = 0;
     bool isFriend = false;
     // Only at a table: the table, and the chips that it shows for the player.
-    Weak<Scene> scene;
+    WeakFace<TableTalk> table;
     std::optional<Chips> money;
     // Runs when the dialog closes.
     Callback onRefreshCb;
 };
 
 struct TableProfileData {
-    // A TableTalk.
-    Weak<Scene> scene;
+    WeakFace<TableTalk> table;
     Uid uid = 0;
     std::optional<Chips> money;
     // Shows the best hold'em hand in place of the best three cards.

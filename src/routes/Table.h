@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Types.h"
+#include "base/WeakFace.h"
 #include "routes/Route.h"
 
 #include <QString>
@@ -25,8 +26,26 @@ public:
     virtual bool IsZhan() const { return false; }
 };
 
+// What a table's menu asks of the table that opened it. A table leaves alone what it does not offer.
+class TableExits {
+public:
+    virtual ~TableExits() = default;
+
+    virtual void SendExit() {}
+    virtual void SendChangeTable() {}
+    virtual void SendZhanQi() {}
+    // Leaving, changing table and standing up ask first while this holds.
+    virtual bool isInRunningHand() const { return false; }
+    // The hand ranks of the table's game.
+    virtual void showHandRanks() const {}
+};
+
+struct TableMenuData {
+    WeakFace<TableExits> table;
+};
+
 namespace routes {
-inline constexpr Route<> MenuLayer{"zjh.src.ui.MenuLayer"};
+inline constexpr Route<TableMenuData> MenuLayer{"zjh.src.ui.MenuLayer"};
 inline constexpr Route<> PaiXingLayer{"zjh.src.ui.PaiXingLayer"};
 inline constexpr Route<> TSPaiXingLayer{"zjh.src.ui.TSPaiXingLayer"};
 inline constexpr Route<> CardTypeLayer{"app.publicSrc.views.CardTypeLayer"};

@@ -22,9 +22,6 @@ void DataProcessMgrHall::addHandler()
 {
     using namespace PrivateConfig_pb;
     using std::bind_front;
-    // Those put back before end here, since every table that the player leaves puts them back again.
-    m_handlers.renew();
-
     setCMD2Func(m_handlers, CMD::SERVER_PHP_RESPONSE, bind_front(&HallReports::onSocketPHPResponse, &m_reports));
     setCMD2Func(m_handlers, CMD::SERVER_LOGIN_ELIMINATE, bind_front(&HallSignIn::onLoginEliminate, &m_signIn));
     listenJson(m_handlers, CMD::SERVER_USERINFO, bind_front(&HallReports::onReceiverUserinfo, &m_reports));
@@ -43,8 +40,10 @@ void DataProcessMgrHall::addHandler()
 
 void DataProcessMgrHall::onConnected()
 {
+    const bool reconnected = isReconnecting();
     DataProcessMgrBase::onConnected();
-    m_signIn.onConnected();
+    m_signIn.onConnected(reconnected);
+    endReconnect();
 }
 
 } // namespace quorvel

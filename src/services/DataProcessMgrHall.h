@@ -14,8 +14,6 @@ class DataProcessMgrHall final : public DataProcessMgrBase {
 public:
     DataProcessMgrHall(Services& services, ConnectionNotices& notices);
 
-    // Puts the hall's own handlers back over whatever has replaced or removed them.
-    void addHandler();
     void onConnected() override;
 
     // How the login scene hears of {100, 10} and {100, 11}. The success call gets nothing after a time-out, and for a
@@ -35,6 +33,10 @@ public:
     TableEntry& tableEntry() { return m_tableEntry; }
 
 private:
+    // The hall's own handlers, registered once for the session. A screen's handler of one of these commands takes
+    // over only while its owner lasts; then the hall's hears it again.
+    void addHandler();
+
     // The hall's own requests, whose replies its own handlers read: the sign-in and the broadcasts send them.
     friend class HallSignIn;
     friend class HallBroadcasts;

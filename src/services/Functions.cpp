@@ -86,7 +86,7 @@ void Functions::entryEnded()
     m_entering->settle();
 }
 
-void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::optional<Chips> money)
+void Functions::openUserInfoUi(Uid uid, bool isFriend, WeakFace<TableTalk> table, std::optional<Chips> money)
 {
     // A sender id that another player's client wrote, and that read as no number, names nobody.
     if (uid <= 0)
@@ -94,7 +94,7 @@ void Functions::openUserInfoUi(Uid uid, bool isFriend, Weak<Scene> scene, std::o
     if (uid == m_services.userInfo.uid)
         m_services.dialogs.showDialog(routes::UserInfoMy);
     else
-        m_services.dialogs.showDialog(routes::UserInfoOther, {uid, isFriend, std::move(scene), money});
+        m_services.dialogs.showDialog(routes::UserInfoOther, {uid, isFriend, table, money});
 }
 
 void Functions::PayVip(int level)

@@ -1,6 +1,8 @@
 // The calls that many screens share: requests over the socket, room entry, profiles and store purchases.
 #pragma once
 
+#include "base/WeakFace.h"
+#include "routes/Table.h"
 #include "stage/View.h"
 #include "wire/Command.h"
 #include "wire/Message.h"
@@ -45,7 +47,8 @@ public:
     void entryEnded();
 
     // The player's own profile for the own id, and otherwise the other player's.
-    void openUserInfoUi(Uid uid, bool isFriend = false, Weak<Scene> scene = {}, std::optional<Chips> money = {});
+    void openUserInfoUi(Uid uid, bool isFriend = false, WeakFace<TableTalk> table = {},
+                        std::optional<Chips> money = {});
 
     // Brings the own record up to date after a VIP purchase, and announces it.
     void PayVip(int level);

@@ -72,15 +72,14 @@ void HallSignIn::forget()
     m_services.gameData.setGameData(savedLogin, Json(QJsonObject()));
 }
 
-void HallSignIn::onConnected()
+void HallSignIn::onConnected(bool reconnected)
 {
     UserInfo& user = m_services.userInfo;
     user.isConnect = true;
-    if (user.isReconnecting && m_signedIn) {
+    if (reconnected && m_signedIn) {
         sendTokenLogin(user.token.isEmpty() ? m_services.gameData.getGameData<Json>(savedLogin)["token"].text()
                                             : user.token);
     }
-    user.isReconnecting = false;
 }
 
 void HallSignIn::onLoginSuccess(const Packet* reply)
@@ -121,7 +120,7 @@ void HallSignIn::onLoginEliminate(const Packet* notice)
     // Only somebody who is signed in, or signing in, can be signed in elsewhere.
     if (!m_signedIn && m_asked == Asked::Nothing)
         return;
-    m_services.userInfo.isLoginConnect = true;
+    m_services.link.expectClose();
     const QString message = m_services.texts("already_logged_in");
     if (!notice || MessageDialog::isShowing(m_services.dialogs, routes::TipsDialogS, message))
         return;

@@ -19,7 +19,8 @@ public:
     void sendTokenLogin(const QString& token);
     void forget();
 
-    void onConnected();
+    // After a reconnect, a player who was signed in signs in again with the token.
+    void onConnected(bool reconnected);
     void onLoginSuccess(const Packet* reply);
     void onLoginFailed(const Packet* reply);
     void onLoginEliminate(const Packet* notice);

@@ -1,9 +1,9 @@
 #include "services/Marquee.h"
 
 #include "services/BroadcastTexts.h"
-#include "services/MarqueeBanner.h"
 #include "services/Services.h"
 #include "ui/DialogManager.h"
+#include "ui/MarqueeBanner.h"
 
 namespace quorvel {
 namespace {

@@ -17,6 +17,9 @@ public:
     ServerLink& operator=(const ServerLink&) = delete;
 
     bool isConnected() const { return m_socket.isConnected(); }
+    bool isReconnecting() const { return m_hall.isReconnecting(); }
+    // The close that follows has been asked for, by a logout: nothing reconnects.
+    void expectClose() { m_hall.expectClose(); }
     // The connection has closed, by the server, the network or the heartbeat.
     Registration onClosed(Owner owner, Callback closed) { return m_socket.closed().listen(owner, std::move(closed)); }
     // A connection has opened, before its sign-in.

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "net/SocketBase.h"
+#include "routes/Friends.h"
 #include "routes/Guide.h"
 #include "routes/Lobby.h"
 #include "services/AppBase.h"
 #include "services/DataProcessMgrHall.h"
 #include "services/Functions.h"
 #include "services/Orders.h"
-#include "services/ReConnDialog.h"
+#include "services/ReconnectNotices.h"
 #include "services/ServerLink.h"
 #include "services/SignIn.h"
 #include "ui/UiServices.h"
@@ -16,7 +17,6 @@
 namespace quorvel {
 
 class MyApp;
-class ReConnDialog;
 struct ServicesForTests;
 
 // The right to the connection and the hall processor themselves, which only the services, the application, the tables
@@ -30,7 +30,6 @@ class ServicesKey {
     friend class HallSignIn;
     friend class MyApp;
     friend class Orders;
-    friend class ReConnDialog;
     friend class ReconnectNotices;
     friend class TableAdapter;
     friend class TableEntry;
@@ -76,6 +75,10 @@ public:
     Orders orders{*this};
     // What any screen may ask of the lobby, or of whoever shows the balance.
     LobbyCalls lobby;
+    // What the friends' dialogs take while they are open.
+    FriendCalls friends;
+    // The items of the last claim of the mailbox that still wait behind its popup, which may outlive the mailbox.
+    const std::shared_ptr<RewardChain> rewardChain = std::make_shared<RewardChain>();
     // Made by its own folder when the routes are bound.
     std::unique_ptr<Onboarding> guide;
     // What the tables leave registered as they exit, each until the next table that hears it registers its own.

@@ -7,9 +7,9 @@ namespace quorvel {
 void SignIn::connect(const QString& ip, quint16 port, Owner owner, DataProcessMgrBase::Handler succeeded,
                      DataProcessMgrBase::Handler refused)
 {
-    m_hall.removeAllCMD2Func();
     m_hall.removeLoginCall();
-    m_hall.addHandler();
+    // The connection that is open, if any, closes: that is no lost connection.
+    m_hall.expectClose();
     m_hall.addLoginCall(owner, CMD::SERVER_LOGIN_SUCCESS, std::move(succeeded));
     m_hall.addLoginCall(std::move(owner), CMD::SERVER_LOGIN_FAILED, std::move(refused));
     m_socket.OpenAndsetProcesser(ip, port, m_hall);

@@ -2,8 +2,8 @@
 
 #include "routes/Read.h"
 #include "routes/Scenes.h"
-#include "services/Recieve_InviteDialog.h"
 #include "services/Services.h"
+#include "ui/Recieve_InviteDialog.h"
 #include "wire/PrivateConfig.pb.h"
 #include "wire/PrivateConfigEnums.pb.h"
 
@@ -69,26 +69,26 @@ void TableEntry::onInvitation(const Json& ext)
     const auto invitation = readInvitation(ext);
     if (!invitation || invitation->uid == user.uid || user._roomId != 0)
         return;
-    if (user.isShowInvite)
-        user.showInviteList.push_back(*invitation);
+    if (m_isShowInvite)
+        m_showInviteList.push_back(*invitation);
     else
         showInviteDialog(*invitation);
 }
 
 void TableEntry::showInviteDialog(const TableInvitation& invitation)
 {
-    m_services.userInfo.isShowInvite = true;
+    m_isShowInvite = true;
     const auto dialog = View::create<Recieve_InviteDialog>(
         m_services, invitation, [this, invitation](bool accepted) { answerInvitation(invitation, accepted); });
     dialog->setCanTouchOutside(false);
     // Whether it is answered or goes with its scene.
-    dialog->onExited(this, [this] { m_services.userInfo.isShowInvite = false; });
+    dialog->onExited(this, [this] { m_isShowInvite = false; });
     m_services.stage.runningScene().node().addChild(dialog.node(), DialogManager::zOrder);
 }
 
 void TableEntry::answerInvitation(const TableInvitation& invitation, bool accepted)
 {
-    auto& waiting = m_services.userInfo.showInviteList;
+    auto& waiting = m_showInviteList;
     if (accepted) {
         JoinFirend request;
         request.set_tid(invitation.tid);

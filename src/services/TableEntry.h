@@ -5,6 +5,8 @@
 #include "core/UserInfo.h"
 #include "wire/Packet.h"
 
+#include <deque>
+
 namespace PrivateConfig_pb {
 class UserLoginTableSuccessPB;
 }
@@ -33,6 +35,9 @@ private:
     void answerInvitation(const TableInvitation& invitation, bool accepted);
 
     Services& m_services;
+    // An invitation shows one at a time; those that come meanwhile wait, in the order they came.
+    bool m_isShowInvite = false;
+    std::deque<TableInvitation> m_showInviteList;
 };
 
 } // namespace quorvel

@@ -1,7 +1,7 @@
 #include "table/DropDownMenu.h"
 
 #include "stage/Action.h"
-#include "table/GameSceneBase.h"
+#include "ui/UiServices.h"
 
 namespace quorvel {
 
@@ -18,20 +18,21 @@ DropDownMenu::DropDownMenu(UiServices& services, const QString& layoutStem, doub
     find("pnlMask").onTap([this] { closeUI(); });
 }
 
-void DropDownMenu::onShow()
+void DropDownMenu::onShow(const TableMenuData& data)
 {
+    m_table = data.table;
     m_panel.setPosition(m_panel.position() + m_slide);
     m_panel.run(sequence(moveBy(slideTime, -m_slide), delay(settleTime), call([this] { m_isTouch = true; })));
 }
 
-void DropDownMenu::addItem(const QString& name, std::function<void(GameSceneBase&)> action)
+void DropDownMenu::addItem(const QString& name, std::function<void(TableExits&)> action)
 {
     find(name).onTap([this, action = std::move(action)] {
         if (!m_isTouch)
             return;
         m_services.ui.playClick();
         clearDialog();
-        if (const auto table = m_services.g_GameScene.as<GameSceneBase>())
+        if (TableExits* table = m_table.get())
             action(*table);
     });
 }

@@ -31,7 +31,6 @@ GameSceneBase::GameSceneBase(Services& services, TableKind kind, const QString& 
     // The rest of the client knows a table by this name.
     layout().setName(layoutStem);
     setName("GameSceneBase");
-    services.g_GameScene = this;
 
     services.lobby.balanceStale.listen(this, [this] { reqMoneyChange(); });
     if (services.platform == Platform::Android)
@@ -67,8 +66,6 @@ void GameSceneBase::onEnter()
 void GameSceneBase::onExit()
 {
     m_services.userInfo._roomId = 0;
-    m_services.hall(servicesKey()).removeAllCMD2Func();
-    m_services.hall(servicesKey()).addHandler();
     if (m_kind != TableKind::Hundreds) {
         m_services.bridge.closeBattery();
         m_services.bridge.closeNetWork();
@@ -159,15 +156,24 @@ void GameSceneBase::onBackKey()
     if (ChatPanel* panel = chatPanel(); panel && panel->closeByBackKey())
         return;
     if (isInRunningHand())
-        m_services.dialogs.showDialog(routes::TipsDialogS,
-                                      {.winType = TipsData::WinType::tipsZJH, .tag = TipsData::TableTag::leave});
+        m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::tipsZJH,
+                                                            .cbOk = owner().guard([this](auto) { SendExit(); }),
+                                                            .tag = TipsData::TableTag::leave});
     else
         SendExit();
 }
 
-void GameSceneBase::ShowMenuOnClick() const
+void GameSceneBase::ShowMenuOnClick()
 {
-    m_services.dialogs.showDialog(routes::MenuLayer);
+    m_services.dialogs.showDialog(routes::MenuLayer, {.table = this});
+}
+
+void GameSceneBase::showHandRanks() const
+{
+    if (m_kind == TableKind::Holdem)
+        m_services.dialogs.showDialog(routes::CardTypeLayer);
+    else
+        m_services.dialogs.showDialog(hasWildCards() ? routes::TSPaiXingLayer : routes::PaiXingLayer);
 }
 
 void GameSceneBase::openShop(const QString& tab) const
@@ -178,7 +184,7 @@ void GameSceneBase::openShop(const QString& tab) const
 void GameSceneBase::openProfile(Uid uid, std::optional<Chips> money)
 {
     m_services.dialogs.showDialog(routes::UserInfoGame,
-                                  {.scene = this, .uid = uid, .money = money, .isDZPK = m_kind == TableKind::Holdem});
+                                  {.table = this, .uid = uid, .money = money, .isDZPK = m_kind == TableKind::Holdem});
 }
 
 void GameSceneBase::onVipTitleTapped(Uid uid)

@@ -59,15 +59,14 @@ public:
 
     // --- For the menu and the back key
 
-    // Leaving, changing table and standing up ask first while this holds.
-    virtual bool isInRunningHand() const { return false; }
+    void showHandRanks() const override;
     // The back key closes it before it leaves the table.
     virtual ChatPanel* chatPanel() const { return nullptr; }
     virtual bool hasWildCards() const { return false; }
 
     // --- For the game's own buttons and adapter
 
-    void ShowMenuOnClick() const;
+    void ShowMenuOnClick();
     void openShop(const QString& tab = {}) const;
     void openProfile(Uid uid, std::optional<Chips> money = {});
     // The own title asks about renewal; another player's leads to the shop.

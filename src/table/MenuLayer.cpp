@@ -1,6 +1,6 @@
 #include "table/MenuLayer.h"
 
-#include "table/GameSceneBase.h"
+#include "ui/UiServices.h"
 
 namespace quorvel {
 
@@ -10,26 +10,23 @@ MenuLayer::MenuLayer(UiServices& services) : DropDownMenu(services, "MenuLayer",
     addExit("Button_back", leave, &TableExits::SendExit);
     addExit("Button_changeTable", changeTable, &TableExits::SendChangeTable);
     addExit("Button_set", standUp, &TableExits::SendZhanQi);
-    addItem("Button_paixing", [this](const GameSceneBase& table) { showHandRanks(table); });
+    addItem("Button_paixing", [](const TableExits& table) { table.showHandRanks(); });
 }
 
 void MenuLayer::addExit(const QString& name, TipsData::TableTag question, void (TableExits::*send)())
 {
-    addItem(name, [this, question, send](GameSceneBase& table) {
-        if (table.isInRunningHand())
-            m_services.dialogs.showDialog(routes::TipsDialogS,
-                                          {.winType = TipsData::WinType::tipsZJH, .tag = question});
-        else
-            (table.*send)();
+    addItem(name, [this, question, send](TableExits& table) {
+        if (!table.isInRunningHand())
+            return (table.*send)();
+        // The question's yes still finds the table, or nothing if it has gone meanwhile.
+        m_services.dialogs.showDialog(routes::TipsDialogS, {.winType = TipsData::WinType::tipsZJH,
+                                                            .cbOk =
+                                                                [exits = m_table, send](auto) {
+                                                                    if (TableExits* still = exits.get())
+                                                                        (still->*send)();
+                                                                },
+                                                            .tag = question});
     });
-}
-
-void MenuLayer::showHandRanks(const GameSceneBase& table) const
-{
-    if (table.sceneMark() == TableKind::Holdem)
-        m_services.dialogs.showDialog(routes::CardTypeLayer);
-    else
-        m_services.dialogs.showDialog(table.hasWildCards() ? routes::TSPaiXingLayer : routes::PaiXingLayer);
 }
 
 } // namespace quorvel

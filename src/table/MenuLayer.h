@@ -6,15 +6,12 @@
 
 namespace quorvel {
 
-class TableExits;
-
 class MenuLayer : public DropDownMenu {
 public:
     explicit MenuLayer(UiServices& services);
 
 private:
     void addExit(const QString& name, TipsData::TableTag question, void (TableExits::*send)());
-    void showHandRanks(const GameSceneBase& table) const;
 };
 
 } // namespace quorvel

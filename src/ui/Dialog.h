@@ -42,6 +42,8 @@ public:
     virtual void clear() {}
     // When it is the top dialog.
     virtual void onBackKey() { clearDialog(); }
+    // Whether it stands with this very message: only a message dialog says one.
+    virtual bool says(const QString& /*message*/) const { return false; }
 
 private:
     friend class DialogManager;

@@ -14,8 +14,7 @@ MessageDialog::MessageDialog(UiServices& services, const QString& layoutStem)
 bool MessageDialog::isShowing(const DialogManager& dialogs, const DialogPath& path, const QString& message)
 {
     const Weak<Dialog> dialog = dialogs.getDialog(path);
-    const auto* shown = dynamic_cast<const MessageDialog*>(dialog.get());
-    return shown && dialog.node().isShown() && shown->m_message == message;
+    return dialog && dialog.node().isShown() && dialog->says(message);
 }
 
 void MessageDialog::dropMaskColour() const

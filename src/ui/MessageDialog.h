@@ -11,6 +11,7 @@ namespace quorvel {
 class MessageDialog : public Dialog {
 public:
     bool isReusable() const override { return false; }
+    bool says(const QString& message) const override { return m_message == message; }
 
     // Whether the dialog of this path stands with this very message. A repeat of the message then leaves it as it
     // is: building it again for each of a burst of the same notices costs a window each time.

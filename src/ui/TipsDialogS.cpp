@@ -199,17 +199,9 @@ void TipsDialogS::becomeTableQuestion()
         m_data.labTxt = m_services.texts("change_the_room_tips");
     else if (tag != none)
         m_data.labTxt = m_services.texts("leave_the_room_tips");
+    // The yes is the table's own, which the table that asks hands in.
     m_data.btnList = TipsData::twoButtons();
     m_data.cbCancel = {};
-    m_data.cbOk = [this, tag](auto) {
-        auto* table = dynamic_cast<TableExits*>(m_services.g_GameScene.get());
-        if (table && tag == leave)
-            table->SendExit();
-        else if (table && tag == changeTable)
-            table->SendChangeTable();
-        else if (table && tag == standUp)
-            table->SendZhanQi();
-    };
 }
 
 void TipsDialogS::becomeMaintenanceNotice()

@@ -6,6 +6,7 @@
 #include "ui/Builders.h"
 #include "ui/ImageLoader.h"
 
+#include "ui/Shades.h"
 #include <map>
 #include <optional>
 
@@ -88,7 +89,7 @@ public:
     enum ToastPlace { centre, top };
 
     static constexpr Millis requestTimeOut = 15s;
-    static constexpr int dimmed = 120;
+    static constexpr int dimmed = shades::dimmed;
 
     UiMgr(Stage& stage, SoundManager& sound, AnimationMgr& animations, HeadUtils& heads, PageOrigins pageOrigins = {});
     ~UiMgr();

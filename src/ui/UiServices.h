@@ -11,16 +11,6 @@
 
 namespace quorvel {
 
-// What the message dialogs may ask of a table scene. A table leaves alone what it does not offer.
-class TableExits {
-public:
-    virtual ~TableExits() = default;
-
-    virtual void SendExit() {}
-    virtual void SendChangeTable() {}
-    virtual void SendZhanQi() {}
-};
-
 struct UiServices : CoreServices, Lifetime {
     UiServices(Device& device, Stage& stage);
 
@@ -30,9 +20,6 @@ struct UiServices : CoreServices, Lifetime {
     UiMgr ui;
     DialogManager dialogs;
     QueueMgr queue;
-
-    // The table scene, which is also a TableExits. It puts itself here.
-    Weak<Scene> g_GameScene;
 };
 
 } // namespace quorvel

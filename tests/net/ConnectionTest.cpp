@@ -24,6 +24,7 @@ protected:
     // Registers as the session's own services do.
     struct Processor : DataProcessMgrBase {
         using DataProcessMgrBase::DataProcessMgrBase;
+        using DataProcessMgrBase::endReconnect;
         using DataProcessMgrBase::listen;
         using DataProcessMgrBase::listenFor;
         using DataProcessMgrBase::setCMD2Func;
@@ -40,7 +41,7 @@ protected:
     {
         processor.connected = [this] {
             core.userInfo.isConnect = true;
-            core.userInfo.isReconnecting = false;
+            processor.endReconnect();
         };
         clock.setSettler([this] {
             ASSERT_TRUE(eventually([this] { return !device.busy() && hall.isSettledWith(socket.traffic()); }));
@@ -190,7 +191,7 @@ TEST_F(Connection, FollowsTheNetwork)
 TEST_F(Connection, AnExpectedCloseStartsNothing)
 {
     open();
-    core.userInfo.isLoginConnect = true;
+    processor.expectClose();
     hall.dropConnections();
     clock.advance(60s);
     EXPECT_THAT(seen, IsEmpty());

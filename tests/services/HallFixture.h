@@ -36,7 +36,6 @@ struct HallFixture : Journey, Lifetime {
     {
         services.app.enterScene(routes::LoginScene);
         const auto scene = services.stage.runningScene();
-        user.isLoginConnect = true;
         services.signIn.connect(
             "127.0.0.1", server.hall.port(), scene,
             [this](const Packet* reply) {

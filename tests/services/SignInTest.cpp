@@ -246,7 +246,7 @@ TEST_F(Reconnect, ARefusedOrUnansweredTokenEndsInTheFailedNotice)
     player.wait(25s);
     EXPECT_FALSE(player.sees("bgWindows"));
     EXPECT_EQ(logins().size(), before + 2);
-    EXPECT_TRUE(user.isConnect && !user.isReconnecting);
+    EXPECT_TRUE(user.isConnect && !services.link.isReconnecting());
 
     // A server that never answers it: after the retries, the failed notice.
     for (int unanswered = 0; unanswered <= SocketBase::retry_max; ++unanswered)
@@ -266,7 +266,7 @@ TEST_F(Reconnect, SendsNoTokenForSomebodyWhoIsNotSignedIn)
     hall.forgetSignIn();
     drop();
     EXPECT_EQ(logins().size(), 2);
-    EXPECT_TRUE(user.isConnect && !user.isReconnecting);
+    EXPECT_TRUE(user.isConnect && !services.link.isReconnecting());
     EXPECT_EQ(user.token + savedLogin()["token"].text(), "");
 }
 

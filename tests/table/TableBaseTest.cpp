@@ -115,10 +115,14 @@ TEST_F(TableBase, TheBatteryReportsMoveTheFillOfTheTableThatIsThereEvenAfterACha
     report("charging");
     EXPECT_DOUBLE_EQ(fill(), 0.57);
 
-    const Weak<Scene> first = player.services().g_GameScene;
-    player.services().g_GameScene.as<GameSceneBase>()->SendChangeTable();
+    const Weak<Scene> first = player.services().stage.runningScene();
+    player.services().stage.runningScene().as<GameSceneBase>()->SendChangeTable();
     ASSERT_TRUE(player.waitUntil(
-        [&] { return player.services().g_GameScene && player.services().g_GameScene.get() != first.get(); }, 5s));
+        [&] {
+            return player.services().stage.runningScene() &&
+                   player.services().stage.runningScene().get() != first.get();
+        },
+        5s));
     player.wait(1s);
     report("20");
     EXPECT_DOUBLE_EQ(fill(), 0.2);
@@ -139,7 +143,7 @@ TEST_F(TableBase, TheMenuWaitsUntilItHasSettledAndACancelledQuestionKeepsThePlay
     player.tap("btn22");
     player.wait(100ms);
     EXPECT_FALSE(player.sees("TipsDialogS"));
-    EXPECT_TRUE(player.services().g_GameScene.as<GameSceneBase>()->isInRunningHand());
+    EXPECT_TRUE(player.services().stage.runningScene().as<GameSceneBase>()->isInRunningHand());
 }
 
 TEST_F(TableBase, OpensTheHandRanksOfItsVariantAndDestroysThemOnClosing)

@@ -27,7 +27,7 @@ struct TableMessages : Journey {
         others = table()->getRoomPlayer();
         ASSERT_GE(others.size(), 2u);
     }
-    GameSceneBase* table() const { return player.services().g_GameScene.as<GameSceneBase>().get(); }
+    GameSceneBase* table() const { return player.services().stage.runningScene().as<GameSceneBase>().get(); }
     Uid self() const { return player.services().userInfo.uid; }
     void receive(Command cmd, const WireMessage& message) const
     {
@@ -152,7 +152,7 @@ TEST_F(TableMessages, AKickOnlyForAClosedRoomAndAStopInTheOwnLanguageEachLeadOnF
     player.wait(100ms);
     ASSERT_TRUE(player.reads(player.text("the_room_is_closed")));
     // The table goes on behind the dialog until it is answered.
-    EXPECT_EQ(player.services().g_GameScene.get(), player.services().stage.runningScene().get());
+    EXPECT_TRUE(table());
     player.tap("btn1");
     player.wait(1s);
     ASSERT_EQ(player.opened.last(), routes::HallScene.path);
@@ -236,7 +236,7 @@ TEST_F(TableMessages, AThrownPropCostsWhatTheTableNamesAndTheUsualPriceWhereItNa
             joined.set_magicfee(*fee);
         else
             joined.clear_magicfee();
-        const Weak<Scene> before = player.services().g_GameScene;
+        const Weak<Scene> before = player.services().stage.runningScene();
         receive(CMD::ZJH_SUB_JOIN_BACK_CMD, joined);
         ASSERT_TRUE(player.waitUntil([&] { return table() && table() != before.get(); }, 5s));
         EXPECT_EQ(table()->getImageGold(), fee.value_or(100));

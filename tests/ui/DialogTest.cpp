@@ -241,19 +241,11 @@ TEST(DialogOnIosTest, OffersOnlyTheStoreAndNoWayOutOfMaintenance)
     EXPECT_FALSE(player.sees("btn1") || player.sees("btnClose"));
 }
 
-TEST_F(DialogTest, ATableQuestionReachesOnlyATableThatIsStillThere)
+TEST_F(DialogTest, ATableQuestionRunsTheYesOfTheTableThatAskedAndOnlyThat)
 {
-    struct Table : Scene, TableExits {
-        Table(Stage& stage, Callback changed) : Scene(stage), changed(std::move(changed)) {}
-        void SendChangeTable() override { changed(); }
-        Callback changed;
-    };
     const TipsData question{.winType = WinType::tipsZJH, .tag = TipsData::TableTag::changeTable};
-    player.services().g_GameScene = player.stage.show<Table>(player.stage, note("change"));
-    EXPECT_EQ(answer(question, "btn21"), "change");
-    player.openEmptyScene();
-    player.wait();
-    EXPECT_EQ(answer(question, "btn21"), "");
+    EXPECT_EQ(answer(question, "btn21"), "ok");
+    EXPECT_EQ(answer(question, "btn22"), "");
 }
 
 TEST_F(DialogTest, EveryWindowTypeFitsInBothLanguages)

@@ -482,7 +482,7 @@ TEST_F(Soak, Drops)
         };
         const auto connected = [&] {
             const UserInfo& user = player->services().userInfo;
-            return user.isConnect && !user.isReconnecting;
+            return user.isConnect && !player->services().link.isReconnecting();
         };
         const bool settled = player->waitUntil([&] { return connected() || wayOut(); }, 90s);
         const bool playing = settled && connected() && player->services().isAtTable() && regular->waitUntilPlaying();

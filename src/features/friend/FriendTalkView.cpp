@@ -1,4 +1,5 @@
 #include "features/friend/FriendTalkView.h"
+#include "ui/Measure.h"
 
 #include "base/Utf8.h"
 #include "services/Services.h"
@@ -12,20 +13,12 @@ constexpr double bubblePadding = 20;
 constexpr double bubbleRim = 10;
 constexpr double headScale = 0.42;
 
-double partHeight(const Template& cell, const QString& part = {})
-{
-    const Node copy = cell.copy();
-    const double height = part.isEmpty() ? copy.height() : copy.find(part).height();
-    copy.remove();
-    return height;
-}
-
 } // namespace
 
 FriendTalkView::FriendTalkView(Services& services)
     : Dialog(services, "FriendTalk"), m_services(services), m_metrics(find<Label>("measure")),
-      m_rowHeight(partHeight(find<Template>("Panel_other"))),
-      m_bubbleHeight(partHeight(find<Template>("Panel_other"), "Image_text_bg")),
+      m_rowHeight(templateHeight(find<Template>("Panel_other"))),
+      m_bubbleHeight(templateHeight(find<Template>("Panel_other"), "Image_text_bg")),
       m_bubbles(find<CellList>("ListView_talk"))
 {
     services.ui.onClick(find("Button_close"), [this] { clearDialog(); });
@@ -34,6 +27,12 @@ FriendTalkView::FriendTalkView(Services& services)
     m_bubbles.setCells([this] { return find<Template>("Panel_other").copy(); },
                        [this](const Node& row, const Bubble& bubble, int) { fillBubble(row, bubble); });
     m_bubbles.setRowHeights([this](const Bubble& bubble) { return rowHeight(bubble); });
+    services.friends.chatLine.listen(this, [this](const TalkLine& line, bool& taken) {
+        if (!taken && line.uid == m_uid) {
+            taken = true;
+            initOtherItem(line);
+        }
+    });
 }
 
 void FriendTalkView::onShow(const FriendTalkData& data)

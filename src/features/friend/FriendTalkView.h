@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-class FriendTalkView final : public Dialog, public FriendTalkCalls {
+class FriendTalkView final : public Dialog {
 public:
     static constexpr int nameLength = 8;
     static constexpr double widest = 500;
@@ -18,8 +18,8 @@ public:
     void onShow(const FriendTalkData& data);
     bool isKeptWhenClosed() const override { return false; }
 
-    Uid uid() const override { return m_uid; }
-    void initOtherItem(const TalkLine& line) override;
+    Uid uid() const { return m_uid; }
+    void initOtherItem(const TalkLine& line);
     void initSelfItem(const TalkLine& line);
 
     // Width and height of a bubble for a text of that one-line width, over a template of that height.

@@ -38,6 +38,11 @@ FriendView::FriendView(Services& services, const Node& parent)
     : Dialog(services, "FriendView"), m_services(services), m_parent(parent),
       m_friendRows(find<CellList>("ScrollView_friend")), m_playerRows(find<CellList>("ScrollView_haoyou"))
 {
+    services.friends.listLine.listen(this, [this](const TalkLine& line, bool& taken) {
+        if (!std::exchange(taken, true))
+            onSocketTips(line);
+    });
+    services.friends.friendDeleted.listen(this, [this](Uid deleted) { onUpdataFriend(deleted); });
     find("Panel_friend").hide();
     find("Panel_jinqi").hide();
     find("Text_des").hide();

@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-class FriendView final : public Dialog, public FriendListCalls {
+class FriendView final : public Dialog {
 public:
     enum Tab { friends = 1, players = 3 };
     enum SubTab { recent = 1, recommended = 2 };
@@ -24,8 +24,8 @@ public:
     // Has the lobby ask for the unread chats again.
     void clear() override;
 
-    void onSocketTips(const TalkLine& line) override;
-    void onUpdataFriend(Uid deleted) override;
+    void onSocketTips(const TalkLine& line);
+    void onUpdataFriend(Uid deleted);
 
     // The status line of a player seated at a table; empty for a game that has none.
     QString tableText(const FriendRecord& record) const;

@@ -31,14 +31,14 @@ void OnboardingChain::continueGuide()
         m_isFinish = true;
         return;
     }
-    auto* lobby = dynamic_cast<OnboardingHost*>(m_services.stage.runningScene().get());
-    if (!m_services.isInLobby() || !lobby)
+    // The lobby hears its steps while it runs.
+    if (!m_services.isInLobby())
         return;
     const QString step = list.first();
     if (step == "regist")
-        lobby->createRegistLayerNormal();
+        m_services.lobby.registGiftWanted.notify();
     else if (step == "calendar")
-        lobby->createCalendarSignView();
+        m_services.lobby.calendarSignWanted.notify();
     else if (step == "train")
         m_services.lobby.noviceWanted.notify();
     else

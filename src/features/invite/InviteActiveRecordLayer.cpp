@@ -1,4 +1,5 @@
 #include "features/invite/InviteActiveRecordLayer.h"
+#include "ui/Measure.h"
 
 #include "services/Services.h"
 #include "wire/Commands.h"
@@ -9,10 +10,8 @@ InviteActiveRecordLayer::InviteActiveRecordLayer(Services& services)
     : Dialog(services, "InviteActiveRecordLayer"), m_services(services), m_metrics(find<Label>("measure"))
 {
     const auto row = find<Template>("rowRecord");
-    const Node sample = row.copy();
-    m_oneLine = sample.find("txtContent").height();
-    m_rowHeight = sample.height();
-    sample.remove();
+    m_oneLine = templateHeight(row, "txtContent");
+    m_rowHeight = templateHeight(row);
     find<Label>("txtTotal").setText("0");
     m_rows.setCells(row, [this](const Node& cell, const InviteLogEntry& entry, int) { fillRow(cell, entry); });
     m_rows.setRowHeights([this](const InviteLogEntry& entry) { return heightOf(textHeightOf(entry)); });

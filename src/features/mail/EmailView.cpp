@@ -1,4 +1,5 @@
 #include "features/mail/EmailView.h"
+#include "ui/Measure.h"
 
 #include "base/Utf8.h"
 #include "features/mail/ToolRewardView.h"
@@ -21,20 +22,12 @@ const QColor otherInk(132, 70, 72);
 const QString lit = "common/btn_yl_11.png";
 const QString grey = "common/btn_gy_11.png";
 
-double rowHeightOf(const Template& row)
-{
-    const Node copy = row.copy();
-    const double height = copy.height();
-    copy.remove();
-    return height;
-}
-
 } // namespace
 
 EmailView::EmailView(Services& services, const Node& parent)
     : Dialog(services, "EmailLayer"), m_services(services), m_parent(parent), m_mails(find<CellList>("ListView_mail")),
       m_notices(find<CellList>("ListView_notice")), m_noticeMetrics(find<Label>("measure")),
-      m_noticeRowHeight(rowHeightOf(find<Template>("Panel_itemgong"))),
+      m_noticeRowHeight(templateHeight(find<Template>("Panel_itemgong"))),
       m_noticeTextWidth(find<Label>("measure").width())
 {
     for (const char* name :

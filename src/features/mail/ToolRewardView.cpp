@@ -30,15 +30,10 @@ void ToolRewardView::onEnter()
 void ToolRewardView::showClaim(Services& services, std::vector<RewardItem> items)
 {
     // A claim's items replace those still waiting, even when it gave none.
-    if (auto* showing = dynamic_cast<ToolRewardView*>(services.dialogs.getDialog(routes::ToolReward).get());
-        showing && showing->m_chain)
-        showing->m_chain->items.clear();
-    if (items.empty())
-        return;
-    auto chain = std::make_shared<RewardChain>();
+    const std::shared_ptr<RewardChain>& chain = services.rewardChain;
     chain->items.assign(items.begin(), items.end());
-    const RewardItem first = chain->items.front();
-    services.dialogs.showDialog(routes::ToolReward, {.config = first, .chain = chain});
+    if (!items.empty())
+        services.dialogs.showDialog(routes::ToolReward, {.config = items.front(), .chain = chain});
 }
 
 void ToolRewardView::onShow(const ToolRewardData& data)

@@ -22,8 +22,8 @@ public:
     void clear() override;
     void onEnter() override;
 
-    // Opens the popup of a claim's first item; the rest wait behind it. The items of an earlier claim that still
-    // wait are dropped: the new claim's popup takes the place of the one showing.
+    // Opens the popup of a claim's first item; the rest wait behind it, in the session's chain. The items of an
+    // earlier claim that still wait are dropped: the new claim's popup takes the place of the one showing.
     static void showClaim(Services& services, std::vector<RewardItem> items);
 
 private:

@@ -43,7 +43,7 @@ void UserInfoGame::onShow(const TableProfileData& data)
 
 TableTalk* UserInfoGame::table() const
 {
-    return dynamic_cast<TableTalk*>(m_data.scene.get());
+    return m_data.table.get();
 }
 
 std::vector<double> UserInfoGame::fanOf(size_t cards)
@@ -204,9 +204,9 @@ void UserInfoGame::sendImageFace(int prop)
 
 void UserInfoGame::addFriend()
 {
-    m_friends.confirmFee(owner().guard([this, scene = m_data.scene] {
-        if (auto* talk = dynamic_cast<TableTalk*>(scene.get()))
-            talk->sendAddFriend(viewedUid());
+    m_friends.confirmFee(owner().guard([this, table = m_data.table] {
+        if (table)
+            table->sendAddFriend(viewedUid());
         clearDialog();
     }));
 }

@@ -40,9 +40,9 @@ void UserInfoOther::showFriendButtons(bool add, bool remove) const
 void UserInfoOther::addFriend()
 {
     // At a table the table asks, and answers.
-    if (auto* table = dynamic_cast<TableTalk*>(m_data.scene.get())) {
-        return m_friends.confirmFee(owner().guard([this, table, scene = m_data.scene] {
-            if (scene)
+    if (m_data.table) {
+        return m_friends.confirmFee(owner().guard([this, table = m_data.table] {
+            if (table)
                 table->sendAddFriend(viewedUid());
             clearDialog();
         }));
@@ -59,26 +59,19 @@ void UserInfoOther::addFriend()
 void UserInfoOther::deleteFriend()
 {
     const auto confirmed = owner().guard([this](auto) {
-        const auto friendsDialog = [this] {
-            return m_isFriendUi ? dynamic_cast<FriendListCalls*>(m_services.dialogs.getDialog(routes::FriendView).get())
-                                : nullptr;
-        };
-        const bool sent =
-            m_friends.deleteFriend(viewedUid(), find("btnDelFriend"), [this, friendsDialog](bool deleted) {
-                if (!deleted)
-                    return;
-                // Opened from the friends dialog, the profile goes, and the dialog shows the list without them.
-                if (m_isFriendUi) {
-                    if (FriendListCalls* list = friendsDialog())
-                        list->onUpdataFriend(viewedUid());
-                    return clearDialog();
-                }
-                showFriendButtons(true, false);
-            });
+        const bool sent = m_friends.deleteFriend(viewedUid(), find("btnDelFriend"), [this](bool deleted) {
+            if (!deleted)
+                return;
+            // Opened from the friends dialog, the profile goes, and the dialog shows the list without them.
+            if (m_isFriendUi) {
+                m_services.friends.friendDeleted.notify(viewedUid());
+                return clearDialog();
+            }
+            showFriendButtons(true, false);
+        });
         // Nothing can go out: the friends dialog still asks for its list, and the profile goes.
         if (!sent && m_isFriendUi && !(m_services.link.isConnected() && m_services.userInfo.isConnect)) {
-            if (FriendListCalls* list = friendsDialog())
-                list->onUpdataFriend(viewedUid());
+            m_services.friends.friendDeleted.notify(viewedUid());
             clearDialog();
         }
     });

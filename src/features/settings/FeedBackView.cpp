@@ -1,4 +1,5 @@
 #include "features/settings/FeedBackView.h"
+#include "ui/Measure.h"
 
 #include "features/profile/HeadIconLayer.h"
 #include "routes/Read.h"
@@ -28,18 +29,12 @@ constexpr double attachedHeight = 160;
 // Of a part of a cell, and the font of its text, read from a copy that goes at once.
 Size partSize(const Template& cell, const QString& part = {})
 {
-    const Node copy = cell.copy();
-    const Size size = part.isEmpty() ? copy.size() : copy.find(part).size();
-    copy.remove();
-    return size;
+    return measure(cell, [&part](const Node& copy) { return part.isEmpty() ? copy.size() : copy.find(part).size(); });
 }
 
 TextMetrics fontOf(const Template& cell, const QString& part)
 {
-    const Node copy = cell.copy();
-    const TextMetrics metrics(copy.find<Label>(part));
-    copy.remove();
-    return metrics;
+    return measure(cell, [&part](const Node& copy) { return TextMetrics(copy.find<Label>(part)); });
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void SettingInfo::toggle(const SwitchRule& rule)
 void SettingInfo::SwitchAccountOnClick()
 {
     // The socket closes after the logout: that is no lost connection.
-    m_services.userInfo.isLoginConnect = true;
+    m_services.link.expectClose();
     // The lobby's handler goes to the login screen on the reply, or after the wait without one.
     m_request.tell(CMD::CLIENT_LOGINOUT, {.awaited = CMD::SERVER_LOGINOUT_SUCCESS, .patience = logoutWait});
     clearDialog();

@@ -2,11 +2,11 @@
 
 #include "routes/Tips.h"
 #include "services/Services.h"
+#include "ui/Shades.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int goodsShade = 121;
 constexpr double tallTable = 400;
 constexpr double shortTable = 310;
 // Until the first channel is chosen.
@@ -214,7 +214,7 @@ void ChannelPanel::buy(const CoinGoods& goods)
     const LanguageMgr& texts = m_services.texts;
     orders.buy({.goods = {.gid = goods.gid},
                 .paytype = type,
-                .overlay = goodsShade,
+                .overlay = shades::goodsList,
                 .hold = list,
                 .always =
                     [&ui, &texts](const PayResult& result) {

@@ -1,4 +1,5 @@
 #include "features/shop/ShopRecord.h"
+#include "ui/Measure.h"
 
 #include "routes/Read.h"
 #include "services/Services.h"
@@ -46,9 +47,7 @@ ShopRecord::ShopRecord(Services& services) : Dialog(services, "ShopRecord"), m_s
         cell.find<Label>("txtPrice").setText(row.money);
     });
     // Rows stand 3 points apart.
-    const Node probe = find<Template>("row").copy();
-    const double rowHeight = probe.height() + rowGap;
-    probe.remove();
+    const double rowHeight = templateHeight(find<Template>("row")) + rowGap;
     m_rows.setRowHeights([rowHeight](const PurchaseRow&) { return rowHeight; });
     services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
     find("pnlMask").onTap([this] { clearDialog(); });

@@ -6,13 +6,12 @@
 #include "routes/Tips.h"
 #include "routes/Vip.h"
 #include "stage/Action.h"
+#include "ui/Shades.h"
 #include "ui/WebView.h"
 
 namespace quorvel {
 namespace {
 
-// A prop that the player cannot afford: the reply suggests chips to buy.
-constexpr int goodsShade = 121;
 constexpr Millis growth = 100ms;
 constexpr double privilegeWidth = 216;
 constexpr double toolPictureLeft = 12;
@@ -208,7 +207,7 @@ void ShopView::buyCoins(const CoinGoods& goods, const Node& button)
     const LanguageMgr& texts = m_services.texts;
     m_services.orders.buy({.goods = {.gid = goods.gid},
                            .paytype = m_services.orders.storeType(),
-                           .overlay = goodsShade,
+                           .overlay = shades::goodsList,
                            .hold = button,
                            .always =
                                [&ui, &texts](const PayResult& result) {

@@ -5,6 +5,7 @@
 #include "routes/Tips.h"
 #include "services/Services.h"
 #include "ui/RichLabel.h"
+#include "ui/Shades.h"
 
 namespace quorvel {
 namespace {
@@ -193,7 +194,7 @@ void SVipView::upgrade()
     // The top-up alone, with no membership type, and only ever in the store.
     m_services.orders.buy({.goods = {.gid = QString::number(m_gid)},
                            .paytype = m_services.orders.storeType(),
-                           .overlay = storeShade,
+                           .overlay = shades::goodsList,
                            .hold = find("btnUpgrade"),
                            .owner = owner(),
                            .onScreen = [this](const PayResult& result) { onPurchase(result); }});

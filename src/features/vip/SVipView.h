@@ -20,8 +20,6 @@ public:
     };
     static std::optional<Tier> tierOf(int level);
     static constexpr int rowCount = 5;
-    // Of the top-up in the store, 0-255.
-    static constexpr int storeShade = 121;
 
     explicit SVipView(Services& services);
 

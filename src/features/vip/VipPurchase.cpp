@@ -3,18 +3,16 @@
 #include "features/vip/VipOffers.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
+#include "ui/Shades.h"
 
 namespace quorvel {
 namespace {
-
-// The black shade, of 255, while the store works.
-constexpr int storeShade = 120;
 
 void buyInStore(Services& services, Owner screen, const VipPurchase& vip)
 {
     services.orders.buy({.goods = vip.goods,
                          .paytype = services.orders.storeType(),
-                         .overlay = storeShade,
+                         .overlay = shades::dimmed,
                          .hold = vip.hold,
                          .always =
                              [&services, level = vip.level](const PayResult& result) {

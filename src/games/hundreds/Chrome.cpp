@@ -22,7 +22,7 @@ void Chrome::wireButtons(const PlayerPanel& self)
     };
     onClick("btnUnSeat", [this] { m_services.dialogs.showDialog(routes::UnSeatLayer); });
     onClick("btnTrend", [this] { m_services.dialogs.showDialog(routes::TrendLayer); });
-    onClick("btnMenu", [this] { m_services.dialogs.showDialog(routes::HundredsMenuLayer); });
+    onClick("btnMenu", [this] { m_services.dialogs.showDialog(routes::HundredsMenuLayer, {.table = &g_scene}); });
     onClick("btnShop", [this] { g_scene.openShop(); });
     onClick("btnChat", [this] { g_scene.ShowChatOnClick(); });
     onClick("btnRebate", [this] { g_scene.openRebate(); });

@@ -1,14 +1,14 @@
 #include "games/hundreds/MenuLayer.h"
 
 #include "routes/Hundreds.h"
-#include "table/GameSceneBase.h"
+#include "ui/UiServices.h"
 
 namespace quorvel::hundreds {
 
 MenuLayer::MenuLayer(UiServices& services) : DropDownMenu(services, "HundredsMenuLayer", 200)
 {
-    addItem("btnLeave", [](GameSceneBase& table) { table.SendExit(); });
-    addItem("btnRule", [&services](GameSceneBase&) { services.dialogs.showDialog(routes::RuleLayer); });
+    addItem("btnLeave", [](TableExits& table) { table.SendExit(); });
+    addItem("btnRule", [&services](TableExits&) { services.dialogs.showDialog(routes::RuleLayer); });
 }
 
 } // namespace quorvel::hundreds

@@ -5,6 +5,7 @@
 #include "stage/Stage.h"
 #include "ui/Builders.h"
 #include "ui/Rain.h"
+#include "ui/Shades.h"
 #include "ui/kit/Nodes.h"
 
 namespace quorvel {
@@ -98,7 +99,7 @@ void onLoading(Stage& stage, bool close)
     const Node holder = host.add<Node>();
     holder.setName("signInLoading");
     holder.setZOrder(noticeZOrder);
-    addBlockingLayer(holder, QColor(0, 0, 0, 120), 0);
+    addBlockingLayer(holder, QColor(0, 0, 0, shades::dimmed), 0);
     const auto animation = holder.add<Animation>("fla_hw_loading_taiyu");
     animation.setPosition(900, 370);
     animation.loop("biaoqian_hw_loading_taiyu");

@@ -1,4 +1,4 @@
-#include "services/MarqueeBanner.h"
+#include "ui/MarqueeBanner.h"
 
 #include "stage/Action.h"
 #include "stage/Stage.h"

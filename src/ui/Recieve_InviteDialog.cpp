@@ -1,8 +1,8 @@
-#include "services/Recieve_InviteDialog.h"
+#include "ui/Recieve_InviteDialog.h"
 
 #include "base/Utf8.h"
-#include "services/Services.h"
 #include "stage/Widgets.h"
+#include "ui/UiServices.h"
 
 namespace quorvel {
 namespace {
@@ -11,7 +11,7 @@ constexpr int longestName = 20;
 
 } // namespace
 
-Recieve_InviteDialog::Recieve_InviteDialog(Services& services, const TableInvitation& invitation, OnAnswer onAnswer)
+Recieve_InviteDialog::Recieve_InviteDialog(UiServices& services, const TableInvitation& invitation, OnAnswer onAnswer)
     : Layer(services.stage, "InviteLayer"), m_onAnswer(std::move(onAnswer))
 {
     const QString inviter =

@@ -6,14 +6,14 @@
 
 namespace quorvel {
 
-struct Services;
+struct UiServices;
 
 class Recieve_InviteDialog final : public Layer {
 public:
     using OnAnswer = std::function<void(bool accepted)>;
 
     // The answer is given once the dialog has removed itself.
-    Recieve_InviteDialog(Services& services, const TableInvitation& invitation, OnAnswer onAnswer);
+    Recieve_InviteDialog(UiServices& services, const TableInvitation& invitation, OnAnswer onAnswer);
 
     // Whether a touch outside the dialog declines.
     Recieve_InviteDialog& setCanTouchOutside(bool declines);
