@@ -22,7 +22,7 @@ DesignArea {
         closable: false
 
         Picture { objectName: "Image_3"; x: 70; y: -34; width: 500; height: 72; name: "Guide/Guide_img_title1.png" }
-        Picture { objectName: "Image_crown"; x: 255; y: 44; width: 130; height: 100; name: "table/crown" }
+        Picture { objectName: "Image_crown"; x: 248; y: 58; width: 144; height: 111; name: "table/crown" }
         Label { x: 40; y: 190; width: 560; height: 70; caption: "guide_end_note"; size: 24; wrap: true }
         Button { objectName: "Button_game"; x: 180; y: 270; width: 280; height: 76; caption: "guide_play_now"; size: 28 }
         Pressable {
