@@ -95,8 +95,10 @@ std::vector<std::vector<Rect>> dialogControls(const Node& scene)
         const Node title = layer->findIfAny("titleTag");
         if (!layer->isShown() || !title || !title.isShown())
             continue;
-        std::vector<Rect> controls{settledBounds(title)};
-        addControls(*layer, controls.front(), controls);
+        // A copy: the list grows under it.
+        const Rect titleBounds = settledBounds(title);
+        std::vector<Rect> controls{titleBounds};
+        addControls(*layer, titleBounds, controls);
         dialogs.push_back(std::move(controls));
     }
     return dialogs;
