@@ -119,7 +119,9 @@ void KeptPictures::firstFrameShown()
     QHash<QString, QImage> pictures;
     for (auto each = m_painted.cbegin(); each != m_painted.cend(); ++each)
         pictures.insert(pathOf(each.key()), each.value());
-    m_writing = std::async(std::launch::async, [folder = m_folder, set = m_set, pictures = std::move(pictures)] {
+    // The task's own copy of the pixels goes once they are written: the future holds the task until it is replaced.
+    m_writing = std::async(std::launch::async, [folder = m_folder, set = m_set, kept = std::move(pictures)]() mutable {
+        const QHash<QString, QImage> pictures = std::exchange(kept, {});
         // Only the newest edition's set is of use.
         for (const QString& other : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (other != set)
@@ -157,14 +159,16 @@ void KeptPictures::keepLaunchPicture(const QImage& screen)
         m_writing.wait();
     QImage picture = screen.convertToFormat(keptFormat);
     picture.setDevicePixelRatio(1);
-    m_writing = std::async(std::launch::async, [folder = m_launchFolder, file = m_launchFile, picture] {
-        files::mkdirPrivate(folder);
-        for (const QString& name : QDir(folder).entryList({launchPrefix + u'*'}, QDir::Files)) {
-            if (folder + name != file)
-                QFile::remove(folder + name);
-        }
-        files::write(file, contentOf(picture));
-    });
+    m_writing = std::async(std::launch::async,
+                           [folder = m_launchFolder, file = m_launchFile, kept = std::move(picture)]() mutable {
+                               const QImage picture = std::exchange(kept, {});
+                               files::mkdirPrivate(folder);
+                               for (const QString& name : QDir(folder).entryList({launchPrefix + u'*'}, QDir::Files)) {
+                                   if (folder + name != file)
+                                       QFile::remove(folder + name);
+                               }
+                               files::write(file, contentOf(picture));
+                           });
 }
 
 void KeptPictures::close()

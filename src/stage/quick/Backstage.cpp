@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QtQuick/private/qquickwindow_p.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -18,7 +22,9 @@ constexpr const char* qmlModule = "Quorvel";
 constexpr const char* layoutRoot = ":/layouts";
 constexpr const char* themeFolder = ":/layouts/ui/theme";
 // Textures that no item shows any more are kept up to this size, in case they are wanted again.
-constexpr qsizetype textureCacheBytes = 12 << 20;
+constexpr qsizetype textureCacheBytes = 4 << 20;
+// What was taken off the stage is given back to the system once nothing more has gone for this long.
+constexpr Millis givingBackAfter = 2s;
 
 QUrl urlOf(const QString& resourcePath)
 {
@@ -259,6 +265,18 @@ void Backstage::deleteBuried()
 {
     for (const auto& item : std::exchange(m_buried, {}))
         delete item.data();
+    m_givingBack.renew();
+    m_stage.clock().after(m_givingBack, givingBackAfter, [this] { giveBack(); });
+}
+
+// The script engine's garbage, and the heap's free pages, which glibc otherwise keeps for the process: a closed
+// screen's are many and scattered, and only the top of the heap would go back by itself.
+void Backstage::giveBack()
+{
+    collectGarbage();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Backstage::clear()
