@@ -224,6 +224,10 @@ int memoryClient()
     if (player->hasExited || !player->services().app.isRunning(routes::HallScene))
         inTheLobby();
     player->services().dialogs.CleanupAllDialog();
+    // A window draws the lobby once the dialogs have gone, and the scene graph lets go of what they showed only then;
+    // the manual clock never waits long enough for the window's own frame.
+    player->wait(1s);
+    (void)player->picture();
     player->wait(5s);
     say(QByteArray::number(statusMegabytes("VmRSS")) + ' ' + QByteArray::number(peakMegabytes()) + ' ' +
         missing.join(", ").toUtf8());
@@ -346,7 +350,7 @@ double cpuMillis()
 }
 
 // Signs in as a guest, waits in the lobby or at a three-card table while it settles, and prints the share of one core
-// that the client used over the next 10 s.
+// that the client used over the next 10 s, and the frames that it drew meanwhile.
 int idle(bool atTable)
 {
     RealClient client;
@@ -354,6 +358,8 @@ int idle(bool atTable)
     enum class Step { ToLogin, ToLobby, ToTable, Settling, Measuring } step = Step::ToLogin;
     QElapsedTimer since;
     double cpuAtStart = 0;
+    int frames = 0;
+    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [&] { frames += step == Step::Measuring; });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.signIn.isConnected()) {
@@ -372,7 +378,8 @@ int idle(bool atTable)
             cpuAtStart = cpuMillis();
             since.start();
         } else if (step == Step::Measuring && since.elapsed() >= idleSpan.count()) {
-            say(QByteArray::number(100 * (cpuMillis() - cpuAtStart) / double(since.elapsed())));
+            say(QByteArray::number(100 * (cpuMillis() - cpuAtStart) / double(since.elapsed())) + ' ' +
+                QByteArray::number(frames));
             QCoreApplication::exit(0);
         }
     });
@@ -435,7 +442,9 @@ Sample idleCpu(const QString& program, bool atTable)
     const Run run = runChild(program, atTable ? "idle-table" : "idle-lobby", server.web, {}, display.display);
     if (!run.lastLine)
         return {.note = atTable ? "the table never came" : "the lobby never came"};
-    return {.value = run.lastLine->toDouble(), .note = "of one core over 10 s, in a real window"};
+    const QList<QByteArray> figures = run.lastLine->split(' ');
+    return {.value = figures.value(0).toDouble(),
+            .note = QString("of one core over 10 s, in a real window; %1 frames drawn").arg(figures.value(1).toInt())};
 }
 
 Sample memoryOverFloor(const QString& program)
