@@ -8,6 +8,7 @@
 // a table's over an empty scene's. The memory figure is what the client holds once it has opened and closed every
 // screen, tables included, over what an empty window holds.
 #include "Figures.h"
+#include "Race.h"
 
 #include "stage/Renderer.h"
 
@@ -95,8 +96,15 @@ int main(int argc, char** argv)
         return child(arguments[1]);
 
     const QString program = QGuiApplication::applicationFilePath();
+    Race race(program);
+    // Against the reference poker program a new player's start is to be the lighter and the sooner; an empty window's
+    // figures are printed for what they tell.
+    const double raceBar = race.hasReferenceProgram() ? 1 : std::numeric_limits<double>::infinity();
     const std::vector<Figure> figures{
         {"first_frame_ratio", 1.5, [&] { return firstFrameRatio(program); }, 5, "an empty window"},
+        {"new_first_frame_ratio", raceBar, [&, start = 0]() mutable { return race.firstFrame(start++); }, Race::starts,
+         race.reference()},
+        {"new_memory_ratio", raceBar, [&, start = 0]() mutable { return race.memory(start++); }, Race::starts},
         {"to_lobby_ms", 600, toLobby},
         {"dialog_open_ms", 25, dialogOpening, 3, "over an empty dialog's"},
         {"table_open_ms", 50, tableOpening, 5, "over an empty scene's"},
