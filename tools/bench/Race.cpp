@@ -100,7 +100,6 @@ int watchStart()
     environment.remove("QT_QPA_PLATFORM");
     QProcess target;
     target.setProcessEnvironment(environment);
-    target.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     target.setStandardOutputFile(QProcess::nullDevice());
     target.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer sinceStart;
