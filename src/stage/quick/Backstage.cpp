@@ -22,7 +22,7 @@ constexpr const char* qmlModule = "Quorvel";
 constexpr const char* layoutRoot = ":/layouts";
 constexpr const char* themeFolder = ":/layouts/ui/theme";
 // Textures that no item shows any more are kept up to this size, in case they are wanted again.
-constexpr qsizetype textureCacheBytes = 4 << 20;
+constexpr qsizetype textureCacheBytes = 2 << 20;
 // What was taken off the stage is given back to the system once nothing more has gone for this long.
 constexpr Millis givingBackAfter = 2s;
 
