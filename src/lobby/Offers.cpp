@@ -233,17 +233,19 @@ void Offers::slideCarousel(int cycle)
     if (cycle == carouselCycles)
         return animBg.after(carouselLinger, [animBg] { animBg.hide(); });
     const double width = panel.width();
+    // A slide crosses the pill in two seconds, which the ambient rate draws as smoothly, on the beat of the lobby's
+    // other motion rather than on frames of its own.
+    const auto slide = [](Point to) { return unhurried(moveTo(carouselSlide, to)); };
     first.run(sequence(delay(carouselRest), call([=] {
                            second.setX(width + second.width() / 2);
-                           second.run(moveTo(carouselSlide, {width / 2, second.position().y()}));
+                           second.run(slide({width / 2, second.position().y()}));
                        }),
-                       moveTo(carouselSlide, {-first.width() / 2, first.position().y()}),
+                       slide({-first.width() / 2, first.position().y()}),
                        call([=] { first.setX(width + first.width() / 2); }), delay(carouselRest), call([=] {
                            second.setX(width / 2);
-                           second.run(moveTo(carouselSlide, {-second.width() / 2, second.position().y()}));
+                           second.run(slide({-second.width() / 2, second.position().y()}));
                        }),
-                       moveTo(carouselSlide, {width / 2, first.position().y()}),
-                       call([this, cycle] { slideCarousel(cycle + 1); })));
+                       slide({width / 2, first.position().y()}), call([this, cycle] { slideCarousel(cycle + 1); })));
 }
 
 } // namespace quorvel

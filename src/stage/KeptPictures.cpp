@@ -194,8 +194,10 @@ void KeptPictures::firstFrameShown()
     QHash<QString, QImage> pictures;
     for (auto each = m_painted.cbegin(); each != m_painted.cend(); ++each)
         pictures.insert(pathOf(each.key()), each.value());
+    // The task's own copy of the pixels goes once they are written: the future holds the task until it is replaced.
     m_writing = std::async(
-        std::launch::async, [ground = m_ground, folder = m_folder, set = m_set, pictures = std::move(pictures)] {
+        std::launch::async, [ground = m_ground, folder = m_folder, set = m_set, kept = std::move(pictures)]() mutable {
+            const QHash<QString, QImage> pictures = std::exchange(kept, {});
             // A picture that a power cut damages is painted again, so none of these waits for the disk.
             // Only the newest edition's set is of use; whatever else lies in the folder is not this class's to remove.
             files::removeOwn(ground, folder, [&](const QString& name) { return isHash(name) && name != set; });
@@ -234,13 +236,14 @@ void KeptPictures::keepLaunchPicture(const QImage& screen)
         m_writing.wait();
     QImage picture = screen.convertToFormat(keptFormat);
     picture.setDevicePixelRatio(1);
-    m_writing =
-        std::async(std::launch::async, [ground = m_ground, folder = m_launchFolder, file = m_launchFile, picture] {
-            const QString own = QFileInfo(file).fileName();
-            files::removeOwn(ground, folder, [&](const QString& name) { return isLaunchName(name) && name != own; });
-            if (files::mkdirPrivate(ground, folder))
-                files::write(file, contentOf(picture), files::Lasting::Refetched);
-        });
+    m_writing = std::async(std::launch::async, [ground = m_ground, folder = m_launchFolder, file = m_launchFile,
+                                                kept = std::move(picture)]() mutable {
+        const QImage picture = std::exchange(kept, {});
+        const QString own = QFileInfo(file).fileName();
+        files::removeOwn(ground, folder, [&](const QString& name) { return isLaunchName(name) && name != own; });
+        if (files::mkdirPrivate(ground, folder))
+            files::write(file, contentOf(picture), files::Lasting::Refetched);
+    });
 }
 
 void KeptPictures::close()

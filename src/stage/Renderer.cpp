@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -22,6 +23,18 @@ QString openGlRenderer()
     const QString renderer = name ? QString::fromLatin1(name) : QString();
     context.doneCurrent();
     return renderer;
+}
+
+// A GPU shows itself as a device of the kernel's rendering manager. Where there is none, any OpenGL is a software
+// rasteriser, and asking it which one would load it whole, its compiler and tens of megabytes with it, for the start
+// to hear only that.
+bool lacksRenderDevice()
+{
+#ifdef Q_OS_LINUX
+    return QDir("/dev/dri").entryList({"renderD*", "card*"}, QDir::AllEntries | QDir::System).isEmpty();
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -51,6 +64,10 @@ QString chooseRenderer()
     const QString platform = QGuiApplication::platformName();
     if (platform != "xcb" && platform != "wayland" && platform != "windows" && platform != "cocoa")
         return "the platform's own";
+    if (lacksRenderDevice()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return "software, for want of a GPU";
+    }
     const QString renderer = openGlRenderer();
     if (!renderer.isEmpty() && !isSoftwareRasteriser(renderer))
         return "the GPU's: " + renderer;

@@ -10,12 +10,18 @@
 #include "stage/Stage.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
+#include <optional>
 
 namespace quorvel::bench {
 
@@ -105,5 +111,72 @@ public:
 private:
     QProcess m_process;
 };
+
+// The local server, as a program of its own, for as long as this lives.
+class LocalServer {
+public:
+    explicit LocalServer(const QString& program)
+    {
+        m_process.setProgram(QFileInfo(program).dir().filePath("quorvel-server"));
+        m_process.start();
+        if (m_process.waitForReadyRead(30'000))
+            web = QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    ~LocalServer()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(10'000);
+    }
+
+    QString web;
+
+private:
+    QProcess m_process;
+};
+
+// Runs this program in one of its child modes; the last line it prints, or nothing when it failed.
+struct Run {
+    std::optional<QByteArray> lastLine;
+    double millisToFirstLine = 0;
+    double millisToLastLine = 0;
+};
+
+// In that home, or in a new one.
+// On a display, the window is real and the renderer is the one that the client picks, as under ./run.
+// `extra` is added to the child's environment.
+inline Run runChild(const QString& program, const QString& mode, const QString& web, const QString& home = {},
+                    const QString& display = {}, const std::map<QString, QString>& extra = {})
+{
+    const QTemporaryDir fresh;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display.isEmpty()) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+    } else {
+        environment.insert("QUORVEL_DISPLAY", display);
+        environment.remove("QT_QUICK_BACKEND");
+    }
+    environment.insert("QUORVEL_HOME", home.isEmpty() ? fresh.path() : home);
+    environment.insert("QUORVEL_WEB", web);
+    for (const auto& [name, value] : extra)
+        environment.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {"--child", mode});
+    Run run;
+    QByteArray output;
+    if (process.waitForReadyRead(60'000))
+        run.millisToFirstLine = run.millisToLastLine = double(timer.nsecsElapsed()) / 1e6;
+    for (output = process.readAll(); process.waitForReadyRead(120'000); output += process.readAll())
+        run.millisToLastLine = double(timer.nsecsElapsed()) / 1e6;
+    process.waitForFinished(120'000);
+    const QList<QByteArray> lines = (output + process.readAll()).trimmed().split('\n');
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !lines.back().isEmpty())
+        run.lastLine = lines.back();
+    return run;
+}
 
 } // namespace quorvel::bench

@@ -1,5 +1,6 @@
 #include "Children.h"
 #include "Figures.h"
+#include "Race.h"
 
 #include "Regulars.h"
 #include "Screens.h"
@@ -24,70 +25,6 @@ constexpr Millis settleSpan = 3s;
 constexpr Millis idleSpan = 10s;
 // The login scene has slid in and its buttons have come up.
 constexpr Millis stillAfter = 4s;
-
-// The local server, as a program of its own, for as long as this lives.
-class LocalServer {
-public:
-    explicit LocalServer(const QString& program)
-    {
-        m_process.setProgram(QFileInfo(program).dir().filePath("quorvel-server"));
-        m_process.start();
-        if (m_process.waitForReadyRead(30'000))
-            web = QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    ~LocalServer()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(10'000);
-    }
-
-    QString web;
-
-private:
-    QProcess m_process;
-};
-
-// Runs this program in one of its child modes; the last line it prints, or nothing when it failed.
-struct Run {
-    std::optional<QByteArray> lastLine;
-    double millisToFirstLine = 0;
-    double millisToLastLine = 0;
-};
-
-// In that home, or in a new one.
-// On a display, the window is real and the renderer is the one that the client picks, as under ./run.
-Run runChild(const QString& program, const QString& mode, const QString& web, const QString& home = {},
-             const QString& display = {})
-{
-    const QTemporaryDir fresh;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (display.isEmpty()) {
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QT_QUICK_BACKEND", "software");
-    } else {
-        environment.insert("QUORVEL_DISPLAY", display);
-        environment.remove("QT_QUICK_BACKEND");
-    }
-    environment.insert("QUORVEL_HOME", home.isEmpty() ? fresh.path() : home);
-    environment.insert("QUORVEL_WEB", web);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, {"--child", mode});
-    Run run;
-    QByteArray output;
-    if (process.waitForReadyRead(60'000))
-        run.millisToFirstLine = run.millisToLastLine = double(timer.nsecsElapsed()) / 1e6;
-    for (output = process.readAll(); process.waitForReadyRead(120'000); output += process.readAll())
-        run.millisToLastLine = double(timer.nsecsElapsed()) / 1e6;
-    process.waitForFinished(120'000);
-    const QList<QByteArray> lines = (output + process.readAll()).trimmed().split('\n');
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !lines.back().isEmpty())
-        run.lastLine = lines.back();
-    return run;
-}
 
 int firstFrameEmpty()
 {
@@ -224,6 +161,10 @@ int memoryClient()
     if (player->hasExited || !player->services().app.isRunning(routes::HallScene))
         inTheLobby();
     player->services().dialogs.CleanupAllDialog();
+    // A window draws the lobby once the dialogs have gone, and the scene graph lets go of what they showed only then;
+    // the manual clock never waits long enough for the window's own frame.
+    player->wait(1s);
+    (void)player->picture();
     player->wait(5s);
     say(QByteArray::number(statusMegabytes("VmRSS")) + ' ' + QByteArray::number(peakMegabytes()) + ' ' +
         missing.join(", ").toUtf8());
@@ -346,7 +287,7 @@ double cpuMillis()
 }
 
 // Signs in as a guest, waits in the lobby or at a three-card table while it settles, and prints the share of one core
-// that the client used over the next 10 s.
+// that the client used over the next 10 s, and the frames that it drew meanwhile.
 int idle(bool atTable)
 {
     RealClient client;
@@ -354,6 +295,8 @@ int idle(bool atTable)
     enum class Step { ToLogin, ToLobby, ToTable, Settling, Measuring } step = Step::ToLogin;
     QElapsedTimer since;
     double cpuAtStart = 0;
+    int frames = 0;
+    QObject::connect(&client.window(), &QQuickWindow::frameSwapped, [&] { frames += step == Step::Measuring; });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (step == Step::ToLogin && services.app.isRunning(routes::LoginScene) && services.signIn.isConnected()) {
@@ -372,7 +315,8 @@ int idle(bool atTable)
             cpuAtStart = cpuMillis();
             since.start();
         } else if (step == Step::Measuring && since.elapsed() >= idleSpan.count()) {
-            say(QByteArray::number(100 * (cpuMillis() - cpuAtStart) / double(since.elapsed())));
+            say(QByteArray::number(100 * (cpuMillis() - cpuAtStart) / double(since.elapsed())) + ' ' +
+                QByteArray::number(frames));
             QCoreApplication::exit(0);
         }
     });
@@ -395,6 +339,8 @@ int child(const QString& mode)
         {"idle-lobby", [] { return idle(false); }},
         {"idle-table", [] { return idle(true); }},
         {"burst", burstChild},
+        {"watch-start", watchStart},
+        {"empty-window", emptyWindow},
     };
     const auto found = modes.find(mode);
     return found == modes.end() ? 2 : found->second();
@@ -435,7 +381,9 @@ Sample idleCpu(const QString& program, bool atTable)
     const Run run = runChild(program, atTable ? "idle-table" : "idle-lobby", server.web, {}, display.display);
     if (!run.lastLine)
         return {.note = atTable ? "the table never came" : "the lobby never came"};
-    return {.value = run.lastLine->toDouble(), .note = "of one core over 10 s, in a real window"};
+    const QList<QByteArray> figures = run.lastLine->split(' ');
+    return {.value = figures.value(0).toDouble(),
+            .note = QString("of one core over 10 s, in a real window; %1 frames drawn").arg(figures.value(1).toInt())};
 }
 
 Sample memoryOverFloor(const QString& program)

@@ -2,6 +2,7 @@
 
 #include "../tour/Opening.h"
 #include "routes/Scenes.h"
+#include "routes/Share.h"
 #include "services/Services.h"
 #include "ui/WebView.h"
 
@@ -40,6 +41,30 @@ bool isPageDrawn(const QImage& before, const QImage& now)
     return changed * 2 > points && !blank;
 }
 
+// Dialogs that give themselves up at once on an empty record, opened with one such as their callers give.
+const std::map<QString, std::function<Weak<Dialog>(DialogManager&)>>& records()
+{
+    static const std::map<QString, std::function<Weak<Dialog>(DialogManager&)>> table{
+        {routes::GameShareLayer.path,
+         [](DialogManager& dialogs) {
+             return dialogs.showDialog(routes::GameShareLayer,
+                                       ShareData{.sharetype = 3,
+                                                 .xrowwintime = 3,
+                                                 .xrowwin = 900'000,
+                                                 .cardtype = 11,
+                                                 .cardlist = {Card::of(0, 1), Card::of(1, 1), Card::of(3, 1)},
+                                                 .winmoney = 2'400'000});
+         }},
+    };
+    return table;
+}
+
+Weak<Dialog> show(DialogManager& dialogs, const QString& path)
+{
+    const auto record = records().find(path);
+    return record == records().end() ? dialogs.showEmpty(path) : record->second(dialogs);
+}
+
 } // namespace
 
 void clearOffers(Player& player)
@@ -63,7 +88,7 @@ void openEachDialog(const std::function<Player&()>& restart, const QStringList& 
         player->services().dialogs.CleanupAllDialog();
         OpeningTimer opening(*player);
         opening.start();
-        const bool shown = bool(player->services().dialogs.showEmpty(path));
+        const bool shown = bool(show(player->services().dialogs, path));
         player->wait(settleTime);
         opened(path, shown && opening.hasOpened() ? std::optional(opening.millis()) : std::nullopt);
     }

@@ -11,7 +11,8 @@ namespace quorvel::bench {
 // Closes whatever the lobby puts up by itself on arrival.
 void clearOffers(Player& player);
 
-// Opens each bound dialog once, by its path and with an empty record, over the lobby, and clears it again; a client
+// Opens each bound dialog once, by its path and with an empty record (or, for one that gives itself up on an empty
+// record, with one such as its callers give), over the lobby, and clears it again; a client
 // that has left the lobby is replaced by `restart`, which brings a new one to it. Tells each path, with the
 // milliseconds from the asking to the dialog built and its replies come, or none when it did not open.
 void openEachDialog(const std::function<Player&()>& restart, const QStringList& leaveOut,

@@ -8,6 +8,7 @@
 // a table's over an empty scene's. The memory figure is what the client holds once it has opened and closed every
 // screen, tables included, over what an empty window holds.
 #include "Figures.h"
+#include "Race.h"
 
 #include "stage/Renderer.h"
 
@@ -95,20 +96,27 @@ int main(int argc, char** argv)
         return child(arguments[1]);
 
     const QString program = QGuiApplication::applicationFilePath();
+    Race race(program);
+    // Against the reference poker program a new player's start is to be the lighter and the sooner; an empty window's
+    // figures are printed for what they tell.
+    const double raceBar = race.hasReferenceProgram() ? 1 : std::numeric_limits<double>::infinity();
     const std::vector<Figure> figures{
         {"first_frame_ratio", 1.5, [&] { return firstFrameRatio(program); }, 5, "an empty window"},
+        {"new_first_frame_ratio", raceBar, [&, start = 0]() mutable { return race.firstFrame(start++); }, Race::starts,
+         race.reference()},
+        {"new_memory_ratio", raceBar, [&, start = 0]() mutable { return race.memory(start++); }, Race::starts},
         {"to_lobby_ms", 600, toLobby},
         {"dialog_open_ms", 25, dialogOpening, 3, "over an empty dialog's"},
         {"table_open_ms", 50, tableOpening, 5, "over an empty scene's"},
         {"list_open_ms", 50, listOpening, 5, "over an empty list's"},
         {"frame_work_p99_ms", 4, frameWork},
         {"still_frames", 0, [&] { return stillFrames(program); }},
-        {"memory_over_floor_mb", 80, [&] { return memoryOverFloor(program); }, 3},
+        {"memory_over_floor_mb", 60, [&] { return memoryOverFloor(program); }, 3},
         {"web_view_open_ms", 1000, [&] { return webViewOpening(program); }},
         {"web_page_mb", std::numeric_limits<double>::infinity(), [&] { return webPageMemory(program, false); }},
         {"web_page_left_mb", 10, [&] { return webPageMemory(program, true); }},
-        {"lobby_idle_cpu_pct", 10, [&] { return idleCpu(program, false); }},
-        {"table_idle_cpu_pct", 15, [&] { return idleCpu(program, true); }},
+        {"lobby_idle_cpu_pct", 2, [&] { return idleCpu(program, false); }},
+        {"table_idle_cpu_pct", 5, [&] { return idleCpu(program, true); }},
         {"burst_peak_mb", 50, [&] { return burstPeak(program); }},
         {"burst_stall_ms", 250, [&] { return burstStall(program); }},
         {"parse_ns_per_packet", 500, parsing},

@@ -13,6 +13,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -20,7 +24,9 @@ constexpr const char* qmlModule = "Quorvel";
 constexpr const char* layoutRoot = ":/layouts";
 constexpr const char* themeFolder = ":/layouts/ui/theme";
 // Textures that no item shows any more are kept up to this size, in case they are wanted again.
-constexpr qsizetype textureCacheBytes = 12 << 20;
+constexpr qsizetype textureCacheBytes = 2 << 20;
+// What was taken off the stage is given back to the system once nothing more has gone for this long.
+constexpr Millis givingBackAfter = 2s;
 
 QUrl urlOf(const QString& resourcePath)
 {
@@ -267,6 +273,18 @@ void Backstage::deleteBuried()
 {
     for (const auto& item : std::exchange(m_buried, {}))
         delete item.data();
+    m_givingBack.renew();
+    m_stage.clock().after(m_givingBack, givingBackAfter, [this] { giveBack(); });
+}
+
+// The script engine's garbage, and the heap's free pages, which glibc otherwise keeps for the process: a closed
+// screen's are many and scattered, and only the top of the heap would go back by itself.
+void Backstage::giveBack()
+{
+    collectGarbage();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Backstage::clear()

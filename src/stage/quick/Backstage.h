@@ -114,6 +114,7 @@ private:
     void fitToWindow();
     void pressBack();
     void deleteBuried();
+    void giveBack();
     static qsizetype costOf(const QSGTexture& texture);
     void forgetTextures();
     void firstSceneShown();
@@ -143,6 +144,7 @@ private:
     QObject m_wings;
     TouchRouter m_touches;
     std::vector<QPointer<QQuickItem>> m_buried;
+    Lifetime m_givingBack;
     bool m_inBackground = false;
     bool m_everShown = false;
     // The back key went down in this window.

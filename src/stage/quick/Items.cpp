@@ -84,26 +84,64 @@ double PaintedItem::pixelsPerPoint() const
     return std::min(std::min(zoom, greatestZoom) * screen, longestSideInPixels / std::max(width(), height()));
 }
 
-QImage PaintedItem::render(const Art& art, double ratio) const
+QImage PaintedItem::whole(const Art& art, double ratio) const
 {
     QImage image = rasterise(art, size(), ratio);
     if (m_grey > 0)
         turnGrey(image, m_grey);
+    return finished(std::move(image), art, ratio);
+}
+
+QImage PaintedItem::finished(QImage image, const Art& art, double ratio) const
+{
     if (m_tint != Qt::white)
         multiply(image, m_tint);
-    const QRectF whole = image.rect();
     if (m_round) {
+        const QRectF whole = image.rect();
         const double bleed = art.bleed * ratio;
         QPainterPath ellipse;
         ellipse.addEllipse(whole.adjusted(bleed, bleed, -bleed, -bleed));
         keepOnly(image, ellipse);
     }
-    if (m_percent < 100) {
-        QPainterPath sector(whole.center());
-        sector.arcTo(whole.adjusted(-whole.width(), -whole.height(), whole.width(), whole.height()), 90,
-                     -3.6 * m_percent);
-        keepOnly(image, sector);
+    return image;
+}
+
+// A sector that drains, as a turn's clock does, changes at every frame while what it shows stays: that is painted
+// and tinted once, and each frame only cuts the sector out of it.
+QImage PaintedItem::undrained(const Art& art, double ratio) const
+{
+    if (art.key.isEmpty())
+        return whole(art, ratio);
+    if (!m_undrained)
+        m_undrained = std::make_unique<Undrained>();
+    Undrained& kept = *m_undrained;
+    const QString plainKey = art.key + QString::asprintf("|%gx%g@%g|%g", width(), height(), ratio, m_grey);
+    if (kept.plainKey != plainKey) {
+        kept.plain = rasterise(art, size(), ratio);
+        if (m_grey > 0)
+            turnGrey(kept.plain, m_grey);
+        kept.plainKey = plainKey;
+        kept.wholeKey.clear();
     }
+    const QString wholeKey = QString::asprintf("%x|%d", m_tint.rgba(), m_round);
+    if (kept.wholeKey != wholeKey) {
+        kept.whole = finished(kept.plain.copy(), art, ratio);
+        kept.wholeKey = wholeKey;
+    }
+    return kept.whole;
+}
+
+QImage PaintedItem::render(const Art& art, double ratio) const
+{
+    if (m_percent >= 100) {
+        m_undrained.reset();
+        return whole(art, ratio);
+    }
+    QImage image = undrained(art, ratio);
+    const QRectF whole = image.rect();
+    QPainterPath sector(whole.center());
+    sector.arcTo(whole.adjusted(-whole.width(), -whole.height(), whole.width(), whole.height()), 90, -3.6 * m_percent);
+    keepOnly(image, sector);
     return image;
 }
 

@@ -40,6 +40,18 @@ private:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     double pixelsPerPoint() const;
     QImage render(const Art& art, double pixelsPerPoint) const;
+    QImage whole(const Art& art, double pixelsPerPoint) const;
+    // Tinted and rounded.
+    QImage finished(QImage image, const Art& art, double pixelsPerPoint) const;
+    QImage undrained(const Art& art, double pixelsPerPoint) const;
+
+    // What a draining sector is cut from, by what it was painted of.
+    struct Undrained {
+        QString plainKey;
+        QImage plain;
+        QString wholeKey;
+        QImage whole;
+    };
 
     Backstage* m_backstage;
     bool m_touchable = false;
@@ -48,6 +60,7 @@ private:
     bool m_round = false;
     double m_percent = 100;
     bool m_paintWhenShown = false;
+    mutable std::unique_ptr<Undrained> m_undrained;
 };
 
 class PictureItem : public PaintedItem {
