@@ -164,6 +164,8 @@ TEST_F(Pictures, ANamedDownloadKeepsOnlyPicturesAndStaysInItsDirectory)
     finishRequests();
     EXPECT_EQ(target.size(), Size(80, 40));
     EXPECT_THAT(seen, ElementsAre("ended"));
+    // The picture is written on the writer's thread; the disk is looked at once it is there.
+    files::finishWrites();
     EXPECT_THAT(QDir(directory).entryList(QDir::Files), ElementsAre("a.png"));
     EXPECT_THAT(web.requests, testing::Contains(testing::Field(&StubWebServer::Request::body, "raw bytes")));
 }
