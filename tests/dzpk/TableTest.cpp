@@ -611,6 +611,54 @@ TEST_P(HeldBuyIn, IsSettledBeforeItCanGoAgain)
     EXPECT_EQ(server.chipsAstray(), 0);
 }
 
+// The dialog closed while its buy-in is owed forgets nothing of it: the table keeps it, and the seat asked for again
+// after the close is settled by the balance answered after the held buy-in. The ledger has the buy-in once.
+TEST_P(HeldBuyIn, IsTheTablesPastTheDialogsClose)
+{
+    const bool carriedOut = GetParam();
+    enter(30'000);
+    player.tap("btSit1");
+    ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+    const Chips amount = player.textOf("Text_count").toLongLong();
+    ASSERT_GT(amount, 0);
+    server.hall.forgetReceived();
+    Callback held;
+    server.hall.aroundEach = [&](server::Player&, const Packet& packet, const Callback& handle) {
+        if (packet.cmd() == CMD::SUB_C_EXCHANGE_CHIPS && !held)
+            held = handle;
+        else
+            handle();
+    };
+    player.tap("Button_sure");
+    player.wait(UiMgr::requestTimeOut + 1s);
+    ASSERT_TRUE(held);
+    player.tap("Button_close");
+    EXPECT_FALSE(player.sees("BuyChipsLayer"));
+    // Asked for behind the held buy-in, as the wire keeps order.
+    player.tap("btSit1");
+    player.wait(1s);
+    server.hall.aroundEach = {};
+    if (!carriedOut)
+        server.hall.answerNext(CMD::SUB_C_EXCHANGE_CHIPS, {});
+    held();
+    player.wait(1s);
+    if (!carriedOut) {
+        EXPECT_TRUE(player.reads(player.text("dzpk_buy_in_not_sent")));
+        EXPECT_FALSE(scene()->mySeat());
+        ASSERT_TRUE(player.waitFor("Button_sure", 2s));
+        player.tap("Button_sure");
+    } else if (player.sees("BuyChipsLayer")) {
+        player.tap("Button_sure");
+    }
+    ASSERT_TRUE(player.waitUntil([&] { return scene()->mySeat().has_value(); }, 3s));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("BuyChipsLayer"));
+    EXPECT_EQ(server.hall.received(CMD::SUB_C_EXCHANGE_CHIPS).size(), carriedOut ? 1u : 2u);
+    EXPECT_EQ(player.account().money(), 30'000 - amount);
+    EXPECT_EQ(dealer().chipsOf(player.account()), amount);
+    EXPECT_EQ(server.chipsAstray(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(TakenLateOrNever, HeldBuyIn, testing::Bool());
 
 TEST_F(HoldemTable, ASecondSnapshotReplacesTheTableAndAnEndNamingAbsentPlayersStillResets)
