@@ -51,22 +51,32 @@ void LabaLayer::sendLabaChaNum()
 
 void LabaLayer::sendLabaText()
 {
-    // A horn is spent per line: a second tap waits for the first one's answer.
     const QString text = m_field.text();
-    if (text.isEmpty())
+    if (text.isEmpty() && !m_unsettled.owed())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
+    if (!m_hornsLeft && !m_unsettled.owed())
+        return sendLabaChaNum();
     const UserInfo& user = m_services.userInfo;
-    m_request.change<StatusNote>(
-        CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
-        [this](const StatusNote& result) { onRecieverLaBa(result); }, {.hold = find("btnSend")});
-    m_field.setText({});
+    // A horn is spent per line: a second tap waits for the first one's answer, and one whose answer never came is
+    // asked after before another goes.
+    const bool went = m_unsettled.send({text, m_hornsLeft.value_or(0)}, [&] {
+        return m_request.change<StatusNote>(
+            CMD::CLIENT_LABA_GAME, Query("user.broadcast").add("msg", loudspeakerText(user.uid, user.nick, text)),
+            [this](const StatusNote& result) {
+                m_unsettled.answered();
+                onRecieverLaBa(result);
+            },
+            {.hold = find("btnSend"), .onFailure = m_unsettled.unanswered()});
+    });
+    if (went)
+        m_field.setText({});
 }
 
 void LabaLayer::onRecieverChaNum(const PropCount& horns)
 {
     m_hornsLeft = horns.num;
     const Label remain = find<Label>("txtRemain");
-    remain.setText(m_services.texts("laba_remain", QString::number(m_hornsLeft)));
+    remain.setText(m_services.texts("laba_remain", QString::number(horns.num)));
     remain.show();
 }
 
@@ -74,13 +84,36 @@ void LabaLayer::onRecieverLaBa(const StatusNote& result)
 {
     if (result.status == sent) {
         if (m_config.refreshNumCb)
-            m_config.refreshNumCb(m_hornsLeft - 1);
+            m_config.refreshNumCb(m_hornsLeft.value_or(1) - 1);
         return closeUI();
     }
     if (result.status == noHorn)
         m_services.dialogs.showDialog(
             routes::TipsDialogS,
             {.winType = TipsData::WinType::jumpShop, .labTxt = result.note, .isOkKeepOpen = true, .shopType = "2"});
+}
+
+void LabaLayer::askWhetherWent(const Line& line, std::function<void(bool went)> told)
+{
+    // On the same connection after the line, the count is answered after the server has spent its horn, if it did.
+    m_request.read<PropCount>(CMD::CLIENT_LABA_SELECT_GAME, Query("prop.getPropInfo").add("id", hornItem),
+                              [this, before = line.hornsBefore, told = std::move(told)](const PropCount& horns) {
+                                  onRecieverChaNum(horns);
+                                  told(horns.num < before);
+                              });
+}
+
+void LabaLayer::onSettled(const Line& line, bool went)
+{
+    if (went) {
+        if (m_config.refreshNumCb)
+            m_config.refreshNumCb(m_hornsLeft.value_or(0));
+        return closeUI();
+    }
+    // Not sent: the line is there to send again, unless another has been typed meanwhile.
+    if (m_field.text().isEmpty())
+        m_field.setText(line.text);
+    m_services.ui.showToast(m_services.texts("laba_not_sent"));
 }
 
 void LabaLayer::closeUI()

@@ -176,6 +176,11 @@ TEST_F(Calendar, ASignInLostOnTheWayPaysOnceWhenTriedAgain)
     EXPECT_TRUE(player.sees("day1/imgSelect"));
     EXPECT_EQ(money(), before);
     server.hall.setSilent(false);
+    // The first tap asks the month what became of the sign-in; the month says it never went.
+    player.tap("day1");
+    player.wait(400ms);
+    EXPECT_EQ(money(), before);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_CAL_SIGN_CUR_DAY).size(), 1u);
     player.tap("day1");
     player.wait(400ms);
     EXPECT_EQ(money(), before + dayReward(1));

@@ -87,8 +87,14 @@ TEST_F(SevenDays, AClaimWithoutAReplyGivesTheCardBackAfterItsTimeOutAndPaysOnceW
     EXPECT_TRUE(player.canTap("close"));
     EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/Image_tip"));
     server.hall.setSilent(false);
+    // The first tap asks the card what became of the claim, and sends none: the card says it never went.
     player.tap("gotAllBtn");
     player.wait(100ms);
+    EXPECT_EQ(claimsSent(), 1);
+    EXPECT_TRUE(player.sees("PrizeNode1/prizeBtn/Image_tip"));
+    player.tap("gotAllBtn");
+    player.wait(100ms);
+    EXPECT_EQ(claimsSent(), 2);
     EXPECT_EQ(player.account().money(), before + 1'000);
     player.wait(SignView::closingDelay);
     EXPECT_FALSE(player.sees("sign"));

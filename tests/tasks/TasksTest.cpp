@@ -99,8 +99,15 @@ TEST_F(Tasks, AClaimThatIsNeverAnsweredOpensTheGateAgainAfterItsTimeOut)
     EXPECT_TRUE(player.sees("Reward"));
     player.wait(UiMgr::requestTimeOut);
     server.hall.setSilent(false);
+    // The first tap asks the list what became of the claim, and sends none: the list says it never went.
+    server.hall.forgetReceived();
     player.tap(row(0).find("Button_lingqu"));
     player.wait(100ms);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_GET_TASK).size(), 0u);
+    EXPECT_EQ(player.account().money(), before);
+    player.tap(row(0).find("Button_lingqu"));
+    player.wait(100ms);
+    EXPECT_EQ(server.hall.received(CMD::CLIENT_GET_TASK).size(), 1u);
     EXPECT_EQ(player.account().money(), before + 3'000);
     player.wait(RewardLayer::celebration);
     player.tap("close");

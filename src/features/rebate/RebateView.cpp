@@ -167,9 +167,25 @@ void RebateView::sendGetReward(bool ignoreCap)
     Query query = Query("rebate.getAward").add("unikey", m_selected->unikey);
     if (ignoreCap)
         query.add("ignore", 1);
-    m_request.change<PointsClaim<RebatePaid>>(CMD::REBATE_GET_REWARD, query,
-                                              [this](const PointsClaim<RebatePaid>& claim) { onRecReward(claim); },
-                                              {.hold = Held::screen()});
+    m_unsettled.send(m_selected->unikey, [&] {
+        return m_request.change<PointsClaim<RebatePaid>>(
+            CMD::REBATE_GET_REWARD, query,
+            [this](const PointsClaim<RebatePaid>& claim) {
+                m_unsettled.answered();
+                onRecReward(claim);
+            },
+            {.hold = Held::screen(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void RebateView::askWhetherPaid(int unikey, std::function<void(bool went)> told)
+{
+    m_request.read<RebateConf>(CMD::REBATE_INFO, Query("rebate.getConf"),
+                               [this, unikey, told = std::move(told)](const RebateConf& conf) {
+                                   enterUi(conf);
+                                   const auto stage = std::ranges::find(conf.config, unikey, &RebateStage::unikey);
+                                   told(stage != conf.config.end() && stage->received);
+                               });
 }
 
 void RebateView::onRecReward(const PointsClaim<RebatePaid>& claim)

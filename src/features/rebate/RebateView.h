@@ -5,6 +5,7 @@
 #include "features/active/PointsCap.h"
 #include "features/rebate/Ladder.h"
 #include "routes/Rebate.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Scrolling.h"
 #include "ui/Dialog.h"
@@ -32,6 +33,8 @@ private:
     void sendGetReward(bool ignoreCap);
     void onRecReward(const PointsClaim<RebatePaid>& claim);
     void onGetReward(qint64 award);
+    // A claim whose answer never came went if the ladder, read after it, has its stage received.
+    void askWhetherPaid(int unikey, std::function<void(bool went)> told);
 
     Services& m_services;
     Callback m_refreshCb;
@@ -43,6 +46,10 @@ private:
     // Device time, whole seconds, at which the period ends.
     qint64 m_endsAt = 0;
     PointsCap m_cap{m_services, owner()};
+    // The claim on its way (its stage's key), and one that ended without its answer: no stage is claimed again until
+    // the ladder, read afresh and shown, says whether it was paid.
+    Unsettled<int> m_unsettled{
+        m_services, this, [this](int unikey, auto told) { askWhetherPaid(unikey, std::move(told)); }, [](int, bool) {}};
     Waiting m_request{m_services, *this};
 };
 

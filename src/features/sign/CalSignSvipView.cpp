@@ -2,6 +2,7 @@
 
 #include "features/sign/MonthSign.h"
 
+#include "routes/Lobby.h"
 #include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "services/Services.h"
@@ -177,9 +178,24 @@ void CalSignSvipView::claim()
                                       {.Goldtype = "1", .onRefreshCb = owner().guard([this] { sendGetData(); })});
         return;
     }
-    m_request.change<SvipReceived>(CMD::CLIENT_CAL_SIGN_SVIP_DAILY, Query("svip.receiveAward"),
-                                   [this](const SvipReceived& received) { updataGetCoin(received); },
-                                   {.hold = Held::screen(), .whenRefused = WhenRefused::Toast});
+    m_unsettled.send(m_award.payable, [&] {
+        return m_request.change<SvipReceived>(
+            CMD::CLIENT_CAL_SIGN_SVIP_DAILY, Query("svip.receiveAward"),
+            [this](const SvipReceived& received) {
+                m_unsettled.answered();
+                updataGetCoin(received);
+            },
+            {.hold = Held::screen(), .whenRefused = WhenRefused::Toast, .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void CalSignSvipView::askWhetherPaid(Chips payableBefore, std::function<void(bool went)> told)
+{
+    m_request.read<SvipDailyAward>(CMD::CLIENT_CAL_SIGN_SVIP_INFO, Query("svip.getDailyAward"),
+                                   [this, payableBefore, told = std::move(told)](const SvipDailyAward& award) {
+                                       enterUi(award);
+                                       told(award.payable < payableBefore);
+                                   });
 }
 
 void CalSignSvipView::updataGetCoin(const SvipReceived& received)

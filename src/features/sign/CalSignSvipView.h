@@ -4,6 +4,7 @@
 
 #include "features/sign/SvipLadder.h"
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -26,6 +27,8 @@ private:
     void createGetFinish();
     void claim();
     void updataGetCoin(const SvipReceived& received);
+    // An award whose answer never came went if the award, read after it, has less left to pay than before it.
+    void askWhetherPaid(Chips payableBefore, std::function<void(bool went)> told);
     void sendCalSignTips();
     QString signFolder() const;
 
@@ -37,6 +40,14 @@ private:
     std::vector<Node> m_icons;
     Node m_ownIcon;
     bool m_calendarHasAward = false;
+    // The claim on its way (what was payable before it), and one that ended without its answer: nothing is claimed
+    // again until the award, read afresh and shown, says whether it was paid.
+    Unsettled<Chips> m_unsettled{m_services, this,
+                                 [this](Chips before, auto told) { askWhetherPaid(before, std::move(told)); },
+                                 [this](Chips, bool went) {
+                                     if (went)
+                                         m_services.lobby.balanceStale.notify();
+                                 }};
     Waiting m_request{m_services, *this};
 };
 

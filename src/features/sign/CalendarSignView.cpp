@@ -222,9 +222,24 @@ void CalendarSignView::sendSignCurDay()
 {
     if (!m_todayCell)
         return;
-    m_request.change<MonthSignResult>(CMD::CLIENT_CAL_SIGN_CUR_DAY, Query("monthsign.signin"),
-                                      [this](const MonthSignResult& result) { finishSignDay(result); },
-                                      {.hold = Held::screen(), .whenRefused = WhenRefused::Toast});
+    m_unsettled.send(true, [&] {
+        return m_request.change<MonthSignResult>(
+            CMD::CLIENT_CAL_SIGN_CUR_DAY, Query("monthsign.signin"),
+            [this](const MonthSignResult& result) {
+                m_unsettled.answered();
+                finishSignDay(result);
+            },
+            {.hold = Held::screen(), .whenRefused = WhenRefused::Toast, .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void CalendarSignView::askWhetherSigned(std::function<void(bool went)> told)
+{
+    m_request.read<MonthConfig>(CMD::CLIENT_CAL_SIGN_INFO, Query("monthsign.getConf"),
+                                [this, told = std::move(told)](const MonthConfig& config) {
+                                    enterUi(config);
+                                    told(month::signedToday(config.signedDays, config.today));
+                                });
 }
 
 void CalendarSignView::finishSignDay(const MonthSignResult& result)

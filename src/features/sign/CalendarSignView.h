@@ -4,6 +4,7 @@
 
 #include "features/sign/MonthSign.h"
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Scrolling.h"
 #include "ui/Dialog.h"
@@ -30,6 +31,8 @@ private:
     void setNextMilestone(int taken);
     void sendSignCurDay();
     void finishSignDay(const MonthSignResult& result);
+    // A sign-in whose answer never came went if the month, read after it, has today signed.
+    void askWhetherSigned(std::function<void(bool went)> told);
     void openTreasure(const MilestoneReached& reached);
     // After the popups of a sign-in: close, or stay for the SVIP award.
     void applyCloseRule();
@@ -54,6 +57,13 @@ private:
     bool m_signedHere = false;
     std::vector<int> m_signedDays;
     bool m_svipHasDaily = false;
+    // Today's sign-in on its way, and one that ended without its answer: today is signed no more until the month,
+    // read afresh and shown, says whether it was.
+    Unsettled<bool> m_unsettled{m_services, this, [this](bool, auto told) { askWhetherSigned(std::move(told)); },
+                                [this](bool, bool went) {
+                                    if (went)
+                                        m_services.lobby.balanceStale.notify();
+                                }};
     Waiting m_request{m_services, *this};
 };
 

@@ -111,12 +111,35 @@ void SignView::claimFromButton()
 
 void SignView::sendGetJiang()
 {
-    // A claim that pays nothing, fails or is never answered gives the card back as it was, to be tried again.
-    const auto restore = [this] { updateData(m_card); };
-    // A second claim while one waits is refused, and leaves the card as the first one has it.
-    m_request.change<SignReward>(CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
-                                 [this](const SignReward& reward) { onGetJiang(reward.gold); },
-                                 {.hold = m_claim, .onFailure = restore});
+    const int today = std::min(m_card.days, cells);
+    const Chips gold = today >= 1 && today <= int(m_card.list.size()) ? m_card.list[today - 1].gold : 0;
+    // A claim that pays nothing or fails gives the card back as it was, to be tried again; one never answered is
+    // asked after first, by the card read afresh.
+    const auto ended = [this, unanswered = m_unsettled.unanswered()] {
+        updateData(m_card);
+        unanswered();
+    };
+    // A second claim while one waits is refused, and leaves the card as the first one has it. One owed sends
+    // nothing, and the card stands as it was until the server has said.
+    const bool sent = m_unsettled.send(gold, [&] {
+        return m_request.change<SignReward>(CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
+                                            [this](const SignReward& reward) {
+                                                m_unsettled.answered();
+                                                onGetJiang(reward.gold);
+                                            },
+                                            {.hold = m_claim, .onFailure = ended});
+    });
+    if (!sent && m_unsettled.owed())
+        updateData(m_card);
+}
+
+void SignView::askWhetherClaimed(std::function<void(bool went)> told)
+{
+    m_request.read<SignCard>(CMD::CLIENT_SIGN_GET_LIST, Query("user.signList"),
+                             [this, told = std::move(told)](const SignCard& card) {
+                                 updateData(card);
+                                 told(card.received);
+                             });
 }
 
 void SignView::onGetJiang(Chips gold)

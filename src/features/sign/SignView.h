@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -34,12 +35,21 @@ private:
     void claimFromButton();
     void sendGetJiang();
     void onGetJiang(Chips gold);
+    // A claim whose answer never came went if the card, read after it, has today's reward received.
+    void askWhetherClaimed(std::function<void(bool went)> told);
 
     Services& m_services;
     Node m_parent;
     Button m_claim = find<Button>("gotAllBtn");
     Button m_close = find<Button>("close");
     SignCard m_card;
+    // The claim on its way (today's chips, as the card showed them), and one that ended without its answer: nothing
+    // is claimed again until the card, read afresh, says whether it went.
+    Unsettled<Chips> m_unsettled{m_services, this, [this](Chips, auto told) { askWhetherClaimed(std::move(told)); },
+                                 [this](Chips gold, bool went) {
+                                     if (went)
+                                         onGetJiang(gold);
+                                 }};
     Waiting m_request{m_services, *this};
 };
 

@@ -197,14 +197,38 @@ void RewardLayer::jump(const TaskRow& task)
 
 void RewardLayer::sendGetTask(int id)
 {
-    m_request.change<TaskReward>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
-                                 [this](const TaskReward& reward) { celebrate(reward.chips); }, {.hold = layout()});
+    m_unsettled.send(id, [&] {
+        return m_request.change<TaskReward>(CMD::CLIENT_GET_TASK, Query("task.getReward").add("task_id", id),
+                                            [this](const TaskReward& reward) {
+                                                m_unsettled.answered();
+                                                celebrate(reward.chips);
+                                            },
+                                            {.hold = layout(), .onFailure = m_unsettled.unanswered()});
+    });
 }
 
 void RewardLayer::sendGetTaskMore()
 {
-    m_request.change<TaskRewards>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
-                                  [this](const TaskRewards& rewards) { celebrate(rewards.chips); }, {.hold = layout()});
+    m_unsettled.send(everyTask, [&] {
+        return m_request.change<TaskRewards>(CMD::CLIENT_GET_TASK_MORE, Query("task.getAllReward").add("scmd", 126),
+                                             [this](const TaskRewards& rewards) {
+                                                 m_unsettled.answered();
+                                                 celebrate(rewards.chips);
+                                             },
+                                             {.hold = layout(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void RewardLayer::askWhetherClaimed(int id, std::function<void(bool went)> told)
+{
+    m_request.read<TaskList>(CMD::CLIENT_TASK_LIST, Query("task.getList").add("scmd", 126),
+                             [this, id, told = std::move(told)](const TaskList& list) {
+                                 onTaskList(list);
+                                 if (id == everyTask)
+                                     return told(!list.anyToClaim);
+                                 const auto task = std::ranges::find(list.rows, id, &TaskRow::id);
+                                 told(task == list.rows.end() || actionOf(*task) != RowAction::Claim);
+                             });
 }
 
 void RewardLayer::celebrate(Chips chips)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Gallery.h"
 #include "stage/Scrolling.h"
@@ -37,6 +38,8 @@ private:
     void sendGetTask(int id);
     void sendGetTaskMore();
     void celebrate(Chips chips);
+    // A claim whose answer never came went if the list, read after it, has nothing more to claim of it.
+    void askWhetherClaimed(int id, std::function<void(bool went)> told);
     // Closed from a claim's tap until shortly after its reply.
     bool isGateOpen() const;
     void jump(const TaskRow& task);
@@ -50,6 +53,12 @@ private:
     size_t m_nextRow = 0;
     Callback m_refreshCb;
     Lifetime m_builder{owner()};
+    // The claim on its way (a task's id, or `everyTask`), and the one that ended without its answer: nothing is
+    // claimed again until the list says whether it was. The list it read shows what became of it.
+    static constexpr int everyTask = 0;
+    Unsettled<int> m_unsettled{
+        m_services, this, [this](int id, auto told) { askWhetherClaimed(id, std::move(told)); },
+        [this](int, bool) { m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task); }};
     Waiting m_request{m_services, *this};
 };
 

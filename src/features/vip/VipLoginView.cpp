@@ -32,9 +32,26 @@ void VipLoginView::fill(const VipLoginReward& reward)
 void VipLoginView::claim()
 {
     // The server pays once a day; one claim on its way at a time, the popup held whole while it waits (the mask
-    // too), and a lost one frees it after the time-out.
-    m_request.change<Done>(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
-                           [this](const Done&) { onClaimed(); }, {.hold = layout()});
+    // too), and one whose answer never came is asked after before the button claims again.
+    m_unsettled.send(true, [&] {
+        // A refusal is an answer too: nothing was paid, and the popup stays.
+        return m_request.change<Outcome>(CMD::CLIENT_LOGIN_REWARD_VIP, Query("user.vipLoginReward"),
+                                         [this](const Outcome& outcome) {
+                                             m_unsettled.answered();
+                                             if (outcome.code == codeOk)
+                                                 onClaimed();
+                                         },
+                                         {.hold = layout(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void VipLoginView::askWhetherClaimed(std::function<void(bool went)> told)
+{
+    m_request.read<VipLoginReward>(CMD::CLIENT_LOGIN_VIP1, Query("user.vipLogin"),
+                                   [this, told = std::move(told)](const VipLoginReward& asked) {
+                                       fill(asked);
+                                       told(asked.gold <= 0);
+                                   });
 }
 
 void VipLoginView::onClaimed()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routes/Vip.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "ui/Dialog.h"
 
@@ -19,8 +20,17 @@ private:
     void fill(const VipLoginReward& reward);
     void claim();
     void onClaimed();
+    // A claim whose answer never came went if the reward, read after it, has nothing left to collect today.
+    void askWhetherClaimed(std::function<void(bool went)> told);
 
     Services& m_services;
+    // The claim on its way, and one that ended without its answer: nothing is claimed again until the reward, read
+    // afresh, says whether it went.
+    Unsettled<bool> m_unsettled{m_services, this, [this](bool, auto told) { askWhetherClaimed(std::move(told)); },
+                                [this](bool, bool went) {
+                                    if (went)
+                                        onClaimed();
+                                }};
     Waiting m_request{m_services, *this};
 };
 
