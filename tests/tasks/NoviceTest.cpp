@@ -111,8 +111,15 @@ TEST_F(Novice, AClaimLostOnTheWayKeepsTheListAndPaysOnceWhenTriedAgain)
     EXPECT_TRUE(player.sees("NoviceLayer"));
     player.wait(UiMgr::requestTimeOut + 1s);
     server.hall.setSilent(false);
+    // The first tap asks the list what became of the claim, and sends none: the list says it never went.
+    server.hall.forgetReceived();
     player.tap(row(1).find("Button_go"));
     player.wait(400ms);
+    EXPECT_EQ(sent(CMD::CLIENT_ACTIVE_TASK_REWARD), 0u);
+    EXPECT_EQ(player.account().money(), before);
+    player.tap(row(1).find("Button_go"));
+    player.wait(400ms);
+    EXPECT_EQ(sent(CMD::CLIENT_ACTIVE_TASK_REWARD), 1u);
     EXPECT_EQ(player.account().money(), before + 5'000);
 }
 

@@ -107,10 +107,24 @@ void ChargeActiveNode::sendClaim(const QString& unikey, bool ignoreCap, const No
     Query query = Query("act.reward").add("actid", activityId).add("tid", unikey);
     if (ignoreCap)
         query.add("ignore", 1);
-    m_claim.change<PointsClaim<ChargePaid>>(
-        CMD::CLIENT_ACTIVE_TASK_REWARD, query,
-        [this, unikey](const PointsClaim<ChargePaid>& claim) { onReceiverTaskReward(claim, unikey); },
-        {.hold = button});
+    m_unsettled.send(unikey, [&] {
+        return m_claim.change<PointsClaim<ChargePaid>>(CMD::CLIENT_ACTIVE_TASK_REWARD, query,
+                                                       [this, unikey](const PointsClaim<ChargePaid>& claim) {
+                                                           m_unsettled.answered();
+                                                           onReceiverTaskReward(claim, unikey);
+                                                       },
+                                                       {.hold = button, .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void ChargeActiveNode::askWhetherClaimed(const QString& unikey, std::function<void(bool went)> told)
+{
+    m_claim.read<ChargeActivity>(
+        CMD::CLIENT_ACTIVE_TASK, Query("act.show").add("actid", activityId),
+        [unikey, told = std::move(told)](const ChargeActivity& activity) {
+            const auto tier = std::ranges::find(activity.condition, unikey, &ChargeActivity::Tier::unikey);
+            told(tier == activity.condition.end() || stateOf(activity.paynum, *tier) == TierState::Done);
+        });
 }
 
 void ChargeActiveNode::onReceiverTaskReward(const PointsClaim<ChargePaid>& claim, const QString& unikey)

@@ -4,6 +4,7 @@
 
 #include "features/active/PointsCap.h"
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Scrolling.h"
 #include "stage/View.h"
@@ -37,6 +38,8 @@ private:
     void claim(const QString& unikey, const Node& button);
     void sendClaim(const QString& unikey, bool ignoreCap, const Node& button = {});
     void onReceiverTaskReward(const PointsClaim<ChargePaid>& claim, const QString& unikey);
+    // A claim whose answer never came went if the activity, read after it, has its tier done.
+    void askWhetherClaimed(const QString& unikey, std::function<void(bool went)> told);
     QString imageBase() const;
 
     Services& m_services;
@@ -46,6 +49,11 @@ private:
     Template m_template = find<Template>("Panel_item");
     RowsInViewFirst m_rowsBuilt{m_list, owner()};
     PointsCap m_cap{m_services, owner()};
+    // The claim on its way (its tier's key), and one that ended without its answer: no tier is claimed again until
+    // the activity, read afresh, says whether it was; the panel is then built again from the server's.
+    Unsettled<QString> m_unsettled{
+        m_services, owner(), [this](const QString& unikey, auto told) { askWhetherClaimed(unikey, std::move(told)); },
+        [this](const QString&, bool) { m_refresh(); }};
     Waiting m_claim{m_services, owner()};
 };
 

@@ -169,18 +169,32 @@ void InviteActiveView::showMilestones(const InviteExplain& explain)
 void InviteActiveView::claimMilestone(int position, const Node& mark, qint64 reward)
 {
     m_services.sound.playSound("sound_hall_click");
-    m_request.change<MilestonePaid>(
-        CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
-        [this, mark, reward](const MilestonePaid& paid) {
-            markClaimed(mark);
-            const Weak<Dialog> card = m_services.dialogs.showDialog(
-                routes::InviteActiveRewardView, {.rsp = {.score = reward, .score_icon = paid.score_icon}});
-            // The notice tells of the reward card, and stands clear of it.
-            m_services.ui.showToast(
-                m_services.texts("invite_active_invite_get_intergral_to_rank", reward), UiMgr::centre,
-                card ? std::vector{card->find("titleTag"), card->find("Image_bg")} : std::vector<Node>{});
-        },
-        {.hold = mark.find("pnlReached/touchArea"), .overlay = true});
+    m_unsettled.send(position, [&] {
+        return m_request.change<MilestonePaid>(
+            CMD::CLIENT_INV_ACT_GET_FINISH_POINT, Query("invitescore.getNode").add("node", position),
+            [this, mark, reward](const MilestonePaid& paid) {
+                m_unsettled.answered();
+                markClaimed(mark);
+                const Weak<Dialog> card = m_services.dialogs.showDialog(
+                    routes::InviteActiveRewardView, {.rsp = {.score = reward, .score_icon = paid.score_icon}});
+                // The notice tells of the reward card, and stands clear of it.
+                m_services.ui.showToast(
+                    m_services.texts("invite_active_invite_get_intergral_to_rank", reward), UiMgr::centre,
+                    card ? std::vector{card->find("titleTag"), card->find("Image_bg")} : std::vector<Node>{});
+            },
+            {.hold = mark.find("pnlReached/touchArea"), .overlay = true, .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void InviteActiveView::askWhetherClaimed(int position, std::function<void(bool went)> told)
+{
+    m_request.read<InviteExplainReply>(CMD::CLIENT_INV_ACT_INFO, Query("invitescore.getExplain"),
+                                       [this, position, told = std::move(told)](const InviteExplainReply& reply) {
+                                           enterUi(reply.explain);
+                                           const auto& nodes = reply.explain.node;
+                                           told(position >= 1 && position <= int(nodes.size()) &&
+                                                nodes[position - 1].status == InviteNode::Claimed);
+                                       });
 }
 
 void InviteActiveView::markClaimed(const Node& mark) const

@@ -5,6 +5,7 @@
 
 #include "features/invite/InviteRules.h"
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -35,6 +36,8 @@ private:
     void showMilestones(const InviteExplain& explain);
     void claimMilestone(int position, const Node& mark, qint64 reward);
     void markClaimed(const Node& mark) const;
+    // A claim whose answer never came went if the activity, read after it, has its milestone claimed.
+    void askWhetherClaimed(int position, std::function<void(bool went)> told);
     void enterPlayTips();
     void bindOrPlay();
 
@@ -51,6 +54,11 @@ private:
     bool m_isEnterPlayTips = false;
     Callback m_refreshHallCb;
     std::vector<Node> m_marks;
+    // The claim on its way (its milestone, from 1), and one that ended without its answer: no milestone is claimed
+    // again until the activity, read afresh and shown, says whether it was.
+    Unsettled<int> m_unsettled{m_services, this,
+                               [this](int position, auto told) { askWhetherClaimed(position, std::move(told)); },
+                               [](int, bool) {}};
     Waiting m_request{m_services, *this};
 };
 

@@ -180,10 +180,32 @@ void DailyRaceLayer::answer()
     const auto option = selected();
     if (!option || m_questions.empty())
         return;
-    m_request.change<QuizAnswer>(
-        CMD::NOVICE_CHECK_ANSWER,
-        Query("novice.checkAnswer").add("id", m_questions.front().id).add("answer", letters.mid(*option - 1, 1)),
-        [this](const QuizAnswer& answer) { onAnswer(answer); }, {.hold = find("Button_sure"), .overlay = true});
+    const QString id = m_questions.front().id;
+    m_unsettled.send(id, [&] {
+        return m_request.change<QuizAnswer>(
+            CMD::NOVICE_CHECK_ANSWER,
+            Query("novice.checkAnswer").add("id", id).add("answer", letters.mid(*option - 1, 1)),
+            [this](const QuizAnswer& answer) {
+                m_unsettled.answered();
+                onAnswer(answer);
+            },
+            {.hold = find("Button_sure"), .overlay = true, .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void DailyRaceLayer::askWhetherAnswered(const QString& id, std::function<void(bool went)> told)
+{
+    m_request.read<QuizQuestions>(CMD::NOVICE_GET_QA_LIST, Query("novice.getqaList"),
+                                  [this, id, told = std::move(told)](const QuizQuestions& questions) {
+                                      const bool went = std::ranges::find(questions.list, id, &QuizQuestion::id) ==
+                                                        questions.list.end();
+                                      // Still asked, the question stays as the player left it, choice and all.
+                                      if (went) {
+                                          m_questions.assign(questions.list.begin(), questions.list.end());
+                                          updateQuestion();
+                                      }
+                                      told(went);
+                                  });
 }
 
 void DailyRaceLayer::onAnswer(const QuizAnswer& answer)

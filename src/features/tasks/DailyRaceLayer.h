@@ -1,6 +1,7 @@
 // The daily quiz of a newcomer: questions of two or three answers, one at a time, and at the end the chips won.
 #pragma once
 
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Widgets.h"
 #include "ui/Dialog.h"
@@ -63,6 +64,8 @@ private:
     std::optional<int> selected() const;
     void answer();
     void onAnswer(const QuizAnswer& answer);
+    // An answer whose reply never came went if its question, read after it, is no longer asked.
+    void askWhetherAnswered(const QString& id, std::function<void(bool went)> told);
     // Hides the question: the button now closes the quiz.
     void end();
     void showResult(int rights, Chips won);
@@ -79,6 +82,11 @@ private:
     std::deque<QuizQuestion> m_questions;
     // From an answer's send to the end of its animation.
     std::optional<QuizAnswer> m_last;
+    // The answer on its way (its question's id), and one that ended without its reply: no question is answered again
+    // until the questions, read afresh, say whether it was; the quiz then goes on from what they hold.
+    Unsettled<QString> m_unsettled{m_services, this,
+                                   [this](const QString& id, auto told) { askWhetherAnswered(id, std::move(told)); },
+                                   [](const QString&, bool) {}};
     std::vector<OverlayHold> m_pictures;
     Waiting m_request{m_services, *this};
 };

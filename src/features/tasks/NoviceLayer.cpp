@@ -132,8 +132,25 @@ void NoviceLayer::fillRow(const Node& row, const NoviceTask& task)
 void NoviceLayer::sendClaim(const NoviceTask& task)
 {
     // A claim that waits holds the whole list, its close and its mask too, so that its reward is shown when it comes.
-    m_request.change<NoviceRewards>(CMD::CLIENT_ACTIVE_TASK_REWARD, Query("novice.getReward").add("task_id", task.id),
-                                    [this](const NoviceRewards& rewards) { showReward(rewards); }, {.hold = layout()});
+    m_unsettled.send(task.id, [&] {
+        return m_request.change<NoviceRewards>(CMD::CLIENT_ACTIVE_TASK_REWARD,
+                                               Query("novice.getReward").add("task_id", task.id),
+                                               [this](const NoviceRewards& rewards) {
+                                                   m_unsettled.answered();
+                                                   showReward(rewards);
+                                               },
+                                               {.hold = layout(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void NoviceLayer::askWhetherClaimed(const QString& id, std::function<void(bool went)> told)
+{
+    m_request.read<NoviceList>(CMD::NOVICE_GETLIST, Query("novice.getList"),
+                               [this, id, told = std::move(told)](const NoviceList& list) {
+                                   onShow(list);
+                                   const auto task = std::ranges::find(list.taskList, id, &NoviceTask::id);
+                                   told(task == list.taskList.end() || stateOf(*task) != RowState::Claim);
+                               });
 }
 
 void NoviceLayer::showReward(const NoviceRewards& rewards)

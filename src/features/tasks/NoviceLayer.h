@@ -3,6 +3,7 @@
 #pragma once
 
 #include "routes/Engagement.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 #include "stage/Scrolling.h"
 #include "ui/Dialog.h"
@@ -49,6 +50,8 @@ private:
     void fillRow(const Node& row, const NoviceTask& task);
     void sendClaim(const NoviceTask& task);
     void showReward(const NoviceRewards& rewards);
+    // A claim whose answer never came went if the list, read after it, has nothing more to claim of its task.
+    void askWhetherClaimed(const QString& id, std::function<void(bool went)> told);
     void jump(const NoviceTask& task);
     void close();
 
@@ -56,6 +59,11 @@ private:
     Node m_parent;
     ListView m_list = find<ListView>("ListView_task");
     Template m_template = find<Template>("Panel_item");
+    // The claim on its way (its task's id), and one that ended without its answer: nothing is claimed again until the
+    // list, read afresh and shown, says whether it was.
+    Unsettled<QString> m_unsettled{m_services, this,
+                                   [this](const QString& id, auto told) { askWhetherClaimed(id, std::move(told)); },
+                                   [](const QString&, bool) {}};
     Waiting m_request{m_services, *this};
 };
 
