@@ -17,8 +17,10 @@ void VipLoginView::onShow(const std::optional<VipLoginReward>& reward)
 {
     if (reward)
         return fill(*reward);
+    // Nothing is claimed before the popup knows what it claims: the reward read after an earlier claim is answered
+    // after it, even one whose popup the back key took away.
     m_request.read<VipLoginReward>(CMD::CLIENT_LOGIN_VIP1, Query("user.vipLogin"),
-                                   [this](const VipLoginReward& asked) { fill(asked); });
+                                   [this](const VipLoginReward& asked) { fill(asked); }, {.hold = find("btnOk")});
 }
 
 void VipLoginView::fill(const VipLoginReward& reward)

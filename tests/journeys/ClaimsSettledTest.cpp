@@ -1,0 +1,189 @@
+// Every control that claims a reward or spends something, through each way its request can end: answered, refused,
+// never reaching the server, held by the server past the time-out and carried out late, cut while held, and the back
+// key while it waits. After any of them the player may tap until the screen says it is done, and the server's own
+// account says it was paid once (none for a refusal): a claim whose answer never came is asked after before it can go
+// again. A new claim adds its row to `claims`.
+#include "driver/Player.h"
+#include "routes/Engagement.h"
+#include "routes/Horn.h"
+#include "routes/Vip.h"
+#include "server/Membership.h"
+#include "server/Props.h"
+#include "server/Request.h"
+#include "server/Server.h"
+#include "wire/Commands.h"
+
+namespace quorvel {
+namespace {
+
+struct Claim {
+    const char* name;
+    // Readies the claim on the server, once signed in.
+    std::function<void(Journey&)> ready;
+    // Opens the screen from the signed-in lobby; `dialog` is its layout.
+    std::function<void(Player&)> open;
+    const char* dialog;
+    // Taps what claims.
+    std::function<void(Player&)> claim;
+    Command cmd;
+    // What the server's account holds of what the claim moves, and how much one claim moves it.
+    std::function<qint64(Journey&)> held;
+    qint64 once;
+    // The screen, open, says the claim is done.
+    std::function<bool(Player&)> done;
+    // A claim that raises the overlay takes the back key; any other leaves with its dialog.
+    bool overlay = false;
+};
+
+enum class End { Answered, Refused, NeverReached, Late, Cut, BackKey };
+
+// A control that the screen holds, or has not shown yet, takes no tap.
+void tapIfItCan(Player& player, const QString& control)
+{
+    if (player.canTap(control))
+        player.tap(control);
+}
+
+qint64 money(Journey& journey)
+{
+    return journey.player.account().money();
+}
+
+const std::vector<Claim>& claims()
+{
+    static const std::vector<Claim> all = {
+        {"SevenDaySignIn", [](Journey&) {},
+         [](Player& player) { player.services().dialogs.showDialog(routes::SignView); }, "sign",
+         [](Player& player) { tapIfItCan(player, "gotAllBtn"); }, CMD::CLIENT_SIGN_GET_JIANG, money, 1'000,
+         [](Player& player) { return player.sees("PrizeNode1/prizeBtn/circle") && !player.canTap("gotAllBtn"); }},
+        {"Calendar", [](Journey&) {},
+         [](Player& player) { player.services().dialogs.showDialog(routes::CalendarSignView); }, "CalSignLayer",
+         [](Player& player) { tapIfItCan(player, "day1"); }, CMD::CLIENT_CAL_SIGN_CUR_DAY, money, 2'500,
+         [](Player& player) { return player.sees("day1") && !player.canTap("day1"); }, true},
+        {"VipLoginReward",
+         [](Journey& journey) {
+             server::grantVip(journey.player.account(), 1, 30, journey.clock.wallTime());
+             journey.player.services().userInfo.vip = {.level = 1, .valid = 1};
+         },
+         [](Player& player) { player.services().dialogs.showDialog(routes::VipLoginLayer, std::nullopt); },
+         "VipLoginLayer", [](Player& player) { tapIfItCan(player, "btnOk"); }, CMD::CLIENT_LOGIN_REWARD_VIP, money,
+         20'000, [](Player& player) { return player.reads("x 0"); }},
+        // Spent, the line closes its composer; what is done is the horn the server took.
+        {"Loudspeaker", [](Journey&) {},
+         [](Player& player) { player.services().dialogs.showDialog(routes::LabaLayer); }, "LabaLayer",
+         [](Player& player) {
+             if (player.find<EditBox>("txtInput").text().isEmpty())
+                 player.type("txtInput", "anyone at the tables?");
+             tapIfItCan(player, "btnSend");
+         },
+         CMD::CLIENT_LABA_GAME,
+         [](Journey& journey) { return -qint64(server::propCount(journey.player.account(), server::prop::horn)); }, 1,
+         [](Player& player) { return player.reads(player.text("laba_remain", "4")); }},
+    };
+    return all;
+}
+
+struct ClaimsSettled : Journey, ::testing::WithParamInterface<std::tuple<Claim, End>> {
+    void SetUp() override
+    {
+        player.signInAsGuest();
+        player.wait(1s);
+    }
+    size_t sent(Command cmd) const { return server.hall.received(cmd).size(); }
+    void reopen(const Claim& claim)
+    {
+        if (player.sees(claim.dialog))
+            return;
+        claim.open(player);
+        player.wait(1s);
+    }
+};
+
+TEST_P(ClaimsSettled, PayOnceWhateverTheEnding)
+{
+    const auto& [claim, end] = GetParam();
+    claim.ready(*this);
+    claim.open(player);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees(claim.dialog));
+    ASSERT_FALSE(claim.done(player));
+    const qint64 before = claim.held(*this);
+    server.hall.forgetReceived();
+
+    // The server holds the first claim until told what to do with it.
+    Callback held;
+    const bool holds = end == End::Late || end == End::Cut || end == End::BackKey;
+    if (holds)
+        server.hall.aroundEach = [&, cmd = claim.cmd](server::Player&, const Packet& packet, const Callback& handle) {
+            if (packet.cmd() == cmd && !held)
+                held = handle;
+            else
+                handle();
+        };
+    if (end == End::Refused)
+        server.hall.answerNext(claim.cmd, {server::Request::failureReply(claim.cmd, "no")});
+    if (end == End::NeverReached)
+        server.hall.answerNext(claim.cmd, {});
+    claim.claim(player);
+    player.wait(1s);
+    EXPECT_EQ(sent(claim.cmd), 1u);
+
+    if (end == End::BackKey) {
+        player.pressBack();
+        player.wait(300ms);
+    } else if (end != End::Answered && end != End::Refused) {
+        player.wait(UiMgr::requestTimeOut);
+    }
+    if (holds) {
+        ASSERT_TRUE(held);
+        // Whatever the player taps while the server holds it, nothing more goes.
+        reopen(claim);
+        if (!claim.done(player))
+            claim.claim(player);
+        player.wait(1s);
+        EXPECT_EQ(sent(claim.cmd), 1u);
+        server.hall.aroundEach = {};
+        if (end == End::Cut) {
+            server.hall.dropConnections();
+            player.wait(100ms);
+        }
+        held();
+        if (end == End::Cut) {
+            ASSERT_TRUE(player.waitUntil([&] { return player.services().userInfo.isConnect; }, 60s));
+        }
+        player.wait(1s);
+    }
+    EXPECT_FALSE(player.sees("PHPLoading"));
+
+    // Tapped until the screen says it is done: the first tap after an unknown ending asks, and only one that is
+    // known not to have gone is sent again.
+    if (end != End::Refused) {
+        for (int tap = 0; tap < 3; ++tap) {
+            reopen(claim);
+            if (claim.done(player))
+                break;
+            claim.claim(player);
+            player.wait(3s);
+        }
+        reopen(claim);
+        EXPECT_TRUE(claim.done(player));
+    }
+    const bool reachedOnce = end == End::Answered || end == End::Late || end == End::BackKey;
+    EXPECT_EQ(sent(claim.cmd), end == End::Refused || reachedOnce ? 1u : 2u);
+    EXPECT_EQ(claim.held(*this) - before, end == End::Refused ? 0 : claim.once);
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Claim, End>>& info)
+{
+    static const char* const ends[] = {"Answered", "Refused", "NeverReached", "Late", "Cut", "BackKey"};
+    return std::string(std::get<0>(info.param).name) + ends[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimsSettled,
+                         ::testing::Combine(::testing::ValuesIn(claims()),
+                                            ::testing::Values(End::Answered, End::Refused, End::NeverReached, End::Late,
+                                                              End::Cut, End::BackKey)),
+                         caseName);
+
+} // namespace
+} // namespace quorvel
