@@ -10,6 +10,7 @@
 #include "server/Membership.h"
 #include "server/Props.h"
 #include "server/Request.h"
+#include "server/Room.h"
 #include "server/Server.h"
 #include "wire/Commands.h"
 
@@ -68,6 +69,16 @@ const std::vector<Claim>& claims()
          [](Player& player) { player.services().dialogs.showDialog(routes::VipLoginLayer, std::nullopt); },
          "VipLoginLayer", [](Player& player) { tapIfItCan(player, "btnOk"); }, CMD::CLIENT_LOGIN_REWARD_VIP, money,
          20'000, [](Player& player) { return player.reads("x 0"); }},
+        // Five hands of three-card finish the day's first task.
+        {"TaskList",
+         [](Journey& journey) {
+             const server::Room room{.gameId = GameID::ZJH, .subGameId = 1, .level = 1};
+             for (int hand = 0; hand < 5; ++hand)
+                 journey.server.handSettled.notify(journey.player.account(), room, {.net = 0});
+         },
+         [](Player& player) { player.services().dialogs.showDialog(routes::RewardLayer); }, "Reward",
+         [](Player& player) { tapIfItCan(player, "getAllBtn"); }, CMD::CLIENT_GET_TASK_MORE, money, 3'000,
+         [](Player& player) { return player.sees("getAllBtn") && !player.canTap("getAllBtn"); }},
         // Spent, the line closes its composer; what is done is the horn the server took.
         {"Loudspeaker", [](Journey&) {},
          [](Player& player) { player.services().dialogs.showDialog(routes::LabaLayer); }, "LabaLayer",
