@@ -35,6 +35,12 @@ bool removeOwn(const QString& ground, const QString& folder, const std::function
 // nothing waits on it), and reads as nothing; so does a file of more than `most` bytes. A file that this process is
 // writing reads as what it is about to hold.
 std::optional<QByteArray> read(const QString& path, qint64 most = std::numeric_limits<qint64>::max());
+// The same for a file of the ground, reached from the ground down without following any link; a link on the way is
+// removed as the link that it is, and reads as nothing.
+std::optional<QByteArray> readBelow(const QString& ground, const QString& path,
+                                    qint64 most = std::numeric_limits<qint64>::max());
+// The names in a folder of the ground, reached the same way; none when it is missing or leaves the ground.
+QStringList namesBelow(const QString& ground, const QString& folder);
 // What a power cut may leave of a file written just before it.
 enum class Lasting {
     OldOrNew,  // The old content or the new: the new reaches the disk before it takes the old one's place.

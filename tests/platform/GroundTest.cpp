@@ -196,6 +196,15 @@ TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
     EXPECT_EQ(files::read(path("file")), "content");
     EXPECT_EQ(files::read(path("file"), 7), "content");
     EXPECT_EQ(files::read(path("file"), 6), std::nullopt);
+
+    // From the ground down, a link on the way reads as nothing, and lists nothing.
+    link("linked");
+    EXPECT_EQ(files::readBelow(ground.path(), path("linked/folder/file")), std::nullopt);
+    link("linked");
+    EXPECT_EQ(files::namesBelow(ground.path(), path("linked")), QStringList());
+    EXPECT_EQ(files::readBelow(ground.path(), path("file")), "content");
+    EXPECT_EQ(files::readBelow(ground.path(), elsewhere.filePath("folder/file")), std::nullopt);
+    EXPECT_EQ(files::namesBelow(ground.path(), ground.path()).contains("file"), true);
 }
 
 TEST_F(GroundTest, AnUpdatesResourceIsFoundOnlyAsARegularFile)
