@@ -175,6 +175,27 @@ TEST_F(DeviceStorage, TheKeyOfSavedSecretsLeavesTheFolderWhereAKeychainAnswers)
     EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
 }
 
+// Links in the place of the settings' and the secrets' folders are replaced by folders of the ground's own.
+TEST_F(DeviceStorage, NoSettingOrSecretIsWrittenOrReadWhereALinkInTheirFoldersPlacePoints)
+{
+    QTemporaryDir elsewhere;
+    files::write(elsewhere.filePath("district"), "Elsewhere", files::Lasting::OldOrNew, files::Returns::OnDisk);
+    for (const QString folder : {"settings", "credentials"})
+        ASSERT_TRUE(QFile::link(elsewhere.path(), path(folder)));
+    {
+        const auto device = start(nullptr);
+        EXPECT_EQ(device->settings.value("district"), "");
+        device->settings.setValue("district", "Thailand");
+        device->credentials.setValue("LoginMsg", "token");
+        files::finishWrites();
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"district"});
+    EXPECT_EQ(files::read(elsewhere.filePath("district")), "Elsewhere");
+    EXPECT_EQ(files::read(path("settings/district")), "Thailand");
+    EXPECT_FALSE(QFileInfo(path("credentials")).isSymLink());
+}
+
 TEST_F(DeviceStorage, TheDeviceIdIsACredentialAndAnEarlierRunsIdMovesThereUnchanged)
 {
     const auto inTheClear = [this](const QByteArray& id) {
