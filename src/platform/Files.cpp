@@ -451,7 +451,7 @@ bool append(const QString& path, const QByteArray& content)
 
 std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key)
 {
-    const Json record = Json::parse(read(path).value_or(QByteArray())).value_or(Json());
+    const Json record = Json::parse(read(path, mostSealedBytes).value_or(QByteArray())).value_or(Json());
     const QByteArray cipher = QByteArray::fromBase64(record["data"].text().toLatin1());
     return record["signature"].text() == signatureOf(cipher, key) ? xxteaDecrypt(cipher, key) : std::nullopt;
 }

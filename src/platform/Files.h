@@ -67,7 +67,9 @@ bool remove(const QString& path);
 // Owner-only too, and only to a regular file that the path itself names.
 bool append(const QString& path, const QByteArray& content);
 
-// The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing.
+// The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing, and so does
+// one of more than `mostSealedBytes`, far above what the client seals.
+inline constexpr qint64 mostSealedBytes = 16 << 20;
 std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key);
 bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key,
                  Returns returns = Returns::Queued);

@@ -86,6 +86,25 @@ TEST_F(StorageTest, SettingsLastAreOwnerOnlyAndStayInTheirFolder)
     EXPECT_EQ(Settings(path("settings")).value("district"), "USA");
 }
 
+// A file of more than any value or sealed content that the client writes is not read in: it reads as nothing.
+TEST_F(StorageTest, AFileLargerThanAnyTheClientWritesIsNotReadIn)
+{
+    Settings settings(path("settings"));
+    settings.setValue("district", "Thailand");
+    files::writeSealed(path("sealed"), "secret", "key", files::Returns::OnDisk);
+    files::finishWrites();
+    EXPECT_EQ(files::readSealed(path("sealed"), "key"), "secret");
+    // Grown with what a reader would take in: trailing blanks after the sealed record still make it whole.
+    for (const auto& [name, most] :
+         {std::pair{"settings/district", Settings::mostBytes}, std::pair{"sealed", files::mostSealedBytes}}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(most, ' '));
+    }
+    EXPECT_EQ(Settings(path("settings")).value("district"), "");
+    EXPECT_EQ(files::readSealed(path("sealed"), "key"), std::nullopt);
+}
+
 struct FakeKeychain final : Keychain {
     struct Store {
         QHash<QString, QByteArray> entries;
