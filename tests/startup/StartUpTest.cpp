@@ -202,6 +202,8 @@ TEST_F(StartUpTest, AHostileArchiveIsRefusedAndAnyWayOutOfTheNoticeExits)
     start();
     EXPECT_TRUE(player.reads(player.text("Hot_Update_Zip_Fail")));
     EXPECT_FALSE(files::isFileExist(installed("res/a.json")));
+    // Only an unpacked archive is removed.
+    EXPECT_TRUE(files::isFileExist(player.device.deployment.writablePath("update.zip")));
     player.tap("pnlMask");
     EXPECT_TRUE(player.hasExited);
 }
