@@ -75,7 +75,7 @@ MyApp::~MyApp() = default;
 
 std::unique_ptr<Launch> launch(const Deployment& deployment)
 {
-    return std::make_unique<Launch>(paintedFolder(deployment), deployment.frame, launchWait);
+    return std::make_unique<Launch>(deployment.home, paintedFolder(deployment), deployment.frame, launchWait);
 }
 
 void MyApp::run()

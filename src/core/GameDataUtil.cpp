@@ -68,7 +68,10 @@ template Json GameDataUtil::getGameData(const QString&, Json) const;
 
 void GameDataUtil::initData()
 {
-    m_statePath = m_device.deployment.writablePath("state/player_" + QString::number(m_userInfo.uid) + ".dat");
+    // Made anew when a link stands in the folder's place: the state is neither read nor written where it points.
+    const QString folder = m_device.deployment.writablePath("state");
+    files::mkdirPrivate(m_device.deployment.home, folder);
+    m_statePath = folder + "/player_" + QString::number(m_userInfo.uid) + ".dat";
     const auto saved = Json::parse(files::readSealed(m_statePath, m_device.stateKey()).value_or(QByteArray()));
     m_state = saved.value_or(Json()).value().toObject();
     if (!saved)

@@ -1,11 +1,15 @@
 #include "core/SqliteHelper.h"
 
+#include "platform/Files.h"
+
 #include <QCryptographicHash>
 
 namespace quorvel {
 
 SqliteHelper::SqliteHelper(const Deployment& deployment) : m_directory(deployment.writablePath("quorvel_qipai"))
 {
+    // Made anew when a link stands in the folder's place, so that the database and its journal stay in the ground.
+    files::mkdirPrivate(deployment.home, m_directory);
     if (m_database.open(getDBPath()) && m_database.beginTransaction()) {
         m_database.execute(DBConstants::CREATE_TABLE_TEST);
         m_database.commit();

@@ -63,6 +63,15 @@ void keepDeviceId(Settings& settings, Credentials& credentials)
         settings.remove(name);
 }
 
+// A folder of the ground, made anew when a link stands in its place: no value is written or read where it points.
+QString ownFolder(const Deployment& deployment, const QString& name)
+{
+    files::mkdirPrivate(deployment.home, deployment.home);
+    const QString folder = deployment.writablePath(name);
+    files::mkdirPrivate(deployment.home, folder);
+    return folder;
+}
+
 } // namespace
 
 Device::Device(Clock& clock, const Deployment& deployment)
@@ -74,9 +83,8 @@ Device::Device(Clock& clock, const Deployment& deployment)
 
 Device::Device(Clock& clock, const Deployment& deployment, Peripherals peripherals)
     : m_keychain(peripherals.keychain.get()), clock(clock), deployment(deployment),
-      settings((files::mkdirPrivate(deployment.home, deployment.home), deployment.writablePath("settings"))),
-      credentials(std::move(peripherals.keychain), deployment.writablePath("credentials"),
-                  [this] { return stateKey(); }),
+      settings(ownFolder(deployment, "settings")),
+      credentials(std::move(peripherals.keychain), ownFolder(deployment, "credentials"), [this] { return stateKey(); }),
       http(clock), zip(deployment.home), m_audio(std::move(peripherals.audio)),
       m_shell(peripherals.makeShell(settings, credentials)), audio(*m_audio), shell(*m_shell)
 {

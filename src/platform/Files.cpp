@@ -298,6 +298,21 @@ bool isFileExist(const QString& path)
     return info.isFile() && !info.isSymLink();
 }
 
+namespace {
+
+// An open regular file, read whole within the bound.
+std::optional<QByteArray> readOpened(const Descriptor& file, qint64 most)
+{
+    struct stat found {};
+    if (!file || ::fstat(file.get(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_size > most)
+        return std::nullopt;
+    return readAll(file.get(), found.st_size, most);
+}
+
+constexpr int fileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+} // namespace
+
 std::optional<QByteArray> read(const QString& path, qint64 most)
 {
     if (path.isEmpty())
@@ -308,12 +323,31 @@ std::optional<QByteArray> read(const QString& path, qint64 most)
     }
     if (auto content = writer::pending(path))
         return content->size() <= most ? std::move(content) : std::nullopt;
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat found {};
-    if (!file || ::fstat(file.get(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_size > most)
+    return readOpened(Descriptor(::open(QFile::encodeName(path).constData(), fileFlags)), most);
+}
+
+std::optional<QByteArray> readBelow(const QString& ground, const QString& path, qint64 most)
+{
+    const auto levels = levelsBelow(ground, path);
+    if (!levels || levels->isEmpty())
         return std::nullopt;
-    return readAll(file.get(), found.st_size, most);
+    if (auto content = writer::pending(path))
+        return content->size() <= most ? std::move(content) : std::nullopt;
+    const auto folder = openFolder(ground, QFileInfo(QDir::cleanPath(path)).path(), Missing::Absent);
+    if (!folder || !*folder)
+        return std::nullopt;
+    return readOpened(Descriptor(::openat(folder->get(), QFile::encodeName(levels->back()).constData(), fileFlags)),
+                      most);
+}
+
+QStringList namesBelow(const QString& ground, const QString& folder)
+{
+    const auto opened = openFolder(ground, folder, Missing::Absent);
+    const auto names = opened && *opened ? namesIn(opened->get()) : std::nullopt;
+    QStringList found;
+    for (const QByteArray& name : names.value_or(QList<QByteArray>()))
+        found.append(QFile::decodeName(name));
+    return found;
 }
 
 namespace writer {
@@ -417,7 +451,7 @@ bool append(const QString& path, const QByteArray& content)
 
 std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key)
 {
-    const Json record = Json::parse(read(path).value_or(QByteArray())).value_or(Json());
+    const Json record = Json::parse(read(path, mostSealedBytes).value_or(QByteArray())).value_or(Json());
     const QByteArray cipher = QByteArray::fromBase64(record["data"].text().toLatin1());
     return record["signature"].text() == signatureOf(cipher, key) ? xxteaDecrypt(cipher, key) : std::nullopt;
 }

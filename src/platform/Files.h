@@ -35,6 +35,12 @@ bool removeOwn(const QString& ground, const QString& folder, const std::function
 // nothing waits on it), and reads as nothing; so does a file of more than `most` bytes. A file that this process is
 // writing reads as what it is about to hold.
 std::optional<QByteArray> read(const QString& path, qint64 most = std::numeric_limits<qint64>::max());
+// The same for a file of the ground, reached from the ground down without following any link; a link on the way is
+// removed as the link that it is, and reads as nothing.
+std::optional<QByteArray> readBelow(const QString& ground, const QString& path,
+                                    qint64 most = std::numeric_limits<qint64>::max());
+// The names in a folder of the ground, reached the same way; none when it is missing or leaves the ground.
+QStringList namesBelow(const QString& ground, const QString& folder);
 // What a power cut may leave of a file written just before it.
 enum class Lasting {
     OldOrNew,  // The old content or the new: the new reaches the disk before it takes the old one's place.
@@ -61,7 +67,9 @@ bool remove(const QString& path);
 // Owner-only too, and only to a regular file that the path itself names.
 bool append(const QString& path, const QByteArray& content);
 
-// The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing.
+// The same, enciphered and signed. A file that was altered, or sealed under another key, reads as nothing, and so does
+// one of more than `mostSealedBytes`, far above what the client seals.
+inline constexpr qint64 mostSealedBytes = 16 << 20;
 std::optional<QByteArray> readSealed(const QString& path, const QByteArray& key);
 bool writeSealed(const QString& path, const QByteArray& content, const QByteArray& key,
                  Returns returns = Returns::Queued);

@@ -12,7 +12,7 @@ namespace quorvel {
 QByteArray Settings::value(const QString& key) const
 {
     if (!m_known.contains(key))
-        m_known.insert(key, files::read(pathOf(key)).value_or(QByteArray()));
+        m_known.insert(key, files::read(pathOf(key), mostBytes).value_or(QByteArray()));
     return m_known.value(key);
 }
 

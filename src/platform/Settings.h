@@ -11,7 +11,10 @@ class Settings {
 public:
     explicit Settings(QString directory) : m_directory(std::move(directory)) {}
 
-    // Empty for a key that was never written.
+    // Far above any value that the client writes.
+    static constexpr qint64 mostBytes = 16 << 20;
+
+    // Empty for a key that was never written, and for a file of more than `mostBytes`, which is not read in.
     QByteArray value(const QString& key) const;
     // The value holds for this run even when it cannot be stored.
     void setValue(const QString& key, const QByteArray& value);

@@ -10,7 +10,12 @@
 #include <zip.h>
 
 #include <array>
+#include <cstdio>
 #include <ranges>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -24,11 +29,35 @@ bool refuse(const QString& reason)
     return false;
 }
 
-// Read through Qt, so that an archive compiled into the program opens like any other.
+// An archive compiled into the program is read where Qt holds it, and nothing can change it. One on the disk is read,
+// never mapped: a file cut short while it is unpacked then only reads short, where mapped bytes would end the
+// process. A link, a pipe or a device in its place is not opened, so nothing waits on it.
+zip_source_t* sourceOf(QFile& file)
+{
+    if (file.fileName().startsWith(u':')) {
+        const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+        return bytes ? zip_source_buffer_create(bytes, file.size(), 0, nullptr) : nullptr;
+    }
+    const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat found {};
+    FILE* stream = descriptor >= 0 && ::fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode)
+                       ? ::fdopen(descriptor, "rb")
+                       : nullptr;
+    if (!stream) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return nullptr;
+    }
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, nullptr);
+    if (!source)
+        std::fclose(stream);
+    return source;
+}
+
 Archive openArchive(QFile& file)
 {
-    const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
-    zip_source_t* source = bytes ? zip_source_buffer_create(bytes, file.size(), 0, nullptr) : nullptr;
+    zip_source_t* source = sourceOf(file);
     zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
     if (!archive)
         zip_source_free(source);
@@ -66,7 +95,8 @@ bool extractFile(zip_t* archive, zip_uint64_t index, const QString& path, qint64
         if (count < 0 || (bytesLeft -= count) < 0 || file.write(buffer.data(), count) != count)
             return false;
     }
-    return file.flush();
+    // On the disk before the installation's renames put it in place: a power cut leaves the old file or the new.
+    return file.flush() && ::fsync(file.handle()) == 0;
 }
 
 // Nothing when an entry's size is not declared. The sum cannot overflow, since each entry is tested on the way.

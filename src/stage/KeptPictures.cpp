@@ -70,12 +70,12 @@ QByteArray contentOf(const QImage& image)
 
 // The picture of the file when it is one of exactly that size. The file is copied in, never mapped: a file cut short
 // while it is read then only reads short, where mapped pixels would end the process.
-QImage imageIn(const QString& path, QSize size)
+QImage imageIn(const QString& ground, const QString& path, QSize size)
 {
     if (size.isEmpty() || size.width() > int(longestSide) || size.height() > int(longestSide))
         return {};
     const qsizetype bytes = bytesOf(size);
-    auto content = files::read(path, qint64(sizeof(Header)) + bytes);
+    auto content = files::readBelow(ground, path, qint64(sizeof(Header)) + bytes);
     Header header{};
     if (!content || content->size() != qsizetype(sizeof header) + bytes)
         return {};
@@ -170,7 +170,7 @@ QImage KeptPictures::find(const QString& key) const
     if (!isOpen() || !lasts(key))
         return {};
     const auto found = m_found.constFind(hashOf(key));
-    return found == m_found.cend() ? QImage() : imageIn(pathOf(key), *found);
+    return found == m_found.cend() ? QImage() : imageIn(m_ground, pathOf(key), *found);
 }
 
 void KeptPictures::painted(const QString& key, const QImage& image)
@@ -210,13 +210,14 @@ void KeptPictures::firstFrameShown()
     close();
 }
 
-QImage KeptPictures::launchPicture(const QString& folder, QSize pixels)
+QImage KeptPictures::launchPicture(const QString& ground, const QString& folder, QSize pixels)
 {
+    // Listed and read without following a link, which would show a picture from elsewhere.
     const QDir directory(folder);
-    for (const QString& name : directory.entryList({launchPrefix + u'*'}, QDir::Files | QDir::System)) {
+    for (const QString& name : files::namesBelow(ground, folder)) {
         if (!isLaunchName(name))
             continue;
-        if (QImage picture = imageIn(directory.filePath(name), pixels); !picture.isNull())
+        if (QImage picture = imageIn(ground, directory.filePath(name), pixels); !picture.isNull())
             return picture;
     }
     return {};

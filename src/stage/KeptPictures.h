@@ -40,8 +40,8 @@ public:
 
     // The whole first screen as this start showed it, which the next start of the same size puts up before anything
     // else is made: the picture of that size that an earlier start kept in the folder, whatever its edition, or a null
-    // image.
-    static QImage launchPicture(const QString& folder, QSize pixels);
+    // image. The folder lies in the ground, and a link on the way to it shows nothing.
+    static QImage launchPicture(const QString& ground, const QString& folder, QSize pixels);
     // Whether the folder lacks the opened edition's launch picture of that size.
     bool lacksLaunchPicture(QSize pixels) const;
     // Written in the background, in place of every other edition's launch pictures; nothing else is removed.

@@ -19,7 +19,7 @@ class Launch {
 public:
     // The picture comes from the folder that the stage keeps its first pictures in. This returns once it has reached
     // the screen, or after `patience`; without a picture of the frame's size, the window is only made.
-    Launch(const QString& folder, QSize frame, Millis patience);
+    Launch(const QString& ground, const QString& folder, QSize frame, Millis patience);
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
     ~Launch();

@@ -116,9 +116,10 @@ void DownloadScene::zipDownloaded(const QString& zipFile)
     m_services.device.zip.uncompressZip(
         this, hotUpdateDirectory(m_services), zipFile,
         [this, zipFile](bool unpacked) {
-            files::remove(zipFile);
+            // Removed once it is unpacked; a refused one stays until the next download takes its place.
             if (!unpacked)
                 return showFailure("Hot_Update_Zip_Fail");
+            files::remove(zipFile);
             m_services.gameData.setGameData("updateSubGameRecord", Json(QJsonArray()));
             m_updateConfig.pop_front();
             if (m_updateConfig.empty())

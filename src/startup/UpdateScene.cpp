@@ -38,19 +38,29 @@ void UpdateScene::onEnter()
             {"games.zip", "games", "firstGames"}, [this] { requestConfig(); },
             [this] { showFailure("Hot_Update_Zip_Fail"); });
     };
-    // After the scene's first picture, which the network's start would hold up.
+    // After the scene's first picture, which the network's start would hold up. Only the resources' marker is asked:
+    // once they are in, neither archive is unpacked again, and without them the games' archive is not unpacked alone.
     m_services.clock.nextFrame(this, [this, unpackGames] {
-        unpackShipped({"res/res.zip", "res", "firstRes"}, unpackGames, [this] { countDownToExit(secondsBeforeExit); });
+        const ShippedArchive resources{"res/res.zip", "res", "firstRes"};
+        if (!isDue(resources))
+            return requestConfig();
+        unpackShipped(resources, unpackGames, [this] { countDownToExit(secondsBeforeExit); });
     });
+}
+
+bool UpdateScene::isDue(const ShippedArchive& archive) const
+{
+    return m_services.device.resources.find(archive.name) &&
+           !files::isDirExist(hotUpdateDirectory(m_services) + archive.marker);
 }
 
 void UpdateScene::unpackShipped(const ShippedArchive& archive, const Callback& next, const Callback& failed)
 {
+    if (!isDue(archive))
+        return next();
     const QString updates = hotUpdateDirectory(m_services);
     const QString marker = updates + archive.marker;
     const auto path = m_services.device.resources.find(archive.name);
-    if (!path || files::isDirExist(marker))
-        return next();
     const QString& ground = m_services.device.deployment.home;
     files::mkdirPrivate(ground, updates + archive.folder);
     m_services.device.zip.uncompressZip(

@@ -32,6 +32,8 @@ private:
         const char* marker;
     };
 
+    // Shipped, and not unpacked yet.
+    bool isDue(const ShippedArchive& archive) const;
     void unpackShipped(const ShippedArchive& archive, const Callback& next, const Callback& failed);
     void countDownToExit(int seconds);
 

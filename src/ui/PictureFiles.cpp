@@ -51,7 +51,7 @@ std::optional<QString> readPicFileType(const QString& path)
 
 DecodedPicture decodePicture(const QString& path)
 {
-    QByteArray bytes = read(path).value_or(QByteArray());
+    QByteArray bytes = read(path, maxPictureBytes).value_or(QByteArray());
     const auto type = getPicType(bytes);
     if (!type)
         return {};

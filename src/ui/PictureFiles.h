@@ -16,9 +16,11 @@ std::optional<QString> getPicType(QByteArrayView bytes);
 std::optional<QString> readPicFileType(const QString& path);
 
 inline constexpr qint64 maxPicturePixels = 4096 * 4096;
+// As much as a download brings: a larger file is none that the client wrote, and is not read in.
+inline constexpr qint64 maxPictureBytes = 8 << 20;
 
 struct DecodedPicture {
-    QImage image; // Null when the file is missing, of no known type, damaged or too large.
+    QImage image; // Null when the file is missing, of no known type, damaged, too large or of too many bytes.
     bool tooLarge = false;
 };
 

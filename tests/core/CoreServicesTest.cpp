@@ -196,6 +196,29 @@ TEST_F(CoreTest, TheDatabaseIsMadeOnceAndDamageDoesNotStopTheStart)
     EXPECT_EQ(SqliteHelper::getCrc("123456789"), 0xCBF43926);
 }
 
+// A link in the place of the database's folder or of the saved states' folder is replaced by a folder of the
+// ground's own: nothing is made, read or written where it points.
+TEST_F(CoreTest, TheDatabaseAndTheSavedStatesStayInTheGroundWhenALinkStandsForTheirFolder)
+{
+    QTemporaryDir elsewhere;
+    for (const QString folder : {"quorvel_qipai", "state"})
+        ASSERT_TRUE(QFile::link(elsewhere.path(), device.deployment.writablePath(folder)));
+    SqliteHelper database(device.deployment);
+    EXPECT_TRUE(database.getDB().execute("INSERT INTO test (name, sex) VALUES ('a', 'b')"));
+    userInfo.uid = 7;
+    gameData.initData();
+    gameData.setData("UserConnectMsg", json(R"({"name": "Somchai"})"));
+    files::finishWrites();
+
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    for (const QString folder : {"quorvel_qipai", "state"}) {
+        const QFileInfo made(device.deployment.writablePath(folder));
+        EXPECT_TRUE(made.isDir() && !made.isSymLink()) << folder.toStdString();
+    }
+    EXPECT_TRUE(files::isFileExist(database.getDBPath()));
+    EXPECT_TRUE(files::isFileExist(device.deployment.writablePath("state/player_7.dat")));
+}
+
 TEST_F(CoreTest, ALogLineNamesItsLevelAndItsCaller)
 {
     LogLines lines(log);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <zip.h>
 
 namespace {
 
@@ -36,6 +38,9 @@ void hear(const QString& what)
     if (listening)
         heard.append(what);
 }
+
+// Set by a test: the archive that is cut short as soon as it has been opened.
+QByteArray cutShort;
 
 } // namespace
 
@@ -62,6 +67,16 @@ extern "C" int rename(const char* from, const char* to)
             hear("landed " + QString::fromLatin1(content.readAll()));
     }
     return real(from, to);
+}
+
+extern "C" zip_t* zip_open_from_source(zip_source_t* source, int flags, zip_error_t* error)
+{
+    static const auto real =
+        reinterpret_cast<zip_t* (*)(zip_source_t*, int, zip_error_t*)>(::dlsym(RTLD_NEXT, "zip_open_from_source"));
+    zip_t* opened = real(source, flags, error);
+    if (!cutShort.isEmpty())
+        ::truncate(cutShort.constData(), 0);
+    return opened;
 }
 
 namespace quorvel {
@@ -196,6 +211,15 @@ TEST_F(GroundTest, OnlyRegularFilesAreReadOrAppendedToAndNothingWaitsOnAPipe)
     EXPECT_EQ(files::read(path("file")), "content");
     EXPECT_EQ(files::read(path("file"), 7), "content");
     EXPECT_EQ(files::read(path("file"), 6), std::nullopt);
+
+    // From the ground down, a link on the way reads as nothing, and lists nothing.
+    link("linked");
+    EXPECT_EQ(files::readBelow(ground.path(), path("linked/folder/file")), std::nullopt);
+    link("linked");
+    EXPECT_EQ(files::namesBelow(ground.path(), path("linked")), QStringList());
+    EXPECT_EQ(files::readBelow(ground.path(), path("file")), "content");
+    EXPECT_EQ(files::readBelow(ground.path(), elsewhere.filePath("folder/file")), std::nullopt);
+    EXPECT_EQ(files::namesBelow(ground.path(), ground.path()).contains("file"), true);
 }
 
 TEST_F(GroundTest, AnUpdatesResourceIsFoundOnlyAsARegularFile)
@@ -244,6 +268,26 @@ TEST_F(GroundTest, AWrittenFileIsOnTheDiskBeforeItReplacesTheOldOne)
     const QString temporary = heard[renamed].section(u' ', 1, 1);
     EXPECT_TRUE(heard.mid(0, renamed).contains("flush " + temporary)) << heard.join(", ").toStdString();
     EXPECT_EQ(onDisk(path("settings/token")), "new");
+}
+
+// An update's files reach the disk before they take the place of the installed ones.
+TEST_F(GroundTest, AnUpdatesFilesAreOnTheDiskBeforeTheyAreInstalled)
+{
+    files::write(path("update.zip"), zipOf({{"res/a.json", "new"}, {"res/deep/b.json", "b"}}), files::Lasting::OldOrNew,
+                 files::Returns::OnDisk);
+    {
+        const std::scoped_lock locked(heardMutex);
+        listening = true;
+        heard.clear();
+    }
+    ASSERT_TRUE(unpackZip(ground.path(), path("hotupdate/"), path("update.zip")));
+    const std::scoped_lock locked(heardMutex);
+    listening = false;
+    for (const QString name : {"res/a.json", "res/deep/b.json"}) {
+        struct stat installed {};
+        ASSERT_EQ(::stat(qPrintable(path("hotupdate/" + name)), &installed), 0);
+        EXPECT_TRUE(heard.contains(QString("flush %1").arg(installed.st_ino))) << name.toStdString();
+    }
 }
 
 // The interface's thread hands the write over and goes on; until the new content is whole on the disk, the disk
@@ -349,6 +393,25 @@ TEST_F(GroundTest, AnUpdateNeverWritesWhereALinkAmongTheInstalledFilesPoints)
         EXPECT_EQ(files::read(path("hotupdate/res/a.json")), "new");
         EXPECT_EQ(files::read(path("hotupdate/res/b.json")), "b");
     }
+}
+
+TEST_F(GroundTest, AnArchiveCutShortOrAPipeInItsPlaceIsRefusedAndHoldsNothingUp)
+{
+    // Far more than a read ahead takes in, and nothing that compresses.
+    QByteArray noise(1 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    files::write(path("update.zip"), zipOf({{"res/a.json", noise}}), files::Lasting::OldOrNew, files::Returns::OnDisk);
+    cutShort = QFile::encodeName(path("update.zip"));
+    const bool unpacked = unpackZip(ground.path(), path("hotupdate/"), path("update.zip"));
+    cutShort.clear();
+    EXPECT_FALSE(unpacked);
+    EXPECT_FALSE(files::isFileExist(path("hotupdate/res/a.json")));
+
+    files::remove(path("update.zip"));
+    ASSERT_EQ(::mkfifo(qPrintable(path("update.zip")), 0600), 0);
+    QFile::link(path("update.zip"), path("link.zip"));
+    for (const QString name : {"update.zip", "link.zip"})
+        EXPECT_FALSE(unpackZip(ground.path(), path("hotupdate/"), path(name))) << name.toStdString();
 }
 
 } // namespace

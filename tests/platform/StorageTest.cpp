@@ -86,6 +86,25 @@ TEST_F(StorageTest, SettingsLastAreOwnerOnlyAndStayInTheirFolder)
     EXPECT_EQ(Settings(path("settings")).value("district"), "USA");
 }
 
+// A file of more than any value or sealed content that the client writes is not read in: it reads as nothing.
+TEST_F(StorageTest, AFileLargerThanAnyTheClientWritesIsNotReadIn)
+{
+    Settings settings(path("settings"));
+    settings.setValue("district", "Thailand");
+    files::writeSealed(path("sealed"), "secret", "key", files::Returns::OnDisk);
+    files::finishWrites();
+    EXPECT_EQ(files::readSealed(path("sealed"), "key"), "secret");
+    // Grown with what a reader would take in: trailing blanks after the sealed record still make it whole.
+    for (const auto& [name, most] :
+         {std::pair{"settings/district", Settings::mostBytes}, std::pair{"sealed", files::mostSealedBytes}}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(most, ' '));
+    }
+    EXPECT_EQ(Settings(path("settings")).value("district"), "");
+    EXPECT_EQ(files::readSealed(path("sealed"), "key"), std::nullopt);
+}
+
 struct FakeKeychain final : Keychain {
     struct Store {
         QHash<QString, QByteArray> entries;
@@ -173,6 +192,27 @@ TEST_F(DeviceStorage, TheKeyOfSavedSecretsLeavesTheFolderWhereAKeychainAnswers)
     EXPECT_EQ(made.size(), 16);
     EXPECT_EQ(fresh.entries["stateKey"], made);
     EXPECT_FALSE(files::isFileExist(path("settings/stateKey")));
+}
+
+// Links in the place of the settings' and the secrets' folders are replaced by folders of the ground's own.
+TEST_F(DeviceStorage, NoSettingOrSecretIsWrittenOrReadWhereALinkInTheirFoldersPlacePoints)
+{
+    QTemporaryDir elsewhere;
+    files::write(elsewhere.filePath("district"), "Elsewhere", files::Lasting::OldOrNew, files::Returns::OnDisk);
+    for (const QString folder : {"settings", "credentials"})
+        ASSERT_TRUE(QFile::link(elsewhere.path(), path(folder)));
+    {
+        const auto device = start(nullptr);
+        EXPECT_EQ(device->settings.value("district"), "");
+        device->settings.setValue("district", "Thailand");
+        device->credentials.setValue("LoginMsg", "token");
+        files::finishWrites();
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"district"});
+    EXPECT_EQ(files::read(elsewhere.filePath("district")), "Elsewhere");
+    EXPECT_EQ(files::read(path("settings/district")), "Thailand");
+    EXPECT_FALSE(QFileInfo(path("credentials")).isSymLink());
 }
 
 TEST_F(DeviceStorage, TheDeviceIdIsACredentialAndAnEarlierRunsIdMovesThereUnchanged)

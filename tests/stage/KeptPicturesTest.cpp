@@ -138,13 +138,13 @@ TEST_F(KeptPicturesTest, AShownFirstFrameIsTheNextStartsLaunchPictureUntilItsFir
         return stage.capture().pixelColor(toWindow(stage, {200, 200}).toPoint()) == QColor(Qt::blue);
     };
     {
-        Launch first(folder.path(), {1280, 720}, 1s);
+        Launch first(folder.path(), folder.path(), {1280, 720}, 1s);
         EXPECT_FALSE(first.shown());
         start("one", "title", &first);
     }
     ASSERT_EQ(keptFiles().size(), 2);
 
-    Launch again(folder.path(), {1280, 720}, 1s);
+    Launch again(folder.path(), folder.path(), {1280, 720}, 1s);
     ASSERT_TRUE(again.shown());
     ManualClock clock;
     Resources resources;
@@ -163,10 +163,10 @@ TEST_F(KeptPicturesTest, AShownFirstFrameIsTheNextStartsLaunchPictureUntilItsFir
     EXPECT_TRUE(eventually([&] { return shown > 0; }));
 
     // A window of another size has none; another edition's first frame takes the place of the old one.
-    EXPECT_FALSE(Launch(folder.path(), {1000, 720}, 1s).shown());
+    EXPECT_FALSE(Launch(folder.path(), folder.path(), {1000, 720}, 1s).shown());
     const QStringList before = keptFiles();
     {
-        Launch launch(folder.path(), {1280, 720}, 1s);
+        Launch launch(folder.path(), folder.path(), {1280, 720}, 1s);
         start("two", "title", &launch);
     }
     const QStringList now = keptFiles();
@@ -187,8 +187,11 @@ TEST_F(KeptPicturesTest, ALinkedFolderIsMadeAnewAndOnlyTheNamesThatTheCleanerGiv
     painted = folder.filePath("cache/painted");
     files::mkdir(folder.filePath("cache"));
     ASSERT_TRUE(QFile::link(elsewhere.path(), painted));
+    // A launch picture of the window's size where the link points is not shown.
+    writeKept(elsewhere.filePath("launch-" + QString(40, u'c')), {1280, 720});
     {
-        Launch launch(painted, {1280, 720}, 1s);
+        Launch launch(folder.path(), painted, {1280, 720}, 1s);
+        EXPECT_FALSE(launch.shown());
         EXPECT_EQ(start("one", "title", &launch).paintings, 1);
     }
     EXPECT_FALSE(QFileInfo(painted).isSymLink());
@@ -200,7 +203,7 @@ TEST_F(KeptPicturesTest, ALinkedFolderIsMadeAnewAndOnlyTheNamesThatTheCleanerGiv
     files::write(painted + "/notes", "theirs", files::Lasting::OldOrNew, files::Returns::OnDisk);
     files::mkdir(painted + "/folder");
     {
-        Launch launch(painted, {1280, 720}, 1s);
+        Launch launch(folder.path(), painted, {1280, 720}, 1s);
         EXPECT_EQ(start("two", "title", &launch).paintings, 1);
     }
     EXPECT_EQ(files::read(painted + "/notes"), "theirs");
@@ -223,7 +226,7 @@ TEST_F(KeptPicturesTest, APipeInPlaceOfAPictureHoldsNothingUp)
     QElapsedTimer starting;
     starting.start();
     {
-        Launch launch(folder.path(), {1280, 720}, 1s);
+        Launch launch(folder.path(), folder.path(), {1280, 720}, 1s);
         EXPECT_FALSE(launch.shown());
         const Start again = start("one", "title", &launch);
         EXPECT_EQ(again.paintings, 1);
@@ -231,7 +234,7 @@ TEST_F(KeptPicturesTest, APipeInPlaceOfAPictureHoldsNothingUp)
     }
     EXPECT_LT(starting.elapsed(), 5000);
     // The start's own launch picture takes the pipe's place.
-    EXPECT_TRUE(Launch(folder.path(), {1280, 720}, 1s).shown());
+    EXPECT_TRUE(Launch(folder.path(), folder.path(), {1280, 720}, 1s).shown());
 }
 
 TEST_F(KeptPicturesTest, APictureCutShortAfterItWasFoundStaysWhole)

@@ -202,6 +202,8 @@ TEST_F(StartUpTest, AHostileArchiveIsRefusedAndAnyWayOutOfTheNoticeExits)
     start();
     EXPECT_TRUE(player.reads(player.text("Hot_Update_Zip_Fail")));
     EXPECT_FALSE(files::isFileExist(installed("res/a.json")));
+    // Only an unpacked archive is removed.
+    EXPECT_TRUE(files::isFileExist(player.device.deployment.writablePath("update.zip")));
     player.tap("pnlMask");
     EXPECT_TRUE(player.hasExited);
 }
@@ -315,17 +317,29 @@ TEST_F(StartUpTest, AServerThatDoesNotAnswerIsWaitedForInSightUntilTheDeadline)
     EXPECT_TRUE(player.sees("LoginScene"));
 }
 
-TEST_F(StartUpTest, EachShippedArchiveIsUnpackedUnlessItsOwnMarkerIsThere)
+// Only the resources' marker decides: once it is there neither archive is unpacked again, and the games' archive is
+// never unpacked without the resources' in the same start.
+struct ShippedArchives : StartUpTest, ::testing::WithParamInterface<std::tuple<bool, bool, bool>> {};
+
+TEST_P(ShippedArchives, AreUnpackedOnlyBehindTheResourcesArchive)
 {
-    ship("res/res.zip", zipOf({{"a.txt", "a"}}));
+    const auto [resourcesShipped, resourcesMarked, gamesUnpacked] = GetParam();
+    if (resourcesShipped)
+        ship("res/res.zip", zipOf({{"a.txt", "a"}}));
     ship("games.zip", zipOf({{"b.txt", "b"}}));
-    files::mkdir(installed("firstRes"));
+    if (resourcesMarked)
+        files::mkdir(installed("firstRes"));
     start();
-    EXPECT_FALSE(files::isFileExist(installed("res/a.txt")));
-    EXPECT_EQ(files::read(installed("games/b.txt")), "b");
-    EXPECT_TRUE(files::isDirExist(installed("firstGames")));
+    EXPECT_EQ(files::isFileExist(installed("res/a.txt")), resourcesShipped && !resourcesMarked);
+    EXPECT_EQ(files::isFileExist(installed("games/b.txt")), gamesUnpacked);
+    EXPECT_EQ(files::isDirExist(installed("firstGames")), gamesUnpacked);
     EXPECT_TRUE(player.sees("LoginScene"));
 }
+
+// Shipped resources, their marker, and whether the games' archive is unpacked.
+INSTANTIATE_TEST_SUITE_P(Starts, ShippedArchives,
+                         ::testing::Values(std::tuple(true, false, true), std::tuple(true, true, false),
+                                           std::tuple(false, false, false)));
 
 TEST_F(StartUpTest, ABrokenShippedArchiveCountsDownToTheExit)
 {

@@ -66,13 +66,19 @@ TEST_F(Pictures, KeepsNothingOfAFailedLoad)
     EXPECT_TRUE(QDir(loader.DEFAULT_TMP_DIR).isEmpty());
 }
 
-TEST_F(Pictures, ADamagedCacheFileIsFetchedAgainNextTime)
+// A damaged file, and a picture behind more bytes than any download brings, which is not read in.
+TEST_F(Pictures, ADamagedOrOversizedCacheFileIsFetchedAgainNextTime)
 {
-    files::write(loader.cachePathOf(red), "damaged", files::Lasting::OldOrNew, files::Returns::OnDisk);
-    load(1, red, "first");
-    load(1, red, "second");
-    finishRequests();
-    EXPECT_THAT(seen, ElementsAre("second:ok"));
+    const std::pair<QString, QByteArray> cases[] = {
+        {red, "damaged"}, {blue, pngOf(Qt::blue, {80, 40}) + QByteArray(ImageLoader::maxBytes, '\0')}};
+    for (const auto& [url, content] : cases) {
+        seen.clear();
+        files::write(loader.cachePathOf(url), content, files::Lasting::OldOrNew, files::Returns::OnDisk);
+        load(1, url, "first");
+        load(1, url, "second");
+        finishRequests();
+        EXPECT_THAT(seen, ElementsAre("second:ok")) << url.toStdString();
+    }
 }
 
 TEST_F(Pictures, TheOwnHeadIsFiledUnderTheAddressInThePlayerRecord)

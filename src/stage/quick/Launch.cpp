@@ -39,12 +39,12 @@ private:
 
 } // namespace
 
-Launch::Launch(const QString& folder, QSize frame, Millis patience)
+Launch::Launch(const QString& ground, const QString& folder, QSize frame, Millis patience)
 {
     Backstage::chooseRenderLoop();
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(frame);
-    QImage picture = KeptPictures::launchPicture(folder, frame * m_window->devicePixelRatio());
+    QImage picture = KeptPictures::launchPicture(ground, folder, frame * m_window->devicePixelRatio());
     if (picture.isNull())
         return;
     m_picture = std::make_unique<LaunchPicture>(*m_window->contentItem(), std::move(picture));
