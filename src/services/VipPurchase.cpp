@@ -1,6 +1,5 @@
-#include "features/vip/VipPurchase.h"
+#include "services/VipPurchase.h"
 
-#include "features/vip/VipOffers.h"
 #include "routes/Tips.h"
 #include "services/Services.h"
 #include "ui/Shades.h"
@@ -8,34 +7,34 @@
 namespace quorvel {
 namespace {
 
-void buyInStore(Services& services, Owner screen, const VipPurchase& vip)
+void buyBy(Services& services, Owner screen, const VipPurchase& vip, int paytype)
 {
-    services.orders.buy({.goods = vip.goods,
-                         .paytype = services.orders.storeType(),
-                         .overlay = shades::dimmed,
-                         .hold = vip.hold,
-                         .always =
-                             [&services, level = vip.level](const PayResult& result) {
-                                 if (result == PayResult::Paid)
-                                     services.functions.PayVip(level);
-                             },
-                         .owner = std::move(screen),
-                         .onScreen =
-                             [&services](const PayResult& result) {
-                                 if (result == PayResult::StoreUnreachable)
-                                     services.ui.showToast(services.texts("app_store_not_connect"));
-                             }});
-}
-
-void buyWithLinePay(Services& services, const VipPurchase& vip)
-{
-    services.orders.buy({.goods = vip.goods,
-                         .paytype = paytype::linePay,
-                         .hold = vip.hold,
-                         .always = [&services, level = vip.level](const PayResult& result) {
-                             if (result == PayResult::Paid)
-                                 services.functions.PayVip(level);
-                         }});
+    const bool store = paytype != paytype::linePay;
+    const bool toldAnywhere = vip.storeUnreachable == VipPurchase::Told::Anywhere;
+    services.orders.buy(
+        {.goods = vip.goods,
+         .paytype = paytype,
+         .overlay = store ? std::optional(shades::dimmed) : std::nullopt,
+         .hold = vip.hold,
+         .always =
+             [&services, level = vip.level, toldAnywhere,
+              refreshes = store && vip.refreshesTable](const PayResult& result) {
+                 if (result == PayResult::StoreUnreachable && toldAnywhere)
+                     return services.ui.showToast(services.texts("app_store_not_connect"));
+                 if (result != PayResult::Paid)
+                     return;
+                 services.functions.PayVip(level);
+                 if (refreshes && services.isAtTable())
+                     services.lobby.balanceStale.notify();
+             },
+         .owner = std::move(screen),
+         .onScreen =
+             [&services, toldAnywhere, paid = store ? Callback() : vip.onLinePayPaid](const PayResult& result) {
+                 if (result == PayResult::StoreUnreachable && !toldAnywhere)
+                     services.ui.showToast(services.texts("app_store_not_connect"));
+                 if (result == PayResult::Paid && paid)
+                     paid();
+             }});
 }
 
 } // namespace
@@ -45,15 +44,18 @@ void buyVip(Services& services, Owner screen, const VipPurchase& purchase)
     if (purchase.goods.gid.isEmpty())
         return;
     if (!services.switches.isThirdPay())
-        return buyInStore(services, std::move(screen), purchase);
+        return buyBy(services, std::move(screen), purchase, services.orders.storeType());
     // The OK role is LINE Pay and the cancel role the store, as the channel question lays them out.
-    services.dialogs.showDialog(
-        routes::TipsDialogS,
-        {.winType = TipsData::WinType::pay,
-         .labTxt = services.texts("are_you_sure_buy_vip", purchase.price, vipLevelName(services, purchase.level)),
-         .btnList = TipsData::twoButtons(),
-         .cbOk = screen.guard([&services, purchase](auto) { buyWithLinePay(services, purchase); }),
-         .cbCancel = screen.guard([&services, screen, purchase] { buyInStore(services, screen, purchase); })});
+    services.dialogs.showDialog(routes::TipsDialogS,
+                                {.winType = TipsData::WinType::pay,
+                                 .labTxt = services.texts("are_you_sure_buy_vip", purchase.price, purchase.levelName),
+                                 .btnList = TipsData::twoButtons(),
+                                 .cbOk = screen.guard([&services, screen, purchase](auto) {
+                                     buyBy(services, screen, purchase, paytype::linePay);
+                                 }),
+                                 .cbCancel = screen.guard([&services, screen, purchase] {
+                                     buyBy(services, screen, purchase, services.orders.storeType());
+                                 })});
 }
 
 } // namespace quorvel
