@@ -608,6 +608,13 @@ TEST_F(Lobby, AFacebookNewcomerGetsBothGiftsOneAfterTheOther)
     EXPECT_EQ(player.account().money(), before + 25'000);
     player.wait(1s);
     player.savePicture("points-notice-th");
+
+    // The gift is this login's: a later visit of the lobby in it shows none.
+    player.services().app.enterScene(routes::HallScene);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("HallScene"));
+    // Not even waiting its turn out of sight.
+    EXPECT_FALSE(player.services().stage.runningScene().node().findIfAny("RegistReward"));
 }
 
 } // namespace
