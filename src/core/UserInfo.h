@@ -152,9 +152,6 @@ struct UserInfo {
     // Lobby
     int noticeCnt = 0;
     int msgCnt = 0;
-    bool registed = false;
-    bool frisrSign = false;
-    bool fristSignCalendar = false;
 
     // Room
     int _gameId = 101;

@@ -263,10 +263,7 @@ void HallScene::keypadBackFunc()
 
 void HallScene::onReceiverLoginoutSuccess()
 {
-    UserInfo& user = m_services.userInfo;
-    user.frisrSign = false;
-    user.registed = false;
-    user.fristSignCalendar = false;
+    m_services.lobbyFlow.clear();
     m_services.gameData.setGameData("logininfo", Json(QJsonObject()));
     m_services.app.enterScene(routes::LoginScene);
 }

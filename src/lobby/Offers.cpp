@@ -39,10 +39,11 @@ Offers::Offers(HallScene& hall, Owner visit) : Lifetime(hall), m_hall(hall), m_s
 
 void Offers::thirdRegistLayer()
 {
-    UserInfo& user = m_services.userInfo;
-    if (!user.register_ || user.registed)
+    const UserInfo& user = m_services.userInfo;
+    bool& set = m_services.lobbyFlow.registrationGiftSet;
+    if (!user.register_ || set)
         return;
-    user.registed = true;
+    set = true;
     if (user.loginType == LoginType::Guest)
         return;
     const auto gift = m_hall.add<RegistReward>(
@@ -113,7 +114,7 @@ void Offers::onCalendarCheck(const CalendarCheck& check, void (Offers::*next)())
     if (!check.haveAward)
         return (this->*next)();
     const Onboarding* guide = m_services.guide.get();
-    if (!m_services.userInfo.fristSignCalendar && (!guide || guide->isFinish()))
+    if (!m_services.lobbyFlow.calendarOpened && (!guide || guide->isFinish()))
         showFirstAboutCalendar();
 }
 
@@ -138,7 +139,7 @@ void Offers::showVipLogin(const VipLoginReward& reward)
 
 void Offers::showFirstAboutCalendar()
 {
-    m_services.userInfo.fristSignCalendar = true;
+    m_services.lobbyFlow.calendarOpened = true;
     m_services.dialogs.showSubDialog(m_hall, routes::CalendarSignView,
                                      {.refreshCb = m_hall.owner().guard([this] { sendLoginVip(); })});
 }

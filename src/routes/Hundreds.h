@@ -1,6 +1,7 @@
 // The dialogs of the Hundreds table.
 #pragma once
 
+#include "base/Signal.h"
 #include "routes/Route.h"
 #include "routes/Table.h"
 #include "stage/View.h"
@@ -27,9 +28,26 @@ struct PoolInfo {
     std::vector<Prize> colorItem;
 };
 
+// What the banker queue asks of the table that opened it.
+class BankSeat {
+public:
+    virtual ~BankSeat() = default;
+
+    // The own player banks now: the queue offers no way off the bank, which the table's own button is.
+    virtual bool banksNow() const = 0;
+    virtual void joinBankQueue() const = 0;
+    virtual void leaveBankQueue() const = 0;
+    // Someone has joined or left the queue: heard by the queue while it lives.
+    Signal<> queueChanged;
+};
+
+struct BankQueueData {
+    WeakFace<BankSeat> table;
+};
+
 namespace routes {
 inline constexpr Route<TableMenuData> HundredsMenuLayer{"Hundreds.src.ui.MenuLayer"};
-inline constexpr Route<Weak<Scene>> BankLayer{"Hundreds.src.ui.BankLayer"};
+inline constexpr Route<BankQueueData> BankLayer{"Hundreds.src.ui.BankLayer"};
 inline constexpr Route<> RuleLayer{"Hundreds.src.ui.RuleLayer"};
 inline constexpr Route<PoolInfo> ColorPoltLayer{"Hundreds.src.ui.ColorPoltLayer"};
 inline constexpr Route<> TrendLayer{"Hundreds.src.ui.TrendLayer"};

@@ -35,6 +35,16 @@ struct LobbyCalls {
     Signal<> nameChanged;
 };
 
+// What the lobby's popups have done, kept across its visits, since each entry builds the hall anew; logout clears it.
+struct LobbyFlow {
+    // The Facebook or LINE gift of this login's registration has been set up: it shows once per login.
+    bool registrationGiftSet = false;
+    // The calendar sign-in has opened by itself: once per run until logout.
+    bool calendarOpened = false;
+
+    void clear() { *this = {}; }
+};
+
 // One stake level of a room list, as its button shows it and as the room entry names it.
 struct RoomLevel {
     int level = 0;

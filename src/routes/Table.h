@@ -11,7 +11,7 @@ namespace quorvel {
 
 enum class ChatType { Text = 0, Face = 1, Phrase = 2, Voice = 3, Prop = 4, RedPacket = 5, VipFace = 6 };
 
-// Every table scene is one: `scene.as<TableTalk>()`.
+// Every table scene is one, and hands itself to the profiles that it opens as a `WeakFace<TableTalk>`.
 class TableTalk {
 public:
     virtual ~TableTalk() = default;

@@ -75,6 +75,8 @@ public:
     Orders orders{*this};
     // What any screen may ask of the lobby, or of whoever shows the balance.
     LobbyCalls lobby;
+    // The lobby's own popups, which outlive one visit.
+    LobbyFlow lobbyFlow;
     // What the friends' dialogs take while they are open.
     FriendCalls friends;
     // The items of the last claim of the mailbox that still wait behind its popup, which may outlive the mailbox.

@@ -11,10 +11,23 @@ constexpr double lineHeight = 24;
 constexpr Size bubbleMargins{20, 10};
 constexpr double hornWidth = 436;
 
+BubbleRule ruleOf(const RecordStyle& style)
+{
+    // A bubble allows two lines' height even for one.
+    return {.widest = style.textWidth,
+            .lineHeight = lineHeight,
+            .wrapped = style.fitsText ? BubbleRule::Wrapped::Widest : BubbleRule::Wrapped::CountedOrLaidOut,
+            .lineMargin = bubbleMargins.width(),
+            .lineBubbleHeight = 2 * lineHeight + bubbleMargins.height(),
+            .wrappedMargins = bubbleMargins,
+            .slack = 1};
+}
+
 } // namespace
 
 ChatRecord::ChatRecord(const Node& page, Services& services, RecordStyle style)
-    : m_page(page), m_services(services), m_style(style), m_lines(page.find<CellList>("ListView_jilu")),
+    : m_page(page), m_services(services), m_style(style), m_rule(ruleOf(style)),
+      m_lines(page.find<CellList>("ListView_jilu")),
       m_horns(page.find<CellList>("ListView_laba"),
               {.wrapWidth = hornWidth,
                .colour = [](const HornLine&,
@@ -26,7 +39,7 @@ ChatRecord::ChatRecord(const Node& page, Services& services, RecordStyle style)
         probe.hide();
         m_page.addChild(probe);
     }
-    m_lines.setRowHeights([this](const Line& line) { return line.bubble.height() + m_style.rowMargin; });
+    m_lines.setRowHeights([this](const Line& line) { return line.fit.bubble.height() + m_style.rowMargin; });
     m_lines.setCells(
         [this] {
             // Both sides come from one template: the own side only mirrors it.
@@ -47,38 +60,20 @@ void ChatRecord::add(const PlayerInfo& player, const QString& text)
         list.scrollToEnd();
 }
 
-void ChatRecord::setText(const Label& label, const QString& text, bool wraps, double width)
-{
-    label.setText(text);
-    if (wraps) {
-        label.setWrapWidth(width);
-        return;
-    }
-    label.set("wrap", false);
-    label.set("fontSizeMode", "HorizontalFit");
-    // Wide enough that the one line never shrinks.
-    label.set("width", width);
-}
-
 ChatRecord::Line ChatRecord::measure(const PlayerInfo& player, const QString& text) const
 {
     Line line{.player = player, .text = text, .own = player.uid == m_services.userInfo.uid};
     const auto label = (line.own ? m_ownProbe : m_othersProbe).find<Label>("Label_text");
-    setText(label, text, false, 100'000);
-    const double oneLine = std::ceil(label.textSize().width());
-    if (oneLine <= m_style.textWidth) {
-        line.label = {oneLine + 1, label.textSize().height()};
-        line.bubble = Size(oneLine, 2 * lineHeight) + bubbleMargins;
-        return line;
-    }
-    line.wraps = true;
-    setText(label, text, true, m_style.textWidth);
-    // Words can wrap to more lines than the width on one line suggests: the bubble then grows to show them all.
-    const double height = label.textSize().height();
-    line.label = {m_style.textWidth, m_style.fitsText
-                                         ? height
-                                         : std::max(lineHeight * (std::ceil(oneLine / m_style.textWidth) + 1), height)};
-    line.bubble = line.label + bubbleMargins;
+    // Wide enough that the one line never shrinks.
+    setBubbleText(label, text, {.text = {100'000, 0}}, m_rule);
+    const Size natural = label.textSize();
+    line.fit = fitBubble(m_rule, std::ceil(natural.width()), [&] {
+        setBubbleText(label, text, {.wraps = true}, m_rule);
+        return label.textSize();
+    });
+    // One line stands as high as the font makes it, in the middle of its bubble.
+    if (!line.fit.wraps)
+        line.fit.text.setHeight(natural.height());
     return line;
 }
 
@@ -90,10 +85,10 @@ void ChatRecord::fillLine(const Node& row, const Line& line) const
     row.find<Picture>("Image_vip").setPicture(getVipStrLevel(player.valid, player.level).value_or(QString()));
     m_services.heads.GetUserIcon(player.uid, player.fid, row.find("imgHead"), 0.42, {43, 43});
     const auto label = row.find<Label>("Label_text");
-    setText(label, line.text, line.wraps, line.label.width());
-    label.set("height", line.label.height());
-    row.set("bubbleSize", line.bubble);
-    row.set("height", line.bubble.height() + m_style.rowMargin);
+    setBubbleText(label, line.text, line.fit, m_rule);
+    label.set("height", line.fit.text.height());
+    row.set("bubbleSize", line.fit.bubble);
+    row.set("height", line.fit.bubble.height() + m_style.rowMargin);
 }
 
 void ChatRecord::fetchHorns()

@@ -3,6 +3,7 @@
 
 #include "services/HornHistory.h"
 #include "table/PlayerInfo.h"
+#include "ui/ChatBubble.h"
 
 namespace quorvel {
 
@@ -33,18 +34,16 @@ private:
         PlayerInfo player;
         QString text;
         bool own = false;
-        bool wraps = false;
-        Size label;
-        Size bubble;
+        BubbleFit fit;
     };
 
     Line measure(const PlayerInfo& player, const QString& text) const;
     void fillLine(const Node& row, const Line& line) const;
-    static void setText(const Label& label, const QString& text, bool wraps, double width);
 
     Node m_page;
     Services& m_services;
     RecordStyle m_style;
+    BubbleRule m_rule;
     ListFiller<Line> m_lines;
     HornList m_horns;
     // Copies of the two row templates that measure each line, so that only the lines in view need a row.

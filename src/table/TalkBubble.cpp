@@ -1,16 +1,23 @@
 #include "table/TalkBubble.h"
 
 #include "stage/Action.h"
+#include "ui/ChatBubble.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr int fontSize = 24;
-constexpr double narrowest = 50;
-constexpr double widest = 288;
 constexpr double lineHeight = 36;
 constexpr Size margins{48, 40};
+// A longer text takes two lines, and what is left of it is elided.
+constexpr BubbleRule rule{.widest = 288,
+                          .lineHeight = lineHeight,
+                          .wrapped = BubbleRule::Wrapped::TwoLines,
+                          .narrowest = 50,
+                          .lineMargin = margins.width(),
+                          .lineBubbleHeight = lineHeight + margins.height(),
+                          .wrappedMargins = margins};
 // The plate is drawn inside the bubble's box, which leaves room for the tail.
 constexpr Size plateInset{16, 22};
 
@@ -35,10 +42,10 @@ void TalkBubble::say(const QString& text) const
     const double oneLine = std::ceil(ruler.textSize().width());
     ruler.remove();
 
-    const Size area = oneLine > widest ? Size(widest, 2 * lineHeight) : Size(std::max(oneLine, narrowest), lineHeight);
-    setSize(area + margins);
+    const BubbleFit fit = fitBubble(rule, oneLine);
+    setSize(fit.bubble);
     m_text.setText(text.simplified());
-    m_text.setSize(area + Size(2, 0));
+    m_text.setSize(fit.text + Size(2, 0));
     m_text.setPosition(centre());
     m_plate.setSize(size() - plateInset);
     m_plate.setPosition(centre());

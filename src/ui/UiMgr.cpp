@@ -201,11 +201,19 @@ void UiMgr::placeToast()
 
 bool UiMgr::closePage()
 {
-    const Node scene = m_stage.runningScene().node();
-    auto* const page = scene ? dynamic_cast<WebView*>(scene.findIfAny("webPage").view()) : nullptr;
-    if (page)
-        page->close();
-    return page;
+    std::erase_if(m_pages, [](const Weak<WebView>& page) { return !page; });
+    if (m_pages.empty())
+        return false;
+    const Weak<WebView> newest = m_pages.back();
+    m_pages.pop_back();
+    newest->close();
+    return true;
+}
+
+void UiMgr::pageOpened(Weak<WebView> page)
+{
+    std::erase_if(m_pages, [](const Weak<WebView>& open) { return !open; });
+    m_pages.push_back(std::move(page));
 }
 
 Node UiMgr::onScene(const QString& name) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Deployment.h"
+#include "stage/View.h"
 #include "stage/Widgets.h"
 #include "ui/Builders.h"
 #include "ui/ImageLoader.h"
@@ -83,6 +84,8 @@ private:
     Release m_release;
 };
 
+class WebView;
+
 // The toast and the overlays belong to the running scene, and go with it.
 class UiMgr {
 public:
@@ -114,8 +117,10 @@ public:
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
     // other share is left. False when there was none to cancel.
     bool cancelWaiting();
-    // The back key on a web page: closes the page. False when none is open.
+    // The back key on a web page: closes the newest still open. False when none is.
     bool closePage();
+    // The back key hears the page until it goes, with its host or by itself.
+    void pageOpened(Weak<WebView> page);
     // Without a text, hides it.
     void showLoading(const std::optional<QString>& text = {}, const LoadingOptions& options = {});
 
@@ -150,6 +155,8 @@ private:
     AnimationMgr& m_animations;
     HeadUtils& m_heads;
     const PageOrigins m_pageOrigins;
+    // The newest last.
+    std::vector<Weak<WebView>> m_pages;
     Node m_toast;
     ToastPlace m_toastPlace = centre;
     std::vector<Node> m_toastAbout;

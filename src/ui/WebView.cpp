@@ -20,7 +20,7 @@ bool isCloseAddress(const QUrl& address)
 WebView::WebView(Stage& stage, UiMgr& ui, const QUrl& address)
     : Layer(stage, "WebView"), m_ui(ui), m_screen(find("pnlScreen")), m_page(m_screen.add<WebPage>(m_screen.size()))
 {
-    // The name by which the back key finds an open page.
+    // The name by which the layer stack's back key finds an open page.
     setName("webPage");
     ui.onClick(find("btnClose"), [this] { close(); });
     m_page.onLoad([this](const QUrl& loaded, WebPage::Load load) { heard(loaded, load); });
@@ -39,6 +39,7 @@ Weak<WebView> WebView::open(Stage& stage, UiMgr& ui, const QUrl& address, Node h
         host = stage.runningScene().node();
     const auto view = View::create<WebView>(stage, ui, address);
     host.addChild(view.node(), webZOrder);
+    ui.pageOpened(view);
     return view;
 }
 

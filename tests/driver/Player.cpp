@@ -73,7 +73,7 @@ void Player::signInAsGuest(const QString& district)
     m_server.module<server::SignIn>().account(LoginType::Guest, device.shell.deviceId()).extras["hasSignedIn"] = true;
     startAtLogin(district);
     // Nor does the day's calendar: as though the lobby had offered it already in this login.
-    services().userInfo.fristSignCalendar = true;
+    services().lobbyFlow.calendarOpened = true;
     tap("btnGuess");
     ASSERT_TRUE(opened.contains(routes::HallScene.path));
 }

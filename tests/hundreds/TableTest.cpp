@@ -202,6 +202,9 @@ TEST_F(HundredsTable, AsBankerThePlayerCannotBetAndPaysEveryAreaWhenAllBeatTheBa
     ASSERT_TRUE(player.waitFor("BankLayer/btnApply", 1s));
     player.tap("BankLayer/btnApply");
     EXPECT_TRUE(player.reads(player.text("BankShang")));
+    // The open queue hears its table's answer and asks for itself again: the player now waits in it.
+    player.wait();
+    EXPECT_EQ(player.find<Button>("BankLayer/btnApply").title(), player.text("txt_cancle"));
     player.tap("BankLayer/btnClose");
 
     server.decks.stack(decks::bankerPaysAll());

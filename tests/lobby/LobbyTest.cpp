@@ -296,13 +296,13 @@ TEST_F(Lobby, LoggingOutForgetsTheSavedSignInAndShowsTheButtons)
     server.hall.sendRaw(Packet(CMD::SERVER_LOGINOUT_SUCCESS).writeEnd()->repeated(3));
     player.wait(1s);
     ASSERT_TRUE(player.sees("HallScene"));
-    player.services().userInfo.fristSignCalendar = true;
+    player.services().lobbyFlow.calendarOpened = true;
     socketOf(player.services())
         .sendPacketAndDelayCall(rawSend(), Packet(CMD::CLIENT_LOGINOUT), CMD::SERVER_LOGINOUT_SUCCESS);
     player.wait(1s);
     EXPECT_TRUE(player.sees("LoginScene"));
     EXPECT_FALSE(player.services().gameData.getGameData<Json>("logininfo")["loginType"].isSet());
-    EXPECT_FALSE(player.services().userInfo.fristSignCalendar);
+    EXPECT_FALSE(player.services().lobbyFlow.calendarOpened);
     player.wait(3s);
     EXPECT_TRUE(player.canTap("btnGuess"));
 }
@@ -508,11 +508,11 @@ TEST_F(Lobby, TheFirstVisitOfTheDayOffersFirstAndTheCalendarFollowsTheOffer)
                            {server::jsonPacket(CMD::CLIENT_CAL_SIGN_HALL_DAILY,
                                                {{"code", 200}, {"data", QJsonObject{{"haveAward", 1}}}})});
     // Not offered yet in this login.
-    player.services().userInfo.fristSignCalendar = false;
+    player.services().lobbyFlow.calendarOpened = false;
     player.services().events.dispatchEvent(Events::showCalendar);
     player.wait(100ms);
     EXPECT_THAT(player.opened, Contains(QString(routes::CalendarSignView.path)));
-    EXPECT_TRUE(player.services().userInfo.fristSignCalendar);
+    EXPECT_TRUE(player.services().lobbyFlow.calendarOpened);
 }
 
 TEST_F(Lobby, OpensTheNewcomerListOnlyWithAListThatReads)
@@ -608,6 +608,13 @@ TEST_F(Lobby, AFacebookNewcomerGetsBothGiftsOneAfterTheOther)
     EXPECT_EQ(player.account().money(), before + 25'000);
     player.wait(1s);
     player.savePicture("points-notice-th");
+
+    // The gift is this login's: a later visit of the lobby in it shows none.
+    player.services().app.enterScene(routes::HallScene);
+    player.wait(1s);
+    ASSERT_TRUE(player.sees("HallScene"));
+    // Not even waiting its turn out of sight.
+    EXPECT_FALSE(player.services().stage.runningScene().node().findIfAny("RegistReward"));
 }
 
 } // namespace

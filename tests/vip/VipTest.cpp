@@ -248,6 +248,15 @@ TEST_F(Membership, AFailedOrUnreachableStoreChangesNothing)
     pay(PayAnswer::Approve);
     EXPECT_EQ(daysLeft(), 33);
     EXPECT_EQ(player.services().userInfo.vip.level, 2);
+
+    // Of a store that cannot be reached only the renewal tells, while it is open; the shop tells wherever the player
+    // is.
+    player.wait(5s);
+    ASSERT_FALSE(player.reads(player.text("app_store_not_connect")));
+    choose("btnRenew", "Google play");
+    player.services().dialogs.clearDialog(routes::VipRenewLayer);
+    pay(PayAnswer::Unreachable);
+    EXPECT_FALSE(player.reads(player.text("app_store_not_connect")));
 }
 
 TEST_F(Membership, AtATableNothingIsSoldButTheMembershipShows)

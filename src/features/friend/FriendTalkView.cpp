@@ -4,6 +4,7 @@
 #include "base/Utf8.h"
 #include "services/Services.h"
 #include "stage/Scrolling.h"
+#include "ui/ChatBubble.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -12,6 +13,18 @@ namespace {
 constexpr double bubblePadding = 20;
 constexpr double bubbleRim = 10;
 constexpr double headScale = 0.42;
+
+// One line keeps the template's height; a longer text steps down a line at a time.
+BubbleRule talkRule(double templateHeight)
+{
+    return {.widest = FriendTalkView::widest,
+            .lineHeight = FriendTalkView::lineHeight,
+            .wrapped = BubbleRule::Wrapped::Counted,
+            .lineMargin = bubblePadding,
+            .lineBubbleHeight = templateHeight,
+            .wrappedMargins = {bubblePadding, bubbleRim},
+            .slack = 4};
+}
 
 } // namespace
 
@@ -83,10 +96,7 @@ void FriendTalkView::initSelfItem(const TalkLine& line)
 
 Size FriendTalkView::bubbleSize(double textWidth, double templateHeight)
 {
-    if (textWidth <= widest)
-        return {textWidth + bubblePadding, templateHeight};
-    const double lines = std::ceil(textWidth / widest);
-    return {widest + bubblePadding, lineHeight * (lines + 1) + bubbleRim};
+    return fitBubble(talkRule(templateHeight), textWidth).bubble;
 }
 
 double FriendTalkView::rowHeight(const Bubble& bubble) const
@@ -112,16 +122,12 @@ void FriendTalkView::fillBubble(const Node& row, const Bubble& bubble) const
     else
         m_services.heads.GetUserIcon(m_uid, m_fid, head, headScale, {head.width() / 2, head.height() / 2});
     const auto text = row.find<Label>("Image_text_bg/Text_text");
-    const Size size = bubbleSize(bubble.oneLine, m_bubbleHeight);
-    text.setText(bubble.content);
-    if (bubble.oneLine > widest) {
-        text.setWrapWidth(widest);
-    } else {
-        text.set("wrap", false);
-        text.set("fontSizeMode", "HorizontalFit");
-        text.set("width", size.width() - bubblePadding + 4);
+    const BubbleRule rule = talkRule(m_bubbleHeight);
+    const BubbleFit fit = fitBubble(rule, bubble.oneLine);
+    const Size size = fit.bubble;
+    setBubbleText(text, bubble.content, fit, rule);
+    if (!fit.wraps)
         text.set("height", size.height() - bubbleRim);
-    }
     // As properties, so that the layout keeps each bubble beside its head.
     const Node bubbleNode = row.find("Image_text_bg");
     bubbleNode.set("width", size.width());

@@ -44,6 +44,13 @@ FeedBackView::FeedBackView(Services& services)
       m_metrics(fontOf(find<Template>("Panel_other_talk"), "Text_content")),
       m_rowHeight(partSize(find<Template>("Panel_other_talk")).height()),
       m_bubbleSize(partSize(find<Template>("Panel_other_talk"), "Image_bg")),
+      m_rule({.widest = wrapWidth,
+              .lineHeight = m_metrics.lineHeight(),
+              .wrapped = BubbleRule::Wrapped::LaidOut,
+              .lineMargin = linePadding,
+              .lineBubbleHeight = m_bubbleSize.height(),
+              .wrappedMargins = {wrappedPadding, wrappedPadding},
+              .slack = 2}),
       m_bubbles(find<CellList>("ListView_record"))
 {
     // Both sides come from one template: the player's side only moves its parts across and colours them.
@@ -196,20 +203,18 @@ void FeedBackView::onReceiveFeedBackRecord(const FeedbackHistory& history)
     find("txt_no_record").setVisible(history.entries.empty());
 }
 
-Size FeedBackView::textSize(const FeedbackBubble& bubble) const
+BubbleFit FeedBackView::fit(const FeedbackBubble& bubble) const
 {
-    const double oneLine = m_metrics.width(bubble.text);
-    return oneLine > wrapWidth ? m_metrics.wrapped(bubble.text, wrapWidth) : Size(oneLine, m_metrics.lineHeight());
+    return fitBubble(m_rule, m_metrics.width(bubble.text),
+                     [&] { return m_metrics.wrapped(bubble.text, m_rule.widest); });
 }
 
 double FeedBackView::rowHeight(const FeedbackBubble& bubble) const
 {
     if (!bubble.pictureUrl.isEmpty())
         return m_rowHeight;
-    const Size text = textSize(bubble);
-    return text.width() > wrapWidth - 1 || text.height() > m_metrics.lineHeight() * 1.5
-               ? std::max(m_rowHeight, text.height() + wrappedPadding + rowPadding)
-               : m_rowHeight;
+    const BubbleFit text = fit(bubble);
+    return text.wraps ? std::max(m_rowHeight, text.bubble.height() + rowPadding) : m_rowHeight;
 }
 
 void FeedBackView::fillBubble(const Node& row, const FeedbackBubble& bubble) const
@@ -229,17 +234,9 @@ void FeedBackView::fillBubble(const Node& row, const FeedbackBubble& bubble) con
         text.setText({});
         bubbleSize = pictureBubble;
     } else {
-        text.setText(bubble.text);
-        const Size measured = textSize(bubble);
-        if (rowHeightNow > m_rowHeight || measured.width() > wrapWidth - 1) {
-            text.setWrapWidth(wrapWidth);
-            bubbleSize = {measured.width() + wrappedPadding, measured.height() + wrappedPadding};
-        } else {
-            text.set("wrap", false);
-            text.set("fontSizeMode", "HorizontalFit");
-            text.set("width", std::ceil(measured.width()) + 2);
-            bubbleSize = {measured.width() + linePadding, bubbleSize.height()};
-        }
+        const BubbleFit fitted = fit(bubble);
+        setBubbleText(text, bubble.text, fitted, m_rule);
+        bubbleSize = fitted.bubble;
     }
     row.setSize({row.width(), rowHeightNow});
     background.setSize(bubbleSize);

@@ -6,6 +6,7 @@
 #include "features/settings/FeedbackHistory.h"
 #include "routes/Settings.h"
 #include "services/Waiting.h"
+#include "ui/ChatBubble.h"
 #include "ui/Dialog.h"
 #include "ui/ListFiller.h"
 
@@ -36,8 +37,8 @@ private:
     void getFeedBackRecord();
     void onReceiveFeedBackRecord(const FeedbackHistory& history);
     void fillBubble(const Node& row, const FeedbackBubble& bubble) const;
-    // Of the bubble's text, from the font alone: one line, or wrapped when that is too wide.
-    Size textSize(const FeedbackBubble& bubble) const;
+    // Of a text's bubble, from the font alone: one line, or wrapped when that is too wide.
+    BubbleFit fit(const FeedbackBubble& bubble) const;
     double rowHeight(const FeedbackBubble& bubble) const;
     void showPicture(const Node& row, const LoadedImage& image) const;
 
@@ -48,6 +49,7 @@ private:
     const TextMetrics m_metrics;
     const double m_rowHeight;
     const Size m_bubbleSize;
+    const BubbleRule m_rule;
     ListFiller<FeedbackBubble> m_bubbles;
     Waiting m_request{m_services, *this};
 };

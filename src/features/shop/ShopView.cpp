@@ -1,6 +1,7 @@
 #include "features/shop/ShopView.h"
 
 #include "services/VipInfo.h"
+#include "services/VipPurchase.h"
 
 #include "core/Events.h"
 #include "routes/Tips.h"
@@ -341,46 +342,19 @@ void ShopView::setRFBtnShow(int index)
 
 void ShopView::buyVip()
 {
-    // Nothing to sell without a tier whose goods are known.
-    if (!m_vip || m_vip->gid.isEmpty())
+    if (!m_vip)
         return;
-    // The tier is the one tapped, whatever page shows when the choice is made or the payment ends.
-    const VipTier offer = *m_vip;
-    if (!m_services.switches.isThirdPay())
-        return buyVipBy(offer, m_services.orders.storeType());
-    m_services.dialogs.showDialog(
-        routes::TipsDialogS,
-        {.winType = TipsData::WinType::pay,
-         .labTxt = m_services.texts("are_you_sure_buy_vip", offer.price, m_services.texts(tierName(offer.level))),
-         .cbOk = owner().guard([this, offer](Weak<Dialog>) { buyVipBy(offer, paytype::linePay); }),
-         .cbCancel = owner().guard([this, offer] { buyVipBy(offer, m_services.orders.storeType()); })});
-}
-
-void ShopView::buyVipBy(const VipTier& offer, int paytype)
-{
-    const int level = offer.level;
-    const bool store = paytype != paytype::linePay;
-    Services& services = m_services;
-    services.orders.buy({.goods = {.gid = offer.gid, .gtype = "1"},
-                         .paytype = paytype,
-                         .overlay = store ? std::optional(UiMgr::dimmed) : std::nullopt,
-                         .hold = find("btnBuyVip"),
-                         .always =
-                             [&services, level, store](const PayResult& result) {
-                                 if (result == PayResult::StoreUnreachable)
-                                     return services.ui.showToast(services.texts("app_store_not_connect"));
-                                 if (result != PayResult::Paid)
-                                     return;
-                                 services.functions.PayVip(level);
-                                 if (store && services.isAtTable())
-                                     services.lobby.balanceStale.notify();
-                             },
-                         .owner = owner(),
-                         .onScreen =
-                             [this, store](const PayResult& result) {
-                                 if (!store && result == PayResult::Paid)
-                                     paySucceedCallback();
-                             }});
+    // The tier is the one tapped, whatever page shows when the choice is made or the payment ends. A store that cannot
+    // be reached is told wherever the player is, and a purchase at a table refreshes its chips.
+    quorvel::buyVip(m_services, owner(),
+                    {.goods = {.gid = m_vip->gid, .gtype = "1"},
+                     .level = m_vip->level,
+                     .price = m_vip->price,
+                     .levelName = m_services.texts(tierName(m_vip->level)),
+                     .hold = find("btnBuyVip"),
+                     .storeUnreachable = VipPurchase::Told::Anywhere,
+                     .refreshesTable = true,
+                     .onLinePayPaid = [this] { paySucceedCallback(); }});
 }
 
 // --- SVIP and web pay

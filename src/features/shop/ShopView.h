@@ -38,7 +38,6 @@ private:
     void showVipPage(int index);
     void setRFBtnShow(int index);
     void buyVip();
-    void buyVipBy(const VipTier& offer, int paytype);
     void svipShowEnter();
     void openWebPay();
     void paySucceedCallback();

@@ -2,8 +2,8 @@
 
 #include "base/Fill.h"
 #include "features/vip/VipOffers.h"
-#include "features/vip/VipPurchase.h"
 #include "services/Services.h"
+#include "services/VipPurchase.h"
 #include "stage/Action.h"
 #include "stage/Scrolling.h"
 #include "ui/VipMarks.h"
@@ -79,6 +79,7 @@ void VipRenewView::renew()
            {.goods = {.gid = m_data->vip.gid, .gtype = "2"},
             .level = m_data->level,
             .price = m_data->vip.money,
+            .levelName = vipLevelName(m_services, m_data->level),
             .hold = find("btnRenew")});
 }
 

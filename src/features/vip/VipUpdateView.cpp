@@ -1,8 +1,8 @@
 #include "features/vip/VipUpdateView.h"
 
 #include "features/vip/VipOffers.h"
-#include "features/vip/VipPurchase.h"
 #include "services/Services.h"
+#include "services/VipPurchase.h"
 #include "ui/VipMarks.h"
 
 namespace quorvel {
@@ -85,6 +85,7 @@ void VipUpdateView::buy()
            {.goods = {.gid = m_selected->gid, .gtype = "3"},
             .level = m_selected->level,
             .price = m_selected->money,
+            .levelName = vipLevelName(m_services, m_selected->level),
             .hold = find("btnBuy")});
 }
 

@@ -1,7 +1,6 @@
 #include "games/hundreds/BankLayer.h"
 
 #include "games/hundreds/Decoder.h"
-#include "games/hundreds/GameScene.h"
 #include "games/hundreds/Portrait.h"
 #include "services/Services.h"
 #include "wire/HundredsCommands.h"
@@ -16,6 +15,14 @@ BankLayer::BankLayer(Services& services) : Page(services, "BankLayer"), m_rows(f
     services.link.listen<Hundreds_pb::ServerBankListPB>(this, CMD::SERVER_COMMAND_BANK_LIST,
                                                         [this](const auto& list) { onSocketBankList(decode(list)); });
     sendBankList();
+}
+
+void BankLayer::onShow(const BankQueueData& data)
+{
+    m_table = data.table;
+    m_queueHeard.cancel();
+    if (m_table)
+        m_queueHeard = m_table->queueChanged.listen(this, [this] { sendBankList(); });
 }
 
 void BankLayer::sendBankList()
@@ -56,14 +63,17 @@ void BankLayer::fillRow(const Node& row, const RankRow& player) const
 
 void BankLayer::onApply() const
 {
-    if (GameScene* table = tableToQueueAt())
-        table->sendSelectBank(IsShengQing ? BankRequest::Withdraw : BankRequest::Apply);
+    BankSeat* const table = tableToQueueAt();
+    if (table && IsShengQing)
+        table->leaveBankQueue();
+    else if (table)
+        table->joinBankQueue();
 }
 
-GameScene* BankLayer::tableToQueueAt() const
+BankSeat* BankLayer::tableToQueueAt() const
 {
-    GameScene* table = g_scene.as<GameScene>().get();
-    return table && !table->model().isBanker() ? table : nullptr;
+    BankSeat* const table = m_table.get();
+    return table && !table->banksNow() ? table : nullptr;
 }
 
 } // namespace quorvel::hundreds

@@ -2,18 +2,17 @@
 #pragma once
 
 #include "games/hundreds/Pages.h"
+#include "routes/Hundreds.h"
 #include "services/Waiting.h"
 #include "ui/ListFiller.h"
 
 namespace quorvel::hundreds {
 
-class GameScene;
-
 class BankLayer : public Page {
 public:
     explicit BankLayer(Services& services);
 
-    void onShow(const Weak<Scene>& scene) { g_scene = scene; }
+    void onShow(const BankQueueData& data);
     void sendBankList();
 
 private:
@@ -21,9 +20,10 @@ private:
     void fillRow(const Node& row, const RankRow& player) const;
     void onApply() const;
     // The table, unless the own player is its banker.
-    GameScene* tableToQueueAt() const;
+    BankSeat* tableToQueueAt() const;
 
-    Weak<Scene> g_scene;
+    WeakFace<BankSeat> m_table;
+    Registration m_queueHeard;
     bool IsShengQing = false;
     ListFiller<RankRow> m_rows;
     Waiting m_request{m_services, *this};

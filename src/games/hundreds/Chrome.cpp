@@ -34,7 +34,7 @@ void Chrome::wireButtons(const PlayerPanel& self)
 void Chrome::onBankButton()
 {
     if (!m_model.isBanker()) {
-        m_services.dialogs.showDialog(routes::BankLayer, &g_scene);
+        m_services.dialogs.showDialog(routes::BankLayer, {.table = &g_scene});
         return;
     }
     m_banker.showSteppingDown();

@@ -1,6 +1,5 @@
 #include "games/hundreds/GameScene.h"
 
-#include "games/hundreds/BankLayer.h"
 #include "games/hundreds/Decoder.h"
 #include "services/Services.h"
 
@@ -75,8 +74,7 @@ void GameScene::onSocketDownBank(const PlayerInfo& banker)
 
 void GameScene::onSocketApplyBank(const BankerReply& reply)
 {
-    if (const auto queue = services().dialogs.getDialog(routes::BankLayer).as<BankLayer>())
-        queue->sendBankList();
+    queueChanged.notify();
     constexpr std::array toasts{"BankShang", "BankShang1", "BankSit", "BankCancle"};
     if (reply.code >= 0 && reply.code < std::ssize(toasts))
         services().ui.showToast(services().texts(toasts[reply.code]));

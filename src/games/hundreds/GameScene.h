@@ -4,11 +4,12 @@
 #include "games/hundreds/ChatLayer.h"
 #include "games/hundreds/DataProcessMgrZJH.h"
 #include "games/hundreds/FrameLayer.h"
+#include "routes/Hundreds.h"
 #include "table/GameSceneBase.h"
 
 namespace quorvel::hundreds {
 
-class GameScene : public GameSceneBase {
+class GameScene : public GameSceneBase, public BankSeat {
 public:
     explicit GameScene(Services& services);
 
@@ -23,6 +24,9 @@ public:
     void sendUserSitDown(Seat seat) const { m_processer.sendUserSitDown(seat); }
     void SendUserStandUp() const { m_processer.SendUserStandUp(); }
     void sendSelectBank(BankRequest flag) const { m_processer.sendSelectBank(flag); }
+    bool banksNow() const override { return m_model.isBanker(); }
+    void joinBankQueue() const override { sendSelectBank(BankRequest::Apply); }
+    void leaveBankQueue() const override { sendSelectBank(BankRequest::Withdraw); }
     void sendColorInfo() const { m_processer.SendColorInfo(); }
     void sendGameExit() const { m_processer.sendLogout(); }
     void SendExit() override { sendGameExit(); }
