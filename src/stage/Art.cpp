@@ -162,10 +162,20 @@ void paintText(QPainter& painter, const QRectF& box, const QString& text, QFont 
     painter.restore();
 }
 
+// A clock that changes colour as it drains tints its picture again at every frame: each channel's 256 products are
+// worked out once, not at every pixel.
 void multiply(QImage& image, const QColor& tint)
 {
-    changePixels(image, [red = tint.red(), green = tint.green(), blue = tint.blue()](QRgb pixel) {
-        return qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255, qAlpha(pixel));
+    using Products = std::array<quint8, 256>;
+    const auto productsBy = [](int factor) {
+        Products products{};
+        for (int value = 0; value < 256; ++value)
+            products[value] = quint8(value * factor / 255);
+        return products;
+    };
+    changePixels(image, [red = productsBy(tint.red()), green = productsBy(tint.green()),
+                         blue = productsBy(tint.blue())](QRgb pixel) {
+        return qRgba(red[qRed(pixel)], green[qGreen(pixel)], blue[qBlue(pixel)], qAlpha(pixel));
     });
 }
 

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace quorvel::bench {
 namespace {
 
@@ -20,6 +22,16 @@ constexpr Millis frame = 16ms;
 double millisSince(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The CPU time of this thread so far: what a time on the wall took of the processor, the rest being the wait for it
+// on a busy machine.
+double threadCpuMillis()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto millis = [](const timeval& time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+    return millis(usage.ru_utime) + millis(usage.ru_stime);
 }
 
 double percentile99(std::vector<double> values)
@@ -85,12 +97,15 @@ namespace {
 struct Slowest {
     double millis = 0;
     QString which;
+    // Of the slowest, when it was measured.
+    double cpuMillis = 0;
 
-    void take(double taken, const QString& name)
+    void take(double taken, const QString& name, double cpu = 0)
     {
         if (taken > millis || which.isEmpty()) {
             millis = taken;
             which = name;
+            cpuMillis = cpu;
         }
     }
 };
@@ -182,22 +197,28 @@ Sample tableOpening()
         player.signInAsGuest();
         Lifetime watch;
         QElapsedTimer timer;
+        double cpuAtStart = 0;
         std::optional<double> took;
+        double tookCpu = 0;
         const QStringList scenes = player.services().app.boundPaths();
         // The reply is being handled when the table's route is asked for.
         player.services().app.opening.listen(watch, [&](const QString& path) {
-            if (scenes.contains(path) && path != routes::HallScene.path)
+            if (scenes.contains(path) && path != routes::HallScene.path) {
                 timer.start();
+                cpuAtStart = threadCpuMillis();
+            }
         });
         player.stage.sceneChanged.listen(watch, [&] {
-            if (timer.isValid() && !took)
+            if (timer.isValid() && !took) {
                 took = millisSince(timer);
+                tookCpu = threadCpuMillis() - cpuAtStart;
+            }
         });
         join(player);
         watch.end();
         if (!took)
             return false;
-        slowest.take(*took, name);
+        slowest.take(*took, name, tookCpu);
         for (int opening = 0; opening < referenceOpenings; ++opening)
             reference.add(emptySceneMillis(player));
         return true;
@@ -212,7 +233,10 @@ Sample tableOpening()
     if (slowest.which.isEmpty())
         return {.note = "no game's table is bound yet"};
     return {.value = slowest.millis - reference.millis(),
-            .note = QString("%1 %2 ms").arg(slowest.which).arg(slowest.millis, 0, 'f', 1),
+            .note = QString("%1 %2 ms, %3 ms of it on the processor")
+                        .arg(slowest.which)
+                        .arg(slowest.millis, 0, 'f', 1)
+                        .arg(slowest.cpuMillis, 0, 'f', 1),
             .reference = reference.millis()};
 }
 

@@ -196,6 +196,7 @@ void Backstage::fitToWindow()
     m_facts.height = m_fit.visible.height();
     m_facts.marginX = m_fit.ScenePoint().x();
     m_facts.marginY = m_fit.ScenePoint().y();
+    m_facts.pixelsPerPoint = m_fit.pixelsPerPoint * m_window.effectiveDevicePixelRatio();
     Q_EMIT m_facts.resized();
     PaintedItem::repaintBelow(m_root);
     m_stage.resized.notify();

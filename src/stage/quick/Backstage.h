@@ -24,6 +24,8 @@ class StageFacts : public QObject {
     Q_PROPERTY(double height MEMBER height NOTIFY resized)
     Q_PROPERTY(double marginX MEMBER marginX NOTIFY resized)
     Q_PROPERTY(double marginY MEMBER marginY NOTIFY resized)
+    // Of the screen, in a design point: what a motion must move by to show at all.
+    Q_PROPERTY(double pixelsPerPoint MEMBER pixelsPerPoint NOTIFY resized)
     Q_PROPERTY(int edition MEMBER edition NOTIFY retranslated)
 
 public:
@@ -40,6 +42,7 @@ public:
     double height = 0;
     double marginX = 0;
     double marginY = 0;
+    double pixelsPerPoint = 1;
     int edition = 0;
 
 Q_SIGNALS:

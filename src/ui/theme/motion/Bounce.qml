@@ -2,21 +2,51 @@ import QtQuick
 import Quorvel
 
 // One picture with a life of its own. `style` is hop, shake, sway, pulse or spin; all loop without a seam.
+// The picture follows `frame` only once it would move by a pixel of the screen: near the slow ends of a swing or a
+// pulse, beats that would redraw it where it stands draw nothing.
 Motion {
     id: bounce
 
     property string style: "hop"
-    readonly property real wave: Math.sin(2 * Math.PI * frame / 100)
+    property real shown: 0
+    readonly property real wave: Math.sin(2 * Math.PI * shown / 100)
+    // Half the picture's diagonal: how far its farthest point lies from the middle it turns and grows about.
+    readonly property real reach: Math.hypot(art.width, art.height) / 2
+
+    // How far, in points, the farthest point of the picture lies between its place at one frame and at another.
+    function moved(from, to) {
+        const turn = (frame) => 2 * Math.PI * frame / 100;
+        const sine = (frame) => Math.sin(turn(frame));
+        switch (style) {
+        case "shake":
+            return Math.abs(Math.sin(4 * turn(from)) - Math.sin(4 * turn(to))) * size * 0.05;
+        case "hop":
+            return Math.abs(Math.abs(sine(from)) - Math.abs(sine(to))) * size * 0.14;
+        case "sway":
+            return Math.abs(sine(from) - sine(to)) * 14 * Math.PI / 180 * reach;
+        case "pulse":
+            return Math.abs(sine(from) - sine(to)) * 0.08 * reach;
+        case "spin":
+            return Math.abs(to - from) * 3.6 * Math.PI / 180 * reach;
+        }
+        return Infinity;
+    }
 
     size: 100
+    onFrameChanged: {
+        if (frame === 0 || moved(shown, frame) * scale * Stage.pixelsPerPoint >= 1)
+            shown = frame;
+    }
 
     Picture {
-        x: (bounce.style === "shake" ? Math.sin(8 * Math.PI * bounce.frame / 100) * bounce.size * 0.05 : 0) - width / 2
+        id: art
+
+        x: (bounce.style === "shake" ? Math.sin(8 * Math.PI * bounce.shown / 100) * bounce.size * 0.05 : 0) - width / 2
         y: (bounce.style === "hop" ? -Math.abs(bounce.wave) * bounce.size * 0.14 : 0) - height / 2
         width: bounce.size
         height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
         name: bounce.picture
-        rotation: bounce.style === "sway" ? bounce.wave * 14 : bounce.style === "spin" ? bounce.frame * 3.6 : 0
+        rotation: bounce.style === "sway" ? bounce.wave * 14 : bounce.style === "spin" ? bounce.shown * 3.6 : 0
         scale: bounce.style === "pulse" ? 0.92 + 0.08 * bounce.wave : 1
     }
 }
