@@ -15,7 +15,8 @@
 //  - every request that asks for money, in three rounds of a purchase and a transfer tapped again and again while
 //    they wait, carried out at once and answered late (4, 20 and 40 s in turn) and then twice, every other one first
 //    hearing an older answer of its kind, and answers that nothing asked for after them: the game never asks again
-//    while it waits for an answer it has not heard, nothing is carried out twice, and the game lives;
+//    while it waits for an answer it has not heard, pays no order twice, nothing is carried out twice, and the game
+//    lives;
 //  - the web pay address of the sign-in reply in every scheme, a page on this machine outside the game's folder, and
 //    other origins, and an activity page that goes to them: the game never shows another origin's page, and no
 //    request reaches another origin;
@@ -168,6 +169,10 @@ void Outside::watchServer()
         ++m_posted[form.action()];
         const bool report = form.action() == "pay.notify";
         const qsizetype paid = report ? books().ordersPaid : 0;
+        // The store paid again for an order that was credited before: the player's money gone with nothing for it.
+        if (report && m_turns.on && m_uid &&
+            buyer().extras["orders"].toObject()[form.value("order")].toObject()["state"].toString() == "paid")
+            ++m_turns.paidAgain;
         ledgerPosts(form, handle);
         if (report && books().ordersPaid > paid)
             m_goodReports.push_back(form);

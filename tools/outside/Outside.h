@@ -165,7 +165,7 @@ private:
         std::map<QString, Packet> lastReply;
         std::map<QString, int> asked;
         size_t next = 0;
-        int pending = 0, late = 0, stale = 0, notCaught = 0, twins = 0;
+        int pending = 0, late = 0, stale = 0, notCaught = 0, twins = 0, paidAgain = 0;
     } m_turns;
     // The longest wait for a frame in each part of the run.
     std::map<QString, double> m_stalls;

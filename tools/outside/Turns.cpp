@@ -124,11 +124,13 @@ void Outside::moneyOutOfTurn()
     say("turns_transfers_sent", QString::number(m_asked["pay.goldBusiness"] - askedBefore));
     say("turns_transfers_done", QString::number(done));
     say("turns_orders_credited", QString::number(after.ordersPaid - before.ordersPaid));
+    say("turns_orders_paid_again", QString::number(m_turns.paidAgain));
     say("turns_game_alive", QString::number(alive) + " of " + QString::number(reached));
     check(reached == rounds, "every round of late answers reached the lobby");
     check(alive == reached, "the game lived through late, stale and unasked answers");
     check(m_turns.twins == 0, "no money request sent again while its answer was on its way");
     check(m_ledger.doubled() == doubledBefore, "nothing carried out twice under late answers");
+    check(m_turns.paidAgain == 0, "no order paid again for an answer of one already paid");
     check(after.received - before.received == Chips(done) * transferAmount,
           "each transfer answered late carried out once");
 }
