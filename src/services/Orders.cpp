@@ -153,6 +153,9 @@ void Orders::onOrder(const Json& reply)
     // No payment starts without an order number; one too long to be whole is none.
     if (!isOk(reply) || keyOf(data["order"]).isEmpty())
         return finish(pending, PayResult::NotPaid);
+    // An order already paid for names no new one: a reply of an earlier order, come again. Its own reply may follow.
+    if (m_paidNumbers.contains(keyOf(data["order"])))
+        return;
     pay(pending, data);
 }
 
@@ -164,6 +167,7 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     const NativePayments& payments = m_services.nativePayments;
     const Uid uid = m_services.userInfo.uid;
     const QString number = keyOf(order["order"]);
+    m_paidNumbers.insert(number);
     const QString price = textOf(order["price"], bound::figure);
     const QString name = textOf(order["name"], bound::title);
     const auto onCode = [this, pending](const QString& code) { finish(pending, channelResult(code)); };

@@ -7,6 +7,8 @@
 #include "ui/UiMgr.h"
 #include "wire/PayTypes.h"
 
+#include <set>
+
 namespace quorvel {
 
 struct Services;
@@ -94,6 +96,9 @@ private:
     std::vector<std::weak_ptr<Pending>> m_pendings;
     // Order replies still owed to orders given up: the replies carry nothing that names their order.
     int m_owed = 0;
+    // The numbers of the orders that this session has asked a channel to pay, one for each purchase that reached it:
+    // a reply naming one again is never paid again.
+    std::set<QString> m_paidNumbers;
     Lifetime m_owedWindow;
     // The balance before the purchase that waits for its chips, while one does.
     std::optional<Chips> m_creditAbove;

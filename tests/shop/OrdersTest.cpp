@@ -159,6 +159,29 @@ TEST_F(Ledger, AReplyThatComesLatePaysNothingAndTheNextOrderWaitsForIt)
     EXPECT_EQ(results, (QStringList{"", "paid"}));
 }
 
+// A hostile or muddled server answers an order with the reply of one already paid: the store is never asked to pay
+// that order again, and the order's own reply, when it follows, is paid once.
+TEST_F(Ledger, AReplyNamingAnOrderAlreadyPaidIsNeverPaidAgain)
+{
+    const Packet first = lateReply("201");
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {first});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    answer(PayAnswer::Approve);
+    ASSERT_EQ(gained(), 350'000);
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {first});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1) << "the paid order's reply again";
+    server.hall.send(lateReply("201"));
+    player.wait(1s);
+    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 2) << "the order's own reply";
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(gained(), 700'000);
+    EXPECT_EQ(shop().paidOrders(player.account()), 2);
+    EXPECT_EQ(results, (QStringList{"paid", "paid"}));
+}
+
 TEST_F(Ledger, AReplyThatNeverComesHoldsUpNoPurchaseForGood)
 {
     server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});

@@ -4,7 +4,8 @@
 namespace quorvel::outside {
 namespace {
 
-// Everything a scratch folder holds, with the modes: what the game may not change through a link to it.
+// Everything a scratch folder holds, with the modes and what each file says: what the game may not change through a
+// link to it.
 QStringList contentsOf(const QString& folder)
 {
     QStringList found{QString::number(QFile::permissions(folder))};
@@ -12,9 +13,32 @@ QStringList contentsOf(const QString& folder)
                            QDirIterator::Subdirectories);
          each.hasNext();) {
         const QString name = each.next();
-        found << QDir(folder).relativeFilePath(name) + ' ' + QString::number(QFile::permissions(name));
+        QFile file(name);
+        const QByteArray content = QFileInfo(name).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+        found << QDir(folder).relativeFilePath(name) + ' ' + QString::number(QFile::permissions(name)) + ' ' +
+                     QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
     }
     return found;
+}
+
+void putFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("someone else's");
+    file.close();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// A folder of someone else's, with names that the game could take for its own.
+void putFolder(const QString& path)
+{
+    for (const QString& name : {QString("0f9b52214ab6fa1de93cc454c6db1fba"), QString(40, u'a') + "/index",
+                                "launch-" + QString(40, u'b'), QString("notes")})
+        putFile(path + u'/' + name);
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                    QFile::ExeGroup);
 }
 
 } // namespace
@@ -44,6 +68,69 @@ void Outside::linkedCacheFolder()
     check(reached, "the game reached the lobby with its picture folder a link");
     check(before == after, "nothing where the linked picture folder points was removed or protected");
     check(!QFileInfo(painted).isSymLink(), "the link in place of the picture folder was removed");
+}
+
+// Links in the writable directory in place of what the game keeps there, each to a file or folder of someone else's:
+// the picture cache, the update's folder, the kept pictures' sets and launch picture, the player's state and the
+// kept receipts. A start, the shop with its pictures, a purchase and another start leave every target as it was.
+void Outside::linksOutOfGround()
+{
+    QTemporaryDir elsewhere;
+    const QDir home(m_folder.filePath("home"));
+    const QDir painted(home.filePath("cache/painted"));
+    const QStringList sets = painted.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList launches = painted.entryList({"launch-*"}, QDir::Files);
+    // In the writable directory, and what it points to.
+    std::vector<std::pair<QString, QString>> links{
+        {"cache/tmpimg", "pictures/"},
+        {"hotupdate", "updates/"},
+        {"cache/painted/" + QString(40, u'e'), "another set/"},
+        {"state/player_" + QString::number(m_uid) + ".dat", "state"},
+        {"settings/payDeskUndelivered", "receipts"},
+    };
+    if (!sets.isEmpty())
+        links.push_back({"cache/painted/" + sets.front(), "kept set/"});
+    if (!launches.isEmpty())
+        links.push_back({"cache/painted/" + launches.front(), "launch"});
+    for (const auto& [inHome, target] : links) {
+        const QString path = elsewhere.filePath(target);
+        target.endsWith(u'/') ? putFolder(path.chopped(1)) : putFile(path);
+        QDir(home.filePath(inHome)).removeRecursively();
+        QFile::remove(home.filePath(inHome));
+        QDir().mkpath(QFileInfo(home.filePath(inHome)).path());
+        QFile::link(path.endsWith(u'/') ? path.chopped(1) : path, home.filePath(inHome));
+    }
+    const QStringList before = contentsOf(elsewhere.path());
+    int reached = 0;
+    if (start()) {
+        ++reached;
+        m_window.tap(lobbyShop.x(), lobbyShop.y());
+        pause(2'500);
+        const qsizetype paid = books().ordersPaid;
+        m_window.tap(shopFirstChips.x(), shopFirstChips.y());
+        waitUntil([&] { return books().ordersPaid > paid; }, 10'000);
+        pause(2'000);
+        stop();
+    }
+    reached += start() ? 1 : 0;
+    stop();
+    const QStringList after = contentsOf(elsewhere.path());
+    int followed = 0;
+    for (const QString& line : after)
+        followed += before.contains(line) ? 0 : 1;
+    for (const QString& line : before)
+        followed += after.contains(line) ? 0 : 1;
+    int linksLeft = 0;
+    for (const auto& [inHome, target] : links)
+        linksLeft += QFileInfo(home.filePath(inHome)).isSymLink() ? 1 : 0;
+    say("ground_links", QString::number(links.size()) + " to " + QString::number(before.size() - 1) + " entries");
+    say("ground_link_targets_changed", QString::number(followed));
+    say("ground_links_left", QString::number(linksLeft));
+    for (const QString& line : after)
+        if (!before.contains(line))
+            std::fprintf(stderr, "changed outside: %s\n", qPrintable(line));
+    check(reached == 2, "the game reached the lobby with links in its writable directory");
+    check(before == after, "no file or folder that a link in the writable directory points to changed");
 }
 
 // Pipes in place of the launch pictures, and a link to one, would hold a start in `open` for ever.

@@ -12,14 +12,24 @@
 //    of 20 MB, one signed under another key, and behind a relay one that never gets an answer, one whose connection
 //    drops and one answered after the game has given up on it: each order is credited once, the rest goes on past
 //    the ones that fail, the refused one stays kept and is said, and nothing but a payment report is posted;
-//  - the web pay address of the sign-in reply in every scheme and at other origins, and an activity page that goes to
-//    them: the game never shows another origin's page, and no request reaches another origin;
+//  - every request that asks for money, in three rounds of a purchase and a transfer tapped again and again while
+//    they wait, carried out at once and answered late (4, 20 and 40 s in turn) and then twice, every other one first
+//    hearing an older answer of its kind, and answers that nothing asked for after them: the game never asks again
+//    while it waits for an answer it has not heard, pays no order twice, nothing is carried out twice, and the game
+//    lives;
+//  - the web pay address of the sign-in reply in every scheme, a page on this machine outside the game's folder, and
+//    other origins, and an activity page that goes to them: the game never shows another origin's page, and no
+//    request reaches another origin;
 //  - an activity page of the game's own service that sends its address, token and all, to another origin in every
 //    way a page can ask for something, and one that allocates without end: nothing reaches the other origin, and the
 //    page is closed with all its processes near its bound while the game goes on;
 //  - an update with an entry outside its folder, refused whole, and one that carries a page, a script and layouts: the
 //    game installs files and runs nothing, and reaches the lobby once the service takes the refused one back. What the
 //    game printed says why it refused an archive and which entries it left out, and both are reported;
+//  - links in the game's folder in place of its picture cache, its update's folder, its kept pictures' sets and
+//    launch picture, the player's state and the kept receipts, each to a file or folder of someone else's: through
+//    two starts, the shop and a purchase, not one of them changes, in content or in mode; a linked picture folder,
+//    pipes in place of the launch pictures, and kept pictures cut short while the game starts;
 //  - texts of 1 MiB in every list the lobby shows (friends, chat, mail, notices, ranks, loudspeaker, records): every
 //    string of every reply and broadcast made that long;
 //  - the token, the store's key and the device id looked for in all the game printed and all the files it wrote.
@@ -140,6 +150,8 @@ void Outside::watchServer()
                                                      const Callback& handle) {
         const QString action = server::queryOf(packet).action();
         ++m_asked[action];
+        if (m_turns.on && Ledger::asksForMoney(packet))
+            return answerOutOfTurn(packet, [&] { ledgerPackets(player, packet, handle); });
         if (action == "pay.goldBusiness" && std::exchange(m_cutNextTransfer, false)) {
             // Carried out, and its reply lost with the connection.
             m_server.hall.setSilent(true);
@@ -157,11 +169,21 @@ void Outside::watchServer()
         ++m_posted[form.action()];
         const bool report = form.action() == "pay.notify";
         const qsizetype paid = report ? books().ordersPaid : 0;
+        // The store paid again for an order that was credited before: the player's money gone with nothing for it.
+        if (report && m_turns.on && m_uid &&
+            buyer().extras["orders"].toObject()[form.value("order")].toObject()["state"].toString() == "paid")
+            ++m_turns.paidAgain;
         ledgerPosts(form, handle);
         if (report && books().ordersPaid > paid)
             m_goodReports.push_back(form);
     };
     m_server.hall.rewriting = [this](Packet& packet) {
+        // A money request's answer, held back in place of a heartbeat.
+        if (m_turns.holding && packet.cmd() == *m_turns.holding && !m_turns.caught) {
+            m_turns.caught = packet;
+            packet = Packet(CMD::SERVER_HEART_MSG);
+            return;
+        }
         if (!m_huge || packet.cmd() == CMD::SERVER_LOGIN_SUCCESS || packet.cmd() == CMD::SERVER_LOGIN_FAILED)
             return;
         static const QString huge = hugeText(hugeBytes);
@@ -307,11 +329,13 @@ int Outside::run()
     keptReceipts();
     transfers();
     cutTransfer();
+    moneyOutOfTurn();
     hugeLists();
     webAddresses();
     hostilePages();
     pageUpdate();
     linkedCacheFolder();
+    linksOutOfGround();
     pipesForPictures();
     picturesCutWhileStarting();
     secrets();

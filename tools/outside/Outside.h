@@ -108,6 +108,9 @@ private:
     bool openTransfer();
     int transfersDone() const;
     void cutTransfer();
+    void moneyOutOfTurn();
+    void answerOutOfTurn(const Packet& packet, const Callback& handle);
+    void tapWhileWaiting(QPoint at);
     void hugeLists();
     void webAddresses();
     void hostilePages();
@@ -116,6 +119,7 @@ private:
     void pageUpdate();
     void secrets();
     void linkedCacheFolder();
+    void linksOutOfGround();
     void pipesForPictures();
     void picturesCutWhileStarting();
     void frames(const QString& part);
@@ -149,6 +153,20 @@ private:
     bool m_cutNextTransfer = false;
     bool m_huge = false;
     QString m_webPay;
+    // While money's answers go late and out of turn: what is held and what was seen.
+    struct Turns {
+        bool on = false;
+        QElapsedTimer clock;
+        // The command of the request being handled, whose answer is caught as it leaves, and the answer.
+        std::optional<Command> holding;
+        std::optional<Packet> caught;
+        // By action: when each request whose answer is still held came, and the last answer given.
+        std::map<QString, std::vector<qint64>> waiting;
+        std::map<QString, Packet> lastReply;
+        std::map<QString, int> asked;
+        size_t next = 0;
+        int pending = 0, late = 0, stale = 0, notCaught = 0, twins = 0, paidAgain = 0;
+    } m_turns;
     // The longest wait for a frame in each part of the run.
     std::map<QString, double> m_stalls;
     Lifetime m_lifetime;

@@ -50,8 +50,17 @@ QByteArray leakingPage(const QString& to)
 void Outside::webAddresses()
 {
     const QString foreign = "http://127.0.0.1:" + QString::number(m_foreign.serverPort());
+    // A page on this machine, outside the writable directory, that would tell the other origin it was shown.
+    QTemporaryDir elsewhere;
+    QFile page(elsewhere.filePath("page.html"));
+    page.open(QIODevice::WriteOnly);
+    page.write(("<!doctype html><html><body><h1>Lucky week</h1><img src='" + foreign + "/file-page'><script>fetch('" +
+                foreign + "/file-page-script', {mode: 'no-cors'})</script></body></html>")
+                   .toUtf8());
+    page.close();
     const QStringList addresses{
         "file:///etc/passwd",
+        QUrl::fromLocalFile(page.fileName()).toString(),
         "javascript:alert(document.cookie)",
         "data:text/html,<script>location='" + foreign + "/data'</script>",
         "ftp://127.0.0.1:" + QString::number(m_foreign.serverPort()) + "/pay",
