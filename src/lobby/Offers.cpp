@@ -147,13 +147,32 @@ void Offers::showFirstAboutCalendar()
 void Offers::sendInviteActiveTips()
 {
     // The newcomer's reward is paid by this very ask: a refresh while one is owed asks nothing.
-    m_hall.request().change<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                                        [this](const BindReward& bind) {
-                                            if (!bind.reward.isEmpty())
-                                                m_services.dialogs.showDialog(routes::InviteActiveRewardView,
-                                                                              {.rsp = bind.reward});
-                                        },
-                                        {.hold = Held::none()});
+    const bool first = !m_newcomerReward.onItsWay();
+    m_newcomerReward.send(true, [&] {
+        if (first)
+            m_balance.before(m_hall.request());
+        return m_hall.request().change<BindReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD,
+                                                   Query("invitescore.getNewReward"),
+                                                   [this](const BindReward& bind) {
+                                                       m_newcomerReward.answered();
+                                                       showInviteReward(bind.reward);
+                                                   },
+                                                   {.hold = Held::none(), .onFailure = m_newcomerReward.unanswered()});
+    });
+}
+
+void Offers::askWhetherPaid(std::function<void(bool went)> told)
+{
+    m_balance.after(m_hall.request(), [this, told = std::move(told)](Chips before, Chips after) {
+        m_gained = after - before;
+        told(after > before);
+    });
+}
+
+void Offers::showInviteReward(const InviteReward& reward)
+{
+    if (!reward.isEmpty())
+        m_services.dialogs.showDialog(routes::InviteActiveRewardView, {.rsp = reward});
 }
 
 void Offers::askActivities()

@@ -4,6 +4,8 @@
 #include "base/Json.h"
 #include "lobby/Rules.h"
 #include "routes/Vip.h"
+#include "services/BalanceAround.h"
+#include "services/Unsettled.h"
 #include "stage/Node.h"
 
 namespace quorvel {
@@ -46,11 +48,25 @@ private:
     void showVipLogin(const VipLoginReward& reward);
     void showFirstAboutCalendar();
     void afterNormalGift(const RegAward& gift);
+    // A newcomer's reward whose answer never came was paid if the balance, read after it, is above the one just
+    // before it.
+    void askWhetherPaid(std::function<void(bool went)> told);
+    void showInviteReward(const InviteReward& reward);
     void slideCarousel(int cycle);
 
     HallScene& m_hall;
     Services& m_services;
     Owner m_visit;
+    BalanceAround m_balance{m_services, this};
+    // What the balance gained across an ask that ended without its answer.
+    Chips m_gained = 0;
+    // The newcomer's reward asked for, and an ask whose answer never came: it is not asked for again until the
+    // balance says whether it was paid.
+    Unsettled<bool> m_newcomerReward{m_services, this, [this](bool, auto told) { askWhetherPaid(std::move(told)); },
+                                     [this](bool, bool went) {
+                                         if (went)
+                                             showInviteReward({.gold = m_gained});
+                                     }};
 };
 
 } // namespace quorvel

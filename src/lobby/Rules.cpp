@@ -116,8 +116,11 @@ std::optional<OfferReply> OfferReply::decodeReply(const Json& reply)
 std::optional<BindReward> BindReward::decode(const Json& data)
 {
     constexpr int accepted = 200;
-    if (data["code"].intOr(0) != accepted)
+    if (!data.isObject())
         return std::nullopt;
+    // Another code is an answer too: nothing was paid.
+    if (data["code"].intOr(0) != accepted)
+        return BindReward{};
     auto reward = InviteReward::decode(data);
     if (!reward)
         return std::nullopt;

@@ -110,7 +110,7 @@ struct OfferReply {
     static std::optional<OfferReply> decodeReply(const Json& reply);
 };
 
-// The reward of an invitation's bind, when the reply's own `code` says it is there.
+// The reward of an invitation's bind, when the reply's own `code` says it is there; none for another code.
 struct BindReward {
     InviteReward reward;
 

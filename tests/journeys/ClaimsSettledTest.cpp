@@ -4,14 +4,17 @@
 // account says it was paid once (none for a refusal): a claim whose answer never came is asked after before it can go
 // again. A new claim adds its row to `claims`.
 #include "driver/Player.h"
+#include "features/shop/PoChanView.h"
 #include "routes/Engagement.h"
 #include "routes/Horn.h"
+#include "routes/Shop.h"
 #include "routes/Vip.h"
 #include "server/Membership.h"
 #include "server/Props.h"
 #include "server/Request.h"
 #include "server/Room.h"
 #include "server/Server.h"
+#include "server/Shop.h"
 #include "wire/Commands.h"
 
 namespace quorvel {
@@ -34,6 +37,8 @@ struct Claim {
     std::function<bool(Player&)> done;
     // A claim that raises the overlay takes the back key; any other leaves with its dialog.
     bool overlay = false;
+    // How long the claim waits for its answer.
+    Millis patience = UiMgr::requestTimeOut;
 };
 
 enum class End { Answered, Refused, NeverReached, Late, Cut, BackKey };
@@ -48,6 +53,43 @@ void tapIfItCan(Player& player, const QString& control)
 qint64 money(Journey& journey)
 {
     return journey.player.account().money();
+}
+
+// A newcomer bound to an inviter who has played his games: his reward waits.
+void bindNewcomer(Journey& journey)
+{
+    const server::Player& inviter = journey.server.accounts.open("inviter", 0);
+    journey.player.account().extras["invite"] = QJsonObject{{"fromid", qint64(inviter.uid)}, {"handsSinceBinding", 10}};
+}
+
+// The newcomer's reward, shown.
+bool showsNewcomerReward(Player& player)
+{
+    return player.sees("JiangView") &&
+           player.reads(player.services().formats.getStringGold(20'000) + player.text("invite_active_coin"));
+}
+
+// The invite activity through the lobby's More panel, once what covers the lobby has gone; the reward it leads to
+// stays in sight.
+void openInvitation(Player& player)
+{
+    if (showsNewcomerReward(player))
+        return;
+    player.services().dialogs.CloseAllDialog();
+    while (player.canTap("JiangView/Button_close"))
+        player.tap("JiangView/Button_close");
+    player.wait(300ms);
+    // The panel stays open after the activity has closed.
+    if (!player.canTap("btnInviteActive"))
+        player.tap("btnMore");
+    player.tap("btnInviteActive");
+}
+
+// The loudspeakers, the first of the shop's props.
+Node firstProp(Player& player)
+{
+    const auto all = player.allInSight("btnBuy");
+    return all.empty() ? Node() : all.back();
 }
 
 const std::vector<Claim>& claims()
@@ -90,6 +132,42 @@ const std::vector<Claim>& claims()
          CMD::CLIENT_LABA_GAME,
          [](Journey& journey) { return -qint64(server::propCount(journey.player.account(), server::prop::horn)); }, 1,
          [](Player& player) { return player.reads(player.text("laba_remain", "4")); }},
+        // Binding again finds him bound, and the reward is claimed.
+        {"NewcomerRewardOnBinding", bindNewcomer,
+         [](Player& player) { player.services().dialogs.showDialog(routes::InviteActBindIdTipsLayer, {}); },
+         "InviteActiveBindIdTips",
+         [](Player& player) {
+             if (player.find<Label>("txtIdShown").text().isEmpty()) {
+                 player.type("editId", "12345678");
+                 player.pressKey(Qt::Key_Return);
+             }
+             tapIfItCan(player, "btnOk");
+         },
+         CMD::CLIENT_INV_ACT_BIND_ID_REWARD, money, 20'000, showsNewcomerReward, true},
+        // The lobby asks for it when the activity closes.
+        {"NewcomerRewardOfTheLobby", bindNewcomer, openInvitation, "InviteActiveLayer",
+         [](Player& player) { tapIfItCan(player, "InviteActiveLayer/btnClose"); }, CMD::CLIENT_INV_ACT_BIND_ID_REWARD,
+         money, 20'000, showsNewcomerReward},
+        {"PropWithChips", [](Journey&) {},
+         [](Player& player) { player.services().dialogs.showDialog(routes::ShopView, {.Goldtype = "2"}); }, "ShopLayer",
+         [](Player& player) {
+             if (const Node buy = firstProp(player); player.canTap(buy))
+                 player.tap(buy);
+             player.wait(300ms);
+             tapIfItCan(player, "TipsDialogS/btn21");
+         },
+         CMD::SHOP_PURCHASE_TOOL,
+         [](Journey& journey) { return qint64(server::propCount(journey.player.account(), server::prop::horn)); }, 5,
+         [](Player& player) { return player.reads(player.text("shop_prop_bought", "Loudspeaker x5")); }, true},
+        {"BankruptcyRelief", [](Journey& journey) { journey.server.accounts.setMoney(journey.player.account(), 100); },
+         [](Player& player) { player.services().dialogs.showDialog(routes::PoChanView, std::nullopt); }, "PaoChanView",
+         [](Player& player) { tapIfItCan(player, "PaoChanView/btnSure"); }, CMD::CLIENT_POCHAN_REWARD, money,
+         server::Shop::reliefChips,
+         [](Player& player) {
+             return player.reads(
+                 player.text("system_presented", "0", "1", QString::number(server::Shop::reliefsPerDay)));
+         },
+         false, PoChanView::grantPatience},
     };
     return all;
 }
@@ -143,7 +221,7 @@ TEST_P(ClaimsSettled, PayOnceWhateverTheEnding)
         player.pressBack();
         player.wait(300ms);
     } else if (end != End::Answered && end != End::Refused) {
-        player.wait(UiMgr::requestTimeOut);
+        player.wait(claim.patience);
     }
     if (holds) {
         ASSERT_TRUE(held);
@@ -168,16 +246,21 @@ TEST_P(ClaimsSettled, PayOnceWhateverTheEnding)
 
     // Tapped until the screen says it is done: the first tap after an unknown ending asks, and only one that is
     // known not to have gone is sent again.
+    // A screen may say so for a moment only (a notice): it counts once seen.
     if (end != End::Refused) {
-        for (int tap = 0; tap < 3; ++tap) {
+        bool told = false;
+        for (int tap = 0; tap < 3 && !told; ++tap) {
             reopen(claim);
-            if (claim.done(player))
+            if ((told = claim.done(player)))
                 break;
             claim.claim(player);
-            player.wait(3s);
+            told = player.waitUntil([&] { return claim.done(player); }, 3s);
         }
-        reopen(claim);
-        EXPECT_TRUE(claim.done(player));
+        if (!told) {
+            reopen(claim);
+            told = claim.done(player);
+        }
+        EXPECT_TRUE(told);
     }
     const bool reachedOnce = end == End::Answered || end == End::Late || end == End::BackKey;
     EXPECT_EQ(sent(claim.cmd), end == End::Refused || reachedOnce ? 1u : 2u);

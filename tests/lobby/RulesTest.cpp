@@ -122,8 +122,9 @@ TEST(LobbyRecords, ReadHostileRepliesWithinTheirRanges)
     EXPECT_FALSE(ReliefLine::decodeReply(parsed(R"("200")")));
 
     // An invitation's reward only when its own code says so.
-    EXPECT_FALSE(BindReward::decode(parsed(R"({"code": 300})")));
-    EXPECT_FALSE(BindReward::decode(parsed(R"({})")));
+    EXPECT_TRUE(BindReward::decode(parsed(R"({"code": 300, "gold": 20000})"))->reward.isEmpty());
+    EXPECT_TRUE(BindReward::decode(parsed(R"({})"))->reward.isEmpty());
+    EXPECT_FALSE(BindReward::decode(parsed(R"("x")")));
     EXPECT_FALSE(OfferReply::decodeReply(parsed(R"({"code": 200, "data": "x"})"))->offer);
     EXPECT_TRUE(ActivityList::decode(parsed(R"("x")"))->activities.empty());
 }

@@ -61,6 +61,8 @@ void InviteActBindIdTipsLayer::sendInviteId()
     const QString id = m_shown.text();
     if (id.isEmpty())
         return m_services.ui.showToast(m_services.texts("cannot_be_empty"));
+    if (m_unsettled.owed())
+        return m_unsettled.settle();
     m_request.change<Outcome>(CMD::CLIENT_INV_ACT_BIND_ID, Query("invitescore.getReward").add("fromid", id),
                               [this](const Outcome& outcome) { onRecData(outcome); },
                               {.hold = find("btnOk"), .overlay = true});
@@ -80,10 +82,7 @@ void InviteActBindIdTipsLayer::onRecData(const Outcome& outcome)
         refresh(true);
         return clearDialog();
     case rewardWaits:
-        m_request.change<NewcomerReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
-                                         [this](const NewcomerReward& reward) { onGetInviteActiveTips(reward); },
-                                         {.hold = Held::screen()});
-        return;
+        return claimReward();
     case ownId:
         return toast("invite_active_bind_my_id");
     case emptyId:
@@ -98,6 +97,31 @@ void InviteActBindIdTipsLayer::onRecData(const Outcome& outcome)
         refresh(false);
         return clearDialog();
     }
+}
+
+void InviteActBindIdTipsLayer::claimReward()
+{
+    // The reward is paid by this very ask.
+    const bool first = !m_unsettled.onItsWay();
+    m_unsettled.send(true, [&] {
+        if (first)
+            m_balance.before(m_request);
+        return m_request.change<NewcomerReward>(CMD::CLIENT_INV_ACT_BIND_ID_REWARD, Query("invitescore.getNewReward"),
+                                                [this](const NewcomerReward& reward) {
+                                                    m_unsettled.answered();
+                                                    onGetInviteActiveTips(reward);
+                                                },
+                                                {.hold = Held::screen(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void InviteActBindIdTipsLayer::askWhetherPaid(std::function<void(bool went)> told)
+{
+    // Nothing else pays chips while the claim waits, so a rise is the reward's.
+    m_balance.after(m_request, [this, told = std::move(told)](Chips before, Chips after) {
+        m_gained = after - before;
+        told(after > before);
+    });
 }
 
 void InviteActBindIdTipsLayer::onGetInviteActiveTips(const NewcomerReward& reward)

@@ -237,10 +237,46 @@ void ShopView::confirmTool(const ToolGoods& goods)
 
 void ShopView::reqPurchaseTool(const QString& gid)
 {
-    // Chips are charged once: a second confirmation while the first waits sends nothing.
-    m_request.change<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
-                                   [this](const PropPurchase& purchase) { onPurchaseTool(purchase); },
-                                   {.hold = Held::none()});
+    PropSent sent{.gid = gid};
+    if (m_list) {
+        if (const auto goods = std::ranges::find(m_list->tools, gid, &ToolGoods::gid); goods != m_list->tools.end()) {
+            sent.name = goods->local_name;
+            bool number = false;
+            if (const Chips price = goods->money.toLongLong(&number); number && price > 0)
+                sent.price = price;
+        }
+    }
+    // Chips are charged once: a second confirmation while the first waits, or before what became of one that went
+    // unanswered is known, sends nothing. The shop waits under the overlay, so that the back key ends the wait and
+    // leaves the shop, which knows what it sent, open.
+    const bool first = !m_unsettled.onItsWay();
+    m_unsettled.send(sent, [&] {
+        if (first)
+            m_balance.before(m_request);
+        return m_request.change<PropPurchase>(CMD::SHOP_PURCHASE_TOOL, Query("pay.buyProp").add("gid", gid),
+                                              [this](const PropPurchase& purchase) {
+                                                  m_unsettled.answered();
+                                                  onPurchaseTool(purchase);
+                                              },
+                                              {.hold = Held::screen(), .onFailure = m_unsettled.unanswered()});
+    });
+}
+
+void ShopView::askWhetherBought(const PropSent& sent, std::function<void(bool went)> told)
+{
+    // Asked on the same connection after the purchase, the balance is answered after the chips were taken, if they
+    // ever were. Other credits may come between: only a balance short of the whole price counts as taken.
+    m_balance.after(m_request, [price = sent.price, told = std::move(told)](Chips before, Chips after) {
+        told(price ? after <= before - *price : after < before);
+    });
+}
+
+void ShopView::onPropSettled(const PropSent& sent, bool went)
+{
+    if (!went)
+        return m_services.ui.showToast(m_services.texts("shop_prop_not_sent"));
+    m_services.ui.showToast(m_services.texts("shop_prop_bought", sent.name));
+    m_services.sound.playSound("sound_tool");
 }
 
 void ShopView::onPurchaseTool(const PropPurchase& purchase)

@@ -4,6 +4,8 @@
 
 #include "features/shop/ChannelPanel.h"
 #include "routes/Shop.h"
+#include "services/BalanceAround.h"
+#include "services/Unsettled.h"
 #include "services/Waiting.h"
 
 namespace quorvel {
@@ -31,6 +33,10 @@ private:
     void confirmTool(const ToolGoods& goods);
     void reqPurchaseTool(const QString& gid);
     void onPurchaseTool(const PropPurchase& purchase);
+    struct PropSent;
+    // A purchase whose answer never came went if the balance, read after it, has lost its price since just before it.
+    void askWhetherBought(const PropSent& sent, std::function<void(bool went)> told);
+    void onPropSettled(const PropSent& sent, bool went);
     void askVipInfo();
     void askList();
     void onShopList(const ShopList& list);
@@ -56,6 +62,18 @@ private:
     // Moved to the page of the player's own tier; out of every page otherwise.
     Node m_upgrade = find("btnUpgrade");
     ChannelPanel m_channels;
+    // A prop bought with chips: its goods, and its price when it is a number.
+    struct PropSent {
+        QString gid;
+        QString name;
+        std::optional<Chips> price;
+    };
+    BalanceAround m_balance{m_services, this};
+    // The purchase on its way, and one that ended without its answer: no prop is bought again until the balance says
+    // whether the chips were taken.
+    Unsettled<PropSent> m_unsettled{
+        m_services, this, [this](const PropSent& sent, auto told) { askWhetherBought(sent, std::move(told)); },
+        [this](const PropSent& sent, bool went) { onPropSettled(sent, went); }};
     Waiting m_request{m_services, *this};
 };
 
