@@ -144,6 +144,10 @@ class RadialProgress : public Progress {
 public:
     using Progress::Progress;
     static RadialProgress make(Stage& stage, const QString& picture);
+
+    // Left to right, picture and sector both. In place of the node's own mirroring: a picture that changes at every
+    // frame is mirrored as it is painted, so that the screen only copies it.
+    void setMirrored(bool mirrored) const { set("mirrored", mirrored); }
 };
 
 class Slider : public Progress {

@@ -287,7 +287,7 @@ double cpuMillis()
 }
 
 // Signs in as a guest, waits in the lobby or at a three-card table while it settles, and prints the share of one core
-// that the client used over the next 10 s, and the frames that it drew meanwhile.
+// that the client used over the next 10 s, the frames that it drew meanwhile and the processor's milliseconds a frame.
 int idle(bool atTable)
 {
     RealClient client;
@@ -315,8 +315,9 @@ int idle(bool atTable)
             cpuAtStart = cpuMillis();
             since.start();
         } else if (step == Step::Measuring && since.elapsed() >= idleSpan.count()) {
-            say(QByteArray::number(100 * (cpuMillis() - cpuAtStart) / double(since.elapsed())) + ' ' +
-                QByteArray::number(frames));
+            const double spent = cpuMillis() - cpuAtStart;
+            say(QByteArray::number(100 * spent / double(since.elapsed())) + ' ' + QByteArray::number(frames) + ' ' +
+                QByteArray::number(frames > 0 ? spent / frames : 0.0, 'f', 2));
             QCoreApplication::exit(0);
         }
     });
@@ -383,7 +384,9 @@ Sample idleCpu(const QString& program, bool atTable)
         return {.note = atTable ? "the table never came" : "the lobby never came"};
     const QList<QByteArray> figures = run.lastLine->split(' ');
     return {.value = figures.value(0).toDouble(),
-            .note = QString("of one core over 10 s, in a real window; %1 frames drawn").arg(figures.value(1).toInt())};
+            .note = QString("of one core over 10 s, in a real window; %1 frames drawn, %2 ms of processor time a frame")
+                        .arg(figures.value(1).toInt())
+                        .arg(figures.value(2).toDouble(), 0, 'f', 2)};
 }
 
 Sample memoryOverFloor(const QString& program)

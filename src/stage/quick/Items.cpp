@@ -87,6 +87,8 @@ double PaintedItem::pixelsPerPoint() const
 QImage PaintedItem::whole(const Art& art, double ratio) const
 {
     QImage image = rasterise(art, size(), ratio);
+    if (m_mirrored)
+        image.mirror(true, false);
     if (m_grey > 0)
         turnGrey(image, m_grey);
     return finished(std::move(image), art, ratio);
@@ -115,9 +117,12 @@ QImage PaintedItem::undrained(const Art& art, double ratio) const
     if (!m_undrained)
         m_undrained = std::make_unique<Undrained>();
     Undrained& kept = *m_undrained;
-    const QString plainKey = art.key + QString::asprintf("|%gx%g@%g|%g", width(), height(), ratio, m_grey);
+    const QString plainKey =
+        art.key + QString::asprintf("|%gx%g@%g|%g|%d", width(), height(), ratio, m_grey, m_mirrored);
     if (kept.plainKey != plainKey) {
         kept.plain = rasterise(art, size(), ratio);
+        if (m_mirrored)
+            kept.plain.mirror(true, false);
         if (m_grey > 0)
             turnGrey(kept.plain, m_grey);
         kept.plainKey = plainKey;
@@ -135,14 +140,33 @@ QImage PaintedItem::render(const Art& art, double ratio) const
 {
     if (m_percent >= 100) {
         m_undrained.reset();
+        m_paintedPercent = 100;
         return whole(art, ratio);
     }
-    QImage image = undrained(art, ratio);
-    const QRectF whole = image.rect();
-    QPainterPath sector(whole.center());
-    sector.arcTo(whole.adjusted(-whole.width(), -whole.height(), whole.width(), whole.height()), 90, -3.6 * m_percent);
-    keepOnly(image, sector);
-    return image;
+    const QImage image = undrained(art, ratio);
+    if (!m_undrained)
+        return image;
+    std::optional<Sector>& sector = m_undrained->sector;
+    if (!sector || sector->size() != image.size() || sector->mirrored() != m_mirrored)
+        sector.emplace(image.size(), m_mirrored);
+    m_paintedPercent = m_percent;
+    m_rimPixels = M_PI * std::max(image.width(), image.height());
+    return sector->cut(image, m_percent);
+}
+
+void PaintedItem::setPercent(double percent)
+{
+    if (percent == m_percent)
+        return;
+    m_percent = percent;
+    // A clock that drains over seconds moves its end by less than a pixel at many frames, which need no new picture.
+    if (percent >= 100 || m_paintedPercent >= 100 || sectorMoved(percent))
+        Q_EMIT finishChanged();
+}
+
+bool PaintedItem::sectorMoved(double percent) const
+{
+    return m_rimPixels <= 0 || std::abs(percent - m_paintedPercent) / 100 * m_rimPixels >= 1;
 }
 
 QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
@@ -158,9 +182,10 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return nullptr;
 
     const double ratio = pixelsPerPoint();
-    const QString key = m_percent < 100 ? QString()
-                                        : shown.key + QString::asprintf("|%gx%g@%g|%x|%g|%d", width(), height(), ratio,
-                                                                        m_tint.rgba(), m_grey, m_round);
+    const QString key = m_percent < 100
+                            ? QString()
+                            : shown.key + QString::asprintf("|%gx%g@%g|%x|%g|%d|%d", width(), height(), ratio,
+                                                            m_tint.rgba(), m_grey, m_round, m_mirrored);
     const Backstage::Texture texture = backstage().texture(key, [&] { return render(shown, ratio); });
     if (!texture)
         return nullptr;
@@ -170,7 +195,13 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node = std::make_unique<SharedImageNode>(*window());
     node->image->setTexture(texture.get());
     node->image->setSourceRect({{}, texture->textureSize()});
-    node->image->setRect(boundingRect().adjusted(-shown.bleed, -shown.bleed, shown.bleed, shown.bleed));
+    QRectF rect = boundingRect().adjusted(-shown.bleed, -shown.bleed, shown.bleed, shown.bleed);
+    // Pixel for pixel, so that the software painter copies a sector that changes at every frame, rather than scale it.
+    if (m_percent < 100)
+        rect =
+            QRectF(rect.center() - QPointF(texture->textureSize().width(), texture->textureSize().height()) / ratio / 2,
+                   QSizeF(texture->textureSize()) / ratio);
+    node->image->setRect(rect);
     node->texture = texture;
     if (isNew)
         node->appendChildNode(node->image);

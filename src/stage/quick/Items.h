@@ -5,6 +5,7 @@
 #include "stage/Art.h"
 #include "stage/Node.h"
 #include "stage/quick/CellRows.h"
+#include "stage/quick/Sector.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -21,10 +22,16 @@ class PaintedItem : public QQuickItem {
     Q_PROPERTY(double grey MEMBER m_grey NOTIFY finishChanged)
     Q_PROPERTY(bool round MEMBER m_round NOTIFY finishChanged)
     // Below 100 only a sector shows, clockwise from the top.
-    Q_PROPERTY(double percent MEMBER m_percent NOTIFY finishChanged)
+    Q_PROPERTY(double percent READ percent WRITE setPercent NOTIFY finishChanged)
+    // Mirrored left to right in its own pixels rather than by a transform, which the software painter would draw
+    // the slow way at every frame.
+    Q_PROPERTY(bool mirrored MEMBER m_mirrored NOTIFY finishChanged)
 
 public:
     static void repaintBelow(QQuickItem& root);
+
+    double percent() const { return m_percent; }
+    void setPercent(double percent);
 
 Q_SIGNALS:
     void finishChanged();
@@ -44,6 +51,8 @@ private:
     // Tinted and rounded.
     QImage finished(QImage image, const Art& art, double pixelsPerPoint) const;
     QImage undrained(const Art& art, double pixelsPerPoint) const;
+    // Whether the sector's end has moved by a pixel on the screen since it was last painted.
+    bool sectorMoved(double percent) const;
 
     // What a draining sector is cut from, by what it was painted of.
     struct Undrained {
@@ -51,6 +60,7 @@ private:
         QImage plain;
         QString wholeKey;
         QImage whole;
+        std::optional<Sector> sector;
     };
 
     Backstage* m_backstage;
@@ -59,6 +69,10 @@ private:
     double m_grey = 0;
     bool m_round = false;
     double m_percent = 100;
+    // What the sector was last painted at, and the length of its rim in pixels then.
+    mutable double m_paintedPercent = 100;
+    mutable double m_rimPixels = 0;
+    bool m_mirrored = false;
     bool m_paintWhenShown = false;
     mutable std::unique_ptr<Undrained> m_undrained;
 };
