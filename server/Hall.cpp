@@ -6,11 +6,37 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <utility>
+
 namespace quorvel::server {
 namespace {
 
 constexpr quint16 gameServer = 102;
 constexpr size_t recordLength = 2000;
+
+// A socket bound to the loopback port and not listening, which refuses connects; -1 when the port is taken.
+int reserve(quint16 port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    // As the listener has it, so that the connections it accepted, still closing, leave the port free to bind.
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
 
 } // namespace
 
@@ -24,6 +50,8 @@ Hall::Hall() : m_listener(std::make_unique<QTcpServer>())
 
 Hall::~Hall()
 {
+    if (m_reserved >= 0)
+        ::close(m_reserved);
     for (const auto& connection : std::exchange(m_connections, {})) {
         detach(*connection);
         close(*connection);
@@ -203,9 +231,22 @@ void Hall::setSilent(bool silent)
 
 void Hall::setListening(bool listening)
 {
-    if (!listening)
-        m_listener->close();
-    else if (m_listener->isListening() || m_listener->listen(QHostAddress::LocalHost, m_port))
+    if (!listening) {
+        if (m_listener->isListening()) {
+            m_listener->close();
+            m_reserved = reserve(m_port);
+        }
+        return;
+    }
+    if (m_listener->isListening())
+        return;
+    // The port held while not listening goes on as the listener itself, with no moment in which it is free.
+    if (const int held = std::exchange(m_reserved, -1); held >= 0) {
+        if (::listen(held, SOMAXCONN) == 0 && m_listener->setSocketDescriptor(held))
+            return;
+        ::close(held);
+    }
+    if (m_listener->listen(QHostAddress::LocalHost, m_port))
         m_port = m_listener->serverPort();
     else
         qCritical() << "The hall cannot listen:" << m_listener->errorString();

@@ -81,6 +81,9 @@ private:
 
     std::unique_ptr<QTcpServer> m_listener;
     quint16 m_port = 0;
+    // While not listening, a socket bound to the port and not listening holds it, so that no other socket on the
+    // machine (another program's listener, or the own end of anyone's connection) takes it meanwhile. -1 when none.
+    int m_reserved = -1;
     bool m_silent = false;
     std::vector<std::shared_ptr<Connection>> m_connections;
     std::map<Command, OpenHandler> m_commands;

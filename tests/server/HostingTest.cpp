@@ -8,7 +8,12 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace quorvel::server {
 namespace {
@@ -258,6 +263,33 @@ TEST_F(Hosting, AFriendRequestAskedAgainWhileItWaitsIsPaidOnce)
     clock.advance(7s);
     EXPECT_EQ(ann.count(CMD::ZJH_SUB_SERVER_RESPONSE_ADD_FRIEND), 1);
     EXPECT_EQ(ann.player().money(), before - Table::friendRequestFee);
+}
+
+// Tests on the same machine open sockets all the while: one of them must not take the port of a hall that does not
+// listen for a moment, or the hall could never listen again.
+TEST_F(Hosting, RefusesConnectsWhileNotListeningAndHoldsItsPortMeanwhile)
+{
+    const quint16 port = server.hall.port();
+    server.hall.setListening(false);
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(eventually([&] { return refused.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(refused.error(), QAbstractSocket::ConnectionRefusedError);
+
+    // Bound as the own end of a connection is, without leave to share the port.
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(::bind(other, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(other);
+
+    server.hall.setListening(true);
+    EXPECT_EQ(server.hall.port(), port);
+    QTcpSocket taken;
+    taken.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(eventually([&] { return taken.state() == QAbstractSocket::ConnectedState; }));
 }
 
 TEST(Decks, AStackedDeckIsStillAWholeDeck)

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QTimer>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -28,13 +28,17 @@ namespace quorvel {
 
 bool eventually(const std::function<bool()>& condition)
 {
-    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    // Only a guard against a hang: a machine whose every core is busy takes many times what an idle one does.
+    const QDeadlineTimer deadline(eventualPatience);
+    // What other threads and processes do posts nothing here, so the wait below wakes at least this often to look.
+    QTimer look;
+    look.start(1);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents();
+        // Woken at once by a socket or a posted event, rather than after a fixed sleep.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::usleep(200);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 void PrintTo(const QString& text, std::ostream* out);
@@ -20,7 +21,9 @@ void PrintTo(const QSizeF& size, std::ostream* out);
 
 namespace quorvel {
 
-// Runs Qt's event loop until the condition holds; false when it still does not after ten real seconds.
+// How long `eventually` waits, in real time, before it calls a condition that never came a hang.
+inline constexpr std::chrono::seconds eventualPatience{60};
+// Runs Qt's event loop until the condition holds; false when it still does not after `eventualPatience`.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
 MATCHER_P(HasText, fragment, "")

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace quorvel {
 namespace {
 
@@ -24,13 +28,30 @@ QByteArray pageGoingTo(const QString& next, const QColor& colour = Qt::darkGreen
 
 const QByteArray html = "Content-Type: text/html\r\n";
 
-// An address where nothing listens.
-QString refusedAddress()
-{
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    return "http://127.0.0.1:" + QString::number(closed.serverPort());
-}
+// An address where nothing listens: its port is bound and never listened on, so that a connect to it is refused and
+// no other socket on the machine takes it while the test runs.
+class RefusedPort {
+public:
+    RefusedPort() : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        m_port = ntohs(address.sin_port);
+    }
+    RefusedPort(const RefusedPort&) = delete;
+    RefusedPort& operator=(const RefusedPort&) = delete;
+    ~RefusedPort() { ::close(m_socket); }
+
+    QString address() const { return "http://127.0.0.1:" + QString::number(m_port); }
+
+private:
+    int m_socket;
+    quint16 m_port = 0;
+};
 
 // The processes that a process started, and theirs, from what the system tells of each.
 QList<qint64> descendantsOf(qint64 ancestor)
@@ -122,7 +143,8 @@ struct WebViewTest : ::testing::Test {
     StubWebServer web;
     StubWebServer elsewhere;
     // An origin that is allowed, where nothing listens.
-    const QString silent = refusedAddress();
+    const RefusedPort refused;
+    const QString silent = refused.address();
     Player player{clock, server, {.webOrigins = {web.url("/"), silent}}};
     int closings = 0;
 };
