@@ -29,3 +29,10 @@ run_tests() {
 sources() {
     find src server tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null || true
 }
+
+# sanitized COMMAND...: a program of the asan build with the options its test preset gives the sanitizers (the
+# leak checker's suppressions, and no interception of the dynamic thread storage, whose records it misreads at exit).
+sanitized() {
+    ASAN_OPTIONS=intercept_tls_get_addr=0 LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0" \
+        UBSAN_OPTIONS=print_stacktrace=1 "$@"
+}
