@@ -202,10 +202,13 @@ void UiMgr::placeToast()
 bool UiMgr::closePage()
 {
     std::erase_if(m_pages, [](const Weak<WebView>& page) { return !page; });
-    if (m_pages.empty())
+    // A page inside a dialog that was put away lives on unseen: the key is for what the player sees.
+    const auto shown = std::find_if(m_pages.rbegin(), m_pages.rend(),
+                                    [](const Weak<WebView>& page) { return page.node().isOnStage(); });
+    if (shown == m_pages.rend())
         return false;
-    const Weak<WebView> newest = m_pages.back();
-    m_pages.pop_back();
+    const Weak<WebView> newest = *shown;
+    m_pages.erase(std::next(shown).base());
     newest->close();
     return true;
 }

@@ -117,7 +117,7 @@ public:
     // The back key while the overlay is up: cancels every request that holds it with a cancel, and hides it when no
     // other share is left. False when there was none to cancel.
     bool cancelWaiting();
-    // The back key on a web page: closes the newest still open. False when none is.
+    // The back key on a web page: closes the newest still open and on the screen. False when none is.
     bool closePage();
     // The back key hears the page until it goes, with its host or by itself.
     void pageOpened(Weak<WebView> page);

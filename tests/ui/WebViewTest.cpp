@@ -275,6 +275,26 @@ TEST_F(WebViewTest, TheBackKeyClosesThePageAloneAndNotTheDialogUnderIt)
     EXPECT_FALSE(player.sees("TipsDialogS"));
 }
 
+TEST_F(WebViewTest, ThePageOfADialogPutAwayLeavesTheBackKeyToTheDialogs)
+{
+    DialogManager& dialogs = player.services().dialogs;
+    Lifetime scene;
+    player.stage.backKey.listen(scene, [&dialogs] { dialogs.passBackKey(); });
+    const Weak<Dialog> host = dialogs.showDialog(routes::TipsDialogS, {.labTxt = "Top up"});
+    const auto view =
+        WebView::open(player.services().stage, player.services().ui, QUrl(web.url("/still")), host.node());
+    ASSERT_TRUE(eventually([&] { return !view || settledAt(view, web.url("/still")); }));
+    ASSERT_TRUE(view);
+    // As a screen that is left puts its dialogs away, the page with them.
+    dialogs.CloseAllDialog();
+    ASSERT_TRUE(host);
+    player.pressBack();
+    // The hidden dialog that is still held is cleared, as the back key clears it, and its page goes with it.
+    EXPECT_FALSE(host);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(dialogs.getDialogCount(), 0);
+}
+
 TEST_F(WebViewTest, LaterNavigationsWithinTheAllowedOriginsChangeNothing)
 {
     // It goes to another address of the close scheme, then to a page that fails, then to one that shows.
