@@ -2,6 +2,8 @@
 
 #include "routes/Read.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 std::optional<TaskReward> TaskReward::decode(const Message& note)
@@ -44,9 +46,8 @@ std::optional<MailRewards> MailRewards::decode(const Message& reply)
 
 std::optional<SignReward> SignReward::decode(const Message& result)
 {
-    if (result.gold() <= 0)
-        return std::nullopt;
-    return SignReward{result.gold()};
+    // A claim of a day already taken is answered without chips: an answer all the same, that nothing was paid.
+    return SignReward{std::max(result.gold(), 0)};
 }
 
 std::optional<ReliefGrant> ReliefGrant::decode(const Message& reward)

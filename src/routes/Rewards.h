@@ -42,7 +42,7 @@ struct MailRewards {
     static std::optional<MailRewards> decode(const Message& reply);
 };
 
-// The chips of the daily sign-in: above nothing, or it paid nothing.
+// The chips of the daily sign-in; none when it paid nothing.
 struct SignReward {
     using Message = signcfg_pb::Signresult;
     Chips gold = 0;

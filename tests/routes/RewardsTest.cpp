@@ -105,10 +105,11 @@ TEST(Rewards, GrantsReadTheirChipsInRange)
         std::optional<Chips> signed_, granted, taught;
     } cases[] = {
         {5000, 5000, 5000, 5000},
-        // The sign-in paid nothing; the relief granted none and closes; the tutorial ends without a reward.
-        {0, std::nullopt, 0, 0},
-        {-20, std::nullopt, 0, 0},
-        {std::nullopt, std::nullopt, std::nullopt, 0},
+        // The sign-in paid nothing, which is an answer; the relief granted none and closes; the tutorial ends
+        // without a reward.
+        {0, 0, 0, 0},
+        {-20, 0, 0, 0},
+        {std::nullopt, 0, std::nullopt, 0},
         {most64, std::nullopt, std::nullopt, std::nullopt},
         {mostChips + 1, std::nullopt, std::nullopt, std::nullopt},
     };

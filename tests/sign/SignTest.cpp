@@ -100,6 +100,29 @@ TEST_F(SevenDays, AClaimWithoutAReplyGivesTheCardBackAfterItsTimeOutAndPaysOnceW
     EXPECT_FALSE(player.sees("sign"));
 }
 
+TEST_F(SevenDays, AClaimOfADayTakenElsewhereCelebratesNothing)
+{
+    open();
+    player.tap("gotAllBtn");
+    player.wait(SignView::closingDelay + 100ms);
+    const Chips paid = player.account().money();
+    // A card read before today was taken on another device still offers it; the server answers its claim with no
+    // chips, and its list, read after, has today taken.
+    signcfg_pb::Signcfg card;
+    card.set_days(1);
+    for (int day = 1; day <= 7; ++day)
+        card.add_signlist()->set_gold(1'000);
+    server.hall.answerNext(CMD::CLIENT_SIGN_GET_LIST, {Packet(CMD::CLIENT_SIGN_GET_LIST, card)});
+    open();
+    player.tap("gotAllBtn");
+    player.wait(100ms);
+    EXPECT_FALSE(player.reads(player.text("get_chips", "1,000")));
+    player.wait(SignView::closingDelay);
+    EXPECT_TRUE(player.sees("sign"));
+    EXPECT_EQ(player.account().money(), paid);
+    EXPECT_EQ(claimsSent(), 2);
+}
+
 TEST_F(SevenDays, OnlyAValidVipIsOfferedTheVipLoginRewardAfterAPaidClaim)
 {
     for (const bool vip : {false, true}) {

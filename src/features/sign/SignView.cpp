@@ -125,7 +125,10 @@ void SignView::sendGetJiang()
         return m_request.change<SignReward>(CMD::CLIENT_SIGN_GET_JIANG, Query("user.signReward"),
                                             [this](const SignReward& reward) {
                                                 m_unsettled.answered();
-                                                onGetJiang(reward.gold);
+                                                if (reward.gold > 0)
+                                                    return onGetJiang(reward.gold);
+                                                // Paid nothing: the card as it was, and nothing celebrated.
+                                                updateData(m_card);
                                             },
                                             {.hold = m_claim, .onFailure = ended});
     });
