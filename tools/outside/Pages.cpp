@@ -205,7 +205,7 @@ void Outside::hostilePages()
         // "The page held 1544 MiB, more than its 1536 MiB, and was closed"
         const QList<QByteArray> words = note().split(' ');
         heldMiB = words.value(3).toLongLong();
-        boundMiB = words.value(7).toLongLong();
+        boundMiB = words.value(8).toLongLong();
         if (closedAfter < 0 && !note().isEmpty())
             closedAfter = waited.elapsed();
         closed = opened && pages().empty();

@@ -2,6 +2,22 @@
 #include "Outside.h"
 
 namespace quorvel::outside {
+namespace {
+
+// As long as a start, a download and an unpacking may take together on a loaded machine.
+constexpr qint64 updateWaitMs = 90'000;
+
+// Whether the start's offer of an update is up: its blue "not now" beside its orange "update now".
+bool updateOffered(const QImage& picture)
+{
+    if (!picture.valid(updateNow) || !picture.valid(updateNotNow))
+        return false;
+    const QColor now = picture.pixelColor(updateNow), notNow = picture.pixelColor(updateNotNow);
+    return now.red() > 220 && now.green() > 150 && now.green() < 200 && now.blue() < 110 && notNow.blue() > 180 &&
+           notNow.red() < 120;
+}
+
+} // namespace
 
 // An update that carries a page, a script and a layout, and one that climbs out of its folder.
 void Outside::pageUpdate()
@@ -31,16 +47,27 @@ void Outside::pageUpdate()
         }
         return said;
     };
-    // The player takes each update that the start offers; whether it then signed in.
+    // The player takes each update that the start offers, as soon as its offer shows; whether it then signed in. On
+    // a loaded machine the offer comes late, and a tap before it would leave the update untaken, so the try looks for
+    // it until the game signs in, or says that it refused the archive, or a start's time is up.
     const auto takeUpdates = [&](const QString& picture) {
         const int signedIn = m_signIns;
+        const qsizetype from = m_window.printed().size();
         m_window.start();
         m_pings.watch(m_window.pid());
-        for (int i = 0; i < 3 && m_signIns == signedIn; ++i) {
-            pause(6'000);
-            m_window.keepPicture(QString("%1-%2").arg(picture).arg(i));
-            m_window.tap(updateNow.x(), updateNow.y());
+        QElapsedTimer waited;
+        waited.start();
+        int taken = 0;
+        while (m_signIns == signedIn && saidSince(from).refused.isEmpty() && waited.elapsed() < updateWaitMs) {
+            if (updateOffered(m_window.picture())) {
+                m_window.keepPicture(QString("%1-%2").arg(picture).arg(taken++));
+                m_window.tap(updateNow.x(), updateNow.y());
+            }
+            pause(1'000);
         }
+        // The refusal's notice, or the start after the last update.
+        pause(2'000);
+        m_window.keepPicture(QString("%1-%2").arg(picture).arg(taken));
         waitUntil([&] { return m_signIns > signedIn; }, 15'000);
         const bool went = m_signIns > signedIn;
         // Unpacking and the restart that installs an update are the start, measured apart like every start.
