@@ -117,6 +117,7 @@ private:
     // Shows the activity page in the running game, as a player opens it, and leaves it up for that long.
     void openActivityPage(int millis);
     void pageUpdate();
+    bool takeUpdates(const QString& picture);
     void secrets();
     void linkedCacheFolder();
     void linksOutOfGround();
