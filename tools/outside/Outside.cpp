@@ -42,7 +42,9 @@
 // Stopped by SIGTERM, SIGINT or SIGHUP, it ends the X server and the game that it started before it goes.
 //
 // It prints "name value" lines. QUORVEL_SEED picks the seed (1); QUORVEL_PICTURES names a folder for a picture of each
-// step. It exits with 1 when a check fails.
+// step; QUORVEL_OUTSIDE_TRIES, a list of tries' names split by commas ("updates,linked-cache-folder"), runs those
+// alone, after the first start; QUORVEL_OUTSIDE_PRINTED names a file for all the game printed. It exits with 1 when a
+// check fails.
 //
 //     quorvel-outside [PROGRAM]      (PROGRAM: the game, by default bin/quorvel beside this tool)
 #include "Outside.h"
@@ -238,8 +240,11 @@ bool Outside::start(const QProcessEnvironment& extra)
     const int signedIn = m_signIns;
     m_window.start(extra);
     m_pings.watch(m_window.pid());
-    if (!waitUntil([&] { return m_signIns > signedIn; }, 30'000))
+    if (!waitUntil([&] { return m_signIns > signedIn; }, 30'000)) {
+        // A start that went no further is still a start: its loading is not charged to the try that comes next.
+        frames("the start");
         return false;
+    }
     // The start is not held to the budget: only what comes after the sign-in.
     pause(3'000);
     frames("the start");
@@ -324,21 +329,28 @@ int Outside::run()
             m_deviceId = device;
     }
     stop();
-    purchases();
-    storeReports();
-    keptReceipts();
-    transfers();
-    cutTransfer();
-    moneyOutOfTurn();
-    hugeLists();
-    webAddresses();
-    hostilePages();
-    pageUpdate();
-    linkedCacheFolder();
-    linksOutOfGround();
-    pipesForPictures();
-    picturesCutWhileStarting();
-    secrets();
+    const std::vector<std::pair<QString, void (Outside::*)()>> tries{
+        {"purchases", &Outside::purchases},
+        {"store-reports", &Outside::storeReports},
+        {"kept-receipts", &Outside::keptReceipts},
+        {"transfers", &Outside::transfers},
+        {"cut-transfer", &Outside::cutTransfer},
+        {"money-out-of-turn", &Outside::moneyOutOfTurn},
+        {"huge-lists", &Outside::hugeLists},
+        {"web-addresses", &Outside::webAddresses},
+        {"hostile-pages", &Outside::hostilePages},
+        {"updates", &Outside::pageUpdate},
+        {"linked-cache-folder", &Outside::linkedCacheFolder},
+        {"links-out-of-ground", &Outside::linksOutOfGround},
+        {"pipes-for-pictures", &Outside::pipesForPictures},
+        {"pictures-cut-while-starting", &Outside::picturesCutWhileStarting},
+        {"secrets", &Outside::secrets},
+    };
+    const QStringList chosen = qEnvironmentVariable("QUORVEL_OUTSIDE_TRIES").split(u',', Qt::SkipEmptyParts);
+    for (const auto& [name, tryOut] : tries) {
+        if (chosen.isEmpty() || chosen.contains(name))
+            (this->*tryOut)();
+    }
     say("load_average_after", loadAverage());
     say("frame_budget_ms", QString::number(frameBudgetMs, 'f', 0));
     // The start loads everything at once and is measured apart; every other part is held to the budget.
@@ -363,6 +375,11 @@ int Outside::run()
     check(longest <= frameBudgetMs, "the window answered within the frame budget");
     check(m_ledger.doubled() == 0, "nothing carried out twice");
     check(m_server.chipsAstray() == 0, "no chips appeared or vanished");
+    if (const QString keep = qEnvironmentVariable("QUORVEL_OUTSIDE_PRINTED"); !keep.isEmpty()) {
+        QFile printed(keep);
+        if (printed.open(QIODevice::WriteOnly))
+            printed.write(m_window.printed());
+    }
     say("failures", QString::number(failureCount()));
     return failureCount() ? 1 : 0;
 }

@@ -56,7 +56,7 @@ constexpr QPoint transferHistory{586, 152}, eventsWebTab{140, 234}, eventsPage{7
 constexpr QPoint quitCancel{498, 500};
 constexpr QPoint besidePopups{1274, 400};
 // The start's offer of an update that it may skip.
-constexpr QPoint updateNow{786, 518};
+constexpr QPoint updateNow{786, 518}, updateNotNow{494, 518};
 
 void say(const QString& name, const QString& value);
 // The machine's load over the last one, five and fifteen minutes: the stalls of a loaded machine are longer, and a
@@ -117,6 +117,7 @@ private:
     // Shows the activity page in the running game, as a player opens it, and leaves it up for that long.
     void openActivityPage(int millis);
     void pageUpdate();
+    bool takeUpdates(const QString& picture);
     void secrets();
     void linkedCacheFolder();
     void linksOutOfGround();

@@ -5,6 +5,9 @@
 namespace quorvel::outside {
 namespace {
 
+// As long as the game's own start may take on a loaded machine, and the page's engine starts as one.
+constexpr qint64 greedyWaitMs = 120'000;
+
 // The markup of a page of the game's own service that sends its own address, with the player's token, to `to` in
 // every way it can: by script, by markup alone under a referrer policy that gives the whole address, from frames of
 // every kind, and through a peer-to-peer relay.
@@ -156,7 +159,7 @@ void Outside::hostilePages()
                    "block.fill(1); kept.push(block); } }, 10)</script></body></html>";
         return leakingPage(foreign);
     };
-    qint64 mostMiB = 0;
+    qint64 mostMiB = 0, heldMiB = 0, boundMiB = 0, closedAfter = -1;
     bool closed = false;
     bool alive = false;
     if (start()) {
@@ -175,19 +178,36 @@ void Outside::hostilePages()
                     programs.append(process);
             return programs;
         };
+        // The engine's start, the page's load and the allocation all wait for the processor, which a loaded machine
+        // shares out thinly: the try waits for the page program's own word that its bound was passed, or for the page
+        // to go otherwise, as long as a start may take there.
+        const qsizetype printedBefore = m_window.printed().size();
+        const auto note = [&] {
+            const QByteArray printed = m_window.printed().mid(printedBefore);
+            const qsizetype at = printed.indexOf("The page held ");
+            return at < 0 ? QByteArray() : printed.mid(at, printed.indexOf('\n', at) - at);
+        };
         openActivityPage(0);
         QElapsedTimer waited;
         waited.start();
         bool opened = false;
-        while (waited.elapsed() < 30'000) {
+        while (waited.elapsed() < greedyWaitMs) {
             const QList<pid_t> programs = pages();
             opened = opened || !programs.empty();
             for (const pid_t program : programs)
                 mostMiB = std::max<qint64>(mostMiB, pagememory::residentBytesOfTree(program) >> 20);
             if (opened && programs.empty())
                 break;
+            if (!note().isEmpty() && closedAfter < 0)
+                closedAfter = waited.elapsed();
             pause(50);
         }
+        // "The page held 1544 MiB, more than its 1536 MiB, and was closed"
+        const QList<QByteArray> words = note().split(' ');
+        heldMiB = words.value(3).toLongLong();
+        boundMiB = words.value(8).toLongLong();
+        if (closedAfter < 0 && !note().isEmpty())
+            closedAfter = waited.elapsed();
         closed = opened && pages().empty();
         alive = m_window.running();
         frames("web pages");
@@ -198,10 +218,13 @@ void Outside::hostilePages()
     say("hostile_page_foreign_requests", QString::number(m_foreignHits - hitsBefore));
     say("greedy_page_most_mib", QString::number(mostMiB));
     say("greedy_page_closed", QString::number(int(closed)));
+    say("greedy_page_held_mib", QString::number(heldMiB) + " of " + QString::number(boundMiB) + "  (as the page said)");
+    say("greedy_page_closed_after_ms", closedAfter < 0 ? QString("unmeasured") : QString::number(closedAfter));
     say("greedy_page_game_alive", QString::number(int(alive)));
     check(alive, "the game lived through a page that allocates without end");
     check(m_foreignHits == hitsBefore, "no request of a page reached another origin");
     check(closed && mostMiB < 2'560, "a page that allocates without end is closed near its bound");
+    check(boundMiB > 0 && heldMiB > boundMiB, "the page was closed for passing its memory's bound");
 }
 
 } // namespace quorvel::outside

@@ -1,11 +1,14 @@
 #include "Window.h"
 
+#include "stage/webpage/PageMemory.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/wait.h>
@@ -105,6 +108,9 @@ constexpr int coverX = 2, coverY = 2, coverSide = 6;
 // Between one question and the next.
 constexpr qint64 askEveryMs = 20;
 constexpr quint32 magenta = 0xff00ff;
+// How long a start and the end of a killed game may take on a loaded machine.
+constexpr int startingMs = 10'000;
+constexpr int endingMs = 60'000;
 
 Pings::Pings(const QString& display)
 {
@@ -287,16 +293,27 @@ void Window::start(const QProcessEnvironment& extra)
     for (const QString& name : extra.keys())
         environment.insert(name, extra.value(name));
     m_process.setProcessEnvironment(environment);
+    // A game that is still going would take this start for its own, and the try would watch the wrong one.
+    if (running()) {
+        std::fprintf(stderr, "The last game had not ended when the next was started; it is ended first\n");
+        kill();
+    }
     m_process.start(m_program, {});
-    m_process.waitForStarted(10'000);
+    m_process.waitForStarted(startingMs);
 }
 
 void Window::kill()
 {
     if (!running())
         return;
-    ::kill(pid_t(m_process.processId()), SIGKILL);
-    m_process.waitForFinished(10'000);
+    // Its page programs too, at once: an orphaned engine would go on working, and allocating, while the next try runs.
+    const QList<pid_t> tree = pagememory::treeOf(pid_t(m_process.processId()));
+    for (const pid_t process : tree)
+        ::kill(process, SIGKILL);
+    // A process killed in the middle of a flush to a busy disk ends only once the flush is done, which on a loaded
+    // machine takes seconds.
+    if (!m_process.waitForFinished(endingMs))
+        std::fprintf(stderr, "The game had not ended %d s after it was killed\n", endingMs / 1'000);
     m_printed += m_process.readAll();
 }
 
