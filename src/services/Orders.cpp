@@ -4,11 +4,17 @@
 #include "services/Services.h"
 #include "ui/kit/Notices.h"
 
+#include <QJsonArray>
+
 namespace quorvel {
 namespace {
 
 // Waiting: held back until the reply owed to an order given up before it has come or is taken as lost.
 enum class PurchaseStep { Waiting, Ordering, Paying, Done };
+
+// The orders asked to be paid, kept across runs: the last hundred are more than any player buys between two replies.
+const QString paidOrdersKey = "paidorders";
+constexpr qsizetype paidOrdersKept = 100;
 
 QString publisherOf(int type)
 {
@@ -154,7 +160,7 @@ void Orders::onOrder(const Json& reply)
     if (!isOk(reply) || keyOf(data["order"]).isEmpty())
         return finish(pending, PayResult::NotPaid);
     // An order already paid for names no new one: a reply of an earlier order, come again. Its own reply may follow.
-    if (m_paidNumbers.contains(keyOf(data["order"])))
+    if (paidBefore(keyOf(data["order"])))
         return;
     pay(pending, data);
 }
@@ -167,7 +173,7 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     const NativePayments& payments = m_services.nativePayments;
     const Uid uid = m_services.userInfo.uid;
     const QString number = keyOf(order["order"]);
-    m_paidNumbers.insert(number);
+    notePaid(number);
     const QString price = textOf(order["price"], bound::figure);
     const QString name = textOf(order["name"], bound::title);
     const auto onCode = [this, pending](const QString& code) { finish(pending, channelResult(code)); };
@@ -185,6 +191,34 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     if (paytype::isCashCard(type))
         return payments.payByCashcard(*pending, uid, number, name, publisherOf(type), purchase.cardCode, "", onCode);
     payments.payByWallet(*pending, uid, number, price, name, onCode);
+}
+
+bool Orders::paidBefore(const QString& number)
+{
+    if (!m_paidNumbers) {
+        // What an earlier run kept is outside input: only order numbers, and no more of them than are kept.
+        m_paidNumbers.emplace();
+        for (const Json& each : m_services.gameData.getGameData<Json>(paidOrdersKey).items()) {
+            if (const QString kept = keyOf(each); !kept.isEmpty())
+                m_paidNumbers->push_back(kept);
+        }
+        if (const auto extra = qsizetype(m_paidNumbers->size()) - paidOrdersKept; extra > 0)
+            m_paidNumbers->erase(m_paidNumbers->begin(), m_paidNumbers->begin() + extra);
+    }
+    return std::ranges::find(*m_paidNumbers, number) != m_paidNumbers->end();
+}
+
+void Orders::notePaid(const QString& number)
+{
+    if (paidBefore(number))
+        return;
+    m_paidNumbers->push_back(number);
+    if (qsizetype(m_paidNumbers->size()) > paidOrdersKept)
+        m_paidNumbers->erase(m_paidNumbers->begin());
+    QJsonArray kept;
+    for (const QString& each : *m_paidNumbers)
+        kept.append(each);
+    m_services.gameData.setGameData(paidOrdersKey, Json(kept));
 }
 
 void Orders::giveUp(const std::shared_ptr<Pending>& pending)

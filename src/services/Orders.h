@@ -7,7 +7,8 @@
 #include "ui/UiMgr.h"
 #include "wire/PayTypes.h"
 
-#include <set>
+#include <optional>
+#include <vector>
 
 namespace quorvel {
 
@@ -96,9 +97,12 @@ private:
     std::vector<std::weak_ptr<Pending>> m_pendings;
     // Order replies still owed to orders given up: the replies carry nothing that names their order.
     int m_owed = 0;
-    // The numbers of the orders that this session has asked a channel to pay, one for each purchase that reached it:
-    // a reply naming one again is never paid again.
-    std::set<QString> m_paidNumbers;
+    // True when a channel has been asked to pay the order, in this run or an earlier one.
+    bool paidBefore(const QString& number);
+    void notePaid(const QString& number);
+    // The numbers of the last orders that this device has asked a channel to pay, oldest first, kept across runs: a
+    // reply naming one again, on this connection or on one of a later run, is never paid again.
+    std::optional<std::vector<QString>> m_paidNumbers;
     Lifetime m_owedWindow;
     // The balance before the purchase that waits for its chips, while one does.
     std::optional<Chips> m_creditAbove;

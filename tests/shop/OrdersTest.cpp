@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "routes/Read.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 namespace quorvel {
@@ -180,6 +181,26 @@ TEST_F(Ledger, AReplyNamingAnOrderAlreadyPaidIsNeverPaidAgain)
     EXPECT_EQ(gained(), 700'000);
     EXPECT_EQ(shop().paidOrders(player.account()), 2);
     EXPECT_EQ(results, (QStringList{"paid", "paid"}));
+}
+
+TEST_F(Ledger, AReplyNamingAnOrderPaidInAnEarlierRunIsNeverPaid)
+{
+    const auto placed = shop().placeOrder(
+        player.account(), Query("pay.order").add("gid", "201").add("place", 0).add("paytype", paytype::google));
+    ASSERT_TRUE(placed);
+    // What an earlier run kept of the orders that it had asked the store to pay, and that order's reply come again.
+    player.services().gameData.setGameData("paidorders", Json(QJsonArray{(*placed)["order"]}));
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG,
+                           {server::jsonPacket(CMD::CLIENT_PAYSHOPCONFIG, {{"code", 200}, {"data", *placed}})});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(1s);
+    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 0) << "the earlier run's order again";
+    server.hall.send(lateReply("201"));
+    player.wait(1s);
+    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1) << "the order's own reply";
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(gained(), 350'000);
+    EXPECT_EQ(player.services().gameData.getGameData<Json>("paidorders").items().size(), 2U);
 }
 
 TEST_F(Ledger, AReplyThatNeverComesHoldsUpNoPurchaseForGood)
