@@ -43,11 +43,30 @@ struct Ledger : Buyer {
                 .onScreen = [this](const PayResult& result) { shown.append(said(result)); }};
     }
     // The server's own reply to an order of these goods, which it takes as it would have on time.
-    Packet lateReply(const QString& gid)
+    Packet lateReply(const QString& gid) { return replyOf(placed(gid)); }
+    QJsonObject placed(const QString& gid)
     {
-        const auto placed = shop().placeOrder(
-            player.account(), Query("pay.order").add("gid", gid).add("place", 0).add("paytype", paytype::google));
-        return server::jsonPacket(CMD::CLIENT_PAYSHOPCONFIG, {{"code", 200}, {"data", placed.value_or(QJsonObject())}});
+        return shop()
+            .placeOrder(player.account(),
+                        Query("pay.order").add("gid", gid).add("place", 0).add("paytype", paytype::google))
+            .value_or(QJsonObject());
+    }
+    static Packet replyOf(const QJsonObject& order)
+    {
+        return server::jsonPacket(CMD::CLIENT_PAYSHOPCONFIG, {{"code", 200}, {"data", order}});
+    }
+    // A purchase first answered with `again`, an order already paid, then with its own reply: the store is asked to
+    // pay the second alone, its payments so far being `paidBefore`.
+    void buyAnsweredAgainThenOwn(const Packet& again, int paidBefore)
+    {
+        server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {again});
+        ASSERT_TRUE(orders.buy(chips()));
+        player.wait(1s);
+        EXPECT_EQ(player.device.phone.count("purchaseAnItem"), paidBefore) << "the paid order's reply again";
+        server.hall.send(lateReply("201"));
+        player.wait(1s);
+        EXPECT_EQ(player.device.phone.count("purchaseAnItem"), paidBefore + 1) << "the order's own reply";
+        answer(PayAnswer::Approve);
     }
 
     Orders& orders = player.services().orders;
@@ -170,14 +189,7 @@ TEST_F(Ledger, AReplyNamingAnOrderAlreadyPaidIsNeverPaidAgain)
     player.wait(1s);
     answer(PayAnswer::Approve);
     ASSERT_EQ(gained(), 350'000);
-    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {first});
-    ASSERT_TRUE(orders.buy(chips()));
-    player.wait(1s);
-    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1) << "the paid order's reply again";
-    server.hall.send(lateReply("201"));
-    player.wait(1s);
-    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 2) << "the order's own reply";
-    answer(PayAnswer::Approve);
+    buyAnsweredAgainThenOwn(first, 1);
     EXPECT_EQ(gained(), 700'000);
     EXPECT_EQ(shop().paidOrders(player.account()), 2);
     EXPECT_EQ(results, (QStringList{"paid", "paid"}));
@@ -185,20 +197,11 @@ TEST_F(Ledger, AReplyNamingAnOrderAlreadyPaidIsNeverPaidAgain)
 
 TEST_F(Ledger, AReplyNamingAnOrderPaidInAnEarlierRunIsNeverPaid)
 {
-    const auto placed = shop().placeOrder(
-        player.account(), Query("pay.order").add("gid", "201").add("place", 0).add("paytype", paytype::google));
-    ASSERT_TRUE(placed);
+    const QJsonObject earlier = placed("201");
+    ASSERT_FALSE(earlier.isEmpty());
     // What an earlier run kept of the orders that it had asked the store to pay, and that order's reply come again.
-    player.services().gameData.setGameData("paidorders", Json(QJsonArray{(*placed)["order"]}));
-    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG,
-                           {server::jsonPacket(CMD::CLIENT_PAYSHOPCONFIG, {{"code", 200}, {"data", *placed}})});
-    ASSERT_TRUE(orders.buy(chips()));
-    player.wait(1s);
-    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 0) << "the earlier run's order again";
-    server.hall.send(lateReply("201"));
-    player.wait(1s);
-    EXPECT_EQ(player.device.phone.count("purchaseAnItem"), 1) << "the order's own reply";
-    answer(PayAnswer::Approve);
+    player.services().gameData.setGameData("paidorders", Json(QJsonArray{earlier["order"]}));
+    buyAnsweredAgainThenOwn(replyOf(earlier), 0);
     EXPECT_EQ(gained(), 350'000);
     EXPECT_EQ(player.services().gameData.getGameData<Json>("paidorders").items().size(), 2U);
 }
