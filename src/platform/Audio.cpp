@@ -228,11 +228,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<Audio> makeSystemAudio()
+void chooseMediaBackend()
 {
     // Qt's other back end decodes nothing unless a set of plug-ins happens to be installed.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+std::unique_ptr<Audio> makeSystemAudio()
+{
+    chooseMediaBackend();
     return std::make_unique<SystemAudio>();
 }
 

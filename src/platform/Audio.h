@@ -30,5 +30,7 @@ public:
 
 // The system's default output, opened on a thread of its own at the first sound. With no output, sound is skipped.
 std::unique_ptr<Audio> makeSystemAudio();
+// The media back end that makeSystemAudio() wants, chosen in the environment; it sets nothing once chosen.
+void chooseMediaBackend();
 
 } // namespace quorvel

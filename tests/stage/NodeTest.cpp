@@ -1,11 +1,17 @@
 #include "StageFixture.h"
 
 #include "base/Utf8.h"
+#include "platform/Audio.h"
 #include "stage/Animation.h"
+#include "stage/Fonts.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QWindow>
+
+#include <array>
+
+#include <unistd.h>
 
 namespace quorvel {
 namespace {
@@ -214,8 +220,8 @@ TEST_F(NodeTest, AnUnhurriedTweenTakesTheAmbientFramesAndEndsOnTime)
     int frames = 0;
     scene.run(sequence(unhurried(tween(1s, [&](double) { ++frames; })), call(noteTime("end"))));
     hands.wait(2s);
-    // Every 40 ms, and the last at the end itself, where each frame would have been every 20 ms.
-    EXPECT_NEAR(frames, 26, 1);
+    // Every 50 ms, and the last at the end itself, where each frame would have been every 20 ms.
+    EXPECT_NEAR(frames, 21, 1);
     EXPECT_THAT(log, ElementsAre("end@1000"));
 }
 
@@ -326,6 +332,47 @@ TEST_F(NodeTest, TintGreyOpacityAndSectorsReachThePixels)
     picture.setMirrored(true);
     EXPECT_GT(colourAt({180, 220}).red(), 0);
     EXPECT_EQ(colourAt({220, 220}), Qt::black);
+}
+
+// A draining sector is shown in quarters, each cut again only when the end has moved through it: whatever the
+// order of its percents, every quarter shows what the whole would.
+TEST_F(NodeTest, ADrainingSectorShowsRightInEveryQuarter)
+{
+    QImage white(8, 8, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    square(scene, {200, 200}, Qt::black);
+    const Picture picture = scene.add<Picture>();
+    picture.setImage(white);
+    picture.setSize({100, 100});
+    picture.setPosition(200, 200);
+    // The middles of the quarters, clockwise from the top: an eighth, three, five and seven eighths of the turn.
+    const std::array<Point, 4> middles{Point{220, 220}, Point{220, 180}, Point{180, 180}, Point{180, 220}};
+    const auto shown = [&] {
+        std::string lit;
+        for (const Point& middle : middles)
+            lit += colourAt(middle) == Qt::white ? '#' : colourAt(middle) == Qt::black ? '.' : '?';
+        return lit;
+    };
+    const Progress progress(picture.state());
+    for (const auto& [percent, expected] : std::vector<std::pair<double, std::string>>{
+             {80, "###."}, {55, "##.."}, {30, "#..."}, {100, "####"}, {65, "###."}, {90, "####"}, {5, "...."}}) {
+        progress.setPercent(percent);
+        EXPECT_EQ(shown(), expected) << "at " << percent << " %";
+    }
+}
+
+// The font list is filled on a thread that reads the environment: once it runs, what the start chooses later adds no
+// variable, so that the environment's table is never moved while that thread reads it.
+TEST_F(NodeTest, NothingIsAddedToTheEnvironmentOnceTheFontsAreListed)
+{
+    listFontsAside();
+    EXPECT_EQ(qgetenv("QSG_RENDER_LOOP"), "basic");
+    EXPECT_FALSE(qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"));
+    char** const table = environ;
+    const QByteArray media = qgetenv("QT_MEDIA_BACKEND");
+    chooseMediaBackend();
+    EXPECT_EQ(environ, table);
+    EXPECT_EQ(qgetenv("QT_MEDIA_BACKEND"), media);
 }
 
 TEST_F(NodeTest, ACaptureHoldsOnlyTheChosenNodes)

@@ -73,5 +73,34 @@ TEST(Sector, ItsEdgeIsSmoothAndItsColoursStayPremultiplied)
     EXPECT_GT(slantedPartial, 20) << "a slanted end is drawn with a hard edge";
 }
 
+// An area is cut as the whole would be there, and it is said to change exactly when some pixel of it would: every
+// pair of percents, over every quarter and a band that straddles two, checked against the whole cut.
+TEST(Sector, AnAreaCutsAndChangesAsTheWholeDoes)
+{
+    const QSize size(48, 48);
+    const QImage whole = opaque(size);
+    const QRect areas[] = {{24, 0, 24, 24}, {24, 24, 24, 24}, {0, 24, 24, 24}, {0, 0, 24, 24}, {20, 0, 8, 48}};
+    const double percents[] = {0, 3, 24.9, 25.1, 40, 60, 77, 99.5, 100};
+    for (const bool mirrored : {false, true}) {
+        const Sector sector(size, mirrored);
+        for (const QRect& area : areas) {
+            for (const double one : percents) {
+                const QImage cut = sector.cut(whole, one, area);
+                EXPECT_EQ(cut, sector.cut(whole, one).copy(area)) << one << "% in " << area.x() << "," << area.y();
+                for (const double other : percents) {
+                    const bool differs = cut != sector.cut(whole, other, area);
+                    // Saying "changed" where nothing did only costs a cut; the other way round shows a stale picture.
+                    if (differs) {
+                        EXPECT_TRUE(sector.changesBetween(area, one, other))
+                            << one << "% to " << other << "% in " << area.x() << "," << area.y();
+                    }
+                }
+            }
+        }
+        EXPECT_FALSE(sector.changesBetween(areas[2], 3, 24.9)) << "the end moved only through another quarter";
+        EXPECT_FALSE(sector.changesBetween(mirrored ? areas[3] : areas[0], 60, 77)) << "a quarter that stays whole";
+    }
+}
+
 } // namespace
 } // namespace quorvel

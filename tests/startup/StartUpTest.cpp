@@ -382,7 +382,7 @@ TEST_F(StartUpTest, TheUpdateRewardIsForgottenOnlyWhenConfirmed)
     EXPECT_EQ(player.textOf("Text_num"), "5000 chips");
     player.wait(1500ms);
     // Endless motion is drawn at the ambient rate: 60 degrees a second, within one of its frames.
-    EXPECT_NEAR(player.find("Image_guang").rotation(), 90, 2.4);
+    EXPECT_NEAR(player.find("Image_guang").rotation(), 90, 3);
     player.savePicture("update-reward");
     player.tap("Button_sure");
     EXPECT_FALSE(services.userInfo.upd);

@@ -79,7 +79,9 @@ QHash<QString, QUrl> indexLayouts()
 
 void Backstage::chooseRenderLoop()
 {
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // Set once: a variable set while another thread reads the environment can pull it out from under that thread.
+    if (qgetenv("QSG_RENDER_LOOP") != "basic")
+        qputenv("QSG_RENDER_LOOP", "basic");
 }
 
 std::unique_ptr<QQuickWindow> Backstage::windowOf(Launch* launch)

@@ -7,22 +7,92 @@
 #include <QPainterPath>
 #include <QSGImageNode>
 
+#include <array>
+
 namespace quorvel {
+
+// Shows a picture whole, or in pieces, and keeps each piece's texture alive for as long as the scene graph may draw
+// it. The software painter repaints every node that a changed one overlaps, so only what changed is set again.
+// Its pieces are all shown before it joins the tree: the software renderer places a node added later under a plain
+// node as if it stood at the window's origin.
+struct PicturesNode : QSGNode {
+    struct Piece {
+        QSGImageNode* image = nullptr;
+        Backstage::Texture texture;
+        // What a quarter of a draining sector was last cut from, and at what percent.
+        qint64 cutFrom = 0;
+        double cutAt = 100;
+    };
+
+    PicturesNode(QQuickWindow& window, size_t count) : window(window), pieces(count) {}
+    PicturesNode(const PicturesNode&) = delete;
+    PicturesNode& operator=(const PicturesNode&) = delete;
+    // The pieces leave the tree before their textures go: the software renderer reads a texture of a node that is
+    // taken out of the tree.
+    ~PicturesNode() override
+    {
+        for (Piece& piece : pieces) {
+            if (piece.image) {
+                removeChildNode(piece.image);
+                delete piece.image;
+            }
+        }
+    }
+
+    // The node that `node` is to be, with that many pieces: itself, or a new one.
+    static PicturesNode& of(std::unique_ptr<PicturesNode>& node, QQuickWindow& window, size_t count)
+    {
+        if (!node || node->pieces.size() != count)
+            node = std::make_unique<PicturesNode>(window, count);
+        return *node;
+    }
+
+    void show(Piece& piece, Backstage::Texture texture, const QRectF& rect)
+    {
+        const bool isNew = !piece.image;
+        if (isNew) {
+            piece.image = window.createImageNode();
+            piece.image->setFiltering(QSGTexture::Linear);
+        }
+        QSGImageNode& image = *piece.image;
+        if (image.texture() != texture.get()) {
+            image.setTexture(texture.get());
+            image.setSourceRect({{}, texture->textureSize()});
+        }
+        if (image.rect() != rect)
+            image.setRect(rect);
+        piece.texture = std::move(texture);
+        if (isNew)
+            appendChildNode(piece.image);
+    }
+
+    QQuickWindow& window;
+    std::vector<Piece> pieces;
+};
+
 namespace {
 
 constexpr double greatestZoom = 3;
 constexpr double longestSideInPixels = 4096;
 
-// Keeps the texture alive for as long as the scene graph may draw it.
-struct SharedImageNode : QSGNode {
-    explicit SharedImageNode(QQuickWindow& window) : image(window.createImageNode())
-    {
-        image->setFiltering(QSGTexture::Linear);
-    }
+// A sector's end moves through one quarter of the circle at a time: in quarters, a frame repaints only that one, and a
+// quarter is shorter than the height at which the painter hands rows to other threads and waits for them.
+std::array<QRect, 4> quartersOf(QSize size)
+{
+    const int across = size.width() / 2;
+    const int down = size.height() / 2;
+    return {QRect(0, 0, across, down), QRect(across, 0, size.width() - across, down),
+            QRect(0, down, across, size.height() - down),
+            QRect(across, down, size.width() - across, size.height() - down)};
+}
 
-    QSGImageNode* image;
-    Backstage::Texture texture;
-};
+// A tint that changes at every frame, as a turn's clock turns from green to red, would repaint the whole picture at
+// every frame: a draining sector takes it in steps of a thirty-second of each channel.
+QColor stepped(QColor tint)
+{
+    const auto step = [](int channel) { return std::min(255, (channel + 4) / 8 * 8); };
+    return QColor(step(tint.red()), step(tint.green()), step(tint.blue()), step(tint.alpha()));
+}
 
 // Erasing gives a smooth edge, which clipping does not.
 void keepOnly(QImage& image, const QPainterPath& shape)
@@ -91,13 +161,13 @@ QImage PaintedItem::whole(const Art& art, double ratio) const
         image.mirror(true, false);
     if (m_grey > 0)
         turnGrey(image, m_grey);
-    return finished(std::move(image), art, ratio);
+    return finished(std::move(image), art, ratio, m_tint);
 }
 
-QImage PaintedItem::finished(QImage image, const Art& art, double ratio) const
+QImage PaintedItem::finished(QImage image, const Art& art, double ratio, const QColor& tint) const
 {
-    if (m_tint != Qt::white)
-        multiply(image, m_tint);
+    if (tint != Qt::white)
+        multiply(image, tint);
     if (m_round) {
         const QRectF whole = image.rect();
         const double bleed = art.bleed * ratio;
@@ -128,30 +198,13 @@ QImage PaintedItem::undrained(const Art& art, double ratio) const
         kept.plainKey = plainKey;
         kept.wholeKey.clear();
     }
-    const QString wholeKey = QString::asprintf("%x|%d", m_tint.rgba(), m_round);
+    const QColor tint = stepped(m_tint);
+    const QString wholeKey = QString::asprintf("%x|%d", tint.rgba(), m_round);
     if (kept.wholeKey != wholeKey) {
-        kept.whole = finished(kept.plain.copy(), art, ratio);
+        kept.whole = finished(kept.plain.copy(), art, ratio, tint);
         kept.wholeKey = wholeKey;
     }
     return kept.whole;
-}
-
-QImage PaintedItem::render(const Art& art, double ratio) const
-{
-    if (m_percent >= 100) {
-        m_undrained.reset();
-        m_paintedPercent = 100;
-        return whole(art, ratio);
-    }
-    const QImage image = undrained(art, ratio);
-    if (!m_undrained)
-        return image;
-    std::optional<Sector>& sector = m_undrained->sector;
-    if (!sector || sector->size() != image.size() || sector->mirrored() != m_mirrored)
-        sector.emplace(image.size(), m_mirrored);
-    m_paintedPercent = m_percent;
-    m_rimPixels = M_PI * std::max(image.width(), image.height());
-    return sector->cut(image, m_percent);
 }
 
 void PaintedItem::setPercent(double percent)
@@ -176,35 +229,67 @@ QSGNode* PaintedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_paintWhenShown = true;
         return old;
     }
-    std::unique_ptr<SharedImageNode> node(static_cast<SharedImageNode*>(old));
+    std::unique_ptr<PicturesNode> node(static_cast<PicturesNode*>(old));
     const Art shown = art();
     if (!shown.paint || size().isEmpty())
         return nullptr;
 
     const double ratio = pixelsPerPoint();
-    const QString key = m_percent < 100
-                            ? QString()
-                            : shown.key + QString::asprintf("|%gx%g@%g|%x|%g|%d|%d", width(), height(), ratio,
-                                                            m_tint.rgba(), m_grey, m_round, m_mirrored);
-    const Backstage::Texture texture = backstage().texture(key, [&] { return render(shown, ratio); });
+    const QRectF rect = boundingRect().adjusted(-shown.bleed, -shown.bleed, shown.bleed, shown.bleed);
+    if (m_percent < 100)
+        return showDraining(std::move(node), shown, ratio, rect.center());
+    const QString key = shown.key + QString::asprintf("|%gx%g@%g|%x|%g|%d|%d", width(), height(), ratio, m_tint.rgba(),
+                                                      m_grey, m_round, m_mirrored);
+    m_undrained.reset();
+    m_paintedPercent = 100;
+    Backstage::Texture texture = backstage().texture(key, [&] { return whole(shown, ratio); });
     if (!texture)
         return nullptr;
+    PicturesNode& shownNode = PicturesNode::of(node, *window(), 1);
+    shownNode.show(shownNode.pieces[0], std::move(texture), rect);
+    return node.release();
+}
 
-    const bool isNew = !node;
-    if (isNew)
-        node = std::make_unique<SharedImageNode>(*window());
-    node->image->setTexture(texture.get());
-    node->image->setSourceRect({{}, texture->textureSize()});
-    QRectF rect = boundingRect().adjusted(-shown.bleed, -shown.bleed, shown.bleed, shown.bleed);
-    // Pixel for pixel, so that the software painter copies a sector that changes at every frame, rather than scale it.
-    if (m_percent < 100)
-        rect =
-            QRectF(rect.center() - QPointF(texture->textureSize().width(), texture->textureSize().height()) / ratio / 2,
-                   QSizeF(texture->textureSize()) / ratio);
-    node->image->setRect(rect);
-    node->texture = texture;
-    if (isNew)
-        node->appendChildNode(node->image);
+// Pixel for pixel, so that the software painter copies a sector that changes at every frame, rather than scale it;
+// a quarter is cut again only when the sector's end, or what it is cut from, has changed there.
+QSGNode* PaintedItem::showDraining(std::unique_ptr<PicturesNode> node, const Art& shown, double ratio,
+                                   QPointF centre) const
+{
+    const QImage image = undrained(shown, ratio);
+    if (image.isNull())
+        return nullptr;
+    const QPointF topLeft = centre - QPointF(image.width(), image.height()) / ratio / 2;
+    // Without a key nothing is kept to cut from, and the picture shows whole.
+    if (!m_undrained) {
+        Backstage::Texture texture = backstage().texture({}, [&] { return image; });
+        if (!texture)
+            return nullptr;
+        PicturesNode& shownNode = PicturesNode::of(node, *window(), 1);
+        shownNode.show(shownNode.pieces[0], std::move(texture), QRectF(topLeft, QSizeF(image.size()) / ratio));
+        return node.release();
+    }
+    std::optional<Sector>& sector = m_undrained->sector;
+    if (!sector || sector->size() != image.size() || sector->mirrored() != m_mirrored)
+        sector.emplace(image.size(), m_mirrored);
+    m_paintedPercent = m_percent;
+    m_rimPixels = M_PI * std::max(image.width(), image.height());
+
+    const std::array<QRect, 4> quarters = quartersOf(image.size());
+    PicturesNode& shownNode = PicturesNode::of(node, *window(), quarters.size());
+    for (size_t index = 0; index < quarters.size(); ++index) {
+        PicturesNode::Piece& piece = shownNode.pieces[index];
+        const QRect& quarter = quarters[index];
+        Backstage::Texture texture = piece.texture;
+        if (!texture || piece.cutFrom != image.cacheKey() || sector->changesBetween(quarter, piece.cutAt, m_percent)) {
+            texture = backstage().texture({}, [&] { return sector->cut(image, m_percent, quarter); });
+            if (!texture)
+                return nullptr;
+            piece.cutFrom = image.cacheKey();
+            piece.cutAt = m_percent;
+        }
+        shownNode.show(piece, std::move(texture),
+                       QRectF(topLeft + QPointF(quarter.topLeft()) / ratio, QSizeF(quarter.size()) / ratio));
+    }
     return node.release();
 }
 

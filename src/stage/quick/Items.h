@@ -13,6 +13,7 @@
 namespace quorvel {
 
 class Backstage;
+struct PicturesNode;
 
 // Shows an Art, rasterised at the screen's real pixel size and shared with every item that shows the same.
 class PaintedItem : public QQuickItem {
@@ -43,13 +44,14 @@ protected:
 
 private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    QSGNode* showDraining(std::unique_ptr<PicturesNode> node, const Art& shown, double pixelsPerPoint,
+                          QPointF centre) const;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     double pixelsPerPoint() const;
-    QImage render(const Art& art, double pixelsPerPoint) const;
     QImage whole(const Art& art, double pixelsPerPoint) const;
     // Tinted and rounded.
-    QImage finished(QImage image, const Art& art, double pixelsPerPoint) const;
+    QImage finished(QImage image, const Art& art, double pixelsPerPoint, const QColor& tint) const;
     QImage undrained(const Art& art, double pixelsPerPoint) const;
     // Whether the sector's end has moved by a pixel on the screen since it was last painted.
     bool sectorMoved(double percent) const;

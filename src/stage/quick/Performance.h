@@ -37,7 +37,9 @@ public:
 // while the window is hidden, and stands still while its own node is hidden, until the node is shown again.
 class Performance {
 public:
-    static constexpr Millis ambientFrame = 40ms;
+    // Twenty frames a second: a sway, a slide across a pill or a draining clock looks as smooth at that rate on a
+    // phone, and every frame drawn on a screen where nothing else happens is the player's battery.
+    static constexpr Millis ambientFrame = 50ms;
     // How often hidden endless motion looks whether the window is back.
     static constexpr Millis hiddenLook = 250ms;
 

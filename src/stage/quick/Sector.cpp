@@ -45,16 +45,17 @@ Sector::Sector(QSize size, bool mirrored) : m_size(size), m_mirrored(mirrored)
     }
 }
 
-QImage Sector::cut(const QImage& whole, double percent) const
+QImage Sector::cut(const QImage& whole, double percent, const QRect& area) const
 {
-    QImage image = whole.copy();
-    if (image.size() != m_size || image.format() != QImage::Format_ARGB32_Premultiplied)
+    const QRect within = area & QRect({}, m_size);
+    QImage image = whole.copy(within);
+    if (whole.size() != m_size || image.format() != QImage::Format_ARGB32_Premultiplied)
         return image;
     const float share = float(std::clamp(percent, 0.0, 100.0) / 100);
-    const Place* place = m_places.data();
-    for (int y = 0; y < m_size.height(); ++y) {
+    for (int y = 0; y < within.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < m_size.width(); ++x, ++place) {
+        const Place* place = m_places.data() + size_t(within.top() + y) * size_t(m_size.width()) + within.left();
+        for (int x = 0; x < within.width(); ++x, ++place) {
             if (row[x] == 0)
                 continue;
             // Inside the end of the sector, and past its start at the top.
@@ -64,6 +65,37 @@ QImage Sector::cut(const QImage& whole, double percent) const
         }
     }
     return image;
+}
+
+bool Sector::changesBetween(const QRect& area, double percent, double otherPercent) const
+{
+    const auto [least, most] =
+        std::minmax(std::clamp(percent, 0.0, 100.0) / 100, std::clamp(otherPercent, 0.0, 100.0) / 100);
+    if (least == most)
+        return false;
+    const Span span = spanOf(area);
+    return most > span.from && least < span.to;
+}
+
+// A pixel's weight is 0 up to the share (along - 1/2) / round and full from (along + 1/2) / round: the span of an
+// area runs from the least of the one to the greatest of the other.
+Sector::Span Sector::spanOf(const QRect& area) const
+{
+    const QRect within = area & QRect({}, m_size);
+    for (const auto& [known, span] : m_spans) {
+        if (known == within)
+            return span;
+    }
+    Span span{.from = 1, .to = 0};
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const Place* place = m_places.data() + size_t(y) * size_t(m_size.width()) + within.left();
+        for (int x = 0; x < within.width(); ++x, ++place) {
+            span.from = std::min(span.from, (place->along - 0.5F) / place->round);
+            span.to = std::max(span.to, (place->along + 0.5F) / place->round);
+        }
+    }
+    m_spans.emplace_back(within, span);
+    return span;
 }
 
 } // namespace quorvel

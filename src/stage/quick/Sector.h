@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -16,8 +17,12 @@ public:
 
     QSize size() const { return m_size; }
     bool mirrored() const { return m_mirrored; }
-    // What of `whole` (premultiplied, of this size) the first `percent` of the turn covers.
-    QImage cut(const QImage& whole, double percent) const;
+    // What of `whole` (premultiplied, of this size) the first `percent` of the turn covers; only `area` of it, when
+    // given.
+    QImage cut(const QImage& whole, double percent) const { return cut(whole, percent, QRect({}, m_size)); }
+    QImage cut(const QImage& whole, double percent, const QRect& area) const;
+    // Whether the pixels of `area` differ between a sector of one percent and of another.
+    bool changesBetween(const QRect& area, double percent, double otherPercent) const;
 
 private:
     struct Place {
@@ -27,9 +32,17 @@ private:
         float round;
     };
 
+    // The shares between which some pixel of an area is neither empty nor whole.
+    struct Span {
+        float from;
+        float to;
+    };
+    Span spanOf(const QRect& area) const;
+
     QSize m_size;
     bool m_mirrored;
     std::vector<Place> m_places;
+    mutable std::vector<std::pair<QRect, Span>> m_spans;
 };
 
 } // namespace quorvel

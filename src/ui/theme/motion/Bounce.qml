@@ -2,8 +2,9 @@ import QtQuick
 import Quorvel
 
 // One picture with a life of its own. `style` is hop, shake, sway, pulse or spin; all loop without a seam.
-// The picture follows `frame` only once it would move by a pixel of the screen: near the slow ends of a swing or a
-// pulse, beats that would redraw it where it stands draw nothing.
+// The picture follows `frame` only once its farthest point would move by two pixels of the screen, which its middle
+// does by about one: near the slow ends of a swing or a pulse, beats that would redraw it where it stands draw nothing,
+// and a swing draws half the frames that a step of one pixel would.
 Motion {
     id: bounce
 
@@ -34,7 +35,7 @@ Motion {
 
     size: 100
     onFrameChanged: {
-        if (frame === 0 || moved(shown, frame) * scale * Stage.pixelsPerPoint >= 1)
+        if (frame === 0 || moved(shown, frame) * scale * Stage.pixelsPerPoint >= 2)
             shown = frame;
     }
 
