@@ -1,13 +1,37 @@
 // Adds the synthesised sounds to ":/res". They lie beside the program, not inside it, which keeps every link short.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QResource>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+// Mapped by hand rather than by Qt, so that the mapping can be told how it is read: a sound is read once, when it is
+// first played, and a file written lately lies in the page cache in pieces of up to 2 MB, each of which a mapping that
+// touches one byte of it would otherwise hold whole (13 of the file's 14.6 MB, where its sounds read 2).
 void registerSounds()
 {
-    QResource::registerResource(QCoreApplication::applicationDirPath() + "/sounds.rcc");
+    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + "/sounds.rcc");
+    const int file = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (file < 0)
+        return;
+    struct stat facts {};
+    void* data = MAP_FAILED;
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size > 0)
+        data = mmap(nullptr, size_t(facts.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    close(file);
+    if (data == MAP_FAILED)
+        return;
+    madvise(data, size_t(facts.st_size), MADV_NOHUGEPAGE);
+    madvise(data, size_t(facts.st_size), MADV_RANDOM);
+    // The mapping lasts as long as the process, as the resource does.
+    if (!QResource::registerResource(static_cast<const uchar*>(data)))
+        munmap(data, size_t(facts.st_size));
 }
 
 } // namespace
