@@ -12,8 +12,7 @@
 namespace {
 
 // Mapped by hand rather than by Qt, so that the mapping can be told how it is read: a sound is read once, when it is
-// first played, and a file written lately lies in the page cache in pieces of up to 2 MB, each of which a mapping that
-// touches one byte of it would otherwise hold whole (13 of the file's 14.6 MB, where its sounds read 2).
+// first played, so the file is read at random and never mapped in huge pages.
 void registerSounds()
 {
     const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + "/sounds.rcc");
