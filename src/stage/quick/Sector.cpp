@@ -69,8 +69,10 @@ QImage Sector::cut(const QImage& whole, double percent, const QRect& area) const
 
 bool Sector::changesBetween(const QRect& area, double percent, double otherPercent) const
 {
-    const auto [least, most] =
-        std::minmax(std::clamp(percent, 0.0, 100.0) / 100, std::clamp(otherPercent, 0.0, 100.0) / 100);
+    const double one = std::clamp(percent, 0.0, 100.0) / 100;
+    const double other = std::clamp(otherPercent, 0.0, 100.0) / 100;
+    const double least = std::min(one, other);
+    const double most = std::max(one, other);
     if (least == most)
         return false;
     const Span span = spanOf(area);
