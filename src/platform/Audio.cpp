@@ -9,11 +9,32 @@
 #include <QBuffer>
 #include <QHash>
 #include <QMediaDevices>
+#include <QResource>
 #include <QThread>
 #include <QTimer>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace quorvel {
 namespace {
+
+// A sound in the program's resources is read once, into its clip: the pages of the file that held it need not stay
+// in the process's memory, where a track of music would hold 1.5 MB for as long as the game runs.
+void releaseResourcePages(const QString& path)
+{
+    if (!path.startsWith(u':'))
+        return;
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+        return;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto begin = (quintptr(resource.data()) + page - 1) / page * page;
+    const auto end = (quintptr(resource.data()) + quintptr(resource.size())) / page * page;
+    // Only whole pages of the sound's own bytes, which nothing writes: read again, they come back from the file.
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
 
 constexpr Millis latency = 60ms;
 constexpr Millis feedPeriod = 10ms;
@@ -99,7 +120,10 @@ private:
     {
         if (m_clips.contains(path))
             return done(m_clips[path]);
-        const QByteArray bytes = files::read(path).value_or(QByteArray());
+        QByteArray bytes = files::read(path).value_or(QByteArray());
+        // Its own copy, whatever the resource's reader handed over, before the pages it came from go.
+        bytes.detach();
+        releaseResourcePages(path);
         const OnClip keep = [this, path, done](const SharedClip& clip) {
             if (!clip)
                 qInfo() << "Cannot decode the sound" << path;
