@@ -146,6 +146,13 @@ void Orders::send(const std::shared_ptr<Pending>& pending)
 
 void Orders::onOrder(const Json& reply)
 {
+    // A reply naming an order heard of before is that reply come again, out of turn: it answers no order on its way
+    // and none given up, and only an order's own reply lets the next purchase go.
+    if (const QString number = keyOf(reply["data"]["order"]); !number.isEmpty()) {
+        if (heardBefore(number) || paidBefore(number))
+            return;
+        noteHeard(number);
+    }
     if (m_owed > 0) {
         // The reply of an order given up: it pays for nothing. No order of ours is out while one is owed.
         if (--m_owed == 0)
@@ -159,9 +166,6 @@ void Orders::onOrder(const Json& reply)
     // No payment starts without an order number; one too long to be whole is none.
     if (!isOk(reply) || keyOf(data["order"]).isEmpty())
         return finish(pending, PayResult::NotPaid);
-    // An order already paid for names no new one: a reply of an earlier order, come again. Its own reply may follow.
-    if (paidBefore(keyOf(data["order"])))
-        return;
     pay(pending, data);
 }
 
@@ -206,6 +210,18 @@ bool Orders::paidBefore(const QString& number)
             m_paidNumbers->erase(m_paidNumbers->begin(), m_paidNumbers->begin() + extra);
     }
     return std::ranges::find(*m_paidNumbers, number) != m_paidNumbers->end();
+}
+
+bool Orders::heardBefore(const QString& number) const
+{
+    return std::ranges::find(m_heardNumbers, number) != m_heardNumbers.end();
+}
+
+void Orders::noteHeard(const QString& number)
+{
+    m_heardNumbers.push_back(number);
+    if (qsizetype(m_heardNumbers.size()) > paidOrdersKept)
+        m_heardNumbers.pop_front();
 }
 
 void Orders::notePaid(const QString& number)

@@ -7,6 +7,7 @@
 #include "ui/UiMgr.h"
 #include "wire/PayTypes.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -103,6 +104,11 @@ private:
     // The numbers of the last orders that this device has asked a channel to pay, oldest first, kept across runs: a
     // reply naming one again, on this connection or on one of a later run, is never paid again.
     std::optional<std::vector<QString>> m_paidNumbers;
+    // The numbers of the last orders that replies of this run have named, whatever became of them: a number is new to
+    // each order, so a reply naming one again is an old reply, never the answer to the order on its way.
+    bool heardBefore(const QString& number) const;
+    void noteHeard(const QString& number);
+    std::deque<QString> m_heardNumbers;
     Lifetime m_owedWindow;
     // The balance before the purchase that waits for its chips, while one does.
     std::optional<Chips> m_creditAbove;

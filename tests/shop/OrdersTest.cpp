@@ -206,6 +206,39 @@ TEST_F(Ledger, AReplyNamingAnOrderPaidInAnEarlierRunIsNeverPaid)
     EXPECT_EQ(player.services().gameData.getGameData<Json>("paidorders").items().size(), 2U);
 }
 
+// An order given up, whose reply came only after even the wait for it: a server that sends that reply again, out of
+// turn, answers none of the orders after it.
+TEST_F(Ledger, AReplyHeardBeforeAnswersNoLaterOrder)
+{
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(Orders::orderPatience + Orders::latePatience + 1s);
+    const Packet late = lateReply("201");
+    server.hall.send(late);
+    player.wait(1s);
+    EXPECT_FALSE(orders.busy());
+    // The next order hears that reply first: it keeps waiting, held, for its own.
+    buyAnsweredAgainThenOwn(late, 0);
+    EXPECT_EQ(gained(), 350'000);
+    EXPECT_EQ(results, (QStringList{"", "paid"}));
+
+    // While an order given up is owed its reply, an old reply come again lets no waiting order go.
+    server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
+    ASSERT_TRUE(orders.buy(chips()));
+    player.wait(Orders::orderPatience + 1s);
+    ASSERT_TRUE(orders.buy(chips("202")));
+    const int sent = ordersSent();
+    server.hall.send(late);
+    player.wait(1s);
+    EXPECT_EQ(ordersSent(), sent) << "the waiting order is held back still";
+    server.hall.send(lateReply("201"));
+    player.wait(1s);
+    EXPECT_EQ(ordersSent(), sent + 1) << "the owed reply itself lets it go";
+    answer(PayAnswer::Approve);
+    EXPECT_EQ(gained(), 1'450'000);
+    EXPECT_EQ(shop().paidOrders(player.account()), 2);
+}
+
 TEST_F(Ledger, AReplyThatNeverComesHoldsUpNoPurchaseForGood)
 {
     server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
