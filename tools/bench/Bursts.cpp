@@ -26,6 +26,9 @@ constexpr std::array signInCommands{CMD::SERVER_LOGIN_ELIMINATE, CMD::SERVER_LOG
 // The lobby settles after it comes, and the client has drawn what a burst leaves when it reports.
 constexpr Millis settleSpan = 3s;
 constexpr Millis afterBurst = 500ms;
+// Once it is ready, a frame is asked for at this beat, as a running animation would: a lobby with nothing moving
+// draws nothing, and a gap between its frames would be its stillness, not the time the bursts held it up.
+constexpr Millis frameAsked = 16ms;
 
 QByteArray packet(Command cmd, const QByteArray& body = {})
 {
@@ -189,7 +192,7 @@ Sample burstStall(const QString& program)
 
 // Signs in as a guest, settles in the lobby, says "ready" with the commands that it has handlers for, and after each
 // burst "burst PEAK STALL DIALOGS": the peak of its memory over the lobby's in MB, the longest gap between two frames
-// in ms, and the dialogs it holds.
+// in ms while a frame is asked for every 16 ms, and the dialogs it holds.
 int burstChild()
 {
     RealClient client;
@@ -197,6 +200,9 @@ int burstChild()
     enum class Step { ToLogin, ToLobby, Settling, Ready } step = Step::ToLogin;
     QElapsedTimer since;
     QTimer poll;
+    QTimer animating;
+    animating.setInterval(frameAsked);
+    QObject::connect(&animating, &QTimer::timeout, &client.window(), [&] { client.window().update(); });
     double lobbyMb = 0;
     QElapsedTimer sinceFrame;
     double longestGap = 0;
@@ -218,6 +224,7 @@ int burstChild()
             poll.stop();
             lobbyMb = statusMegabytes("VmRSS");
             restartPeak();
+            animating.start();
             longestGap = 0;
             QByteArray line = "ready";
             for (const Command cmd : hallOf(services).registeredCommands())
