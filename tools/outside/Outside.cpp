@@ -36,8 +36,8 @@
 // Through all of it the window is pinged every few milliseconds through the X server, from a thread of its own, and the
 // longest it left a ping unanswered is its longest freeze, held against a budget of 100 ms; every start, an update's
 // included, is measured apart. So are the lobby's popups as they are closed after a start, and in a purchase the
-// shop's opening and the tap to the kill, each held to the same budget. The longest of each part is printed, with the
-// machine's load before and after the run.
+// shop's opening and the tap to the kill, each held to the same budget. The longest of each part is printed with the
+// try it came in, and the machine's load before and after the run.
 //
 // Stopped by SIGTERM, SIGINT or SIGHUP, it ends the X server and the game that it started before it goes.
 //
@@ -220,7 +220,10 @@ Books Outside::books() const
 void Outside::frames(const QString& part)
 {
     double& longest = m_stalls[part];
-    longest = std::max(longest, m_pings.longest());
+    if (const double now = m_pings.longest(); now > longest) {
+        longest = now;
+        m_stallTries[part] = m_try;
+    }
     m_pings.reset();
 }
 
@@ -348,8 +351,10 @@ int Outside::run()
     };
     const QStringList chosen = qEnvironmentVariable("QUORVEL_OUTSIDE_TRIES").split(u',', Qt::SkipEmptyParts);
     for (const auto& [name, tryOut] : tries) {
-        if (chosen.isEmpty() || chosen.contains(name))
+        if (chosen.isEmpty() || chosen.contains(name)) {
+            m_try = name;
             (this->*tryOut)();
+        }
     }
     say("load_average_after", loadAverage());
     say("frame_budget_ms", QString::number(frameBudgetMs, 'f', 0));
@@ -362,10 +367,11 @@ int Outside::run()
     }
     QStringList parts;
     for (const auto& [part, stall] : m_stalls)
-        parts << QString(part).replace(' ', '-') + u'=' + QString::number(stall, 'f', 0);
+        parts << QString(part).replace(' ', '-') + u'=' + QString::number(stall, 'f', 0) + u'@' + m_stallTries[part];
     say("stalls_ms", parts.join(u' '));
     say("start_stall_ms", QString::number(m_stalls["the start"], 'f', 0));
-    say("longest_stall_ms", QString::number(longest, 'f', 0) + "  (in " + where + ")");
+    say("longest_stall_ms",
+        QString::number(longest, 'f', 0) + "  (in " + where + ", during " + m_stallTries[where] + ")");
     say("frames_asked", QString::number(m_pings.answered()));
     say("foreign_requests", QString::number(m_foreignHits));
     say("credits_doubled", QString::number(m_ledger.doubled()));

@@ -170,6 +170,9 @@ private:
     } m_turns;
     // The longest wait for a frame in each part of the run.
     std::map<QString, double> m_stalls;
+    // The try during which each part's longest wait came, and the try running now.
+    std::map<QString, QString> m_stallTries;
+    QString m_try = "the first start";
     Lifetime m_lifetime;
 };
 
