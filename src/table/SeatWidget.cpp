@@ -131,8 +131,9 @@ void SeatWidget::updateTime(Millis time)
         if (const Callback callback = m_varitorCB)
             callback();
     };
-    m_progress = m_head.add<TurnRing>(stage(), m_style.ring, m_style.ringRadius, time,
-                                      TurnRing::Listeners{warning, [this] { StopTimeAction(); }});
+    const double radius = m_style.ringRadius;
+    m_progress = m_head.add<TurnRing>(stage(), m_style.ring, radius, Point(radius - 1, radius - 1) - m_head.centre(),
+                                      time, TurnRing::Listeners{warning, [this] { StopTimeAction(); }});
     m_progress->setZOrder(Ring);
     m_progress->setPosition(m_head.centre());
     if (m_timeStartCB)

@@ -20,6 +20,8 @@ struct SeatStyle {
     QString frameOverlay;
     QString ring;
     double headSize;
+    // Of the circle that the ring's dot rides, about (ringRadius - 1, ringRadius - 1): as large as the ring's art,
+    // which may stand past the head's frame, so that the circle's centre need not be the head's.
     double ringRadius;
     double pictureScale;
     double narrowScale;

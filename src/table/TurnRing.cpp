@@ -10,8 +10,10 @@ constexpr Millis urgentTurn = 4s;
 
 } // namespace
 
-TurnRing::TurnRing(Stage& stage, const QString& picture, double radius, Millis time, Listeners listeners)
-    : View(stage), m_radius(radius), m_arc(add<RadialProgress>(picture)), m_dot(add<Animation>("gn_zjh_djs_guangdian"))
+TurnRing::TurnRing(Stage& stage, const QString& picture, double radius, Point dotCentre, Millis time,
+                   Listeners listeners)
+    : View(stage), m_radius(radius), m_dotCentre(dotCentre), m_arc(add<RadialProgress>(picture)),
+      m_dot(add<Animation>("gn_zjh_djs_guangdian"))
 {
     if (time <= 0ms)
         time = fullTurn;
@@ -30,13 +32,14 @@ TurnRing::TurnRing(Stage& stage, const QString& picture, double radius, Millis t
 
     m_dot.play("biaoqian_zjh_gn_guangdian");
     placeDot();
-    run(repeatForever(call([this] { placeDot(); })));
+    // After the fill, on the arc itself, so that at every beat the dot goes to where the fill has just ended.
+    m_arc.run(repeatForever(call([this] { placeDot(); })));
 }
 
 void TurnRing::placeDot() const
 {
     const double angle = qDegreesToRadians(percent() * 3.6 + 90);
-    m_dot.setPosition(Point(std::cos(angle), std::sin(angle)) * m_radius);
+    m_dot.setPosition(m_dotCentre + Point(std::cos(angle), std::sin(angle)) * m_radius);
 }
 
 } // namespace quorvel

@@ -18,8 +18,9 @@ public:
         Callback ended;
     };
 
-    // A time of 0 or less is a full turn.
-    TurnRing(Stage& stage, const QString& picture, double radius, Millis time, Listeners listeners);
+    // The dot rides a circle of `radius` about `dotCentre`, which is measured from the ring's own centre. A time of 0
+    // or less is a full turn.
+    TurnRing(Stage& stage, const QString& picture, double radius, Point dotCentre, Millis time, Listeners listeners);
 
     double percent() const { return m_arc.percent(); }
     QColor color() const { return m_arc.tint(); }
@@ -30,6 +31,7 @@ private:
     void placeDot() const;
 
     double m_radius;
+    Point m_dotCentre;
     RadialProgress m_arc;
     Animation m_dot;
 };

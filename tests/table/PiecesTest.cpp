@@ -109,6 +109,31 @@ TEST_F(TablePieces, TheTurnRingWarnsAtThreeQuartersAndTakesItsSoundAlong)
     }
 }
 
+// In the head's coordinates, from its lower left corner: a circle of the ring's radius about (77, 77), two points
+// up and right of the ring's own centre (75, 75), at the angle of the fill, counter-clockwise from the right.
+TEST_F(TablePieces, TheRingsDotRidesTheEndOfItsFill)
+{
+    const auto seat = addSeat();
+    const Node head = seat->find("head");
+    const auto dotPlace = [&] {
+        const Node ring = head.find("TurnRing");
+        return ring.position() + ring.find("gn_zjh_djs_guangdian").position();
+    };
+    const auto expected = [](double percent) {
+        const double angle = qDegreesToRadians(percent * 3.6 + 90);
+        return Point(78 + 78 * std::cos(angle) - 1, 78 + 78 * std::sin(angle) - 1);
+    };
+    for (const auto& [given, waited] : std::vector<std::pair<Millis, Millis>>{{15s, 0ms}, {10s, 0ms}, {8s, 6s}}) {
+        seat->updateTime(given);
+        hands.wait(waited);
+        const double percent = seat->Progress()->percent();
+        EXPECT_LT(QLineF(dotPlace(), expected(percent)).length(), 0.01)
+            << given.count() << " ms after " << waited.count() << " ms at " << percent << " %";
+    }
+    seat->updateTime(10s);
+    EXPECT_LT(QLineF(dotPlace(), Point(142.86, 35.21)).length(), 0.01);
+}
+
 TEST_F(TablePieces, TheBubbleFitsItsTextAndANewFaceLastsItsOwnThreeSeconds)
 {
     const auto seat = addSeat();
