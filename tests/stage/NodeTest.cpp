@@ -435,6 +435,51 @@ TEST_F(NodeTest, EveryMovementOfEveryAnimationPlaysAndReportsItsEnd)
     }
 }
 
+// A looping bounce skips beats that would barely move it, but it still turns back where its loop does: a swing or a
+// pulse reaches both its ends, and a hop both the ground and its top, in every round.
+TEST_F(NodeTest, EveryLoopingBounceReachesTheEndsOfItsMotion)
+{
+    const auto animations = resources.table("animations");
+    int looping = 0;
+    for (auto entry = animations.begin(); entry != animations.end(); ++entry) {
+        if ((*entry)["kind"].text() != "Bounce")
+            continue;
+        for (const auto& [movement, settings] : (*entry)["movements"].members()) {
+            if (!settings["loop"].isSet())
+                continue;
+            const Animation animation = scene.add<Animation>(entry.key());
+            animation.setPosition(designCentre);
+            animation.play(movement);
+            // A movement may set a style of its own.
+            const QString style = animation.get("style").toString();
+            // A spin never turns back.
+            if (style == "spin") {
+                animation.remove();
+                continue;
+            }
+            ++looping;
+            const auto wave = [&](double frame) {
+                const double turn = 2 * M_PI * frame / 100;
+                return style == "hop" ? std::abs(std::sin(turn)) : std::sin(style == "shake" ? 4 * turn : turn);
+            };
+            const Millis length = animation.lengthOf(movement);
+            for (int round = 0; round < 3; ++round) {
+                double least = 1;
+                double most = -1;
+                for (Millis at = 0ms; at < length; at += 10ms) {
+                    hands.wait(10ms);
+                    least = std::min(least, wave(animation.get("shown").toDouble()));
+                    most = std::max(most, wave(animation.get("shown").toDouble()));
+                }
+                EXPECT_GT(most, 0.999) << entry.key().toStdString() << " in round " << round;
+                EXPECT_LT(least, style == "hop" ? 0.001 : -0.999) << entry.key().toStdString() << " in round " << round;
+            }
+            animation.remove();
+        }
+    }
+    EXPECT_GT(looping, 0);
+}
+
 TEST_F(NodeTest, ParticlesFlyAndClearUpAfterThemselves)
 {
     const Particles sparks = scene.add<Particles>(ParticleBurst{.picture = "icon/sparkle", .count = 3, .spread = 10});

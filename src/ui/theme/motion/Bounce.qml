@@ -4,7 +4,9 @@ import Quorvel
 // One picture with a life of its own. `style` is hop, shake, sway, pulse or spin; all loop without a seam.
 // The picture follows `frame` only once its farthest point would move by two pixels of the screen, which its middle
 // does by about one: near the slow ends of a swing or a pulse, beats that would redraw it where it stands draw nothing,
-// and a swing draws half the frames that a step of one pixel would.
+// and a swing draws half the frames that a step of one pixel would. Where the motion turns back it is drawn all the
+// same, at the very turn: skipped there, a swing or a pulse would stop short of its ends, and a small one would hardly
+// move at all.
 Motion {
     id: bounce
 
@@ -33,9 +35,38 @@ Motion {
         return Infinity;
     }
 
+    // The frames at which the motion turns back, in one loop of 100.
+    function turns() {
+        switch (style) {
+        case "shake":
+            return [6.25, 18.75, 31.25, 43.75, 56.25, 68.75, 81.25, 93.75];
+        case "hop":
+            return [0, 25, 50, 75];
+        case "sway":
+        case "pulse":
+            return [25, 75];
+        }
+        return [];
+    }
+
+    // The last turn after `from` and up to `to`, going on round the loop; -1 for none.
+    function lastTurn(from, to) {
+        const ahead = (frame) => ((frame - from) % 100 + 100) % 100;
+        const span = ahead(to);
+        let last = -1;
+        for (const turn of turns()) {
+            if (ahead(turn) > 0 && ahead(turn) <= span && (last < 0 || ahead(turn) > ahead(last)))
+                last = turn;
+        }
+        return last;
+    }
+
     size: 100
     onFrameChanged: {
-        if (frame === 0 || moved(shown, frame) * scale * Stage.pixelsPerPoint >= 2)
+        const turn = frame === 0 ? -1 : lastTurn(shown, frame);
+        if (turn >= 0)
+            shown = turn;
+        else if (frame === 0 || moved(shown, frame) * scale * Stage.pixelsPerPoint >= 2)
             shown = frame;
     }
 
