@@ -118,6 +118,51 @@ TEST_F(Lobby, EnteredWithoutAConnectionTheLobbySaysSoAndNothingShows)
     EXPECT_FALSE(player.sees("pnlMore") || player.sees("btnMore/imgRed") || player.sees("btnMail/imgRed"));
 }
 
+// The two captions swap every four seconds, each sliding for two across the pill and out at its other side, four
+// times over; a second later the pill goes. Halfway through a slide they stand within a beat's step of halfway.
+TEST_F(Lobby, TheExchangeCarouselSwapsItsCaptionsFourTimesAndThenGoes)
+{
+    enterLobby();
+    Services& services = player.services();
+    services.userInfo.exchangeIcon = 1;
+    services.app.enterScene(routes::HallScene);
+    player.wait();
+    ASSERT_TRUE(player.sees("HallScene"));
+    const Node hall = player.find("HallScene");
+    const Node pill = hall.find("btnExchange/animBg");
+    const Node panel = hall.find("btnExchange/pnlItemBg");
+    const Node first = panel.find("img1");
+    const Node second = panel.find("img2");
+    const double width = panel.width();
+    const double firstOut = width + first.width() / 2;
+    const double secondOut = width + second.width() / 2;
+    const auto expectPlaces = [&](double one, double other, double within, const std::string& when) {
+        EXPECT_NEAR(first.position().x(), one, within) << when;
+        EXPECT_NEAR(second.position().x(), other, within) << when;
+    };
+    // A slide crosses half its way in a second; the pill's captions are drawn every 50 ms.
+    const double beat = (width + first.width()) / 2 / 2 / 20;
+    ASSERT_TRUE(pill.isVisible());
+    expectPlaces(width / 2, secondOut, 0.01, "at the start");
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        const std::string round = " in round " + std::to_string(cycle);
+        player.wait(1s);
+        expectPlaces(width / 2, cycle == 0 ? secondOut : -second.width() / 2, 0.01, "resting" + round);
+        player.wait(2s);
+        expectPlaces((width / 2 - first.width() / 2) / 2, (secondOut + width / 2) / 2, beat, "half out" + round);
+        player.wait(1s);
+        expectPlaces(firstOut, width / 2, 0.01, "swapped" + round);
+        player.wait(3s);
+        expectPlaces((firstOut + width / 2) / 2, (width / 2 - second.width() / 2) / 2, beat, "half back" + round);
+        player.wait(1s);
+        expectPlaces(width / 2, -second.width() / 2, 0.01, "back" + round);
+    }
+    player.wait(999ms);
+    EXPECT_TRUE(pill.isVisible());
+    player.wait(1ms);
+    EXPECT_FALSE(pill.isVisible());
+}
+
 struct Looks : Journey, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Looks, FitsEveryShapeOfScreen)
