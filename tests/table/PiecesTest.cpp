@@ -87,8 +87,11 @@ TEST_F(TablePieces, TheTurnRingWarnsAtThreeQuartersAndTakesItsSoundAlong)
         std::optional<Millis> warning;
     };
     const auto seat = addSeat();
-    for (const Case& c :
-         {Case{-3s, 15s, 100, 11250ms}, {10s, 10s, 66, 7500ms}, {4s, 4s, 26, {}}, {30s, 30s, 100, 22500ms}}) {
+    for (const Case& c : {Case{-3s, 15s, 100, 11250ms},
+                          {10s, 10s, 66, 7500ms},
+                          {5s, 5s, 33, 3750ms},
+                          {4s, 4s, 26, {}},
+                          {30s, 30s, 100, 22500ms}}) {
         const Millis start = clock.now();
         std::optional<Millis> warned;
         seat->addVaritorCB([&] {
@@ -99,7 +102,12 @@ TEST_F(TablePieces, TheTurnRingWarnsAtThreeQuartersAndTakesItsSoundAlong)
         seat->updateTime(c.given);
         EXPECT_EQ(seat->Progress()->percent(), c.fill);
         EXPECT_EQ(seat->Progress()->color(), c.warning ? Qt::green : Qt::red);
-        hands.wait(c.length - 1ms);
+        // Yellow by half the time and red by three quarters, whatever beat the tint is drawn on.
+        hands.wait(c.length / 2);
+        EXPECT_EQ(seat->Progress()->color(), c.warning ? Qt::yellow : Qt::red);
+        hands.wait(c.length / 4);
+        EXPECT_EQ(seat->Progress()->color(), Qt::red);
+        hands.wait(c.length / 4 - 1ms);
         ASSERT_TRUE(seat->Progress());
         EXPECT_EQ(seat->Progress()->color(), Qt::red);
         hands.wait(1ms);
