@@ -52,6 +52,12 @@ void SoundManager::preloadSound(const QStringList& names)
     }
 }
 
+void SoundManager::preloadMusic()
+{
+    // Music is read as effects are, by its path.
+    preloadSound(preloadedMusic);
+}
+
 std::optional<QString> SoundManager::find(const QString& name)
 {
     const auto path = m_resources.findByStem(getPath(name), {"mp3", "ogg", "wav"});

@@ -23,7 +23,10 @@ public:
     bool IsSound;
 
     void playMusic(const QString& name, bool loop = true);
-    void stopBackgroundMusic() { m_audio.stopMusic(); }
+    // Stops the music and releases it, whatever the switches.
+    void stopBackgroundMusic() { m_audio.releaseMusic(); }
+    // Stops the music, which stays loaded to start again at once.
+    void stopMusicStillLoaded() { m_audio.stopMusic(); }
     void pauseMusic() { m_audio.setMusicPaused(true); }
     void resumeMusic();
 
@@ -31,11 +34,16 @@ public:
     std::optional<SoundId> playSound(const QString& name, bool loop = false);
     void stopSound(std::optional<SoundId> id);
     void preloadSound(const QStringList& names);
+    // Every piece of music of the list below.
+    void preloadMusic();
 
     static QString getPath(const QString& name) { return "sound/" + name + ".mp3"; }
 
 private:
     std::optional<QString> find(const QString& name);
+
+    // The music to preload: none yet.
+    static inline const QStringList preloadedMusic{};
 
     Audio& m_audio;
     const Resources& m_resources;

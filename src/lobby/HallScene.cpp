@@ -107,7 +107,7 @@ void HallScene::onExit()
     // Every reply handler and listener of the visit.
     m_visit.renew();
     m_request.settle();
-    m_services.sound.stopBackgroundMusic();
+    m_services.sound.stopMusicStillLoaded();
 }
 
 void HallScene::onBackKey()

@@ -79,6 +79,8 @@ public:
     }
 
     void purge() { m_clips.clear(); }
+    // A clip still playing lives on until the mixer lets go of it.
+    void forget(const QString& path) { m_clips.remove(path); }
 
     bool wake()
     {
@@ -179,10 +181,18 @@ public:
     void playMusic(const QString& path, bool loop) override
     {
         stopMusic();
+        m_musicPath = path;
         m_music = play(path, loop, m_musicVolume);
     }
 
     void stopMusic() override { stopEffect(m_music); }
+
+    void releaseMusic() override
+    {
+        stopMusic();
+        if (!m_musicPath.isEmpty())
+            post([path = std::exchange(m_musicPath, {})](Output& output) { output.forget(path); });
+    }
 
     void setMusicPaused(bool paused) override
     {
@@ -247,6 +257,7 @@ private:
     Output* m_output = nullptr;
     qint64 m_started = 0;
     SoundId m_music{};
+    QString m_musicPath;
     double m_musicVolume = 1;
 };
 

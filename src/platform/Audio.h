@@ -15,7 +15,10 @@ public:
 
     // Replaces the music that is playing.
     virtual void playMusic(const QString& path, bool loop) = 0;
+    // Stops the music; its decoded file stays, to start again at once.
     virtual void stopMusic() = 0;
+    // Stops the music and forgets its decoded file.
+    virtual void releaseMusic() = 0;
     virtual void setMusicPaused(bool paused) = 0;
     virtual void setMusicVolume(double volume) = 0;
 

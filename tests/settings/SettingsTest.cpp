@@ -77,6 +77,7 @@ TEST_F(Settings, TheSwitchesStartFromTheStoreAndTakeEffectAtOnce)
     ASSERT_EQ(speaker.music, "music_main");
     player.tap("btnMusic");
     EXPECT_TRUE(speaker.music.isEmpty());
+    EXPECT_THAT(speaker.released, testing::ElementsAre("music_main")) << "switched off, the music is released";
     EXPECT_EQ(stored("Music"), 1);
     player.tap("btnMusic");
     EXPECT_EQ(speaker.music, "music_main");

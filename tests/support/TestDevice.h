@@ -16,7 +16,8 @@ public:
     QStringList effects;            // Every effect played, in order.
     QMap<SoundId, QString> looping; // The looping effects that have not been stopped.
     QStringList stopped;
-    QString music; // Empty when none plays.
+    QString music;        // Empty when none plays.
+    QStringList released; // The music stopped and released, in order.
     bool musicLoops = false;
     bool musicPaused = false;
     double musicVolume = 1;
@@ -29,6 +30,12 @@ public:
     }
 
     void stopMusic() override { music.clear(); }
+    void releaseMusic() override
+    {
+        if (!music.isEmpty())
+            released.append(music);
+        music.clear();
+    }
     void setMusicPaused(bool paused) override { musicPaused = paused; }
     void setMusicVolume(double volume) override { musicVolume = volume; }
 

@@ -357,6 +357,10 @@ TEST_F(ThreeCardTable, AsksBeforeLeavingARunningHandAndLeavesAtOnceAfterFolding)
 {
     openQuietRoom(1, 1);
     join();
+    // The lobby stopped its music and kept it loaded; the table's goes with the table.
+    RecordedAudio& speaker = player.device.speaker;
+    EXPECT_EQ(speaker.music, "music_game");
+    EXPECT_THAT(speaker.released, testing::IsEmpty());
     player.tap("Button_xiala");
     player.wait(600ms);
     player.tap("Button_back");
@@ -372,6 +376,7 @@ TEST_F(ThreeCardTable, AsksBeforeLeavingARunningHandAndLeavesAtOnceAfterFolding)
     player.tap("Button_back");
     EXPECT_FALSE(player.sees("TipsDialogS"));
     EXPECT_EQ(player.opened.last(), routes::HallScene.path);
+    EXPECT_THAT(speaker.released, testing::ElementsAre("music_game"));
 }
 
 TEST_F(ThreeCardTable, ShowsBoughtChipsOnceThePurchaseIsReported)
