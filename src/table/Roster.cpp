@@ -46,6 +46,17 @@ void Roster::remove(Uid uid)
         std::erase_if(*list, [uid](const PlayerInfo& player) { return player.uid == uid; });
 }
 
+PlayerInfo* Roster::refresh(const PlayerInfo& record)
+{
+    PlayerInfo* player = seatedByUid(record.uid);
+    if (player) {
+        const std::optional<Seat> seat = player->seatId;
+        player->UpdateInfo(record);
+        player->seatId = seat;
+    }
+    return player;
+}
+
 PlayerInfo* Roster::seatedByUid(Uid uid)
 {
     return findBy(m_seated, &PlayerInfo::uid, uid);

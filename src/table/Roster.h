@@ -19,6 +19,11 @@ public:
     bool standUp(Seat seat);
     void remove(Uid uid);
 
+    // The seated player of the record's uid, refreshed from it but for his seat, since only sitting down and standing
+    // up move a player: a record that names another seat, or none that the table has, leaves one record to a seat.
+    // Null when no one of that uid is seated.
+    PlayerInfo* refresh(const PlayerInfo& record);
+
     PlayerInfo* seatedByUid(Uid uid);
     const PlayerInfo* seatedByUid(Uid uid) const;
     PlayerInfo* at(std::optional<Seat> seat);

@@ -10,6 +10,7 @@
 #include "wire/Hundreds.pb.h"
 #include "wire/Packet.h"
 #include "wire/PrivateConfig.pb.h"
+#include "wire/ZjhCommands.h"
 
 namespace quorvel {
 namespace {
@@ -48,6 +49,28 @@ struct TableMessages : Journey {
 
     std::vector<PlayerInfo> others;
 };
+
+// A seated player's record in an all-in, naming a seat that the table does not have: his figures are taken, and he
+// stays where he sits.
+TEST_F(TableMessages, ARecordNamingNoSeatOfTheTableLeavesItsPlayerWhereHeSits)
+{
+    join();
+    const PlayerInfo other = others[0];
+    ASSERT_TRUE(other.seatId);
+    pb::AutoCompareCardsBroadPB allIn;
+    allIn.set_theseat(other.seatId->number);
+    allIn.set_nextseat(other.seatId->number);
+    allIn.mutable_user()->set_uid(other.uid);
+    allIn.mutable_user()->set_seatid(99);
+    allIn.mutable_user()->set_money(1234);
+    receive(zjh::CMD::ZJH_SUB_AUTO_COMPARE_BROAD_CMD, allIn);
+    player.wait(3s);
+    const std::vector<PlayerInfo> room = table()->getRoomPlayer();
+    const auto after = std::ranges::find(room, other.uid, &PlayerInfo::uid);
+    ASSERT_NE(after, room.end());
+    EXPECT_EQ(after->seatId, other.seatId);
+    EXPECT_EQ(after->money, 1234);
+}
 
 TEST_F(TableMessages, AFriendRequestIsShownToItsTwoPlayersWithTheOtherNameCut)
 {

@@ -72,10 +72,8 @@ void Compares::onSocketAutoBiPai(const AllInCompare& allIn)
     m_state.betTotal = allIn.betTotal;
     m_state.curPlayerId = allIn.nextSeat;
     m_parts.bar.UpdateText();
-    if (PlayerInfo* player = m_state.roster.seatedByUid(allIn.user.uid)) {
-        player->UpdateInfo(allIn.user);
+    if (const PlayerInfo* player = m_state.roster.refresh(allIn.user))
         m_parts.seats.showMoney(*player->seatId, player->money);
-    }
     m_parts.variant.withdrawOwnTurn();
     m_parts.bar.setAllBtnVisible(false);
     m_state.anyCompared = true;

@@ -55,9 +55,9 @@ void RoundFlow::onSocketStart(const HandStart& start)
     m_parts.services.dialogs.clearDialog(routes::GameShareLayer);
 
     for (const PlayerInfo& player : start.players) {
-        if (PlayerInfo* known = m_state.roster.seatedByUid(player.uid))
-            known->UpdateInfo(player);
-        else if (player.seatId)
+        if (m_state.roster.refresh(player))
+            continue;
+        if (player.seatId)
             m_state.roster.put(player);
     }
     m_parts.widget.find("Label_GameTip").hide();
