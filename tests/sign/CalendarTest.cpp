@@ -30,6 +30,13 @@ TEST(MonthGrid, PlacesTheCellsAndShowsTheRowOfTheNextSignIn)
     // Near the end the grid shows its last rows.
     EXPECT_EQ(month::scrollPercent(25, 30), 100);
     EXPECT_EQ(month::scrollPercent(30, 30), 0);
+    // The window shows 510 points of the grid: rows 1 to 4 at the top, the last four at the bottom.
+    const std::vector<std::tuple<int, double, bool>> views{
+        {1, 0, true},    {20, 0, true},   {21, 0, false},       {30, 0, false},       {5, 100, false},
+        {11, 100, true}, {30, 100, true}, {6, 100.0 / 3, true}, {1, 100.0 / 3, true}, {26, 100.0 / 3, false},
+    };
+    for (const auto& [day, percent, shown] : views)
+        EXPECT_EQ(month::isInView(day, percent, 30), shown) << day << " at " << percent;
     EXPECT_TRUE(month::signedToday({3, 4, 14}, 14));
     EXPECT_FALSE(month::signedToday({14, 3}, 14));
     EXPECT_FALSE(month::signedToday({}, 14));
@@ -161,6 +168,37 @@ TEST_F(Calendar, SignsInOnceADayAndOpensTheTreasureBoxAtEachMilestone)
     EXPECT_FALSE(player.sees("day8/imgSelect"));
     // Signed today: no cell takes a tap.
     EXPECT_FALSE(player.canTap("day8"));
+}
+
+// The rows out of sight come a beat after those in view: every day of the month is laid out once, and again once
+// when the month is read again after a sign-in.
+TEST_F(Calendar, LaysOutEachDayOfTheMonthOnce)
+{
+    const int days = server.module<server::Engagement>().today().daysInMonth();
+    const auto dayCells = [&] {
+        QStringList names;
+        for (const Node& cell : player.find<ScrollView>("sv").content().children())
+            names.append(cell.name());
+        return names;
+    };
+    open();
+    QStringList expected;
+    for (int day = 1; day <= days; ++day)
+        expected.append(QString("day%1").arg(day));
+    QStringList laidOut = dayCells();
+    laidOut.sort();
+    expected.sort();
+    EXPECT_EQ(laidOut, expected);
+    player.tap("day1");
+    player.wait(400ms);
+    player.services().dialogs.CleanupAllDialog();
+    player.wait(300ms);
+    nextDay();
+    open();
+    laidOut = dayCells();
+    laidOut.sort();
+    EXPECT_EQ(laidOut, expected);
+    EXPECT_TRUE(player.sees("day2/imgSelect"));
 }
 
 TEST_F(Calendar, ASignInLostOnTheWayPaysOnceWhenTriedAgain)

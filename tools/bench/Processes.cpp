@@ -23,6 +23,8 @@ namespace {
 constexpr Millis stillSpan = 5s;
 constexpr Millis settleSpan = 3s;
 constexpr Millis idleSpan = 10s;
+// The exchange button's carousel slides its captions for about half a minute after the lobby comes, and then goes.
+constexpr Millis longestWelcome = 60s;
 // The login scene has slid in and its buttons have come up.
 constexpr Millis stillAfter = 4s;
 
@@ -288,10 +290,16 @@ double cpuMillis()
 
 // Signs in as a guest, waits in the lobby or at a three-card table while it settles, and prints the share of one core
 // that the client used over the next 10 s, the frames that it drew meanwhile and the processor's milliseconds a frame.
+// The lobby has settled once its welcome has played out: only its endless motion is left, as for a player who stays.
 int idle(bool atTable)
 {
     RealClient client;
     Services& services = client.app.services();
+    const auto welcoming = [&] {
+        const Weak<Scene> scene = client.stage.runningScene();
+        const Node pill = scene ? scene.node().findIfAny("btnExchange/animBg") : Node();
+        return pill && pill.isVisible();
+    };
     enum class Step { ToLogin, ToLobby, ToTable, Settling, Measuring } step = Step::ToLogin;
     QElapsedTimer since;
     double cpuAtStart = 0;
@@ -310,7 +318,8 @@ int idle(bool atTable)
         } else if (step == Step::ToTable && services.isAtTable()) {
             step = Step::Settling;
             since.start();
-        } else if (step == Step::Settling && since.elapsed() >= settleSpan.count()) {
+        } else if (step == Step::Settling && since.elapsed() >= settleSpan.count() &&
+                   (atTable || !welcoming() || since.elapsed() >= longestWelcome.count())) {
             step = Step::Measuring;
             cpuAtStart = cpuMillis();
             since.start();

@@ -94,24 +94,44 @@ void CalendarSignView::enterUi(const MonthConfig& config)
     m_grid.content().removeAllChildren();
     m_grid.setContentSize({m_grid.width(), height});
     m_todayCell = {};
+    const int layout = ++m_layouts;
+    // The rows in view, and today's cell, come with the answer; the rest, out of sight above or below, a beat later.
+    const double percent = month::scrollPercent(config.sequence, count);
+    std::vector<int> later;
     for (int index = 0; index < count; ++index) {
-        const MonthDay& day = config.days[index];
-        const int place = index + 1;
-        const Node cell = m_cell.copy();
-        cell.setName(QString("day%1").arg(place));
-        cell.setAnchor(anchor::bottomLeft);
-        cell.setPosition(month::cellPlace(place, height));
-        m_grid.content().addChild(cell);
-        fillDay(cell, day);
-        if (place % month::columns == 0)
-            cell.find<Picture>("bg").setPicture("calendarSign/bgSign2.png");
-        cell.setTouchEnabled(false);
-        if (place <= config.sequence)
-            markSigned(cell);
-        else if (place == config.sequence + 1 && !doneToday)
-            makeToday(cell, day);
+        if (month::isInView(index + 1, percent, count) || index == config.sequence)
+            addDay(index, height, doneToday);
+        else
+            later.push_back(index);
     }
-    m_grid.scrollToPercent(month::scrollPercent(config.sequence, count));
+    m_grid.scrollToPercent(percent);
+    if (later.empty())
+        return;
+    m_grid.after(0ms, [this, later, height, doneToday, layout] {
+        if (layout != m_layouts)
+            return;
+        for (const int index : later)
+            addDay(index, height, doneToday);
+    });
+}
+
+void CalendarSignView::addDay(int index, double height, bool doneToday)
+{
+    const MonthDay& day = m_config.days[index];
+    const int place = index + 1;
+    const Node cell = m_cell.copy();
+    cell.setName(QString("day%1").arg(place));
+    cell.setAnchor(anchor::bottomLeft);
+    cell.setPosition(month::cellPlace(place, height));
+    m_grid.content().addChild(cell);
+    fillDay(cell, day);
+    if (place % month::columns == 0)
+        cell.find<Picture>("bg").setPicture("calendarSign/bgSign2.png");
+    cell.setTouchEnabled(false);
+    if (place <= m_config.sequence)
+        markSigned(cell);
+    else if (place == m_config.sequence + 1 && !doneToday)
+        makeToday(cell, day);
 }
 
 void CalendarSignView::fillDay(const Node& cell, const MonthDay& day) const

@@ -24,6 +24,7 @@ public:
 private:
     void sendGetData();
     void enterUi(const MonthConfig& config);
+    void addDay(int index, double height, bool doneToday);
     void fillDay(const Node& cell, const MonthDay& day) const;
     void markSigned(const Node& cell) const;
     void makeToday(const Node& cell, const MonthDay& day);
@@ -46,6 +47,8 @@ private:
     ScrollView m_grid = find<ScrollView>("sv");
     Template m_cell = find<Template>("signDayItem");
     Node m_select = find("imgSelect");
+    // Counts the months laid out, so that the cells put off to the next beat belong to the month still shown.
+    int m_layouts = 0;
     Callback m_refreshCb;
     MonthConfig m_config;
     // What the onboarding tells a new player of.

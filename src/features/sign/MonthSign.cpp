@@ -123,6 +123,15 @@ double scrollPercent(int sequence, int days)
     return double(current - 1) / rows * 100;
 }
 
+bool isInView(int day, double percent, int days)
+{
+    // From the content's top down: the grid's window is as tall as the least content.
+    const double height = contentHeight(days);
+    const double top = (height - leastHeight) * percent / 100;
+    const double cellBottom = height - cellPlace(day, height).y();
+    return cellBottom > top && cellBottom - cellHeight < top + leastHeight;
+}
+
 bool signedToday(const std::vector<int>& signedDays, int today)
 {
     return !signedDays.empty() && signedDays.back() == today;

@@ -87,6 +87,7 @@ inline constexpr double cellStepX = 152;
 inline constexpr double cellStepY = 151;
 inline constexpr double rowHeight = 156;
 inline constexpr double leastHeight = 510;
+inline constexpr double cellHeight = 146;
 
 // Rows of a grid of `days` cells, at least one.
 int rowsOf(int days);
@@ -95,6 +96,8 @@ double contentHeight(int days);
 Point cellPlace(int day, double height);
 // Where the grid first shows, in percent of its range from the top.
 double scrollPercent(int sequence, int days);
+// Whether any of day `day`'s cell shows in the grid's window when the grid is scrolled to `percent`.
+bool isInView(int day, double percent, int days);
 // Today's sign-in is done: the last day signed is today.
 bool signedToday(const std::vector<int>& signedDays, int today);
 

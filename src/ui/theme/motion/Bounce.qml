@@ -16,27 +16,8 @@ Motion {
     // Half the picture's diagonal: how far its farthest point lies from the middle it turns and grows about.
     readonly property real reach: Math.hypot(art.width, art.height) / 2
 
-    // How far, in points, the farthest point of the picture lies between its place at one frame and at another.
-    function moved(from, to) {
-        const turn = (frame) => 2 * Math.PI * frame / 100;
-        const sine = (frame) => Math.sin(turn(frame));
-        switch (style) {
-        case "shake":
-            return Math.abs(Math.sin(4 * turn(from)) - Math.sin(4 * turn(to))) * size * 0.05;
-        case "hop":
-            return Math.abs(Math.abs(sine(from)) - Math.abs(sine(to))) * size * 0.14;
-        case "sway":
-            return Math.abs(sine(from) - sine(to)) * 14 * Math.PI / 180 * reach;
-        case "pulse":
-            return Math.abs(sine(from) - sine(to)) * 0.08 * reach;
-        case "spin":
-            return Math.abs(to - from) * 3.6 * Math.PI / 180 * reach;
-        }
-        return Infinity;
-    }
-
-    // The frames at which the motion turns back, in one loop of 100.
-    function turns() {
+    // The frames at which the motion turns back, in one loop of 100: kept, so that a beat asks nothing new of memory.
+    readonly property var turns: {
         switch (style) {
         case "shake":
             return [6.25, 18.75, 31.25, 43.75, 56.25, 68.75, 81.25, 93.75];
@@ -49,14 +30,37 @@ Motion {
         return [];
     }
 
+    // How far, in points, the farthest point of the picture lies between its place at one frame and at another.
+    function moved(from, to) {
+        const a = 2 * Math.PI * from / 100;
+        const b = 2 * Math.PI * to / 100;
+        switch (style) {
+        case "shake":
+            return Math.abs(Math.sin(4 * a) - Math.sin(4 * b)) * size * 0.05;
+        case "hop":
+            return Math.abs(Math.abs(Math.sin(a)) - Math.abs(Math.sin(b))) * size * 0.14;
+        case "sway":
+            return Math.abs(Math.sin(a) - Math.sin(b)) * 14 * Math.PI / 180 * reach;
+        case "pulse":
+            return Math.abs(Math.sin(a) - Math.sin(b)) * 0.08 * reach;
+        case "spin":
+            return Math.abs(to - from) * 3.6 * Math.PI / 180 * reach;
+        }
+        return Infinity;
+    }
+
     // The last turn after `from` and up to `to`, going on round the loop; -1 for none.
     function lastTurn(from, to) {
-        const ahead = (frame) => ((frame - from) % 100 + 100) % 100;
-        const span = ahead(to);
+        const span = ((to - from) % 100 + 100) % 100;
+        const kept = turns;
         let last = -1;
-        for (const turn of turns()) {
-            if (ahead(turn) > 0 && ahead(turn) <= span && (last < 0 || ahead(turn) > ahead(last)))
-                last = turn;
+        let farthest = 0;
+        for (let index = 0; index < kept.length; ++index) {
+            const ahead = ((kept[index] - from) % 100 + 100) % 100;
+            if (ahead > farthest && ahead <= span) {
+                last = kept[index];
+                farthest = ahead;
+            }
         }
         return last;
     }
