@@ -12,9 +12,7 @@ namespace {
 // Waiting: held back until the reply owed to an order given up before it has come or is taken as lost.
 enum class PurchaseStep { Waiting, Ordering, Paying, Done };
 
-// The orders asked to be paid, kept across runs: the last hundred are more than any player buys between two replies.
-const QString paidOrdersKey = "paidorders";
-constexpr qsizetype paidOrdersKept = 100;
+constexpr qsizetype numbersKept = 100;
 
 QString publisherOf(int type)
 {
@@ -67,7 +65,8 @@ struct Orders::Pending : Lifetime {
     Chips balanceAtTap = 0;
 };
 
-Orders::Orders(Services& services) : m_services(services)
+Orders::Orders(Services& services)
+    : m_services(services), m_paid(services.gameData, "paidorders"), m_heard(services.gameData, "heardorders")
 {
     // The service's own handler lasts the session: no screen's handler ever gets an order reply.
     m_services.hall({}).listenJson(
@@ -149,9 +148,9 @@ void Orders::onOrder(const Json& reply)
     // A reply naming an order heard of before is that reply come again, out of turn: it answers no order on its way
     // and none given up, and only an order's own reply lets the next purchase go.
     if (const QString number = keyOf(reply["data"]["order"]); !number.isEmpty()) {
-        if (heardBefore(number) || paidBefore(number))
+        if (m_heard.has(number) || m_paid.has(number))
             return;
-        noteHeard(number);
+        m_heard.add(number);
     }
     if (m_owed > 0) {
         // The reply of an order given up: it pays for nothing. No order of ours is out while one is owed.
@@ -177,7 +176,7 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     const NativePayments& payments = m_services.nativePayments;
     const Uid uid = m_services.userInfo.uid;
     const QString number = keyOf(order["order"]);
-    notePaid(number);
+    m_paid.add(number);
     const QString price = textOf(order["price"], bound::figure);
     const QString name = textOf(order["name"], bound::title);
     const auto onCode = [this, pending](const QString& code) { finish(pending, channelResult(code)); };
@@ -197,44 +196,31 @@ void Orders::pay(const std::shared_ptr<Pending>& pending, const Json& order)
     payments.payByWallet(*pending, uid, number, price, name, onCode);
 }
 
-bool Orders::paidBefore(const QString& number)
+bool Orders::KeptNumbers::has(const QString& number)
 {
-    if (!m_paidNumbers) {
-        // What an earlier run kept is outside input: only order numbers, and no more of them than are kept.
-        m_paidNumbers.emplace();
-        for (const Json& each : m_services.gameData.getGameData<Json>(paidOrdersKey).items()) {
+    if (!m_numbers) {
+        m_numbers.emplace();
+        for (const Json& each : m_data.getGameData<Json>(m_key).items()) {
             if (const QString kept = keyOf(each); !kept.isEmpty())
-                m_paidNumbers->push_back(kept);
+                m_numbers->push_back(kept);
         }
-        if (const auto extra = qsizetype(m_paidNumbers->size()) - paidOrdersKept; extra > 0)
-            m_paidNumbers->erase(m_paidNumbers->begin(), m_paidNumbers->begin() + extra);
+        while (qsizetype(m_numbers->size()) > numbersKept)
+            m_numbers->pop_front();
     }
-    return std::ranges::find(*m_paidNumbers, number) != m_paidNumbers->end();
+    return std::ranges::find(*m_numbers, number) != m_numbers->end();
 }
 
-bool Orders::heardBefore(const QString& number) const
+void Orders::KeptNumbers::add(const QString& number)
 {
-    return std::ranges::find(m_heardNumbers, number) != m_heardNumbers.end();
-}
-
-void Orders::noteHeard(const QString& number)
-{
-    m_heardNumbers.push_back(number);
-    if (qsizetype(m_heardNumbers.size()) > paidOrdersKept)
-        m_heardNumbers.pop_front();
-}
-
-void Orders::notePaid(const QString& number)
-{
-    if (paidBefore(number))
+    if (has(number))
         return;
-    m_paidNumbers->push_back(number);
-    if (qsizetype(m_paidNumbers->size()) > paidOrdersKept)
-        m_paidNumbers->erase(m_paidNumbers->begin());
+    m_numbers->push_back(number);
+    if (qsizetype(m_numbers->size()) > numbersKept)
+        m_numbers->pop_front();
     QJsonArray kept;
-    for (const QString& each : *m_paidNumbers)
+    for (const QString& each : *m_numbers)
         kept.append(each);
-    m_services.gameData.setGameData(paidOrdersKey, Json(kept));
+    m_data.setGameData(m_key, Json(kept));
 }
 
 void Orders::giveUp(const std::shared_ptr<Pending>& pending)

@@ -2,6 +2,7 @@
 // each order reply and each payment result to the purchase that they belong to.
 #pragma once
 
+#include "core/GameDataUtil.h"
 #include "core/NativePayments.h"
 #include "services/Functions.h"
 #include "ui/UiMgr.h"
@@ -98,17 +99,26 @@ private:
     std::vector<std::weak_ptr<Pending>> m_pendings;
     // Order replies still owed to orders given up: the replies carry nothing that names their order.
     int m_owed = 0;
-    // True when a channel has been asked to pay the order, in this run or an earlier one.
-    bool paidBefore(const QString& number);
-    void notePaid(const QString& number);
-    // The numbers of the last orders that this device has asked a channel to pay, oldest first, kept across runs: a
-    // reply naming one again, on this connection or on one of a later run, is never paid again.
-    std::optional<std::vector<QString>> m_paidNumbers;
-    // The numbers of the last orders that replies of this run have named, whatever became of them: a number is new to
-    // each order, so a reply naming one again is an old reply, never the answer to the order on its way.
-    bool heardBefore(const QString& number) const;
-    void noteHeard(const QString& number);
-    std::deque<QString> m_heardNumbers;
+    // Order numbers kept across runs, the last hundred, oldest first: more than any player buys between two replies.
+    // What an earlier run kept is outside input: only order numbers are read back, and no more of them than are kept.
+    class KeptNumbers {
+    public:
+        KeptNumbers(GameDataUtil& data, QString key) : m_data(data), m_key(std::move(key)) {}
+        bool has(const QString& number);
+        void add(const QString& number);
+
+    private:
+        GameDataUtil& m_data;
+        QString m_key;
+        std::optional<std::deque<QString>> m_numbers;
+    };
+    // The orders that this device has asked a channel to pay, in this run or an earlier one: a reply naming one again
+    // is never paid again.
+    KeptNumbers m_paid;
+    // The orders that replies have named, in this run or an earlier one, whatever became of them: a number is new to
+    // each order, so a reply naming one again is an old reply, never the answer to the order on its way. An old reply
+    // of an earlier run, the answer to an order given up then, is no answer to this run's first order either.
+    KeptNumbers m_heard;
     Lifetime m_owedWindow;
     // The balance before the purchase that waits for its chips, while one does.
     std::optional<Chips> m_creditAbove;

@@ -206,6 +206,19 @@ TEST_F(Ledger, AReplyNamingAnOrderPaidInAnEarlierRunIsNeverPaid)
     EXPECT_EQ(player.services().gameData.getGameData<Json>("paidorders").items().size(), 2U);
 }
 
+// An order of an earlier run given up there, whose reply came after even the wait for it, and a server that sends
+// that reply again to this run's first order: it is not that order's answer, and only its own reply is paid.
+TEST_F(Ledger, AReplyHeardInAnEarlierRunAnswersNoOrderOfThisOne)
+{
+    const QJsonObject earlier = placed("201");
+    ASSERT_FALSE(earlier.isEmpty());
+    player.services().gameData.setGameData("heardorders", Json(QJsonArray{earlier["order"]}));
+    buyAnsweredAgainThenOwn(replyOf(earlier), 0);
+    EXPECT_EQ(gained(), 350'000);
+    EXPECT_EQ(shop().paidOrders(player.account()), 1);
+    EXPECT_EQ(shop().openOrders(player.account()), 1) << "the earlier run's order is never paid";
+}
+
 // An order given up, whose reply came only after even the wait for it: a server that sends that reply again, out of
 // turn, answers none of the orders after it.
 TEST_F(Ledger, AReplyHeardBeforeAnswersNoLaterOrder)
@@ -213,10 +226,14 @@ TEST_F(Ledger, AReplyHeardBeforeAnswersNoLaterOrder)
     server.hall.answerNext(CMD::CLIENT_PAYSHOPCONFIG, {});
     ASSERT_TRUE(orders.buy(chips()));
     player.wait(Orders::orderPatience + Orders::latePatience + 1s);
-    const Packet late = lateReply("201");
+    const QJsonObject given = placed("201");
+    const Packet late = replyOf(given);
     server.hall.send(late);
     player.wait(1s);
     EXPECT_FALSE(orders.busy());
+    EXPECT_TRUE(std::ranges::any_of(player.services().gameData.getGameData<Json>("heardorders").items(),
+                                    [&](const Json& each) { return each.text() == given["order"].toString(); }))
+        << "kept for the runs after this one";
     // The next order hears that reply first: it keeps waiting, held, for its own.
     buyAnsweredAgainThenOwn(late, 0);
     EXPECT_EQ(gained(), 350'000);
