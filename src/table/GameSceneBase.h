@@ -60,13 +60,22 @@ public:
     // --- For the menu and the back key
 
     void showHandRanks() const override;
-    // The back key closes it before it leaves the table.
+    // The back key closes it before it leaves the table; null before it is first built.
     virtual ChatPanel* chatPanel() const { return nullptr; }
     virtual bool hasWildCards() const { return false; }
 
     // --- For the game's own buttons and adapter
 
     void ShowMenuOnClick();
+    // The chat panel, built when it is first opened or a line comes for its record rather than with the table:
+    // most tables are played through without either.
+    template <std::derived_from<ChatPanel> Panel>
+    Panel& chat(Weak<Panel>& panel)
+    {
+        if (!panel)
+            panel = add<Panel>(*this);
+        return *panel;
+    }
     void openShop(const QString& tab = {}) const;
     void openProfile(Uid uid, std::optional<Chips> money = {});
     // The own title asks about renewal; another player's leads to the shop.

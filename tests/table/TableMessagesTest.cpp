@@ -328,6 +328,9 @@ TEST_F(TableMessages, ARecordLineFitsItsWholeTextInItsBubbleAndTheRecordKeepsThe
 {
     join();
     Node scene = player.services().stage.runningScene().node();
+    EXPECT_FALSE(scene.findIfAny("ChatLayer")) << "built only once it is wanted";
+    player.tap("Button_chat");
+    player.wait(1s);
     auto* panel = dynamic_cast<ChatPanel*>(scene.find("ChatLayer").view());
     ASSERT_TRUE(panel);
     const auto lines = scene.find<CellList>("ListView_jilu");

@@ -46,8 +46,7 @@ void GameScene_dzpk::createView()
     Services& services = this->services();
     onGrowingClick(services.ui, desk.find("btnMenu"), [this] { ShowMenuOnClick(); });
     // Made now and hidden, so that its record holds every line said since the player came.
-    m_chatLayer = add<ChatLayer>(*this);
-    onGrowingClick(services.ui, desk.find("btnChat"), [this] { m_chatLayer->onShow(ChatPage::Faces); });
+    onGrowingClick(services.ui, desk.find("btnChat"), [this] { chat(m_chatLayer).onShow(ChatPage::Faces); });
     onGrowingClick(services.ui, desk.find("btnShop"), [this] { openShop(); });
 }
 
@@ -154,8 +153,7 @@ void GameScene_dzpk::Chat(const ChatLine& line)
     PlayerInfo shown = *sender;
     if (m_seats.isSelf(shown.uid))
         shown.nickName = " ";
-    if (m_chatLayer)
-        m_chatLayer->addItemToJilu(shown, line.text);
+    chat(m_chatLayer).addItemToJilu(shown, line.text);
 }
 
 void GameScene_dzpk::ChatImage(const ChatLine& line)

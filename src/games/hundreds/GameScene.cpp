@@ -7,7 +7,6 @@ namespace quorvel::hundreds {
 
 GameScene::GameScene(Services& services)
     : GameSceneBase(services, TableKind::Hundreds, "BRGameLayer"), m_FrameLayer(services, *this),
-      m_chatLayer(add<ChatLayer>(*this)),
       m_steps(services.clock, this, [this](auto step, const Callback& done) { m_FrameLayer.playStep(step, done); }),
       m_processer(services, *this)
 {
@@ -117,7 +116,7 @@ void GameScene::Chat(const ChatLine& line)
     sender.uid = line.uid;
     sender.nickName = line.nickName;
     sender.fid = line.fid;
-    m_chatLayer->addItemToJilu(sender, line.text);
+    chat(m_chatLayer).addItemToJilu(sender, line.text);
 
     ChatBubbles& bubbles = m_FrameLayer.bubbles();
     const bool isRedPacket = line.type == ChatType::RedPacket;

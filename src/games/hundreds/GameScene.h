@@ -31,7 +31,7 @@ public:
     void sendGameExit() const { m_processer.sendLogout(); }
     void SendExit() override { sendGameExit(); }
     ChatPanel* chatPanel() const override { return m_chatLayer.get(); }
-    void ShowChatOnClick(ChatPage page = ChatPage::Faces) const { m_chatLayer->onShow(page); }
+    void ShowChatOnClick(ChatPage page = ChatPage::Faces) { chat(m_chatLayer).onShow(page); }
 
     // --- From the adapter
 

@@ -28,9 +28,9 @@ GameScene_jindian::GameScene_jindian(Services& services, Variant variant)
                    },
                .vipTitle = [this](Uid uid) { onVipTitleTapped(uid); }}),
       m_pot(services, m_Widget), m_bar(services, *this),
-      m_duel(services, m_Widget, m_seats.widgets(), TableCfg::HEAD_ICON_POS), m_chatLayer(add<ChatLayer>(*this)),
-      m_seating(parts()), m_showdown(parts(), m_seating),
-      m_flow(parts(), m_seating, m_showdown, [this](Bet bet) { SendJiaZhu(bet); }), m_processer(services, *this)
+      m_duel(services, m_Widget, m_seats.widgets(), TableCfg::HEAD_ICON_POS), m_seating(parts()),
+      m_showdown(parts(), m_seating), m_flow(parts(), m_seating, m_showdown, [this](Bet bet) { SendJiaZhu(bet); }),
+      m_processer(services, *this)
 {
     m_state.uid = services.userInfo.uid;
     m_Widget.find("Panel_kanpai").show();
@@ -150,9 +150,9 @@ void GameScene_jindian::Chat(const ChatLine& line)
         return;
     if (const PlayerInfo* player = m_state.roster.seatedByUid(line.uid)) {
         m_seats.of(*player->seatId)->ShowTalk(line.text);
-        m_chatLayer->addItemToJilu(*player, line.text);
+        chat(m_chatLayer).addItemToJilu(*player, line.text);
     } else if (const PlayerInfo* spectator = m_state.roster.standingByUid(line.uid)) {
-        m_chatLayer->addItemToJilu(*spectator, line.text);
+        chat(m_chatLayer).addItemToJilu(*spectator, line.text);
     }
 }
 

@@ -43,7 +43,7 @@ public:
     // 0 to 2.
     void SendRemandCard(int changeCard) const { m_processer.SendRemandCard(changeCard); }
     void setAllGen(bool ticked) { m_flow.setAllGen(ticked); }
-    void ShowChatOnClick(ChatPage page = ChatPage::Faces) const { m_chatLayer->onShow(page); }
+    void ShowChatOnClick(ChatPage page = ChatPage::Faces) { chat(m_chatLayer).onShow(page); }
 
     // --- From the adapter
 
