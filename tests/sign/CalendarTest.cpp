@@ -245,20 +245,37 @@ TEST_F(Calendar, AFailedSignInToastsAndKeepsTodaysCell)
     EXPECT_EQ(money(), before + dayReward(1));
 }
 
-TEST_F(Calendar, ItsCallbackAndTheLobbysTaskCheckRunHoweverItCloses)
+// Closed by its own controls, it runs the opener's callback and the lobby's task check; cleared by the lobby's back key
+// or with the lobby's dialogs, as entering a table clears them, it runs neither.
+TEST_F(Calendar, ItsCallbackAndTheLobbysTaskCheckRunWhenItIsClosedOnly)
 {
-    for (const bool byMask : {false, true}) {
+    enum class Way { Button, Mask, BackKey, Cleared };
+    const struct {
+        Way way;
+        int calls;
+    } cases[] = {{Way::Button, 1}, {Way::Mask, 1}, {Way::BackKey, 0}, {Way::Cleared, 0}};
+    for (const auto& [way, calls] : cases) {
         int called = 0;
         open([&called] { ++called; });
         server.hall.forgetReceived();
-        if (byMask)
+        switch (way) {
+        case Way::Button:
+            player.tap("CalSignLayer/btnClose");
+            break;
+        case Way::Mask:
             player.tapAt({20, 20});
-        else
+            break;
+        case Way::BackKey:
             player.pressBack();
+            break;
+        case Way::Cleared:
+            services.dialogs.CleanupAllDialog();
+            break;
+        }
         player.wait(100ms);
-        EXPECT_FALSE(player.sees("CalSignLayer"));
-        EXPECT_EQ(called, 1);
-        EXPECT_EQ(sent(CMD::CLIENT_TASK_TIP), 1u) << byMask;
+        EXPECT_FALSE(player.sees("CalSignLayer")) << int(way);
+        EXPECT_EQ(called, calls) << int(way);
+        EXPECT_EQ(sent(CMD::CLIENT_TASK_TIP), size_t(calls)) << int(way);
     }
 }
 

@@ -44,9 +44,9 @@ CalendarSignView::CalendarSignView(Services& services, const Node& parent)
     find("imgGetTreasure").hide();
     find("bfontContinDay").hide();
     find("imgBtnTreasure").setTouchEnabled(false);
-    m_services.ui.onClick(find("btnClose"), [this] { clearDialog(); });
+    m_services.ui.onClick(find("btnClose"), [this] { onClose(); });
     // A release on the mask, without a sound.
-    find("Panel_mask").onTap([this] { clearDialog(); });
+    find("Panel_mask").onTap([this] { onClose(); });
     find("btnSvip").onTap([this] { openSvip(); });
 }
 
@@ -335,7 +335,7 @@ void CalendarSignView::applyCloseRule()
 {
     const bool firstOfNewPlayer = m_signedDays.size() == 1 && m_services.userInfo.registerDays == 0;
     if (firstOfNewPlayer || !m_svipHasDaily)
-        clearDialog();
+        onClose();
 }
 
 void CalendarSignView::sendSVipDailyReward()
@@ -351,17 +351,25 @@ void CalendarSignView::openSvip()
 {
     m_services.dialogs.showSubDialog(*this, routes::CalSignSvipView, {.refreshUiCb = owner().guard([this](bool close) {
         if (close)
-            clearDialog();
+            onClose();
         else
             sendSVipDailyReward();
     })});
 }
 
+void CalendarSignView::onClose()
+{
+    m_closedItself = true;
+    clearDialog();
+}
+
 void CalendarSignView::clear()
 {
-    if (const Callback refresh = std::exchange(m_refreshCb, {}))
-        refresh();
-    m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task);
+    if (m_closedItself) {
+        if (const Callback refresh = std::exchange(m_refreshCb, {}))
+            refresh();
+        m_services.lobby.redPointStale.notify(LobbyCalls::RedPoint::Task);
+    }
     handOver();
 }
 

@@ -17,7 +17,9 @@ public:
 
     void onShow(const RefreshData& data);
     bool isKeptWhenClosed() const override { return false; }
-    // Whichever way it goes: the opener's callback, the lobby's task check and the onboarding's next step.
+    // Closed by its own controls (its close button, its mask, the close rule after a sign-in, the SVIP award), it runs
+    // the opener's callback and the lobby's task check; cleared by others (the back key, a table entered), neither.
+    // Whichever way it goes, the onboarding's next step.
     void clear() override;
     void onEnter() override;
 
@@ -40,6 +42,7 @@ private:
     void sendSVipDailyReward();
     void openSvip();
     void handOver();
+    void onClose();
 
     Services& m_services;
     Node m_parent;
@@ -60,6 +63,7 @@ private:
     bool m_signedHere = false;
     std::vector<int> m_signedDays;
     bool m_svipHasDaily = false;
+    bool m_closedItself = false;
     // Today's sign-in on its way, and one that ended without its answer: today is signed no more until the month,
     // read afresh and shown, says whether it was.
     Unsettled<bool> m_unsettled{m_services, this, [this](bool, auto told) { askWhetherSigned(std::move(told)); },
