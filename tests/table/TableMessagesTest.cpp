@@ -295,6 +295,46 @@ TEST_F(TableMessages, ARedPacketAtTheHundredsTableIsToldWithItsValuesAsTheyCame)
     }
 }
 
+// The panel is built when it is first wanted: what was said before then still shows at once and is in its record.
+TEST_F(TableMessages, WhatIsSaidBeforeThePanelFirstOpensIsInItsRecordAndNothingOfItOutlivesTheTable)
+{
+    const auto recordOnOpening = [this](const char* chatButton) {
+        player.wait(3s);
+        player.tap(chatButton);
+        player.wait(300ms);
+        player.tap("Button_jilu");
+        player.wait(300ms);
+        return player.textOf("Panel_jilu");
+    };
+    join();
+    say(others[0].uid, ChatType::Text, 0, "said early");
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads("said early"));
+    EXPECT_TRUE(recordOnOpening("Button_chat").contains("said early"));
+
+    table()->SendExit();
+    ASSERT_TRUE(player.waitUntil([this] { return !player.services().isAtTable(); }, 5s));
+    ASSERT_TRUE(player.enterTable(4001, 1, 1));
+    player.wait(1s);
+    Hundreds_pb::UserChatBroadPB line;
+    line.set_theuid(31337);
+    line.set_context("crowd early");
+    line.set_nickname("Bob");
+    receive(CMD::ZJH_SUB_CHAT_BROAD_CMD, line);
+    player.wait(100ms);
+    EXPECT_TRUE(player.reads("crowd early"));
+    EXPECT_TRUE(recordOnOpening("btnChat").contains("crowd early"));
+
+    player.pressBack();
+    player.wait(300ms);
+    player.pressBack();
+    ASSERT_TRUE(player.waitUntil([this] { return !player.services().isAtTable(); }, 5s));
+    // A line that comes for the table left builds no panel on the lobby.
+    receive(CMD::ZJH_SUB_CHAT_BROAD_CMD, line);
+    player.wait(100ms);
+    EXPECT_FALSE(player.services().stage.runningScene().node().findIfAny("ChatLayer"));
+}
+
 TEST(RedPacketNotice, ReadsItsSenderAndBoundsItsValues)
 {
     const QString longNick(200, u'n');

@@ -45,7 +45,6 @@ void GameScene_dzpk::createView()
 
     Services& services = this->services();
     onGrowingClick(services.ui, desk.find("btnMenu"), [this] { ShowMenuOnClick(); });
-    // Made now and hidden, so that its record holds every line said since the player came.
     onGrowingClick(services.ui, desk.find("btnChat"), [this] { chat(m_chatLayer).onShow(ChatPage::Faces); });
     onGrowingClick(services.ui, desk.find("btnShop"), [this] { openShop(); });
 }
