@@ -69,6 +69,17 @@ struct Ledger : Buyer {
         answer(PayAnswer::Approve);
     }
 
+    void answeredByAnOrderKeptIn(const QString& kept)
+    {
+        const QJsonObject earlier = placed("201");
+        ASSERT_FALSE(earlier.isEmpty());
+        player.services().gameData.setGameData(kept, Json(QJsonArray{earlier["order"]}));
+        buyAnsweredAgainThenOwn(replyOf(earlier), 0);
+        EXPECT_EQ(gained(), 350'000);
+        EXPECT_EQ(shop().paidOrders(player.account()), 1);
+        EXPECT_EQ(shop().openOrders(player.account()), 1) << "the earlier run's order is never paid";
+    }
+
     Orders& orders = player.services().orders;
     Lifetime screen;
     QStringList results;
@@ -195,28 +206,18 @@ TEST_F(Ledger, AReplyNamingAnOrderAlreadyPaidIsNeverPaidAgain)
     EXPECT_EQ(results, (QStringList{"paid", "paid"}));
 }
 
+// What an earlier run kept under `kept` names an order, and a server sends that order's reply again to this run's
+// first order: it is not that order's answer, and only its own reply is paid.
 TEST_F(Ledger, AReplyNamingAnOrderPaidInAnEarlierRunIsNeverPaid)
 {
-    const QJsonObject earlier = placed("201");
-    ASSERT_FALSE(earlier.isEmpty());
-    // What an earlier run kept of the orders that it had asked the store to pay, and that order's reply come again.
-    player.services().gameData.setGameData("paidorders", Json(QJsonArray{earlier["order"]}));
-    buyAnsweredAgainThenOwn(replyOf(earlier), 0);
-    EXPECT_EQ(gained(), 350'000);
+    answeredByAnOrderKeptIn("paidorders");
     EXPECT_EQ(player.services().gameData.getGameData<Json>("paidorders").items().size(), 2U);
 }
 
-// An order of an earlier run given up there, whose reply came after even the wait for it, and a server that sends
-// that reply again to this run's first order: it is not that order's answer, and only its own reply is paid.
+// That order was given up in the earlier run, and its reply came after even the wait for it.
 TEST_F(Ledger, AReplyHeardInAnEarlierRunAnswersNoOrderOfThisOne)
 {
-    const QJsonObject earlier = placed("201");
-    ASSERT_FALSE(earlier.isEmpty());
-    player.services().gameData.setGameData("heardorders", Json(QJsonArray{earlier["order"]}));
-    buyAnsweredAgainThenOwn(replyOf(earlier), 0);
-    EXPECT_EQ(gained(), 350'000);
-    EXPECT_EQ(shop().paidOrders(player.account()), 1);
-    EXPECT_EQ(shop().openOrders(player.account()), 1) << "the earlier run's order is never paid";
+    answeredByAnOrderKeptIn("heardorders");
 }
 
 // An order given up, whose reply came only after even the wait for it: a server that sends that reply again, out of
